@@ -1,0 +1,45 @@
+#include "test_dir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/file.h"
+#include "shell/log.h"
+
+TestDir::TestDir() {
+    char here[4096];
+    previous = getcwd(here, sizeof here) ? here : ".";
+    char tmpl[] = "/tmp/zvtest.XXXXXX";
+    path = mkdtemp(tmpl);
+    if (chdir(path.c_str()) != 0) std::abort();
+    file_remember_start_dir();
+    log_reset();
+}
+
+TestDir::~TestDir() {
+    if (chdir(previous.c_str()) != 0) std::abort();
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+void test_write_file(const std::string& name, const std::string& bytes) {
+    std::filesystem::path p(name);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string test_read_file(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void test_copy_kit() {
+    std::filesystem::copy(ZV_KIT_DIR, ".", std::filesystem::copy_options::recursive |
+                                               std::filesystem::copy_options::overwrite_existing);
+}

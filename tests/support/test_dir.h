@@ -1,0 +1,18 @@
+// A temporary start directory for one test: created and entered on
+// construction, left and removed on destruction.
+#pragma once
+#include <string>
+
+struct TestDir {
+    TestDir();
+    ~TestDir();
+    TestDir(const TestDir&) = delete;
+    TestDir& operator=(const TestDir&) = delete;
+    std::string path;
+    std::string previous;
+};
+
+void test_write_file(const std::string& name, const std::string& bytes);
+std::string test_read_file(const std::string& name);
+// Copies the built data kit into the current directory.
+void test_copy_kit();

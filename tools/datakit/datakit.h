@@ -1,0 +1,25 @@
+// The data kit generator's steps. Each step writes one family of kit files;
+// kit_steps lists them in the order they run (steps.cpp).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct KitPaths {
+    const char* data;  // the repository's data/ folder
+    const char* kit;   // the kit folder being written
+};
+
+struct KitStep {
+    const char* name;
+    int (*make)(const KitPaths&);
+};
+
+extern const KitStep kit_steps[];
+extern const size_t kit_step_count;
+
+// Small helpers shared by the steps.
+std::string kit_path(const char* dir, const std::string& name);
+int kit_write(const KitPaths& paths, const std::string& name, const void* data, size_t size);
+int kit_read_text(const KitPaths& paths, const std::string& name, std::string* out);
