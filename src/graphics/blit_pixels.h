@@ -1,0 +1,29 @@
+// Inline access to back-buffer rows and to unaligned 16-bit image pixels,
+// shared by the blitters of this folder only.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "shell/display.h"
+
+inline uint16_t* blit_row(int32_t y) {
+    return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(screen_pixels) + int64_t(y) * screen_pitch);
+}
+inline uint16_t blit_src(const uint8_t* p) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+inline int blit_on_screen(int32_t x, int32_t y) {
+    return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height;
+}
+
+// The image clip rectangle limited to the back buffer (right and bottom exclusive).
+struct BlitBounds {
+    int32_t left, right, top, bottom;
+};
+inline BlitBounds blit_bounds() {
+    BlitBounds b{screen_clip_left, screen_clip_right, screen_clip_top, screen_clip_bottom};
+    if (b.left < 0) b.left = 0;
+    if (b.top < 0) b.top = 0;
+    if (b.right > screen_mode_width) b.right = screen_mode_width;
+    if (b.bottom > screen_mode_height) b.bottom = screen_mode_height;
+    if (!screen_pixels) b.right = b.left;
+    return b;
+}

@@ -1,0 +1,124 @@
+// The run-length decoders: draw, tint or fill the literal pixels of rows that
+// the loader has checked to add up to blit_width each.
+#include <cstring>
+
+#include "graphics/blit.h"
+#include "graphics/blit_pixels.h"
+#include "graphics/rle.h"
+
+namespace {
+
+enum class RleOp { Copy, Tint, Fill };
+
+template <RleOp Op>
+inline void literal(uint16_t* d, const uint8_t* s, int32_t n, uint16_t value) {
+    if (Op == RleOp::Copy) {
+        std::memcpy(d, s, size_t(n) * 2);
+    } else if (Op == RleOp::Tint) {
+        for (int32_t i = 0; i < n; i++) d[i] &= value;
+    } else {
+        for (int32_t i = 0; i < n; i++) d[i] = value;
+    }
+}
+
+// Literal runs of 1..16 pixels as copies of a fixed size each.
+template <RleOp Op, int N>
+inline void literal_fixed(uint16_t* d, const uint8_t* s, uint16_t value) {
+    if (Op == RleOp::Copy) {
+        std::memcpy(d, s, N * 2);
+    } else {
+        for (int i = 0; i < N; i++) d[i] = Op == RleOp::Tint ? uint16_t(d[i] & value) : value;
+    }
+}
+
+template <RleOp Op>
+void rle_whole(const uint8_t* source, uint16_t value) {
+    source = rle_skip_rows(source);
+    for (int32_t r = 0; r < blit_draw_rows; r++) {
+        uint16_t* d = blit_row(blit_y + r) + blit_x;
+        int32_t col = 0;
+        while (col < blit_width) {
+            uint8_t b = *source;
+            if (b == RLE_SKIP) {
+                col += source[1];
+                source += 2;
+                continue;
+            }
+            source++;
+            switch (b) {
+#define ZV_RUN(n) case n: literal_fixed<Op, n>(d + col, source, value); break;
+                ZV_RUN(1) ZV_RUN(2) ZV_RUN(3) ZV_RUN(4) ZV_RUN(5) ZV_RUN(6) ZV_RUN(7) ZV_RUN(8)
+                ZV_RUN(9) ZV_RUN(10) ZV_RUN(11) ZV_RUN(12) ZV_RUN(13) ZV_RUN(14) ZV_RUN(15) ZV_RUN(16)
+#undef ZV_RUN
+            default: literal<Op>(d + col, source, b, value); break;
+            }
+            col += b;
+            source += 2 * b;
+        }
+    }
+}
+
+// Rows drawn only in columns first .. first + count - 1 of the image, whose
+// column `first` lands at blit_x.
+template <RleOp Op>
+void rle_window(const uint8_t* source, int32_t first, int32_t count, uint16_t value) {
+    source = rle_skip_rows(source);
+    int32_t end = first + count;
+    for (int32_t r = 0; r < blit_draw_rows; r++) {
+        uint16_t* d = blit_row(blit_y + r) + blit_x;
+        int32_t col = 0;
+        while (col < blit_width) {
+            uint8_t b = *source;
+            if (b == RLE_SKIP) {
+                col += source[1];
+                source += 2;
+                continue;
+            }
+            source++;
+            int32_t from = col > first ? col : first;
+            int32_t to = col + b < end ? col + b : end;
+            if (from < to) literal<Op>(d + (from - first), source + 2 * (from - col), to - from, value);
+            col += b;
+            source += 2 * b;
+        }
+    }
+}
+
+}  // namespace
+
+const uint8_t* rle_skip_rows(const uint8_t* source) {
+    for (int32_t r = 0; r < blit_skip_top; r++) {
+        int32_t col = 0;
+        while (col < blit_width) {
+            uint8_t b = *source;
+            if (b == RLE_SKIP) {
+                col += source[1];
+                source += 2;
+            } else {
+                col += b;
+                source += 1 + 2 * b;
+            }
+        }
+    }
+    return source;
+}
+
+void blit_rle(const uint8_t* source) { rle_whole<RleOp::Copy>(source, 0); }
+void blit_rle_cut_left(const uint8_t* source) {
+    rle_window<RleOp::Copy>(source, blit_skip_left, blit_draw_width, 0);
+}
+void blit_rle_cut_right(const uint8_t* source) { rle_window<RleOp::Copy>(source, 0, blit_draw_width, 0); }
+void blit_rle_tint(const uint8_t* source, uint16_t mask) { rle_whole<RleOp::Tint>(source, mask); }
+void blit_rle_tint_cut_left(const uint8_t* source, uint16_t mask) {
+    rle_window<RleOp::Tint>(source, blit_skip_left, blit_draw_width, mask);
+}
+void blit_rle_tint_cut_right(const uint8_t* source, uint16_t mask) {
+    rle_window<RleOp::Tint>(source, 0, blit_draw_width, mask);
+}
+void blit_rle_fill(const uint8_t* source) { rle_whole<RleOp::Fill>(source, image_draw_colour); }
+void blit_rle_fill_cut_left(const uint8_t* source) {
+    rle_window<RleOp::Fill>(source, blit_skip_left, blit_draw_width, image_draw_colour);
+}
+void blit_rle_fill_cut_right(const uint8_t* source) {
+    rle_window<RleOp::Fill>(source, 0, blit_draw_width, image_draw_colour);
+}

@@ -1,0 +1,145 @@
+#include "graphics/gfx_load.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "graphics/image_index.h"
+#include "graphics/pixel_convert.h"
+#include "shell/display.h"
+#include "shell/file.h"
+#include "shell/log.h"
+
+uint8_t* image_pixels;
+uint8_t* image_scratch;
+int32_t image_scratch_bytes;
+int32_t gfx_climate_loaded;
+
+const char* const gfx_pixel_file_names[4][4] = {
+    {"The_empire.555", "zvmap.555", "zvmap_north.555", "zvmap_south.555"},
+    {"The_empire.556", "zvmap.556", "zvmap_north.556", "zvmap_south.556"},
+    {"The_empire.555", "zvmap.555", "zvmap_north.555", "zvmap_south.555"},
+    {"The_empire.655", "zvmap.655", "zvmap_north.655", "zvmap_south.655"},
+};
+const char* const gfx_index_file_names[4] = {"zvmap.kpx", "zvmap.kpx", "zvmap_north.kpx", "zvmap_south.kpx"};
+const char* const gfx_pixel_extensions[4] = {"555", "556", "565", "655"};
+
+namespace {
+
+// The index being read; it replaces image_index only once it has been checked.
+ImageIndexBlock incoming_index;
+
+// A whole file read into a fresh buffer of at most cap bytes.
+struct FileBytes {
+    uint8_t* data = nullptr;
+    int32_t size = 0;  // bytes read; 0 missing or empty, -1 longer than cap
+};
+
+FileBytes read_bounded(const char* name, int32_t cap) {
+    FileBytes f;
+    f.data = static_cast<uint8_t*>(std::malloc(size_t(cap) + 1));
+    if (!f.data) return f;
+    int32_t got = file_read_at(name, f.data, size_t(cap) + 1, 0);
+    f.size = got > cap ? -1 : got;
+    if (f.size < 0) log_line("ERR:File too long for its buffer:", name, cap + 1);
+    return f;
+}
+
+const char* const* pixel_names() {
+    int32_t row = screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0;
+    return gfx_pixel_file_names[row];
+}
+
+// Reads an index file into incoming_index; 1 when it could be read and fits.
+int read_index(const char* name) {
+    FileBytes f = read_bounded(name, int32_t(sizeof(ImageIndexBlock)));
+    int ok = f.size > 0;
+    if (ok) {
+        std::memset(&incoming_index, 0, sizeof incoming_index);
+        std::memcpy(&incoming_index, f.data, size_t(f.size));
+    }
+    std::free(f.data);
+    return ok;
+}
+
+// Checks incoming_index against the main pixel data and, when both are sound,
+// makes them the current graphics.
+int commit_climate(const FileBytes& main, int32_t climate) {
+    if (!image_index_check(incoming_index, main.data, main.size)) return 0;
+    std::memcpy(image_pixels, main.data, size_t(main.size));
+    std::memset(image_pixels + main.size, 0, size_t(GFX_MAIN_BYTES - main.size));
+    std::memcpy(&image_index, &incoming_index, sizeof image_index);
+    image_index_prepare();
+    gfx_climate_loaded = climate;
+    return 1;
+}
+
+}  // namespace
+
+int gfx_scratch_allocate() {
+    int64_t bytes = int64_t(screen_width) * screen_height * 2;
+    if (bytes <= 0 || bytes > 0x7FFFFFFF) return 0;
+    uint8_t* fresh = static_cast<uint8_t*>(std::realloc(image_scratch, size_t(bytes)));
+    if (!fresh) return 0;
+    image_scratch = fresh;
+    image_scratch_bytes = int32_t(bytes);
+    return 1;
+}
+
+void gfx_free() {
+    std::free(image_pixels);
+    std::free(image_scratch);
+    image_pixels = nullptr;
+    image_scratch = nullptr;
+    image_scratch_bytes = 0;
+}
+
+int gfx_load_graphics() {
+    if (!read_index(gfx_index_file_names[1])) return 2;
+    // The loading picture is an external image: it needs only the index and
+    // the scratch buffer, before the main pixels are in.
+    std::memcpy(&image_index, &incoming_index, sizeof image_index);
+    if (!gfx_scratch_allocate()) return 1;
+    if (!image_pixels) image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));
+    if (!image_pixels) return 1;
+    const char* const* names = pixel_names();
+    FileBytes main = read_bounded(names[1], GFX_MAIN_BYTES);
+    if (!main.data) return 1;
+    if (main.size <= 0) {
+        std::free(main.data);
+        return 2;
+    }
+    FileBytes empire = read_bounded(names[0], GFX_EMPIRE_BYTES);
+    if (!empire.data) {
+        std::free(main.data);
+        return 1;
+    }
+    if (empire.size <= 0) {
+        std::free(main.data);
+        std::free(empire.data);
+        return 3;
+    }
+    if (main.size != incoming_index.header.expected_pixel_length)
+        log_line("OK :CAUTION DAT file length does not match kpx description.", nullptr, 0);
+    int ok = commit_climate(main, 0);
+    std::free(main.data);
+    if (!ok) {
+        std::free(empire.data);
+        return 2;
+    }
+    uint8_t* region = image_pixels + GFX_EMPIRE_OFFSET;
+    std::memcpy(region, empire.data, size_t(empire.size));
+    std::memset(region + empire.size, 0, size_t(GFX_EMPIRE_BYTES - empire.size));
+    std::free(empire.data);
+    pixel_convert_555_to_565(region, GFX_EMPIRE_BYTES);
+    log_line("OK :Setup loaded DAT files.", nullptr, 0);
+    return 0;
+}
+
+int gfx_load_climate(int32_t climate) {
+    if (climate == gfx_climate_loaded) return 0;
+    if (climate < 0 || climate > 2 || !image_pixels) return 2;
+    FileBytes main = read_bounded(pixel_names()[climate + 1], GFX_MAIN_BYTES);
+    int ok = main.size > 0 && read_index(gfx_index_file_names[climate + 1]) && commit_climate(main, climate);
+    std::free(main.data);
+    return ok ? 0 : 2;
+}

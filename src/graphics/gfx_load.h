@@ -1,0 +1,32 @@
+// Graphics loading: the one large pixel buffer (main pixel file of the current
+// climate, then the empire picture), the screen-sized scratch buffer, the
+// start-up load and the climate switch. Called by start-up, the scenario code on
+// a climate change, and the resolution change (scratch size).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int32_t GFX_PIXELS_BYTES = 9000000;
+inline constexpr int32_t GFX_MAIN_BYTES = 5000000;
+inline constexpr int32_t GFX_EMPIRE_OFFSET = 5000000;
+inline constexpr int32_t GFX_EMPIRE_BYTES = 4000000;
+
+extern uint8_t* image_pixels;   // GFX_PIXELS_BYTES, or nullptr before the load
+extern uint8_t* image_scratch;  // screen_width x screen_height x 2 bytes
+extern int32_t image_scratch_bytes;
+extern int32_t gfx_climate_loaded;
+
+// Name tables by PixelFormat: the empire file, then climates 0, 1, 2.
+extern const char* const gfx_pixel_file_names[4][4];
+extern const char* const gfx_index_file_names[4];
+extern const char* const gfx_pixel_extensions[4];
+
+// 0 loaded; 1 no memory; 2 index unreadable or refused, or main pixel file
+// missing or refused; 3 empire file missing or refused.
+int gfx_load_graphics();
+// 0 loaded or already loaded; 2 missing or refused (the old graphics stay).
+int gfx_load_climate(int32_t climate);
+// (Re)allocates image_scratch for the current screen size; 1 done, 0 no memory.
+int gfx_scratch_allocate();
+// Frees both buffers (at exit).
+void gfx_free();

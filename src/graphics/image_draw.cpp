@@ -1,0 +1,292 @@
+#include "graphics/image_draw.h"
+
+#include <cstring>
+
+#include "graphics/blit.h"
+#include "graphics/blit_pixels.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
+#include "graphics/iso_blit.h"
+#include "graphics/pixel_convert.h"
+#include "graphics/rle.h"
+#include "shell/bytes.h"
+#include "shell/display.h"
+#include "shell/file.h"
+#include "ui/window.h"
+
+int32_t image_last_id;
+int32_t image_last_x;
+int32_t image_last_y;
+int32_t image_view_x;
+int32_t image_view_y;
+int32_t image_view_width;
+int32_t image_view_height;
+
+namespace {
+
+// One axis: position pos of size size against [lo, hi). Returns the class
+// (cut_low / cut_high / whole / outside) and fills skip and visible.
+uint8_t clip_axis(int32_t* pos, int32_t size, int32_t lo, int32_t hi, uint8_t cut_low,
+                  uint8_t cut_high, int32_t* skip, int32_t* visible) {
+    *skip = 0;
+    *visible = 0;
+    int64_t p = *pos, end = p + size;
+    if (size <= 0 || end <= lo || p >= hi || hi <= lo) return CLIP_OUTSIDE;
+    uint8_t cls = CLIP_WHOLE;
+    int64_t from = p, to = end;
+    if (p < lo) {
+        cls = cut_low;
+        from = lo;
+        *pos = lo;
+    }
+    if (end > hi) {
+        if (cls == CLIP_WHOLE) cls = cut_high;
+        to = hi;
+    }
+    *skip = int32_t(from - p);
+    *visible = int32_t(to - from);
+    return cls;
+}
+
+}  // namespace
+
+void image_clip_horizontal() {
+    BlitBounds b = blit_bounds();
+    blit_clip_x = clip_axis(&blit_x, blit_width, b.left, b.right, CLIP_CUT_LEFT, CLIP_CUT_RIGHT,
+                            &blit_skip_left, &blit_draw_width);
+    blit_src_skip = (blit_width - blit_draw_width) * 2;
+    blit_dst_skip = (screen_mode_width - blit_draw_width) * 2;
+}
+
+void image_clip_vertical() {
+    BlitBounds b = blit_bounds();
+    blit_clip_y = clip_axis(&blit_y, blit_height, b.top, b.bottom, CLIP_CUT_TOP, CLIP_CUT_BOTTOM,
+                            &blit_skip_top, &blit_draw_rows);
+    if (blit_clip_x == CLIP_OUTSIDE) blit_clip_y = CLIP_OUTSIDE;
+}
+
+int image_clip_contains(int32_t x, int32_t y) {
+    return screen_clip_left <= x && x <= screen_clip_right && screen_clip_top <= y && y <= screen_clip_bottom;
+}
+
+namespace {
+
+void set_blit(const ImageRecord& r, int32_t x, int32_t y) {
+    blit_width = r.width;
+    blit_height = r.height;
+    blit_kind = r.kind;
+    blit_x = x;
+    blit_y = y;
+    blit_draw_width = blit_width;
+    blit_pixel_offset = r.offset;
+}
+
+int clip_both() {
+    image_clip_horizontal();
+    image_clip_vertical();
+    return blit_clip_y != CLIP_OUTSIDE;
+}
+
+// The plain source advanced past the rows and columns cut away.
+const uint8_t* plain_start(const uint8_t* data) {
+    return data + 2 * (int64_t(blit_width) * blit_skip_top + blit_skip_left);
+}
+
+void rle_by_class(const uint8_t* data) {
+    if (blit_clip_x == CLIP_CUT_LEFT) blit_rle_cut_left(data);
+    else if (blit_clip_x == CLIP_CUT_RIGHT) blit_rle_cut_right(data);
+    else blit_rle(data);
+}
+
+void rle_tint_by_class(const uint8_t* data, uint16_t mask) {
+    if (blit_clip_x == CLIP_CUT_LEFT) blit_rle_tint_cut_left(data, mask);
+    else if (blit_clip_x == CLIP_CUT_RIGHT) blit_rle_tint_cut_right(data, mask);
+    else blit_rle_tint(data, mask);
+}
+
+void keyed_by_class(const uint8_t* data) {
+    if (blit_clip_x == CLIP_WHOLE) blit_copy_keyed(plain_start(data));
+    else blit_copy_keyed_cut(plain_start(data));
+}
+
+// Internal image data in image_pixels, or nullptr.
+const uint8_t* internal_data(const ImageRecord& r) {
+    if (!image_pixels || r.offset <= 0 || r.offset >= GFX_MAIN_BYTES) return nullptr;
+    return image_pixels + r.offset;
+}
+
+int plain_fits(const ImageRecord& r, int32_t bytes) {
+    return r.width > 0 && r.height > 0 && int64_t(r.width) * r.height * 2 <= bytes;
+}
+
+// The pixel file name of an external image with the given extension.
+int external_name(const ImageRecord& r, const char* ext, char* name, size_t size) {
+    if (r.bitmap_index >= IMAGE_BITMAP_COUNT) return 0;
+    bytes_copy_string(name, size, image_bitmaps[r.bitmap_index].name, sizeof(BitmapRecord::name));
+    if (!name[0]) return 0;
+    file_name_set_ext(name, ext);
+    return 1;
+}
+
+const char* display_extension() {
+    int32_t f = screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0;
+    return gfx_pixel_extensions[f];
+}
+
+int draw_external(const ImageRecord& r) {
+    if (!image_scratch || r.length <= 0 || r.length > image_scratch_bytes) return 0;
+    char name[208];
+    int32_t got = 0;
+    if (external_name(r, display_extension(), name, sizeof name))
+        got = file_read_at(name, image_scratch, size_t(r.length), r.offset - 1);
+    if (got <= 0) {
+        if (!external_name(r, "555", name, sizeof name)) return 0;
+        got = file_read_at(name, image_scratch, size_t(r.length), r.offset - 1);
+        if (got <= 0) return 0;
+        if (r.kind == IMAGE_KIND_SPRITE && r.rle) pixel_convert_rle_555_to_565(image_scratch, got);
+        else pixel_convert_555_to_565(image_scratch, got);
+    }
+    int rle = r.kind == IMAGE_KIND_SPRITE && r.rle;
+    if (rle ? rle_rows_check(image_scratch, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
+    if (!clip_both()) return 0;
+    if (rle) rle_by_class(image_scratch);
+    else keyed_by_class(image_scratch);
+    return blit_width;
+}
+
+// Copies rows of view_w pixels, source rows step bytes apart, to (x, y), only
+// where they fall inside the clip rectangle.
+void copy_window(const uint8_t* src, int64_t step, int32_t x, int32_t y, int32_t view_w, int32_t view_h) {
+    BlitBounds b = blit_bounds();
+    int64_t from = x < b.left ? b.left - int64_t(x) : 0;
+    int64_t to = int64_t(x) + view_w > b.right ? b.right - int64_t(x) : view_w;
+    if (from >= to) return;
+    for (int32_t r = 0; r < view_h; r++) {
+        int64_t row = int64_t(y) + r;
+        if (row < b.top || row >= b.bottom) continue;
+        std::memcpy(blit_row(int32_t(row)) + (x + from), src + r * step + 2 * from, size_t(to - from) * 2);
+    }
+}
+
+int draw_wide(const ImageRecord& r, int32_t x, int32_t y) {
+    int32_t vx = image_view_x, vy = image_view_y, vw = image_view_width, vh = image_view_height;
+    if (vx < 0 || vy < 0 || vw <= 0 || vh <= 0 || int64_t(vx) + vw > r.width || int64_t(vy) + vh > r.height)
+        return 0;
+    int64_t position = int64_t(vy) * r.width + vx;
+    if (ui_window_id == WINDOW_EMPIRE || ui_window_id == WINDOW_EMPIRE_EDITOR) {
+        int64_t last = (int64_t(vy) + vh - 1) * r.width + vx + vw;
+        if (!image_pixels || last * 2 > GFX_EMPIRE_BYTES) return 0;
+        copy_window(image_pixels + GFX_EMPIRE_OFFSET + 2 * position, int64_t(r.width) * 2, x, y, vw, vh);
+        return vw;
+    }
+    int64_t bytes = int64_t(vw) * vh * 2;
+    if (!image_scratch || bytes > image_scratch_bytes) return 0;
+    char name[208];
+    int32_t got = 0;
+    if (external_name(r, display_extension(), name, sizeof name))
+        got = file_read_rows(name, image_scratch, vw * 2, vh, int32_t(position * 2), r.width);
+    if (got <= 0) {
+        if (!external_name(r, "555", name, sizeof name)) return 0;
+        got = file_read_rows(name, image_scratch, vw * 2, vh, int32_t(position * 2), r.width);
+        if (got <= 0) return 0;
+        pixel_convert_555_to_565(image_scratch, int32_t(bytes));
+    }
+    copy_window(image_scratch, int64_t(vw) * 2, x, y, vw, vh);
+    return vw;
+}
+
+}  // namespace
+
+int image_draw(int32_t id, int32_t x, int32_t y) {
+    image_last_id = id;
+    image_last_x = x;
+    image_last_y = y;
+    const ImageRecord* r = image_record(id);
+    if (!r || r->offset <= 0 || !screen_pixels) return 0;
+    set_blit(*r, x, y);
+    if (r->external) {
+        if (r->width <= screen_mode_width) return draw_external(*r);
+        return draw_wide(*r, x, y);
+    }
+    const uint8_t* data = internal_data(*r);
+    if (!data) return 0;
+    if (r->kind == IMAGE_KIND_ISOMETRIC) {
+        switch (r->width) {
+        case 58: blit_height = 30; break;
+        case 26: blit_height = 14; break;
+        case 10: blit_height = 6; break;
+        case 118: case 178: case 238: case 298:
+            return iso_draw_footprint(data, image_footprint_tiles(r->width));
+        default: break;
+        }
+    }
+    if (!clip_both()) return 0;
+    switch (r->kind) {
+    case IMAGE_KIND_SPRITE:
+        if (r->rle) {
+            rle_by_class(data);
+            if (image_tint_mask) rle_tint_by_class(data, image_tint_mask);
+        } else {
+            keyed_by_class(data);
+        }
+        break;
+    case IMAGE_KIND_ISOMETRIC:
+        if (r->width != 58) break;
+        if (blit_clip_x == CLIP_CUT_LEFT) iso_draw_tile_right_part(data, blit_clip_y);
+        else if (blit_clip_x == CLIP_CUT_RIGHT) iso_draw_tile_left_part(data, blit_clip_y);
+        else iso_draw_tile(data, blit_clip_y);
+        break;
+    case IMAGE_KIND_COLOUR:
+        if (blit_clip_x == CLIP_CUT_LEFT) blit_rle_fill_cut_left(data);
+        else if (blit_clip_x == CLIP_CUT_RIGHT) blit_rle_fill_cut_right(data);
+        else blit_rle_fill(data);
+        break;
+    default:
+        if (blit_clip_x == CLIP_WHOLE && blit_clip_y == CLIP_WHOLE) blit_copy_opaque(data);
+        else keyed_by_class(data);
+        break;
+    }
+    return blit_draw_width;
+}
+
+void image_draw_top(int32_t id, int32_t x, int32_t y) {
+    const ImageRecord* r = image_record(id);
+    if (!r || !r->has_top || r->offset < 1 || r->external || !screen_pixels) return;
+    int tiles = r->kind == IMAGE_KIND_ISOMETRIC ? image_footprint_tiles(r->width) : 0;
+    const uint8_t* data = internal_data(*r);
+    if (!tiles || !data) return;
+    set_blit(*r, x - 30 * (tiles - 1), y - (r->height - 30 * tiles));
+    blit_height = int16_t(r->height - (15 * tiles + 1));
+    if (!clip_both()) return;
+    const uint8_t* top = data + r->footprint_length;
+    rle_by_class(top);
+    if (image_tint_mask) rle_tint_by_class(top, image_tint_mask);
+}
+
+int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask) {
+    const ImageRecord* r = image_record(id);
+    if (!r || r->offset < 1 || r->external || !screen_pixels) return 0;
+    const uint8_t* data = internal_data(*r);
+    if (!data) return 0;
+    // Only data the loader checked for this reading is walked.
+    int rle = r->rle && (r->kind == IMAGE_KIND_SPRITE || r->kind == IMAGE_KIND_COLOUR);
+    if (!rle && (r->rle || r->kind == IMAGE_KIND_ISOMETRIC || !plain_fits(*r, r->length))) return 0;
+    set_blit(*r, x, y);
+    if (!clip_both()) return 0;
+    if (rle) rle_tint_by_class(data, mask);
+    else if (blit_clip_x == CLIP_WHOLE) blit_tint_keyed(plain_start(data), mask);
+    else blit_tint_keyed_cut(plain_start(data), mask);
+    return blit_draw_width;
+}
+
+void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y) {
+    const ImageRecord* r = image_record(id);
+    if (!r || r->offset < 1 || r->external || r->length < 4) return;
+    const uint8_t* data = internal_data(*r);
+    if (!data) return;
+    blit_x = x;
+    blit_y = y;
+    blit_copy_pixel_pair(data);
+}
+
+int image_draw_index2(int32_t, int32_t, int32_t) { return 0; }

@@ -1,0 +1,27 @@
+// Drawing an image of the graphics index by id: clipping against the clip
+// rectangle, choosing the blitter by kind and clip class, external and wide
+// pictures, top parts and tints. Called by every screen, the fonts and the city view.
+#pragma once
+#include <cstdint>
+
+extern int32_t image_last_id;
+extern int32_t image_last_x;
+extern int32_t image_last_y;
+// Window into a picture wider than the display.
+extern int32_t image_view_x;
+extern int32_t image_view_y;
+extern int32_t image_view_width;
+extern int32_t image_view_height;
+
+// Returns the drawn width (0 when nothing was drawn).
+int image_draw(int32_t id, int32_t x, int32_t y);
+void image_draw_top(int32_t id, int32_t x, int32_t y);
+int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);
+void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);
+int image_draw_index2(int32_t id, int32_t x, int32_t y);
+
+// Classify the current blit against the clip rectangle; an image overhanging
+// both edges of an axis is cut at both.
+void image_clip_horizontal();
+void image_clip_vertical();
+int image_clip_contains(int32_t x, int32_t y);

@@ -1,0 +1,111 @@
+#include "graphics/iso_blit.h"
+
+#include <cstring>
+#include <utility>
+
+#include "graphics/blit.h"
+#include "graphics/blit_pixels.h"
+#include "graphics/image_draw.h"
+
+static_assert(iso_row_offset(14) + iso_row_length(14) == iso_row_offset(15));
+static_assert(iso_row_offset(29) + iso_row_length(29) == ISO_TILE_PIXELS);
+
+namespace {
+
+enum class Part { Whole, Left, Right };
+
+// Diamond rows From..From+Count-1 drawn at box rows from 0, as straight-line
+// copies of fixed sizes.
+template <int From, int... R>
+inline void copy_rows(uint8_t* box, const uint8_t* data, std::integer_sequence<int, R...>) {
+    ((std::memcpy(box + R * int64_t(screen_pitch) + 2 * iso_row_start(From + R),
+                  data + 2 * iso_row_offset(From + R), size_t(2 * iso_row_length(From + R)))),
+     ...);
+}
+
+void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
+    int first = clip_y == CLIP_CUT_TOP ? 15 : 0;
+    int last = clip_y == CLIP_CUT_BOTTOM ? 14 : clip_y == CLIP_CUT_TOP ? 29 : 29;
+    BlitBounds b = blit_bounds();
+    int col_from = part == Part::Right ? 30 : 0;
+    int col_to = part == Part::Left ? 28 : 58;
+    int shift = part == Part::Right ? 30 : 0;  // box column of the part's first column
+    int64_t x0 = int64_t(blit_x) - shift;
+    int64_t y0 = int64_t(blit_y) - first;
+    if (mask == 0 && part == Part::Whole && x0 >= b.left && x0 + 58 <= b.right &&
+        y0 + first >= b.top && y0 + last + 1 <= b.bottom) {
+        uint8_t* box = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
+        if (first == 0) copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
+        if (last == 29) copy_rows<15>(box + (15 - first) * int64_t(screen_pitch), data,
+                                      std::make_integer_sequence<int, 15>{});
+        return;
+    }
+    for (int r = first; r <= last; r++) {
+        int64_t y = y0 + r;
+        if (y < b.top || y >= b.bottom) continue;
+        int start = iso_row_start(r), end = start + iso_row_length(r);
+        int64_t from = start > col_from ? start : col_from;
+        int64_t to = end < col_to ? end : col_to;
+        if (x0 + from < b.left) from = b.left - x0;
+        if (x0 + to > b.right) to = b.right - x0;
+        if (from >= to) continue;
+        uint16_t* d = blit_row(int32_t(y)) + (x0 + from);
+        const uint8_t* s = data + 2 * (iso_row_offset(r) + (from - start));
+        if (mask == 0) {
+            std::memcpy(d, s, size_t(to - from) * 2);
+        } else {
+            for (int64_t i = 0; i < to - from; i++) d[i] = uint16_t(blit_src(s + 2 * i) & mask);
+        }
+    }
+}
+
+}  // namespace
+
+void iso_draw_tile(const uint8_t* data, uint8_t clip_y) {
+    if (image_tint_mask) iso_draw_tile_tinted(data, clip_y);
+    else draw_part(data, clip_y, Part::Whole, 0);
+}
+void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y) {
+    draw_part(data, clip_y, Part::Whole, image_tint_mask ? image_tint_mask : 0xFFFF);
+}
+void iso_draw_tile_right_part(const uint8_t* data, uint8_t clip_y) {
+    if (image_tint_mask) iso_draw_tile_right_part_tinted(data, clip_y);
+    else draw_part(data, clip_y, Part::Right, 0);
+}
+void iso_draw_tile_right_part_tinted(const uint8_t* data, uint8_t clip_y) {
+    draw_part(data, clip_y, Part::Right, image_tint_mask ? image_tint_mask : 0xFFFF);
+}
+void iso_draw_tile_left_part(const uint8_t* data, uint8_t clip_y) {
+    if (image_tint_mask) iso_draw_tile_left_part_tinted(data, clip_y);
+    else draw_part(data, clip_y, Part::Left, 0);
+}
+void iso_draw_tile_left_part_tinted(const uint8_t* data, uint8_t clip_y) {
+    draw_part(data, clip_y, Part::Left, image_tint_mask ? image_tint_mask : 0xFFFF);
+}
+
+int iso_draw_footprint(const uint8_t* data, int n) {
+    int32_t x = blit_x, y = blit_y;
+    int i = 0;
+    for (int k = 0; k <= 2 * n - 2; k++) {
+        int m = k + 1 < 2 * n - 1 - k ? k + 1 : 2 * n - 1 - k;
+        for (int j = 0; j < m; j++, i++) {
+            blit_width = ISO_TILE_WIDTH;
+            blit_height = ISO_TILE_HEIGHT;
+            blit_x = x + 30 * (2 * j - (m - 1));
+            blit_y = y + 15 * k;
+            image_clip_horizontal();
+            image_clip_vertical();
+            if (blit_clip_y == CLIP_OUTSIDE) continue;
+            const uint8_t* tile = data + int64_t(ISO_TILE_BYTES) * i;
+            if (blit_clip_x == CLIP_CUT_LEFT) iso_draw_tile_right_part(tile, blit_clip_y);
+            else if (blit_clip_x == CLIP_CUT_RIGHT) iso_draw_tile_left_part(tile, blit_clip_y);
+            else iso_draw_tile(tile, blit_clip_y);
+        }
+    }
+    return ISO_TILE_WIDTH;
+}
+
+int iso_draw_footprint_2(const uint8_t* data) { return iso_draw_footprint(data, 2); }
+int iso_draw_footprint_3(const uint8_t* data) { return iso_draw_footprint(data, 3); }
+int iso_draw_footprint_4(const uint8_t* data) { return iso_draw_footprint(data, 4); }
+int iso_draw_footprint_5(const uint8_t* data) { return iso_draw_footprint(data, 5); }
