@@ -1,0 +1,88 @@
+// Sound effects by slot and the two streamed channels (music; speech, narration
+// and building sounds). Start-up calls sound_init and sound_effects_load, the
+// window's destruction sound_shutdown; widgets, screens and the city play
+// effects and streams. The stream refill runs on its timer's own thread.
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+#include "platform/wav.h"
+
+inline constexpr int SOUND_EFFECT_SLOTS = 160;
+inline constexpr int SOUND_EFFECT_LIST = 158;
+inline constexpr uint32_t sound_stream_period_ms = 480;
+inline constexpr uint32_t sound_timer_resolution = 10;
+inline constexpr uint32_t sound_stream_parts = 8;
+inline constexpr uint32_t SOUND_WAIT_LIMIT = 100000000;
+
+enum SoundEffect : int32_t {
+    SOUND_EFFECT_PANEL1 = 1,
+    SOUND_EFFECT_PANEL3 = 2,
+    SOUND_EFFECT_ICON1 = 3,
+    SOUND_EFFECT_BUILD1 = 4,
+    SOUND_EFFECT_EXPLOD1 = 5,
+    SOUND_EFFECT_FANFARE = 6,
+    SOUND_EFFECT_FANFARE2 = 7,
+    SOUND_EFFECT_ARROW = 10,
+};
+
+enum SoundChannel : int32_t {
+    SOUND_CHANNEL_MUSIC = 0,
+    SOUND_CHANNEL_SPEECH = 1,
+};
+
+// One streamed channel. The refill thread works on it only while its timer
+// runs; stopped is also written by the main thread.
+struct StreamChannel {
+    WavFormat format;
+    WavFile file;
+    uint32_t buffer_bytes;
+    uint32_t part_bytes;
+    uint32_t write_position;
+    std::atomic<uint8_t> stopped;
+    uint8_t loop;
+    uint8_t ended;
+    uint32_t parts_left;
+    uint64_t end_at;     // ring byte total at which the file's data ended
+    uint64_t lost_seen;  // ring bytes the mixer skipped, already skipped in the file
+};
+
+// The two lists handed to sound_effects_load: the full list and the interface
+// list (only slots 1..7 name a file).
+extern const char sound_effect_names_full[SOUND_EFFECT_LIST][32];
+extern const char sound_effect_names_interface[SOUND_EFFECT_LIST][32];
+
+extern int32_t sound_direct_sound;  // 1 while the audio device is up
+extern StreamChannel sound_channels[2];
+extern std::atomic<uint32_t> sound_stream_timer[2];
+extern int32_t sound_stream_buffers[2];
+extern std::atomic<int32_t> sound_stream_in_refill[2];
+extern std::atomic<int32_t> sound_stream_stop_request[2];
+extern char sound_stream_names[2][64];
+extern std::atomic<int32_t> sound_timer_lock;
+extern std::atomic<int32_t> was_in_int;
+extern std::atomic<int32_t> was_in_set;
+extern int32_t sound_wait_rounds;
+extern int32_t sound_last_result;
+
+// Hundredths of a decibel for a volume percent: 0 is silence.
+int32_t sound_volume_hundredths(int32_t percent);
+
+int sound_init();
+int sound_shutdown();
+int sound_effects_load(const char (*names)[32], int32_t count);
+int sound_effect_play(int32_t id);
+int sound_effect_play_panned(int32_t id, int32_t position);
+int sound_effect_restart(int32_t id);
+int sound_effect_is_loaded(int32_t id);
+void sound_effect_release(int32_t id);
+void sound_effects_set_volume(int32_t percent, int32_t first, int32_t last);
+
+// 0 started (or refused silently), 1 cannot set up, 2 cannot start.
+int sound_stream_play(const char* file, int32_t channel, int32_t loop);
+void sound_stream_stop(int32_t channel);
+void sound_stream_set_volume(int32_t percent, int32_t channel);
+int sound_stream_setup(int32_t channel, int32_t loop);
+int sound_stream_start(int32_t channel);
+// The timer callback; also run directly by tests with the null backend.
+void sound_stream_refill(uint32_t channel);
