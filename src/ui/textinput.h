@@ -1,0 +1,14 @@
+// Text-input fields: the registered slots, the active one and the edit mode.
+// Owned by the text-input module; the window procedure edits the active field,
+// text drawing reads its cursor to capture the caret.
+#pragma once
+#include <cstdint>
+
+inline constexpr int TEXTINPUT_SLOTS = 7;  // slots 1..6; 0 means none
+
+extern int32_t textinput_active;
+extern int32_t textinput_cursor[TEXTINPUT_SLOTS];
+extern uint8_t textinput_insert_mode;  // 1 insert, 0 overwrite
+
+// Cursor of the active field (0 when none is active).
+int32_t textinput_active_cursor();
