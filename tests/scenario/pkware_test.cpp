@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <StormLib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/pkware.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+uint32_t next_random(uint32_t* s) {
+    *s ^= *s << 13;
+    *s ^= *s >> 17;
+    *s ^= *s << 5;
+    return *s;
+}
+
+Bytes random_bytes(size_t n, uint32_t seed) {
+    Bytes b(n);
+    for (auto& v : b) v = static_cast<uint8_t>(next_random(&seed));
+    return b;
+}
+
+// Resembles a saved game: runs of tile values, zero stretches, records with noise.
+Bytes save_like(size_t n) {
+    Bytes b(n);
+    uint32_t seed = 12345;
+    size_t i = 0;
+    while (i < n) {
+        uint32_t r = next_random(&seed);
+        size_t run = 1 + (r >> 8) % 300;
+        uint8_t kind = r & 3;
+        for (size_t k = 0; k < run && i < n; k++, i++) {
+            if (kind == 0) b[i] = 0;
+            else if (kind == 1) b[i] = static_cast<uint8_t>(0x40 + (k & 7));
+            else if (kind == 2) b[i] = i >= 128 ? b[i - 128] : 7;
+            else b[i] = static_cast<uint8_t>(next_random(&seed) & 0x0F);
+        }
+    }
+    return b;
+}
+
+Bytes repeat_text(size_t n) {
+    const std::string text = "Forum, senate, granary, warehouse, aqueduct and road. ";
+    Bytes b(n);
+    for (size_t i = 0; i < n; i++) b[i] = static_cast<uint8_t>(text[(i * 7 / 5) % text.size()]);
+    return b;
+}
+
+Bytes ours_implode(const Bytes& in) {
+    Bytes out(pkware_implode_bound(in.size()));
+    size_t n = 0;
+    EXPECT_EQ(pkware_implode(in.data(), in.size(), out.data(), out.size(), &n), PKWARE_OK);
+    out.resize(n);
+    return out;
+}
+
+Bytes storm_implode(const Bytes& in) {
+    Bytes src = in;  // StormLib takes a non-const buffer
+    Bytes out(pkware_implode_bound(in.size()) + 64);
+    int n = static_cast<int>(out.size());
+    EXPECT_TRUE(SCompImplode(out.data(), &n, src.data(), static_cast<int>(src.size())));
+    out.resize(n);
+    return out;
+}
+
+struct Sample {
+    const char* name;
+    Bytes data;
+};
+
+std::vector<Sample> samples() {
+    Bytes pairs(5000);
+    for (size_t i = 0; i < pairs.size(); i++) pairs[i] = static_cast<uint8_t>((i / 2) % 251);
+    return {
+        {"one byte", Bytes{0x5A}},
+        {"two bytes", Bytes{1, 2}},
+        {"all equal", Bytes(26244, 0)},
+        {"longest copies", Bytes(5000, 0xEE)},
+        {"random", random_bytes(10000, 99)},
+        {"text", repeat_text(20000)},
+        {"short pairs", pairs},
+        {"save-like 600000", save_like(600000)},
+    };
+}
+
+TEST(Pkware, Crc32MatchesTheStandardCheckValue) {
+    const char* s = "123456789";
+    uint32_t crc = pkware_crc32(reinterpret_cast<const uint8_t*>(s), 9, 0xFFFFFFFFu);
+    EXPECT_EQ(~crc, 0xCBF43926u);
+    // Fed in two blocks the running value is the same.
+    uint32_t part = pkware_crc32(reinterpret_cast<const uint8_t*>(s), 4, 0xFFFFFFFFu);
+    EXPECT_EQ(pkware_crc32(reinterpret_cast<const uint8_t*>(s) + 4, 5, part), crc);
+}
+
+TEST(Pkware, EmptyInputIsHeaderAndEndCode) {
+    Bytes z = ours_implode({});
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_EQ(z[0], 0);
+    EXPECT_EQ(z[1], 6);
+    uint8_t out[4];
+    size_t n = 99;
+    EXPECT_EQ(pkware_explode(z.data(), z.size(), out, sizeof out, &n), PKWARE_OK);
+    EXPECT_EQ(n, 0u);
+}
+
+TEST(Pkware, RoundTripsAndAgreesWithStormLibBothWays) {
+    for (const Sample& s : samples()) {
+        SCOPED_TRACE(s.name);
+        const Bytes& in = s.data;
+        Bytes ours = ours_implode(in);
+        Bytes out(in.size());
+        size_t n = 0;
+        ASSERT_EQ(pkware_explode(ours.data(), ours.size(), out.data(), out.size(), &n), PKWARE_OK);
+        EXPECT_EQ(n, in.size());
+        EXPECT_TRUE(out == in);
+
+        // Our stream through StormLib's explode, which wants the exact expanded size and
+        // refuses any stream that is not shorter than its output (its own ones too).
+        if (ours.size() < in.size()) {
+            Bytes theirs_out(in.size());
+            int tn = static_cast<int>(theirs_out.size());
+            ASSERT_TRUE(
+                SCompExplode(theirs_out.data(), &tn, ours.data(), static_cast<int>(ours.size())));
+            ASSERT_EQ(size_t(tn), in.size());
+            theirs_out.resize(tn);
+            EXPECT_TRUE(theirs_out == in);
+        }
+
+        // StormLib's stream through ours.
+        Bytes theirs = storm_implode(in);
+        std::fill(out.begin(), out.end(), 0xCC);
+        ASSERT_EQ(pkware_explode(theirs.data(), theirs.size(), out.data(), out.size(), &n), PKWARE_OK);
+        EXPECT_EQ(n, in.size());
+        EXPECT_TRUE(out == in);
+    }
+}
+
+TEST(Pkware, CompressesRunsHardAndRandomDataBarelyGrows) {
+    EXPECT_LT(ours_implode(Bytes(26244, 0)).size(), 200u);
+    Bytes r = random_bytes(10000, 5);
+    EXPECT_LE(ours_implode(r).size(), pkware_implode_bound(r.size()));
+}
+
+TEST(Pkware, ImplodeNeverPassesItsOutputBuffer) {
+    Bytes in = random_bytes(3000, 7);
+    for (size_t cap : {size_t(0), size_t(1), size_t(2), size_t(100), size_t(2999)}) {
+        Bytes out(cap + 16, 0xAB);
+        size_t n = 0;
+        EXPECT_EQ(pkware_implode(in.data(), in.size(), out.data(), cap, &n), PKWARE_OUTPUT_FULL);
+        EXPECT_LE(n, cap);
+        for (size_t i = cap; i < out.size(); i++) ASSERT_EQ(out[i], 0xAB);
+    }
+}
+
+// Writes a stream bit by bit, low bit first, as the format lays it.
+struct StreamBits {
+    Bytes bytes{0, 6};
+    uint32_t acc = 0;
+    int count = 0;
+    void put(uint32_t v, int n) {
+        for (int i = 0; i < n; i++) {
+            acc |= ((v >> i) & 1) << count;
+            if (++count == 8) {
+                bytes.push_back(static_cast<uint8_t>(acc));
+                acc = 0;
+                count = 0;
+            }
+        }
+    }
+    Bytes done() {
+        Bytes b = bytes;
+        if (count) b.push_back(static_cast<uint8_t>(acc));
+        return b;
+    }
+    void literal(uint8_t c) { put(uint32_t(c) << 1, 9); }
+    // A copy of length 3 at distance d (1..64): length code 0b11, distance code 0b11.
+    void copy3(uint32_t d) {
+        put(1, 1);
+        put(0x03, 2);
+        put(0x03, 2);
+        put(d - 1, 6);
+    }
+    void end() {
+        put(1, 1);
+        put(0x00, 7);
+        put(0xFF, 8);
+    }
+};
+
+TEST(Pkware, HostileStreamsAreRefused) {
+    Bytes valid = ours_implode(repeat_text(1000));
+    struct Case {
+        const char* name;
+        Bytes stream;
+        size_t capacity;
+        PkwareStatus expected;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}, 100, PKWARE_TRUNCATED});
+    cases.push_back({"header only", {0, 6}, 100, PKWARE_TRUNCATED});
+    cases.push_back({"text mode", {1, 6, 0, 0}, 100, PKWARE_CORRUPT});
+    cases.push_back({"dictionary 512", {0, 3, 0, 0}, 100, PKWARE_CORRUPT});
+    cases.push_back({"dictionary 8192", {0, 7, 0, 0}, 100, PKWARE_CORRUPT});
+    {
+        StreamBits s;
+        s.copy3(1);
+        s.end();
+        cases.push_back({"copy before any output", s.done(), 100, PKWARE_CORRUPT});
+    }
+    {
+        StreamBits s;
+        s.literal('a');
+        s.literal('b');
+        s.copy3(3);
+        s.end();
+        cases.push_back({"copy from before the start", s.done(), 100, PKWARE_CORRUPT});
+    }
+    {
+        StreamBits s;
+        s.literal('a');
+        s.literal('b');
+        cases.push_back({"no end code", s.done(), 100, PKWARE_TRUNCATED});
+    }
+    {
+        StreamBits s;
+        s.literal('a');
+        for (int i = 0; i < 10; i++) s.copy3(1);
+        s.end();
+        cases.push_back({"copy past the output", s.done(), 20, PKWARE_OUTPUT_FULL});
+        cases.push_back({"literal past the output", s.done(), 0, PKWARE_OUTPUT_FULL});
+    }
+    cases.push_back({"valid stream, small output", valid, 999, PKWARE_OUTPUT_FULL});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes out(c.capacity + 8, 0x77);
+        size_t n = 0;
+        EXPECT_EQ(pkware_explode(c.stream.data(), c.stream.size(), out.data(), c.capacity, &n),
+                  c.expected);
+        EXPECT_LE(n, c.capacity);
+        for (size_t i = c.capacity; i < out.size(); i++) ASSERT_EQ(out[i], 0x77);
+    }
+}
+
+TEST(Pkware, EveryCutOfAValidStreamIsRefused) {
+    Bytes in = save_like(3000);
+    Bytes z = ours_implode(in);
+    Bytes out(in.size());
+    for (size_t len = 0; len < z.size(); len++) {
+        size_t n = 0;
+        Bytes cut(z.begin(), z.begin() + len);  // exact size so ASan sees any over-read
+        ASSERT_NE(pkware_explode(cut.data(), cut.size(), out.data(), out.size(), &n), PKWARE_OK)
+            << len;
+    }
+}
+
+}  // namespace
