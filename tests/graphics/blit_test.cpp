@@ -1,0 +1,235 @@
+// Edge cases of the blitters and of image_draw's clip classes, counted in
+// changed pixels of a patterned back buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "graphics/blit.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
+#include "graphics/iso_blit.h"
+#include "graphics/rle.h"
+#include "graphics_fixture.h"
+#include "shell/display.h"
+#include "test_dir.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int32_t W = 200, H = 150;
+
+int changed(const std::vector<uint16_t>& before) {
+    std::vector<uint16_t> now = screen_copy();
+    int n = 0;
+    for (size_t i = 0; i < now.size(); i++) n += now[i] != before[i];
+    return n;
+}
+
+int changed_in_row(const std::vector<uint16_t>& before, int32_t y) {
+    std::vector<uint16_t> now = screen_copy();
+    int n = 0;
+    for (int32_t x = 0; x < W; x++) n += now[size_t(y * W + x)] != before[size_t(y * W + x)];
+    return n;
+}
+
+std::vector<uint8_t> diamond_data(int tiles) {
+    std::vector<uint16_t> px(size_t(tiles) * ISO_TILE_PIXELS, 0x0001);  // the pattern never holds 1 twice
+    for (size_t i = 0; i < px.size(); i++) px[i] = uint16_t(0x4000 + i % 7000);
+    return pixel_bytes(px);
+}
+
+struct Fixture : ::testing::Test {
+    TestScreen screen;
+    void SetUp() override {
+        screen_setup(&screen, W, H);
+        images_reset();
+        image_tint_mask = 0;
+        ui_window_id = 0;
+    }
+    void TearDown() override { EXPECT_TRUE(screen_guards_intact(screen)); }
+    void put_tile(int32_t id, int tiles) {
+        ImageRecord r = record_of(IMAGE_KIND_ISOMETRIC, int16_t(60 * tiles - 2), int16_t(30 * tiles),
+                                  tiles * tiles * ISO_TILE_BYTES);
+        image_put(id, r, diamond_data(tiles));
+    }
+};
+
+TEST_F(Fixture, DiamondClassesWriteTheirPixelCounts) {
+    put_tile(6, 1);
+    struct { const char* name; int32_t x, y; int pixels; int first_row_y, first_row_count; int ret; } cases[] = {
+        {"whole", 50, 50, 900, 50, 2, 58},
+        {"cut at the top", 50, -10, 450, 0, 58, 58},
+        {"cut at the bottom", 50, H - 20, 450, H - 20, 2, 58},
+        {"cut at the left", -30, 50, 420, 51, 2, 28},
+        {"cut at the right", W - 40, 50, 420, 51, 2, 40},
+    };
+    for (auto c : cases) {
+        screen_setup(&screen, W, H);
+        std::vector<uint16_t> before = screen_copy();
+        EXPECT_EQ(image_draw(6, c.x, c.y), c.ret) << c.name;
+        EXPECT_EQ(changed(before), c.pixels) << c.name;
+        EXPECT_EQ(changed_in_row(before, c.first_row_y), c.first_row_count) << c.name;
+        if (c.first_row_y > 0) {
+            EXPECT_EQ(changed_in_row(before, c.first_row_y - 1), 0) << c.name;
+        }
+    }
+}
+
+TEST_F(Fixture, SidePartsNeverWriteTheMiddleColumns) {
+    put_tile(6, 1);
+    std::vector<uint16_t> before = screen_copy();
+    image_draw(6, W - 40, 50);  // left part at its own place
+    for (int32_t y = 50; y < 80; y++)
+        for (int32_t x = W - 40 + 28; x < W; x++) EXPECT_EQ(screen_copy()[size_t(y * W + x)], before[size_t(y * W + x)]);
+}
+
+TEST_F(Fixture, FootprintsDrawTheDiamondsThatReachIn) {
+    put_tile(6, 2);
+    screen_clip_top = 30;
+    std::vector<uint16_t> before = screen_copy();
+    // The top diamond lies wholly above the clip; the two beside it cross the
+    // top edge and show their lower halves; the bottom one is whole.
+    EXPECT_EQ(image_draw(6, 80, 0), 58);
+    EXPECT_EQ(changed(before), 450 + 450 + 900);
+    screen_clip_top = 0;
+    EXPECT_EQ(image_draw(6, -500, -500), 58);
+    EXPECT_EQ(changed(before), 450 + 450 + 900);
+}
+
+TEST_F(Fixture, SpriteEdgesAgainstTheClipRectangle) {
+    std::vector<uint16_t> px(10 * 4, 0x1111);
+    image_put(6, record_of(IMAGE_KIND_SPRITE, 10, 4, 80), pixel_bytes(px));
+    screen_clip_left = 20;
+    screen_clip_right = 100;
+    struct { int32_t x; int ret; } cases[] = {{20, 10}, {19, 9}, {90, 10}, {91, 9}, {100, 0}, {10, 0}};
+    for (auto c : cases) EXPECT_EQ(image_draw(6, c.x, 10), c.ret) << c.x;
+    // Overhanging both edges it is cut at both.
+    screen_clip_left = 23;
+    screen_clip_right = 25;
+    std::vector<uint16_t> before = screen_copy();
+    EXPECT_EQ(image_draw(6, 20, 30), 2);
+    EXPECT_EQ(changed(before), 8);
+}
+
+TEST_F(Fixture, RunLengthCutsAtTheLeftEdge) {
+    // A row of 255 transparent pixels, then 16 literal pixels.
+    std::vector<uint8_t> data = {RLE_SKIP, 255, 16};
+    for (int i = 0; i < 16; i++) { data.push_back(uint8_t(i + 1)); data.push_back(0x22); }
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 271, 1, int32_t(data.size()));
+    r.rle = 1;
+    image_put(6, r, data);
+    std::vector<uint16_t> before = screen_copy();
+    // The literal run starts at column 255; drawn at x = -258 it starts 3 left of the edge.
+    EXPECT_EQ(image_draw(6, -258, 5), 13);
+    EXPECT_EQ(changed_in_row(before, 5), 13);
+    EXPECT_EQ(screen_copy()[size_t(5 * W)], 0x2204);
+}
+
+TEST_F(Fixture, RunLengthCutRightWithOneColumn) {
+    std::vector<uint8_t> data;
+    for (int row = 0; row < 3; row++) {
+        data.push_back(4);
+        for (int i = 0; i < 4; i++) { data.push_back(uint8_t(row * 4 + i)); data.push_back(0x33); }
+    }
+    blit_x = 10;
+    blit_y = 10;
+    blit_width = 4;
+    blit_skip_top = 0;
+    blit_draw_rows = 3;
+    blit_draw_width = 1;
+    std::vector<uint16_t> before = screen_copy();
+    blit_rle_cut_right(data.data());
+    EXPECT_EQ(changed(before), 3);
+    for (int row = 0; row < 3; row++) EXPECT_EQ(screen_copy()[size_t((10 + row) * W + 10)], 0x3300 + row * 4);
+}
+
+TEST_F(Fixture, KeyedTintAndPixelHelpers) {
+    std::vector<uint16_t> px = {IMAGE_KEY_COLOUR, 0x1234, 0x5678, IMAGE_KEY_COLOUR};
+    std::vector<uint8_t> src = pixel_bytes(px);
+    blit_x = 3;
+    blit_y = 3;
+    blit_width = 4;
+    blit_draw_rows = 1;
+    std::vector<uint16_t> before = screen_copy();
+    blit_tint_keyed(src.data(), 0xFFFF);
+    EXPECT_EQ(changed(before), 0);
+    blit_copy_keyed(src.data());
+    EXPECT_EQ(changed(before), 2);
+    blit_key_to_mask(5, H - 32);
+    blit_put_pixel(-1, 0, 0);
+    blit_put_pixel(W, H - 1, 0);
+    EXPECT_EQ(changed(before), 2);
+}
+
+TEST_F(Fixture, SavedRectangleRestoresExactly) {
+    std::vector<uint16_t> before = screen_copy();
+    std::vector<uint8_t> saved(12 * 4 * 2 * 48);
+    blit_x = 30;
+    blit_y = 40;
+    blit_width = 12;
+    blit_height = 48;
+    blit_save_rect(saved.data(), screen_pitch - 96, 0);
+    for (int32_t y = 40; y < 88; y++) for (int32_t x = 30; x < 78; x++) blit_put_pixel(x, y, 0);
+    blit_restore_rect(saved.data(), screen_pitch - 96, 0);
+    EXPECT_EQ(changed(before), 0);
+    blit_x = W - 10;  // leaves the screen: nothing moves
+    blit_save_rect(saved.data(), screen_pitch - 96, 0);
+    blit_restore_rect(saved.data(), screen_pitch - 96, 0);
+    EXPECT_EQ(changed(before), 0);
+}
+
+TEST_F(Fixture, TopPartNeedsItsFlag) {
+    put_tile(6, 1);
+    image_records[6].height = 60;
+    std::vector<uint16_t> before = screen_copy();
+    image_draw_top(6, 50, 80);
+    EXPECT_EQ(changed(before), 0);
+}
+
+TEST_F(Fixture, ExternalImagesFromTheirPixelFile) {
+    TestDir dir;
+    screen_pixel_format = PIXEL_FORMAT_565;
+    ASSERT_TRUE(gfx_scratch_allocate());
+    std::vector<uint16_t> px(6 * 2, 0x7FFF);
+    std::vector<uint8_t> file(10, 0);
+    std::vector<uint8_t> bytes = pixel_bytes(px);
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    test_write_file("555/Pics.555", std::string(file.begin(), file.end()));
+    std::strcpy(image_bitmaps[3].name, "pics.bmp");
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 6, 2, 24);
+    r.external = 1;
+    r.bitmap_index = 3;
+    r.offset = 11;
+    image_records[6] = r;
+    screen_clip_left = 12;
+    EXPECT_EQ(image_draw(6, 10, 10), 6);  // cut, still the full width
+    EXPECT_EQ(screen_copy()[size_t(10 * W + 12)], 0xFFDF);
+    EXPECT_EQ(screen_copy()[size_t(10 * W + 11)] == 0xFFDF, false);
+    image_bitmaps[3].name[0] = 'x';
+    EXPECT_EQ(image_draw(6, 10, 10), 0);
+    screen_pixel_format = PIXEL_FORMAT_555;
+}
+
+TEST_F(Fixture, WidePicturesInTheEmpireWindowComeFromMemory) {
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, int16_t(W + 100), 100, 0);
+    r.external = 1;
+    r.offset = 1;
+    image_records[6] = r;
+    for (int32_t i = 0; i < (W + 100) * 100; i++) {
+        uint16_t v = uint16_t(i);
+        std::memcpy(image_pixels + GFX_EMPIRE_OFFSET + 2 * i, &v, 2);
+    }
+    image_view_x = 5;
+    image_view_y = 7;
+    image_view_width = W;
+    image_view_height = 20;
+    ASSERT_TRUE(gfx_scratch_allocate());
+    EXPECT_EQ(image_draw(6, 0, 0), 0);  // elsewhere the picture's file is needed
+    ui_window_id = WINDOW_EMPIRE_EDITOR;
+    EXPECT_EQ(image_draw(6, 0, 0), W);
+    EXPECT_EQ(screen_copy()[size_t(W + 1)], uint16_t(8 * (W + 100) + 6));
+    image_view_x = 200;  // a window past the picture draws nothing
+    EXPECT_EQ(image_draw(6, 0, 0), 0);
+}
+
+}  // namespace
