@@ -1,0 +1,124 @@
+// BMP pictures: the template row flip with its header checks, the decoder,
+// and screenshots byte for byte from 565 and 555 back buffers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "graphics/bmp.h"
+#include "graphics/screenshot.h"
+#include "graphics_fixture.h"
+#include "shell/display.h"
+#include "test_dir.h"
+
+namespace {
+
+void put32(std::vector<uint8_t>& f, size_t at, int32_t v) { std::memcpy(&f[at], &v, 4); }
+
+std::vector<uint8_t> bmp_file(int32_t w, int32_t h, int bits, const std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> f(54, 0);
+    f[0] = 'B';
+    f[1] = 'M';
+    put32(f, 10, 54);
+    put32(f, 14, 40);
+    put32(f, 18, w);
+    put32(f, 22, h);
+    f[26] = 1;
+    f[28] = uint8_t(bits);
+    put32(f, 34, int32_t(pixels.size()));
+    f.insert(f.end(), pixels.begin(), pixels.end());
+    put32(f, 2, int32_t(f.size()));
+    return f;
+}
+
+TEST(Bmp, FlipReversesRowsAndTwiceRestores) {
+    std::vector<uint8_t> f = bmp_file(3, 2, 8, {1, 2, 3, 4, 5, 6});
+    std::vector<uint8_t> stored = f;
+    ASSERT_EQ(bmp_flip_rows(f.data(), f.size()), 1);
+    EXPECT_EQ(std::vector<uint8_t>(f.begin() + 54, f.end()), (std::vector<uint8_t>{4, 5, 6, 1, 2, 3}));
+    EXPECT_EQ(bmp_width, 3);
+    EXPECT_EQ(bmp_height, 2);
+    EXPECT_EQ(bmp_data_offset(f.data(), f.size()), 54);
+    ASSERT_EQ(bmp_flip_rows(f.data(), f.size()), 1);
+    EXPECT_EQ(f, stored);
+}
+
+TEST(Bmp, FlipRefusesHeadersThatDoNotDescribeTheData) {
+    TestDir dir;
+    struct { const char* name; size_t at; int32_t value; } cases[] = {
+        {"image size 0", 34, 0},
+        {"image size not width x height", 34, 5},
+        {"negative height", 22, -2},
+        {"24 bits per pixel", 28, 24},
+        {"data offset past the end", 10, 58},
+        {"data offset inside the headers", 10, 2},
+    };
+    for (auto c : cases) {
+        std::vector<uint8_t> f = bmp_file(3, 2, 8, {1, 2, 3, 4, 5, 6});
+        if (c.at == 28) f[28] = uint8_t(c.value);
+        else put32(f, c.at, c.value);
+        std::vector<uint8_t> before = f;
+        EXPECT_EQ(bmp_flip_rows(f.data(), f.size()), 0) << c.name;
+        EXPECT_EQ(f, before) << c.name;
+    }
+    std::vector<uint8_t> tiny(20, 0);
+    EXPECT_EQ(bmp_flip_rows(tiny.data(), tiny.size()), 0);
+    EXPECT_EQ(bmp_data_offset(tiny.data(), 8), 0);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:BMP"), std::string::npos);
+}
+
+TEST(Bmp, DecodeMagentaIsTheKeyOnBothFormats) {
+    std::vector<uint8_t> f = bmp_file(2, 1, 24, {255, 0, 255, 255, 255, 255});
+    uint8_t out[6];
+    struct { int32_t code; uint16_t white; } formats[] = {{0x565, 0xFFFF}, {0x555, 0xFFFF}};
+    for (auto fm : formats) {
+        screen_pixel_format_code = fm.code;
+        EXPECT_EQ(bmp_decode(f.data(), f.size(), out, 5), 0);  // needs w x h x 3
+        ASSERT_EQ(bmp_decode(f.data(), f.size(), out, 6), 1);
+        uint16_t p[2];
+        std::memcpy(p, out, 4);
+        EXPECT_EQ(p[0], 0xF81F);
+        EXPECT_EQ(p[1], fm.white);
+    }
+    screen_pixel_format_code = 0x555;
+    std::vector<uint8_t> short_file = bmp_file(2, 2, 24, {1, 2, 3});
+    uint8_t big[100];
+    EXPECT_EQ(bmp_decode(short_file.data(), short_file.size(), big, sizeof big), 0);
+}
+
+TEST(Screenshot, ByteForByteFromBothFormats) {
+    struct { int32_t format; uint16_t a, b; std::vector<uint8_t> a_bgr, b_bgr; } cases[] = {
+        {PIXEL_FORMAT_565, 0xFFFF, 0xF81F, {248, 252, 248}, {248, 0, 248}},
+        {PIXEL_FORMAT_555, 0x7FFF, 0x7C00, {248, 248, 248}, {0, 0, 248}},
+    };
+    for (auto& c : cases) {
+        TestDir dir;
+        TestScreen screen;
+        screen_setup(&screen, 2, 2);
+        screen_pixel_format = c.format;
+        screen_pixels[0] = c.a;  // top left
+        screen_pixels[1] = 0;
+        screen_pixels[2] = c.b;  // bottom left: the first pixel in the file
+        screen_pixels[3] = 0x001F;
+        ASSERT_EQ(screenshot_save("shot1.bmp"), 1);
+        std::string got = test_read_file("shot1.bmp");
+        std::vector<uint8_t> want = bmp_file(2, 2, 24, {});
+        put32(want, 2, 54 + 12);
+        put32(want, 34, 12);
+        for (auto v : {c.b_bgr, {248, 0, 0}, c.a_bgr, {0, 0, 0}}) want.insert(want.end(), v.begin(), v.end());
+        EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.end()), want);
+        screen_pixels[0] = 0;
+        ASSERT_EQ(screenshot_save("shot1.bmp"), 1);  // a later shot overwrites
+        EXPECT_EQ(uint8_t(test_read_file("shot1.bmp")[54 + 6]), 0);
+        screen_pixel_format = PIXEL_FORMAT_555;
+    }
+}
+
+TEST(Screenshot, FullScreenSize) {
+    TestDir dir;
+    TestScreen screen;
+    screen_setup(&screen, 640, 480);
+    ASSERT_EQ(screenshot_save("shot2.bmp"), 1);
+    EXPECT_EQ(test_read_file("shot2.bmp").size(), size_t(640 * 480 * 3 + 54));
+}
+
+}  // namespace
