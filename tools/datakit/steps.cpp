@@ -5,9 +5,11 @@
 
 #include "datakit.h"
 
+int kit_make_texts(const KitPaths& paths);
+
 // Each generator adds its step here, in the order the kit is made.
 const KitStep kit_steps[] = {
-    {"placeholder", [](const KitPaths&) { return 1; }},
+    {"texts", kit_make_texts},
 };
 const size_t kit_step_count = sizeof kit_steps / sizeof kit_steps[0];
 
