@@ -74,16 +74,17 @@ void mix_effect(EffectVoice* v, int32_t* acc, int32_t frames) {
     const uint8_t* data = mixer_pool + v->offset;
     for (int32_t i = 0; i < frames; i++) {
         uint64_t f = v->position >> 16;
-        if (f >= v->frames) {
-            v->playing = 0;
-            v->position = 0;
-            return;
-        }
         int32_t l, r;
         frame_at(data + f * v->source.block, v->source, &l, &r);
         acc[2 * i] += int32_t(float(l) * v->gain_left);
         acc[2 * i + 1] += int32_t(float(r) * v->gain_right);
         v->position += v->source.step;
+        // A finished effect is free to play again at once, from its start.
+        if ((v->position >> 16) >= v->frames) {
+            v->playing = 0;
+            v->position = 0;
+            return;
+        }
     }
 }
 
@@ -154,7 +155,8 @@ uint8_t* mixer_effect_reserve(uint32_t* capacity) {
 int mixer_effect_commit(int slot, const WavFormat& format, uint32_t size) {
     if (!slot_ok(slot) || !wav_format_playable(format)) return 0;
     std::lock_guard<std::mutex> hold(mixer_lock);
-    if (mixer_effects[slot].loaded || size > MIXER_POOL_BYTES - mixer_pool_top) return 0;
+    if (mixer_effects[slot].loaded || size < format.block_align || size > MIXER_POOL_BYTES - mixer_pool_top)
+        return 0;
     EffectVoice& v = mixer_effects[slot];
     v = EffectVoice{};
     v.offset = mixer_pool_top;
