@@ -4,6 +4,7 @@
 
 #include "graphics/image_index.h"
 #include "shell/log.h"
+#include "shell/text.h"
 
 int32_t text_advance;
 int32_t text_line_height;
@@ -102,4 +103,9 @@ const char* text_wrap_line(const char* string, int32_t width, Font font, char* l
     line[used] = 0;
     if (width <= 0) *last = 1;  // nothing can ever fit
     return p;
+}
+
+int32_t text_string_width(int32_t group, int32_t item, Font font) {
+    text_select(group, item);
+    return text_width(text_current, font);
 }

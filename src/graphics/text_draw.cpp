@@ -1,6 +1,7 @@
 // Drawing zero-terminated strings: glyph by glyph with image_draw, with the
 // running advance, the caret capture of the active text field, numbers,
 // centring and word wrapping.
+#include <climits>
 #include <cstring>
 
 #include "graphics/blit.h"
@@ -8,6 +9,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "graphics/text_format.h"
+#include "shell/text.h"
 #include "ui/textinput.h"
 
 namespace {
@@ -97,4 +99,44 @@ void text_draw_wrapped_str(const char* string, int32_t x, int32_t y, int32_t wid
         y += text_line_height + 5;
         text_wrap_height += text_line_height + 5;
     }
+}
+
+void text_draw_string(int32_t group, int32_t item, int32_t x, int32_t y, Font font, int32_t colour) {
+    text_select(group, item);
+    text_draw(text_current, x, y, font, colour);
+}
+
+void text_draw_string_centred(int32_t group, int32_t item, int32_t x, int32_t y, int32_t box_width, Font font,
+                              int32_t colour) {
+    text_select(group, item);
+    text_draw_centred(text_current, x + 8, y, box_width, font, colour);
+}
+
+void text_draw_count(int32_t group, int32_t item, int32_t value, int32_t x, int32_t y, Font font, int32_t colour) {
+    text_advance = 0;
+    if (value < 0)
+        text_draw_number(value == INT32_MIN ? INT32_MAX : -value, '-', " ", x, y, font, colour);
+    else
+        text_draw_number(value, ' ', " ", x, y, font, colour);
+    int32_t plural = value == 1 || value == -1 ? 0 : 1;
+    text_draw_string(group, item + plural, x + text_advance, y, font, colour);
+}
+
+void text_draw_year(int32_t kind, int32_t year, int32_t x, int32_t y, Font font, int32_t colour) {
+    text_advance = 0;
+    if (year >= 0) {
+        text_draw_string(TEXT_GROUP_ERAS, 1, x, y, font, colour);
+        text_draw_number(year, ' ', " ", x + text_advance - 5, y, font, colour);
+        return;
+    }
+    text_draw_number(year == INT32_MIN ? INT32_MAX : -year, ' ', " ", x, y, font, colour);
+    if (kind == 1) text_advance -= 8;
+    if (kind == 2) text_advance -= 11;
+    text_draw_string(TEXT_GROUP_ERAS, 0, x + text_advance, y, font, colour);
+}
+
+void text_draw_wrapped(int32_t group, int32_t item, int32_t x, int32_t y, int32_t width, Font font,
+                       int32_t colour) {
+    text_select(group, item);
+    text_draw_wrapped_str(text_current, x, y, width, font, colour);
 }
