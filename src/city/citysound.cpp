@@ -1,0 +1,4 @@
+#include "city/citysound.h"
+
+// stub: replaced when its module is built
+void citysound_tick() {}

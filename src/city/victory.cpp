@@ -1,0 +1,5 @@
+#include "city/victory.h"
+
+// stub: replaced when its module is built
+void victory_check() {}
+void victory_career_reset() {}

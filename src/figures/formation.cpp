@@ -1,0 +1,11 @@
+#include "figures/formation.h"
+
+// stub: replaced when its module is built
+void formation_clear_all() {}
+void formation_invasion_tables_clear() {}
+int32_t formation_create(int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+void formation_delete(int32_t) {}
+int32_t formation_enemy_type(int32_t) { return 0; }
+void formation_make_herd(int32_t, int32_t, int32_t) {}
+void formation_update_all(int32_t) {}
+void formation_update_morale() {}

@@ -1,0 +1,17 @@
+// Formations: the 50 saved records of legions, enemy armies and herds, with
+// the twice-weekly formation pass and the monthly morale step of the tick
+// schedule. Forts create and delete legions; the scenario start clears all.
+#pragma once
+#include <cstdint>
+
+void formation_clear_all();
+void formation_invasion_tables_clear();
+// A new formation slot 10..49 or 0.
+int32_t formation_create(int32_t member_type, int32_t layout, int32_t orientation, int32_t x, int32_t y);
+void formation_delete(int32_t id);
+// The invader kind of an army (0 for a free slot or an id out of range).
+int32_t formation_enemy_type(int32_t id);
+// Herds made at the map start: marks the formation as a herd of max_figures.
+void formation_make_herd(int32_t id, int32_t wait_ticks, int32_t max_figures);
+void formation_update_all(int32_t flag);
+void formation_update_morale();

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "figures/figure.h"
+
+namespace {
+
+int64_t read_le(const void* record, size_t offset, int width) {
+    uint8_t b[4] = {};
+    std::memcpy(b, static_cast<const uint8_t*>(record) + offset, width);
+    uint32_t u = b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24;
+    if (width == 1) return int8_t(u);
+    if (width == 2) return int16_t(u);
+    return int32_t(u);
+}
+
+TEST(FigureRecordLayout, FieldsLandAtTheirSavedOffsets) {
+    FigureRecord f{};
+    f.anim_frame = 11;
+    f.image = 4000;
+    f.next_on_tile = 998;
+    f.type = FIGURE_MAP_FLAG;
+    f.state = FIGURE_STATE_REMOVE;
+    f.direction = FIGURE_MOVE_NO_ROUTE;
+    f.grid_offset = -1;
+    f.action_state = FIGURE_ACTION_FIGHTING;
+    f.exact_y = 2385;
+    f.agent_for = 1999;
+    f.name = 579;
+    f.phrase_id = -1;
+    f.creation_serial = -32768;
+    f.target_creation_serial = 32767;
+    f.tile_depth = 20;
+    f.opponent_id = 5;
+    struct Case {
+        size_t offset;
+        int width;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {0x01, 1, 11},  {0x04, 2, 4000}, {0x08, 2, 998},   {0x0a, 1, 36},   {0x0e, 1, 2},
+        {0x11, 1, 10},  {0x1a, 2, -1},   {0x28, 1, -106},  {0x3c, 2, 2385}, {0x4a, 2, 1999},
+        {0x60, 2, 579}, {0x6b, 1, -1},   {0x74, 2, -32768}, {0x76, 2, 32767}, {0x78, 1, 20},
+        {0x7e, 2, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read_le(&f, c.offset, c.width), c.value) << std::hex << c.offset;
+    EXPECT_EQ(sizeof figure_records, 128000u);
+}
+
+TEST(FigureTypeTable, CombatValuesByType) {
+    struct Row {
+        int type, category, max_damage, attack, defence, missile_attack, reload;
+    };
+    const Row rows[] = {
+        {FIGURE_NONE, 0, 0, 0, 0, 0, 0},           {FIGURE_CART_PUSHER, 1, 20, 0, 0, 0, 0},
+        {FIGURE_LEGION_JAVELIN, 2, 80, 4, 0, 4, 100}, {FIGURE_GLADIATOR, 2, 100, 9, 2, 0, 0},
+        {FIGURE_RIOTER, 4, 12, 0, 0, 0, 0},        {FIGURE_NATIVE, 5, 40, 6, 0, 0, 0},
+        {FIGURE_ENEMY_ELEPHANT, 3, 200, 20, 5, 6, 70}, {FIGURE_BALLISTA_BOLT, 0, 100, 0, 0, 200, 0},
+        {FIGURE_WOLF, 3, 80, 8, 0, 0, 0},          {FIGURE_TYPE_79, 0, 100, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        const FigureTypeProperties& p = figure_properties(r.type);
+        EXPECT_EQ(p.category, r.category) << r.type;
+        EXPECT_EQ(p.max_damage, r.max_damage) << r.type;
+        EXPECT_EQ(p.attack, r.attack) << r.type;
+        EXPECT_EQ(p.defence, r.defence) << r.type;
+        EXPECT_EQ(p.missile_attack, r.missile_attack) << r.type;
+        EXPECT_EQ(p.reload_delay, r.reload) << r.type;
+    }
+    EXPECT_EQ(&figure_properties(80), &figure_type_properties[0]);
+}
+
+}  // namespace
