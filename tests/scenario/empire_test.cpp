@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/image_index.h"
+#include "scenario/empire.h"
+#include "test_dir.h"
+
+namespace {
+
+void place_cities(int n) {
+    empire_objects.fill(EmpireObject{});
+    for (int i = 0; i < n; i++) {
+        empire_objects[i].kind = EMPIRE_OBJECT_CITY;
+        empire_objects[i].in_use = 2;
+        empire_objects[i].city_name_id = uint8_t(i);
+    }
+}
+
+TEST(Empire, DeleteMovesTheFollowingObjectsUp) {
+    place_cities(10);
+    empire_delete_object(3);
+    for (int i = 0; i < 9; i++) EXPECT_EQ(empire_objects[i].city_name_id, i < 3 ? i : i + 1);
+    EXPECT_EQ(empire_objects[9].in_use, 0);
+    empire_count_objects();
+    EXPECT_EQ(empire_object_count, 9);
+}
+
+TEST(Empire, CountStopsAtAnObjectBeingPlaced) {
+    place_cities(10);
+    empire_objects[4].in_use = 1;
+    empire_count_objects();
+    EXPECT_EQ(empire_object_count, 4);
+    place_cities(200);
+    empire_count_objects();
+    EXPECT_EQ(empire_object_count, 199);
+}
+
+TEST(Empire, TradeListsSortAscendingWithoutRepeats) {
+    struct Case {
+        std::vector<uint8_t> sells, sells_sorted, buys, buys_sorted;
+    };
+    std::vector<Case> cases = {
+        {{5, 0, 3, 3, 9}, {3, 5, 9}, {}, {}},
+        {{15, 14, 13, 12, 11, 10, 9, 8, 7, 6}, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {2, 2, 2, 1}, {1, 2}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {4}, {0, 0, 0, 0, 0, 0, 0, 7}, {7}},
+    };
+    for (const Case& c : cases) {
+        place_cities(1);
+        std::memset(empire_objects[1].sell_list, 11, EMPIRE_SELL_SLOTS);  // a neighbour stays
+        std::copy(c.sells.begin(), c.sells.end(), empire_objects[0].sell_list);
+        std::copy(c.buys.begin(), c.buys.end(), empire_objects[0].buy_list);
+        empire_objects[0].route_city = 77;  // byte between the lists
+        empire_object_sort_trade_lists(0);
+        std::vector<uint8_t> sells(EMPIRE_SELL_SLOTS, 0), buys(EMPIRE_BUY_SLOTS, 0);
+        std::copy(c.sells_sorted.begin(), c.sells_sorted.end(), sells.begin());
+        std::copy(c.buys_sorted.begin(), c.buys_sorted.end(), buys.begin());
+        EXPECT_EQ(std::vector<uint8_t>(empire_objects[0].sell_list, empire_objects[0].sell_list + 10), sells);
+        EXPECT_EQ(std::vector<uint8_t>(empire_objects[0].buy_list, empire_objects[0].buy_list + 8), buys);
+        EXPECT_EQ(empire_objects[0].route_city, 77);
+        EXPECT_EQ(empire_objects[1].sell_list[0], 11);
+        EXPECT_EQ(empire_city_sells(0, c.sells_sorted[0]), 1);
+        EXPECT_EQ(empire_city_buys(0, 16), 0);
+    }
+}
+
+TEST(Empire, OnlyTheHomeCityEditedLastKeepsItsRole) {
+    place_cities(3);
+    empire_objects[0].city_type = EMPIRE_CITY_HOME;
+    empire_objects[0].sell_list[0] = 4;
+    for (int k = 0; k < 12; k++) empire_keep_one_home_city();  // the old marker has run out
+    empire_objects[2].city_type = EMPIRE_CITY_HOME;
+    empire_objects[2].edit_marker = 10;
+    empire_keep_one_home_city();
+    EXPECT_EQ(empire_objects[0].city_type, EMPIRE_CITY_ROMAN);
+    EXPECT_EQ(empire_objects[0].sell_list[0], 0);
+    EXPECT_EQ(empire_objects[2].city_type, EMPIRE_CITY_HOME);
+    EXPECT_EQ(empire_file_header[empire_current].edited, 1);
+
+    // Two edited within the same checks both stay until their markers run out together.
+    empire_objects[0].city_type = EMPIRE_CITY_HOME;
+    empire_objects[0].edit_marker = 10;
+    empire_objects[2].edit_marker = 10;
+    for (int k = 0; k < 9; k++) empire_keep_one_home_city();
+    EXPECT_EQ(empire_objects[0].city_type, EMPIRE_CITY_HOME);
+    EXPECT_EQ(empire_objects[2].city_type, EMPIRE_CITY_HOME);
+    empire_keep_one_home_city();
+    EXPECT_EQ(empire_objects[0].city_type, EMPIRE_CITY_ROMAN);
+    EXPECT_EQ(empire_objects[2].city_type, EMPIRE_CITY_ROMAN);
+}
+
+TEST(Empire, ImagesFollowAMovedHomeCityGroup) {
+    int16_t saved = image_group_start[EMPIRE_GROUP_HOME_CITY];
+    image_group_start[EMPIRE_GROUP_HOME_CITY] = 520;
+    place_cities(3);
+    empire_objects[1].city_type = EMPIRE_CITY_HOME;
+    empire_objects[1].image_id = 500;
+    empire_objects[1].second_image_id = 501;
+    empire_objects[2].image_id = 600;
+    empire_rebase_images();
+    EXPECT_EQ(empire_objects[1].image_id, 520);
+    EXPECT_EQ(empire_objects[1].second_image_id, 521);
+    EXPECT_EQ(empire_objects[2].image_id, 620);
+    EXPECT_EQ(empire_objects[0].image_id, 0);  // zero ids stay zero
+    image_group_start[EMPIRE_GROUP_HOME_CITY] = saved;
+}
+
+TEST(Empire, RoutePiecesTakeTheirCity) {
+    place_cities(4);
+    empire_objects[1].route_id = 3;
+    empire_objects[1].route_open = 1;
+    empire_objects[1].city_name_id = 42;
+    empire_objects[3].kind = EMPIRE_OBJECT_SEA_ROUTE;
+    empire_objects[3].route_id = 3;
+    empire_route_link_city(3);
+    EXPECT_EQ(empire_objects[3].route_city, 1);
+    EXPECT_EQ(empire_objects[3].city_name_id, 42);
+    empire_route_pieces_sync_open();
+    EXPECT_EQ(empire_objects[3].route_open, 1);
+}
+
+TEST(Empire, SaveWritesOnlyTheCurrentBlockAndLoadReadsItBack) {
+    TestDir dir;
+    std::string other(EMPIRE_FILE_BYTES, '\0');
+    for (size_t i = 0; i < other.size(); i++) other[i] = char(i % 7 == 0 ? 0 : 2);
+    // Keep every object of the file valid: kind bytes 0, the rest small.
+    test_write_file(EMPIRE_WORKING_FILE, std::string(EMPIRE_FILE_BYTES, '\1'));
+    empire_current = 5;
+    place_cities(7);
+    empire_objects[6].sell_list[2] = 9;
+    empire_file_header[5].scroll_x = 321;
+    ASSERT_EQ(empire_save(), 1);
+    std::string file = test_read_file(EMPIRE_WORKING_FILE);
+    ASSERT_EQ(file.size(), EMPIRE_FILE_BYTES);
+    EXPECT_EQ(file[EMPIRE_HEADER_BYTES + 4 * EMPIRE_BLOCK_BYTES], '\1');  // block 4 untouched
+    EXPECT_EQ(file[EMPIRE_HEADER_BYTES + 6 * EMPIRE_BLOCK_BYTES], '\1');
+
+    auto kept = empire_objects;
+    empire_objects.fill(EmpireObject{});
+    empire_load(1);
+    EXPECT_EQ(0, std::memcmp(kept.data(), empire_objects.data(), EMPIRE_BLOCK_BYTES));
+    EXPECT_EQ(empire_file_header[5].scroll_x, 321);
+
+    // Copying empire 4 (all bytes 1) into 5 refuses a number out of range first.
+    EXPECT_EQ(empire_copy_from(40), 0);
+    EXPECT_EQ(empire_copy_from(-1), 0);
+    EXPECT_EQ(empire_copy_from(4), 1);
+    EXPECT_EQ(empire_current, 5);
+    EXPECT_EQ(empire_objects[0].kind, 1);
+    EXPECT_EQ(empire_objects[0].sell_list[0], 1);
+    empire_current = 0;
+}
+
+TEST(Empire, MissingOrHostileFilesGiveSafeObjects) {
+    TestDir dir;
+    empire_current = 0;
+    place_cities(3);
+    empire_file_header[0].scroll_y = 77;
+    empire_load(1);  // no working file
+    EXPECT_EQ(empire_objects[0].in_use, 0);
+    EXPECT_EQ(empire_file_header[0].scroll_y, 77);
+
+    std::string file(EMPIRE_FILE_BYTES, '\0');
+    EmpireObject bad{};
+    bad.kind = EMPIRE_OBJECT_CITY;
+    bad.in_use = 2;
+    bad.city_type = 9;
+    bad.route_id = 20;
+    bad.route_city = 250;
+    bad.sell_list[0] = 16;
+    bad.buy_list[7] = 200;
+    std::memcpy(&file[EMPIRE_HEADER_BYTES], &bad, sizeof bad);
+    bad.kind = 8;
+    std::memcpy(&file[EMPIRE_HEADER_BYTES + 64], &bad, sizeof bad);
+    test_write_file(EMPIRE_WORKING_FILE, file.substr(0, EMPIRE_HEADER_BYTES + 100));  // short too
+    empire_load(1);
+    const EmpireObject& o = empire_objects[0];
+    EXPECT_EQ(o.city_type, 0);
+    EXPECT_EQ(o.route_id, 0);
+    EXPECT_EQ(o.route_city, 0);
+    EXPECT_EQ(o.sell_list[0], 0);
+    EXPECT_EQ(empire_objects[1].in_use, 0);  // unknown kind: slot freed
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Empire objects out of range"), std::string::npos);
+}
+
+TEST(Empire, KitEmpireFileHoldsFortyPlayableEmpires) {
+    TestDir dir;
+    test_copy_kit();
+    std::string file = test_read_file(EMPIRE_FILE);
+    ASSERT_EQ(file.size(), EMPIRE_FILE_BYTES);
+    for (int n = 0; n < EMPIRE_COUNT; n++) {
+        SCOPED_TRACE(n);
+        empire_current = n;
+        empire_load(0);
+        int homes = 0, trade = 0, pieces = 0, landing = 0, legion = 0, enemy = 0;
+        for (const EmpireObject& o : empire_objects) {
+            if (o.in_use != 2) continue;
+            EXPECT_GE(o.x, 0);
+            EXPECT_LT(o.x, EMPIRE_WIDTH);
+            EXPECT_GE(o.y, 0);
+            EXPECT_LT(o.y, EMPIRE_HEIGHT);
+            if (o.kind == EMPIRE_OBJECT_CITY && o.city_type == EMPIRE_CITY_HOME) homes++;
+            if (o.kind == EMPIRE_OBJECT_CITY && o.city_type == EMPIRE_CITY_TRADE) {
+                trade++;
+                EXPECT_GT(o.route_id, 0);
+                EXPECT_GT(o.sell_list[0], 0);
+                EXPECT_GT(o.buy_list[0], 0);
+            }
+            if (o.kind == EMPIRE_OBJECT_LAND_ROUTE || o.kind == EMPIRE_OBJECT_SEA_ROUTE) {
+                pieces++;
+                EXPECT_EQ(empire_objects[o.route_city].route_id, o.route_id);
+            }
+            landing += o.kind == EMPIRE_OBJECT_LANDING_POINT;
+            legion += o.kind == EMPIRE_OBJECT_LEGION_MARKER;
+            enemy += o.kind == EMPIRE_OBJECT_ENEMY_MARKER;
+        }
+        EXPECT_EQ(homes, 1);
+        EXPECT_GE(trade, 2);
+        EXPECT_GT(pieces, trade);
+        EXPECT_EQ(landing, 14);
+        EXPECT_GT(legion, 0);
+        EXPECT_GT(enemy, 0);
+        empire_count_objects();
+        EXPECT_LT(empire_object_count, 199);
+    }
+    empire_current = 0;
+}
+
+}  // namespace
