@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/mixer.h"
+#include "platform/video.h"
+#include "shell/display.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+#include "shell/video.h"
+#include "test_dir.h"
+#include "ui/window.h"
+
+namespace {
+
+uint32_t fake_ms;
+uint32_t fake_clock() { return fake_ms; }
+
+// FFmpeg cannot write Smacker, so the test video is lossless FFV1 in Matroska:
+// 40 x 30 pure red at 10 frames a second for one second, with a sine tone.
+const std::string& test_video() {
+    static std::string path;
+    if (!path.empty() || std::system("command -v ffmpeg >/dev/null 2>&1") != 0) return path;
+    char tmpl[] = "/tmp/zvvideo.XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::string out = dir + "/clip.mkv";
+    std::string cmd = "ffmpeg -loglevel error -nostdin -y -f lavfi -i color=c=red:size=40x30:rate=10:duration=1 "
+                      "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1 -c:v ffv1 -pix_fmt bgr0 "
+                      "-c:a pcm_s16le -shortest " + out;
+    if (std::system(cmd.c_str()) == 0) path = out;
+    return path;
+}
+
+// A back buffer with guard pixels after its last row.
+struct Screen {
+    std::vector<uint16_t> pixels;
+    int32_t width, height;
+    Screen(int32_t w, int32_t h) : pixels(size_t(w * h + 64), 0), width(w), height(h) { use(); }
+    void use() {
+        screen_pixels = pixels.data();
+        screen_width = width;
+        screen_height = height;
+        screen_pitch = width * 2;
+    }
+    uint16_t at(int32_t x, int32_t y) const { return pixels[size_t(y * width + x)]; }
+    bool guard_clear() const {
+        for (size_t i = size_t(width * height); i < pixels.size(); i++)
+            if (pixels[i]) return false;
+        return true;
+    }
+};
+
+struct VideoTest : ::testing::Test {
+    TestDir dir;
+    uint16_t* saved_pixels = screen_pixels;
+    int32_t saved_w = screen_width, saved_h = screen_height, saved_pitch = screen_pitch;
+    int32_t saved_format = screen_pixel_format_code;
+    void SetUp() override {
+        if (test_video().empty()) GTEST_SKIP() << "ffmpeg is not on PATH";
+        std::filesystem::create_directories("smk");
+        std::filesystem::copy_file(test_video(), "smk/Clip.mkv");
+        movie_set_clock(fake_clock);
+        fake_ms = 1000;
+        audio_use_null_backend(1);
+        sound_init();
+        screen_pixel_format_code = 0x565;
+        ui_window_id = WINDOW_EDITOR_TITLE;
+        ui_redraw = 0;
+        video_request = 2;
+    }
+    void TearDown() override {
+        video_close();
+        sound_shutdown();
+        audio_use_null_backend(0);
+        movie_set_clock(nullptr);
+        screen_pixels = saved_pixels;
+        screen_width = saved_w;
+        screen_height = saved_h;
+        screen_pitch = saved_pitch;
+        screen_pixel_format_code = saved_format;
+    }
+    bool logged(const char* text) { return test_read_file("status.txt").find(text) != std::string::npos; }
+};
+
+TEST_F(VideoTest, PlaysFrameByFrameIntoTheBackBufferWithSound) {
+    Screen screen(100, 80);
+    ASSERT_EQ(video_play("smk\\clip.mkv", 10, 20, 0, WINDOW_EDITOR_TITLE), 1);
+    EXPECT_EQ(ui_window_id, WINDOW_VIDEO);
+    EXPECT_EQ(screen.at(10, 20), 0xF800);
+    EXPECT_EQ(screen.at(49, 49), 0xF800);
+    EXPECT_EQ(screen.at(9, 20), 0);
+    EXPECT_EQ(screen.at(50, 20), 0);
+    EXPECT_EQ(screen.at(10, 50), 0);
+    int frames = 1, calls = 0;
+    while (ui_window_id == WINDOW_VIDEO && calls++ < 100) {
+        int32_t before = movie_frame_number();
+        video_frame();  // not due yet: nothing happens
+        EXPECT_EQ(movie_frame_number(), before);
+        fake_ms += 100;
+        video_frame();
+        frames++;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(ui_window_id, WINDOW_EDITOR_TITLE);
+    EXPECT_EQ(ui_redraw, 1);
+    EXPECT_EQ(video_request, 0);
+    EXPECT_EQ(video_playing, 0);
+    EXPECT_GT(mixer_ring_written(MIXER_RING_VIDEO), 22050u * 4 / 2);
+    EXPECT_TRUE(logged("OK :SMK natural end of smk\\clip.mkv"));
+    EXPECT_TRUE(logged("MEM:Max alloc after = "));
+}
+
+TEST_F(VideoTest, ClipsAtTheEdgesAndFollowsAResolutionChange) {
+    Screen big(100, 80);
+    ASSERT_EQ(video_play("smk\\clip.mkv", 80, 70, 0, WINDOW_EDITOR_TITLE), 1);
+    EXPECT_EQ(big.at(99, 79), 0xF800);
+    EXPECT_TRUE(big.guard_clear());
+    Screen small(50, 40);
+    video_x = -10;
+    video_y = 25;
+    fake_ms += 100;
+    video_frame();
+    EXPECT_EQ(small.at(0, 25), 0xF800);
+    EXPECT_EQ(small.at(29, 39), 0xF800);
+    EXPECT_EQ(small.at(30, 39), 0);
+    EXPECT_TRUE(small.guard_clear());
+    video_x = 60;  // wholly outside the new buffer
+    fake_ms += 100;
+    video_frame();
+    EXPECT_TRUE(small.guard_clear());
+}
+
+TEST_F(VideoTest, FramesFollowThePixelFormat) {
+    Screen screen(64, 48);
+    screen_pixel_format_code = 0x555;
+    ASSERT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, WINDOW_EDITOR_TITLE), 1);
+    EXPECT_EQ(video_buffer_format, VIDEO_FORMAT_555);
+    EXPECT_EQ(screen.at(0, 0), 0x7C00);
+}
+
+TEST_F(VideoTest, ClickEndsTheVideo) {
+    Screen screen(64, 48);
+    EXPECT_EQ(video_stop(), 0);
+    ASSERT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, WINDOW_CITY), 1);
+    EXPECT_EQ(video_stop(), 1);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_EQ(ui_redraw, 1);
+    EXPECT_TRUE(logged("OK :SMK user ends smk\\clip.mkv"));
+    EXPECT_EQ(video_stop(), 0);
+}
+
+TEST_F(VideoTest, MissingOrUnreadableFilesAreSkipped) {
+    Screen screen(64, 48);
+    test_write_file("smk/bad.smk", std::string(4096, 'x'));
+    const char* names[] = {"smk\\none.smk", "smk\\bad.smk"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        ui_window_id = WINDOW_START_MENU;
+        ui_redraw = 0;
+        video_request = 2;
+        EXPECT_EQ(video_play(name, 0, 0, 0, WINDOW_EDITOR_TITLE), 0);
+        EXPECT_EQ(ui_window_id, WINDOW_EDITOR_TITLE);
+        EXPECT_EQ(ui_redraw, 1);
+        EXPECT_EQ(video_playing, 0);
+        EXPECT_TRUE(logged((std::string("ERR:SMK Could not open ") + name).c_str()));
+    }
+    EXPECT_TRUE(screen.guard_clear());
+    EXPECT_EQ(screen.at(0, 0), 0);
+}
+
+TEST_F(VideoTest, NoRequestNoVideo) {
+    video_request = 0;
+    ui_window_id = WINDOW_START_MENU;
+    EXPECT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, WINDOW_EDITOR_TITLE), 0);
+    EXPECT_EQ(ui_window_id, WINDOW_START_MENU);
+    EXPECT_FALSE(logged("SMK"));
+}
+
+}  // namespace
