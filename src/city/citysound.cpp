@@ -2,3 +2,7 @@
 
 // stub: replaced when its module is built
 void citysound_tick() {}
+// stub: replaced when its module is built
+void citysound_music_reset() {}
+// stub: replaced when its module is built
+void citysound_music_update() {}

@@ -3,3 +3,7 @@
 #pragma once
 
 void citysound_tick();
+// Forgets the current city music so the next update starts it afresh.
+void citysound_music_reset();
+// Chooses and starts the city music when the choice changed.
+void citysound_music_update();
