@@ -2,4 +2,3 @@
 
 // stub: replaced when its module is built
 void sim_tick_run() {}
-void city_countdown_tick() {}

@@ -14,11 +14,12 @@ int32_t list_head(int32_t grid_offset) {
 
 // Visits the tile's list in order until visit returns non-zero (that id is
 // returned) or the list ends (0). Stops at an id outside the array, at a
-// figure naming itself as its successor, and after FIGURE_CAPACITY entries.
+// figure naming itself as its successor, and after 999 entries (no real list
+// is longer).
 template <typename Visit>
 int32_t tile_walk(int32_t grid_offset, Visit visit) {
     int32_t id = list_head(grid_offset);
-    for (int32_t steps = 0; steps < FIGURE_CAPACITY && figure_id_valid(id); steps++) {
+    for (int32_t steps = 0; steps < FIGURE_CAPACITY - 1 && figure_id_valid(id); steps++) {
         if (visit(id)) return id;
         int32_t next = figure_records[id].next_on_tile;
         if (next == id) break;
