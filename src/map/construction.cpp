@@ -1,0 +1,5 @@
+#include "map/construction.h"
+
+// stub: replaced when its module is built (the rest of the construction state joins these)
+int32_t build_tile_count;
+int32_t aqueduct_preview_links;

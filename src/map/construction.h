@@ -1,0 +1,9 @@
+// Construction state shared by the placement, the cost preview and the drag
+// tools: the piece counter of the last tool run and the one-shot link flag of
+// the aqueduct preview. Written by the construction tools and the wall, road
+// and aqueduct images.
+#pragma once
+#include <cstdint>
+
+extern int32_t build_tile_count;
+extern int32_t aqueduct_preview_links;

@@ -1,0 +1,35 @@
+// Footprints on the grids: writing squares of buildings and of the rock, grass,
+// garden and ramp blocks (building id 0), and the area tests placement and the
+// terrain images ask. Called by construction, the terrain refreshes and the
+// editor brushes.
+#pragma once
+#include <cstdint>
+
+// Result of map_ramp_fit: the direction of the ramp that fits, turned by the view.
+extern int32_t ramp_direction;
+
+// Size code of map_tile_bits for an edge of 1..5 tiles.
+uint8_t footprint_size_code(int32_t size);
+
+// A w x h square (1..5 each) from its north-west tile (x, y), the same image on
+// every tile and the anchor chosen by the view orientation. Nothing when the
+// square leaves the map.
+void footprint_add(int32_t building_id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t image_id,
+                   uint16_t terrain_bits);
+// A block whose tiles are each their own anchor and carry consecutive images
+// first, first + 1, ... row by row (grass blocks).
+void footprint_add_tiles(int32_t building_id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t first_image,
+                         uint16_t terrain_bits);
+
+// 1 when every tile of the square is in the map, has no bit of (mask AND the
+// blocking mask), no figure, and (when image_plus_one is not 0) the image
+// image_plus_one - 1.
+int map_area_is_free(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t mask, int32_t image_plus_one);
+// 1 when every tile is in the map with blocking bits exactly kind and (when
+// image_plus_one is not 0) the image image_plus_one - 1.
+int map_area_is_kind(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t kind, int32_t image_plus_one);
+
+// 0 when a ramp fits the 2 x 2 square from (x, y) in some direction (left in
+// ramp_direction), 999 when none does or the square leaves the map. existing
+// 1 asks that the lower tiles already carry the ramp bit, 0 that they do not.
+int map_ramp_fit(int32_t x, int32_t y, int existing);

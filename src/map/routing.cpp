@@ -1,0 +1,4 @@
+#include "map/routing.h"
+
+// stub: replaced when its module is built (the grid is defined; its builder is not yet)
+MapGrid<uint8_t> route_grid_citizen;

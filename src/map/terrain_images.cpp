@@ -1,0 +1,369 @@
+#include "map/terrain_images.h"
+
+#include "graphics/image_index.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "map/terrain_aqueducts.h"
+#include "map/terrain_patterns.h"
+#include "map/terrain_roads.h"
+#include "map/tile_query.h"
+
+int32_t terrain_group(int group) {
+    return group >= 0 && group < IMAGE_GROUP_COUNT ? image_group_start[group] : 0;
+}
+
+void terrain_set_single_image(int32_t offset, int32_t image_id) {
+    map_images[offset] = static_cast<uint16_t>(image_id);
+    map_tile_bits[offset] &= 0xf0;
+    map_footprint_pos[offset] |= FOOTPRINT_ANCHOR;
+}
+
+namespace {
+
+// Calls f(x, y, offset) for every tile of the rectangle after clipping, row by row.
+template <typename F>
+void each_tile(int32_t x1, int32_t y1, int32_t x2, int32_t y2, F f) {
+    if (!map_clip_rect(&x1, &y1, &x2, &y2)) return;
+    for (int32_t y = y1; y <= y2; y++)
+        for (int32_t x = x1; x <= x2; x++) f(x, y, map_grid_offset(x, y));
+}
+
+template <typename F>
+void each_map_tile(F f) {
+    each_tile(0, 0, map_geometry.map_width - 1, map_geometry.map_height - 1, f);
+}
+
+template <typename F>
+void each_around(int32_t x, int32_t y, F f) {
+    each_tile(x - 1, y - 1, x + 1, y + 1, f);
+}
+
+void set_bit(int32_t offset, uint16_t bit, int set) {
+    if (set) map_terrain[offset] |= bit;
+    else map_terrain[offset] &= static_cast<uint16_t>(~bit);
+}
+
+int32_t random_at(int32_t offset) { return map_random[offset]; }
+
+constexpr uint16_t CLIFF_OR_RAMP = TERRAIN_CLIFF | TERRAIN_ACCESS_RAMP;
+constexpr uint16_t NOT_MEADOW_LAND = TERRAIN_CLIFF | TERRAIN_ACCESS_RAMP | TERRAIN_AQUEDUCT | TERRAIN_ROAD |
+                                     TERRAIN_BUILDING | TERRAIN_GARDEN | TERRAIN_RUBBLE;
+constexpr uint16_t NOT_RUBBLE_LAND =
+    TERRAIN_CLIFF | TERRAIN_ACCESS_RAMP | TERRAIN_AQUEDUCT | TERRAIN_ROAD | TERRAIN_BUILDING | TERRAIN_GARDEN;
+
+void tree_image(int32_t x, int32_t y, int32_t o) {
+    int32_t density = 0;
+    if (map_ring_all_tree_or_rock(x, y, 3)) density = 24;
+    else if (map_ring_all_tree_or_rock(x, y, 2)) density = 16;
+    else if (map_ring_all_tree_or_rock(x, y, 1)) density = 8;
+    terrain_set_single_image(o, terrain_group(IMAGE_GROUP_TREES) + density + (random_at(o) & 7));
+    map_aqueduct_shape[o] = 0;
+}
+
+int is_tree_tile(int32_t o) {
+    return (map_terrain[o] & TERRAIN_TREE) && !(map_terrain[o] & CLIFF_OR_RAMP);
+}
+
+void meadow_image(int32_t x, int32_t y, int32_t o) {
+    int32_t density = 0;
+    if (map_ring_all_meadow(x, y, 2)) density = 8;
+    else if (map_ring_all_meadow(x, y, 1)) density = 4;
+    terrain_set_single_image(o, terrain_group(IMAGE_GROUP_MEADOW) + density + (random_at(o) & 3));
+    map_aqueduct_shape[o] = 0;
+}
+
+int is_meadow_tile(int32_t o) {
+    return (map_terrain[o] & TERRAIN_MEADOW) && !(map_terrain[o] & NOT_MEADOW_LAND);
+}
+
+int is_crack_tile(int32_t o) {
+    return (map_terrain[o] & TERRAIN_ROCK) && (map_tile_bits[o] & TILE_PLAZA_OR_CRACK);
+}
+
+void crack_image(int32_t o) {
+    map_scan_offset = o;
+    terrain_neighbours_cracks();
+    terrain_neighbours_normalise();
+    terrain_pattern_match(terrain_patterns_crack);
+    terrain_set_single_image(o, terrain_group(IMAGE_GROUP_CRACKS) + terrain_match_offset + terrain_match_variant);
+}
+
+int is_open_water_tile(int32_t o) {
+    return (map_terrain[o] & TERRAIN_WATER) && !(map_terrain[o] & TERRAIN_BUILDING);
+}
+
+int building_within(int32_t x, int32_t y, int32_t r) {
+    int found = 0;
+    each_tile(x - r, y - r, x + r, y + r, [&](int32_t, int32_t, int32_t o) {
+        if (map_terrain[o] & TERRAIN_BUILDING) found = 1;
+    });
+    return found;
+}
+
+// Straight shores beside a building use images of their own, without variants.
+int32_t shore_beside_building(int32_t offset) {
+    switch (offset) {
+        case 8: return 10;
+        case 12: return 11;
+        case 16: return 9;
+        case 20: return 8;
+        case 24: return 18;
+        case 28: return 16;
+        case 32: return 19;
+        case 36: return 17;
+        case 50: return 12;
+        case 51: return 14;
+        case 52: return 13;
+        case 53: return 15;
+        default: return -1;
+    }
+}
+
+void water_image(int32_t x, int32_t y, int32_t o) {
+    map_scan_offset = o;
+    terrain_neighbours_bits(TERRAIN_WATER);
+    terrain_neighbours_invert();
+    terrain_pattern_match(terrain_patterns_water);
+    int32_t beside = building_within(x, y, 2) ? shore_beside_building(terrain_match_offset) : -1;
+    if (beside >= 0) terrain_set_single_image(o, terrain_group(IMAGE_GROUP_SHORE_BUILDING) + beside);
+    else terrain_set_single_image(o, terrain_group(IMAGE_GROUP_WATER) + terrain_match_offset + terrain_match_variant);
+}
+
+int32_t grass_group(int32_t o) {
+    return terrain_group((map_tile_bits[o] & TILE_ALT_GRASS) ? IMAGE_GROUP_GRASS_ALT : IMAGE_GROUP_GRASS);
+}
+
+int is_plain(int32_t o) { return (map_terrain[o] & TERRAIN_MASK_BLOCKING) == 0; }
+
+}  // namespace
+
+void terrain_set_tree(int32_t x, int32_t y, int set) {
+    if (!map_tile_inside(x, y)) return;
+    set_bit(map_grid_offset(x, y), TERRAIN_TREE, set);
+    each_around(x, y, [](int32_t tx, int32_t ty, int32_t o) {
+        if (is_tree_tile(o)) tree_image(tx, ty, o);
+    });
+}
+
+// A tree's image depends only on the terrain around it, so one pass over the
+// rectangle gives what setting every tree tile again would.
+void terrain_refresh_trees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
+        if (!is_tree_tile(o)) return;
+        // Tiles of the margin are re-picked only when a refreshed tree is beside them.
+        int near = 0;
+        each_tile(x - 1, y - 1, x + 1, y + 1, [&](int32_t nx, int32_t ny, int32_t n) {
+            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_tree_tile(n)) near = 1;
+        });
+        if (near) tree_image(x, y, o);
+    });
+}
+
+void terrain_set_meadow(int32_t x, int32_t y, int set) {
+    if (!map_tile_inside(x, y)) return;
+    set_bit(map_grid_offset(x, y), TERRAIN_MEADOW, set);
+    each_around(x, y, [](int32_t tx, int32_t ty, int32_t o) {
+        if (is_meadow_tile(o)) meadow_image(tx, ty, o);
+    });
+}
+
+void terrain_refresh_meadow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
+        if (!is_meadow_tile(o)) return;
+        int near = 0;
+        each_tile(x - 1, y - 1, x + 1, y + 1, [&](int32_t nx, int32_t ny, int32_t n) {
+            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_meadow_tile(n)) near = 1;
+        });
+        if (near) meadow_image(x, y, o);
+    });
+}
+
+void terrain_set_shrub(int32_t x, int32_t y, int set) {
+    if (!map_tile_inside(x, y)) return;
+    int32_t o = map_grid_offset(x, y);
+    set_bit(o, TERRAIN_SHRUB, set);
+    if (set) terrain_set_single_image(o, terrain_group(IMAGE_GROUP_SHRUB) + (random_at(o) & 7));
+}
+
+void terrain_refresh_shrub(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if ((map_terrain[o] & TERRAIN_SHRUB) && !(map_terrain[o] & CLIFF_OR_RAMP)) terrain_set_shrub(x, y, 1);
+    });
+}
+
+void terrain_set_rubble_image(int32_t x, int32_t y) {
+    if (!map_tile_inside(x, y)) return;
+    int32_t o = map_grid_offset(x, y);
+    terrain_set_single_image(o, terrain_group(IMAGE_GROUP_RUBBLE) + (random_at(o) & 7));
+    map_aqueduct_shape[o] = 0;
+}
+
+void terrain_refresh_rubble(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if ((map_terrain[o] & TERRAIN_RUBBLE) && !(map_terrain[o] & NOT_RUBBLE_LAND)) terrain_set_rubble_image(x, y);
+    });
+}
+
+void terrain_set_crack(int32_t x, int32_t y, int set) {
+    if (!map_tile_inside(x, y)) return;
+    int32_t o = map_grid_offset(x, y);
+    set_bit(o, TERRAIN_ROCK, set);
+    if (set) map_tile_bits[o] |= TILE_PLAZA_OR_CRACK;
+    else map_tile_bits[o] &= static_cast<uint8_t>(~TILE_PLAZA_OR_CRACK);
+    each_around(x, y, [](int32_t, int32_t, int32_t n) {
+        if (is_crack_tile(n)) crack_image(n);
+    });
+}
+
+void terrain_refresh_cracks(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if (is_crack_tile(o)) terrain_set_crack(x, y, 1);
+    });
+}
+
+void terrain_set_water(int32_t x, int32_t y, int set) {
+    if (!map_tile_inside(x, y)) return;
+    set_bit(map_grid_offset(x, y), TERRAIN_WATER, set);
+    each_around(x, y, [](int32_t tx, int32_t ty, int32_t o) {
+        if (is_open_water_tile(o)) water_image(tx, ty, o);
+    });
+}
+
+// Every water tile re-picks its whole 3 x 3 square in turn: the variant
+// counters advance with each match, so this order is what a reloaded map
+// must repeat to look the same.
+void terrain_refresh_water(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if (is_open_water_tile(o)) terrain_set_water(x, y, 1);
+    });
+}
+
+void terrain_fill_grass() {
+    each_map_tile([](int32_t, int32_t, int32_t o) {
+        terrain_set_single_image(o, terrain_group(IMAGE_GROUP_GRASS_FILL) + (random_at(o) & 7));
+        if (random_at(o) & 1) map_tile_bits[o] |= TILE_ALT_GRASS;
+    });
+}
+
+void terrain_refresh_grass(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t, int32_t, int32_t o) {
+        if (is_plain(o)) terrain_set_single_image(o, 0);
+    });
+    each_tile(x1, y1, x2, y2, [](int32_t, int32_t, int32_t o) {
+        if (is_plain(o) && map_images[o] == 0 && random_at(o) < 16)
+            terrain_set_single_image(o, grass_group(o) + (random_at(o) & 7));
+    });
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if (!is_plain(o) || map_images[o] != 0) return;
+        int32_t g = grass_group(o), r = random_at(o);
+        if (map_area_is_free(x, y, 4, 4, TERRAIN_MASK_BLOCKING, 1)) footprint_add_tiles(0, x, y, 4, 4, g + 42, 0);
+        else if (map_area_is_free(x, y, 3, 3, TERRAIN_MASK_BLOCKING, 1)) footprint_add_tiles(0, x, y, 3, 3, g + 24 + (r & 1) * 9, 0);
+        else if (map_area_is_free(x, y, 2, 2, TERRAIN_MASK_BLOCKING, 1)) footprint_add_tiles(0, x, y, 2, 2, g + 8 + (r & 3) * 4, 0);
+        else terrain_set_single_image(o, g + (r & 7));
+    });
+}
+
+static int cliff_near_block(int32_t x, int32_t y, int32_t size) {
+    int found = 0;
+    each_tile(x - 4, y - 4, x + size - 1 + 4, y + size - 1 + 4, [&](int32_t, int32_t, int32_t o) {
+        if (map_terrain[o] & TERRAIN_CLIFF) found = 1;
+    });
+    return found;
+}
+
+static int is_plain_rock(int32_t o) {
+    return (map_terrain[o] & TERRAIN_ROCK) && !(map_tile_bits[o] & TILE_PLAZA_OR_CRACK) && !(map_terrain[o] & CLIFF_OR_RAMP);
+}
+
+void terrain_refresh_rocks() {
+    each_map_tile([](int32_t, int32_t, int32_t o) {
+        if (is_plain_rock(o)) terrain_set_single_image(o, 0);
+    });
+    each_map_tile([](int32_t x, int32_t y, int32_t o) {
+        if (!is_plain_rock(o) || map_images[o] != 0) return;
+        int32_t r = random_at(o);
+        int32_t size = map_area_is_kind(x, y, 3, 3, TERRAIN_ROCK, 1) ? 3 : map_area_is_kind(x, y, 2, 2, TERRAIN_ROCK, 1) ? 2 : 1;
+        int32_t base = terrain_group(cliff_near_block(x, y, size) ? IMAGE_GROUP_ROCKS_CLIFF : IMAGE_GROUP_ROCKS);
+        if (size == 3) footprint_add(0, x, y, 3, 3, base + 12 + (r & 1), TERRAIN_ROCK);
+        else if (size == 2) footprint_add(0, x, y, 2, 2, base + 8 + (r & 3), TERRAIN_ROCK);
+        else map_images[o] = static_cast<uint16_t>(base + (r & 7));
+    });
+}
+
+static int is_garden_tile(int32_t o) {
+    return (map_terrain[o] & TERRAIN_GARDEN) && !(map_terrain[o] & CLIFF_OR_RAMP);
+}
+
+void terrain_refresh_gardens() {
+    each_map_tile([](int32_t, int32_t, int32_t o) {
+        if (is_garden_tile(o)) terrain_set_single_image(o, 0);
+    });
+    each_map_tile([](int32_t x, int32_t y, int32_t o) {
+        if (!is_garden_tile(o) || map_images[o] != 0) return;
+        int32_t g = terrain_group(IMAGE_GROUP_GARDENS);
+        if (map_area_is_kind(x, y, 2, 2, TERRAIN_GARDEN, 1)) {
+            int32_t r = random_at(o) & 3;
+            footprint_add(0, x, y, 2, 2, g + (r <= 1 ? 6 : r == 2 ? 5 : 4), TERRAIN_GARDEN);
+        } else {
+            map_images[o] = static_cast<uint16_t>(g + (x & 1) + 2 * (y & 1));
+        }
+    });
+}
+
+void terrain_gardens_from_images() {
+    int32_t first = terrain_group(IMAGE_GROUP_GARDENS);
+    each_map_tile([first](int32_t, int32_t, int32_t o) {
+        if (map_images[o] < first || map_images[o] > first + 6) return;
+        map_terrain[o] |= TERRAIN_GARDEN;
+        map_tile_bits[o] &= static_cast<uint8_t>(~TILE_PLAZA_OR_CRACK);
+        map_aqueduct_shape[o] = 0;
+    });
+}
+
+static void plateau_image(int32_t x, int32_t y, int32_t o) {
+    map_footprint_pos[o] = FOOTPRINT_ANCHOR;
+    uint16_t t = map_terrain[o];
+    int32_t r = random_at(o);
+    if (t & TERRAIN_SHRUB) map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_SHRUB) + (r & 7));
+    else if (t & TERRAIN_TREE) map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_TREES) + (r & 7));
+    else if (t & TERRAIN_ROAD) terrain_set_road(x, y, 1);
+    else if (t & TERRAIN_AQUEDUCT) terrain_set_aqueduct_image(x, y, 0);
+    else if (t & TERRAIN_MEADOW) map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_MEADOW) + (r & 3));
+    else map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_GRASS) + (r & 7));
+}
+
+void terrain_refresh_elevation(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    each_tile(x1, y1, x2, y2, [](int32_t, int32_t, int32_t o) {
+        if (map_terrain[o] & TERRAIN_ACCESS_RAMP) map_images[o] = 0;
+    });
+    each_tile(x1, y1, x2, y2, [](int32_t x, int32_t y, int32_t o) {
+        if ((map_terrain[o] & TERRAIN_ACCESS_RAMP) && map_images[o] == 0) {
+            if (map_ramp_fit(x, y, 1) == 0) {
+                footprint_add(0, x, y, 2, 2, terrain_group(IMAGE_GROUP_RAMPS) + ramp_direction, TERRAIN_ACCESS_RAMP);
+                return;
+            }
+            map_terrain[o] &= static_cast<uint16_t>(~TERRAIN_ACCESS_RAMP);
+            map_tile_bits[o] &= 0xf0;
+            map_footprint_pos[o] |= FOOTPRINT_ANCHOR;
+            if (map_elevation[o] == 0) {
+                map_terrain[o] &= static_cast<uint16_t>(~TERRAIN_CLIFF);
+                map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_GRASS) + (random_at(o) & 7));
+                return;
+            }
+            map_terrain[o] |= TERRAIN_CLIFF;
+        }
+        if (map_elevation[o] == 0 || (map_terrain[o] & TERRAIN_ACCESS_RAMP)) return;
+        map_scan_offset = o;
+        terrain_neighbours_elevation(map_elevation[o]);
+        terrain_pattern_match(terrain_patterns_elevation);
+        if (terrain_match_offset == 44) {
+            map_terrain[o] &= static_cast<uint16_t>(~TERRAIN_CLIFF);
+            if (!(map_terrain[o] & TERRAIN_BUILDING)) plateau_image(x, y, o);
+        } else {
+            map_footprint_pos[o] = FOOTPRINT_ANCHOR;
+            map_terrain[o] |= TERRAIN_CLIFF;
+            map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_CLIFFS) + terrain_match_offset + terrain_match_variant);
+        }
+    });
+}

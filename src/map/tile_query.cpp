@@ -1,0 +1,90 @@
+#include "map/tile_query.h"
+
+#include "map/grid.h"
+#include "map/terrain.h"
+
+namespace {
+
+using RingList = std::array<RingCoord, MAP_RING_ENTRIES>;
+
+constexpr int ring_count(int s, int d) { return 4 * (s + 2 * d - 1); }
+
+constexpr std::array<RingList, MAP_RING_SIZES + 1> ring_coords() {
+    std::array<RingList, MAP_RING_SIZES + 1> out{};
+    for (int s = 1; s <= MAP_RING_SIZES; s++) {
+        int n = 0;
+        for (int d = 1; d <= MAP_RINGS; d++) {
+            // The perimeter clockwise from its north-west corner, then turned
+            // to start at (0, -d): the first d entries go to the end.
+            RingCoord walk[MAP_RING_ENTRIES] = {};
+            int k = 0;
+            int lo = -d, hi = s - 1 + d;
+            for (int x = lo; x <= hi; x++) walk[k++] = {static_cast<int8_t>(x), static_cast<int8_t>(lo)};
+            for (int y = lo + 1; y <= hi; y++) walk[k++] = {static_cast<int8_t>(hi), static_cast<int8_t>(y)};
+            for (int x = hi - 1; x >= lo; x--) walk[k++] = {static_cast<int8_t>(x), static_cast<int8_t>(hi)};
+            for (int y = hi - 1; y > lo; y--) walk[k++] = {static_cast<int8_t>(lo), static_cast<int8_t>(y)};
+            for (int i = 0; i < k; i++) out[s][n++] = walk[(i + d) % k];
+        }
+    }
+    return out;
+}
+
+constexpr std::array<std::array<int16_t, MAP_RINGS + 1>, MAP_RING_SIZES + 1> ring_table(int start) {
+    std::array<std::array<int16_t, MAP_RINGS + 1>, MAP_RING_SIZES + 1> out{};
+    for (int s = 1; s <= MAP_RING_SIZES; s++) {
+        int sum = 0;
+        for (int d = 1; d <= MAP_RINGS; d++) {
+            out[s][d] = static_cast<int16_t>(start ? sum : ring_count(s, d));
+            sum += ring_count(s, d);
+        }
+    }
+    return out;
+}
+
+static_assert(24 * MAP_RING_SIZES + 144 == MAP_RING_ENTRIES);
+
+}  // namespace
+
+const std::array<RingList, MAP_RING_SIZES + 1> map_ring_coords = ring_coords();
+const std::array<std::array<int16_t, MAP_RINGS + 1>, MAP_RING_SIZES + 1> map_ring_count = ring_table(0);
+const std::array<std::array<int16_t, MAP_RINGS + 1>, MAP_RING_SIZES + 1> map_ring_start = ring_table(1);
+std::array<std::array<int32_t, MAP_RING_ENTRIES>, MAP_RING_SIZES + 1> map_ring_offsets;
+
+void map_build_ring_tables() {
+    for (int s = 1; s <= MAP_RING_SIZES; s++)
+        for (int d = 1; d <= MAP_RINGS; d++)
+            for (int i = 0; i < map_ring_count[s][d]; i++) {
+                const RingCoord& c = map_ring_coords[s][map_ring_start[s][d] + i];
+                map_ring_offsets[s][map_ring_start[s][d] + i] = c.dx + MAP_GRID_SIDE * c.dy;
+            }
+}
+
+static int ring_args_valid(int32_t size, int32_t d, int32_t index) {
+    return size >= 1 && size <= MAP_RING_SIZES && d >= 1 && d <= MAP_RINGS && index >= 0 &&
+           index < map_ring_count[size][d];
+}
+
+int map_ring_tile_outside(int32_t x, int32_t y, int32_t size, int32_t d, int32_t index) {
+    if (!ring_args_valid(size, d, index)) return 1;
+    const RingCoord& c = map_ring_coords[size][map_ring_start[size][d] + index];
+    int32_t tx = x + c.dx, ty = y + c.dy;
+    return tx < -1 || ty < -1 || tx > map_geometry.map_width || ty > map_geometry.map_height;
+}
+
+// Every ring tile that is not outside lies in the map or its border ring, so
+// its grid offset is always inside the 162 x 162 square.
+static int ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
+    if (!ring_args_valid(1, d, 0)) return 0;
+    for (int32_t i = 0; i < map_ring_count[1][d]; i++) {
+        if (map_ring_tile_outside(x, y, 1, d, i)) continue;
+        const RingCoord& c = map_ring_coords[1][map_ring_start[1][d] + i];
+        if (!(map_terrain_at(map_grid_offset(x + c.dx, y + c.dy)) & bits)) return 0;
+    }
+    return 1;
+}
+
+int map_ring_all_tree_or_rock(int32_t x, int32_t y, int32_t d) { return ring_all(x, y, d, TERRAIN_TREE | TERRAIN_ROCK); }
+
+int map_ring_all_meadow(int32_t x, int32_t y, int32_t d) { return ring_all(x, y, d, TERRAIN_MEADOW); }
+
+int map_water_beside(int32_t, int32_t, int32_t) { return 0; }  // stub: replaced when its module is built
