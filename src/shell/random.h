@@ -1,0 +1,27 @@
+// The two 31-bit shift-register random generators and their history ring.
+// Seeded by window_init, stepped once per simulation tick (sim_tick) and by
+// map set-up; the states are stored in map files and saved games.
+#pragma once
+#include <array>
+#include <cstdint>
+
+extern uint32_t rand_state_a;
+extern uint32_t rand_state_b;
+extern int32_t rand_a_bits15;
+extern int32_t rand_a_bits7;
+extern int32_t rand_a_bits3;
+extern int32_t rand_b_bits15;
+extern int32_t rand_b_bits7;
+extern int32_t rand_b_bits3;
+extern std::array<int32_t, 100> rand_history;  // last 100 values of rand_a_bits7
+extern int32_t rand_history_index;
+
+inline constexpr uint32_t RAND_SEED_A = 0x54657687;
+inline constexpr uint32_t RAND_SEED_B = 0x72641663;
+
+// Both states back to the start-up seeds.
+void rand_seed();
+// One step of both generators; the previous rand_a_bits7 enters the history.
+void rand_next();
+// Restarts the history ring and fills it with 100 steps.
+void rand_prime();
