@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -264,6 +266,25 @@ TEST(Sound, RealTimerThreadStartsAndStops) {
     EXPECT_EQ(sound_stream_timer[0], 0u);
     EXPECT_EQ(sound_shutdown(), 1);
     EXPECT_TRUE(logged("OK :DS Released."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Sound, KitSoundsLoadAndTheTitleMusicStreams) {
+    SoundUp up;
+    test_copy_kit();
+    ASSERT_EQ(sound_effects_load(sound_effect_names_interface, SOUND_EFFECT_LIST), 1);
+    for (int32_t id = 1; id <= 7; id++) EXPECT_EQ(sound_effect_is_loaded(id), 1) << id;
+    EXPECT_FALSE(logged("ERR:"));
+    EXPECT_EQ(sound_effect_play(SOUND_EFFECT_ICON1), 1);
+    ASSERT_EQ(sound_stream_play("wavs\\rome1.wav", SOUND_CHANNEL_MUSIC, 1), 0);
+    std::vector<int16_t> out(2 * 22050);
+    mixer_mix(out.data(), 22050);
+    int32_t loudest = 0;
+    for (int16_t s : out) loudest = std::max<int32_t>(loudest, std::abs(s));
+    EXPECT_GT(loudest, 4000);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@ int kit_make_texts(const KitPaths& paths);
 int kit_make_ini(const KitPaths& paths);
 int kit_make_model(const KitPaths& paths);
 int kit_make_empire(const KitPaths& paths);
+int kit_make_graphics(const KitPaths& paths);
+int kit_make_sound(const KitPaths& paths);
 
 // Each generator adds its step here, in the order the kit is made.
 const KitStep kit_steps[] = {
     {"texts", kit_make_texts},
     {"ini", kit_make_ini},
     {"model", kit_make_model},
+    {"graphics", kit_make_graphics},
     {"empire", kit_make_empire},  // after the graphics step: reads its index
+    {"sound", kit_make_sound},
 };
 const size_t kit_step_count = sizeof kit_steps / sizeof kit_steps[0];
 
