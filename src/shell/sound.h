@@ -49,8 +49,8 @@ struct StreamChannel {
 
 // The two lists handed to sound_effects_load: the full list and the interface
 // list (only slots 1..7 name a file).
-extern const char sound_effect_names_full[SOUND_EFFECT_LIST][32];
-extern const char sound_effect_names_interface[SOUND_EFFECT_LIST][32];
+extern const char (&sound_effect_names_full)[SOUND_EFFECT_LIST][32];
+extern const char (&sound_effect_names_interface)[SOUND_EFFECT_LIST][32];
 
 extern int32_t sound_direct_sound;  // 1 while the audio device is up
 extern StreamChannel sound_channels[2];

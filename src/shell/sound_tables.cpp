@@ -1,324 +1,78 @@
-// The effect-name lists: slot id = position + 1.
+// The effect-name lists: slot id = position + 1; every slot not named here
+// holds "null.wav", which leaves it empty.
 #include "shell/sound.h"
 
-const char sound_effect_names_full[SOUND_EFFECT_LIST][32] = {
-    "wavs\\panel1.wav",  // 1
-    "wavs\\panel3.wav",  // 2
-    "wavs\\icon1.wav",  // 3
-    "wavs\\build1.wav",  // 4
-    "wavs\\explod1.wav",  // 5
-    "wavs\\fanfare.wav",  // 6
-    "wavs\\fanfare2.wav",  // 7
-    "null.wav",  // 8
-    "null.wav",  // 9
-    "wavs\\arrow.wav",  // 10
-    "null.wav",  // 11
-    "wavs\\axe.wav",  // 12
-    "wavs\\Ballista.wav",  // 13
-    "wavs\\ballista_hit_ground.wav",  // 14
-    "wavs\\ballista_hit_person.wav",  // 15
-    "wavs\\club.wav",  // 16
-    "wavs\\camel1.wav",  // 17
-    "wavs\\Elephant.wav",  // 18
-    "null.wav",  // 19
-    "wavs\\elephant_die.wav",  // 20
-    "null.wav",  // 21
-    "null.wav",  // 22
-    "null.wav",  // 23
-    "wavs\\Javelin.wav",  // 24
-    "null.wav",  // 25
-    "null.wav",  // 26
-    "null.wav",  // 27
-    "null.wav",  // 28
-    "null.wav",  // 29
-    "null.wav",  // 30
-    "null.wav",  // 31
-    "null.wav",  // 32
-    "null.wav",  // 33
-    "null.wav",  // 34
-    "null.wav",  // 35
-    "null.wav",  // 36
-    "null.wav",  // 37
-    "null.wav",  // 38
-    "null.wav",  // 39
-    "null.wav",  // 40
-    "null.wav",  // 41
-    "null.wav",  // 42
-    "null.wav",  // 43
-    "null.wav",  // 44
-    "null.wav",  // 45
-    "null.wav",  // 46
-    "null.wav",  // 47
-    "null.wav",  // 48
-    "null.wav",  // 49
-    "null.wav",  // 50
-    "null.wav",  // 51
-    "null.wav",  // 52
-    "null.wav",  // 53
-    "null.wav",  // 54
-    "null.wav",  // 55
-    "null.wav",  // 56
-    "null.wav",  // 57
-    "null.wav",  // 58
-    "null.wav",  // 59
-    "null.wav",  // 60
-    "null.wav",  // 61
-    "null.wav",  // 62
-    "null.wav",  // 63
-    "null.wav",  // 64
-    "null.wav",  // 65
-    "null.wav",  // 66
-    "null.wav",  // 67
-    "null.wav",  // 68
-    "null.wav",  // 69
-    "null.wav",  // 70
-    "null.wav",  // 71
-    "null.wav",  // 72
-    "null.wav",  // 73
-    "null.wav",  // 74
-    "null.wav",  // 75
-    "null.wav",  // 76
-    "null.wav",  // 77
-    "null.wav",  // 78
-    "null.wav",  // 79
-    "null.wav",  // 80
-    "null.wav",  // 81
-    "null.wav",  // 82
-    "null.wav",  // 83
-    "null.wav",  // 84
-    "null.wav",  // 85
-    "null.wav",  // 86
-    "null.wav",  // 87
-    "null.wav",  // 88
-    "null.wav",  // 89
-    "null.wav",  // 90
-    "null.wav",  // 91
-    "null.wav",  // 92
-    "null.wav",  // 93
-    "null.wav",  // 94
-    "null.wav",  // 95
-    "null.wav",  // 96
-    "null.wav",  // 97
-    "null.wav",  // 98
-    "null.wav",  // 99
-    "null.wav",  // 100
-    "null.wav",  // 101
-    "null.wav",  // 102
-    "null.wav",  // 103
-    "null.wav",  // 104
-    "null.wav",  // 105
-    "null.wav",  // 106
-    "null.wav",  // 107
-    "null.wav",  // 108
-    "null.wav",  // 109
-    "null.wav",  // 110
-    "null.wav",  // 111
-    "null.wav",  // 112
-    "null.wav",  // 113
-    "null.wav",  // 114
-    "null.wav",  // 115
-    "null.wav",  // 116
-    "null.wav",  // 117
-    "null.wav",  // 118
-    "null.wav",  // 119
-    "null.wav",  // 120
-    "null.wav",  // 121
-    "null.wav",  // 122
-    "null.wav",  // 123
-    "null.wav",  // 124
-    "null.wav",  // 125
-    "null.wav",  // 126
-    "null.wav",  // 127
-    "null.wav",  // 128
-    "null.wav",  // 129
-    "null.wav",  // 130
-    "null.wav",  // 131
-    "null.wav",  // 132
-    "null.wav",  // 133
-    "null.wav",  // 134
-    "null.wav",  // 135
-    "null.wav",  // 136
-    "null.wav",  // 137
-    "null.wav",  // 138
-    "null.wav",  // 139
-    "wavs\\Sword.wav",  // 140
-    "wavs\\sword_swing.wav",  // 141
-    "wavs\\sword_light.wav",  // 142
-    "wavs\\spear_attack.wav",  // 143
-    "wavs\\wolf_attack.wav",  // 144
-    "wavs\\wolf_die.wav",  // 145
-    "wavs\\Die1.wav",  // 146
-    "wavs\\Die2.wav",  // 147
-    "wavs\\Die4.wav",  // 148
-    "wavs\\die10.wav",  // 149
-    "wavs\\Die3.wav",  // 150
-    "wavs\\die5.wav",  // 151
-    "wavs\\die8.wav",  // 152
-    "wavs\\die9.wav",  // 153
-    "wavs\\sheep_die.wav",  // 154
-    "wavs\\zebra_die.wav",  // 155
-    "wavs\\wolf_howl.wav",  // 156
-    "wavs\\fire_splash.wav",  // 157
-    "wavs\\formation_shield.wav",  // 158
+namespace {
+
+struct SoundEffectFile {
+    int32_t id;
+    const char* name;
 };
 
-const char sound_effect_names_interface[SOUND_EFFECT_LIST][32] = {
-    "wavs\\panel1.wav",  // 1
-    "wavs\\panel3.wav",  // 2
-    "wavs\\icon1.wav",  // 3
-    "wavs\\build1.wav",  // 4
-    "wavs\\explod1.wav",  // 5
-    "wavs\\fanfare.wav",  // 6
-    "wavs\\fanfare2.wav",  // 7
-    "null.wav",  // 8
-    "null.wav",  // 9
-    "null.wav",  // 10
-    "null.wav",  // 11
-    "null.wav",  // 12
-    "null.wav",  // 13
-    "null.wav",  // 14
-    "null.wav",  // 15
-    "null.wav",  // 16
-    "null.wav",  // 17
-    "null.wav",  // 18
-    "null.wav",  // 19
-    "null.wav",  // 20
-    "null.wav",  // 21
-    "null.wav",  // 22
-    "null.wav",  // 23
-    "null.wav",  // 24
-    "null.wav",  // 25
-    "null.wav",  // 26
-    "null.wav",  // 27
-    "null.wav",  // 28
-    "null.wav",  // 29
-    "null.wav",  // 30
-    "null.wav",  // 31
-    "null.wav",  // 32
-    "null.wav",  // 33
-    "null.wav",  // 34
-    "null.wav",  // 35
-    "null.wav",  // 36
-    "null.wav",  // 37
-    "null.wav",  // 38
-    "null.wav",  // 39
-    "null.wav",  // 40
-    "null.wav",  // 41
-    "null.wav",  // 42
-    "null.wav",  // 43
-    "null.wav",  // 44
-    "null.wav",  // 45
-    "null.wav",  // 46
-    "null.wav",  // 47
-    "null.wav",  // 48
-    "null.wav",  // 49
-    "null.wav",  // 50
-    "null.wav",  // 51
-    "null.wav",  // 52
-    "null.wav",  // 53
-    "null.wav",  // 54
-    "null.wav",  // 55
-    "null.wav",  // 56
-    "null.wav",  // 57
-    "null.wav",  // 58
-    "null.wav",  // 59
-    "null.wav",  // 60
-    "null.wav",  // 61
-    "null.wav",  // 62
-    "null.wav",  // 63
-    "null.wav",  // 64
-    "null.wav",  // 65
-    "null.wav",  // 66
-    "null.wav",  // 67
-    "null.wav",  // 68
-    "null.wav",  // 69
-    "null.wav",  // 70
-    "null.wav",  // 71
-    "null.wav",  // 72
-    "null.wav",  // 73
-    "null.wav",  // 74
-    "null.wav",  // 75
-    "null.wav",  // 76
-    "null.wav",  // 77
-    "null.wav",  // 78
-    "null.wav",  // 79
-    "null.wav",  // 80
-    "null.wav",  // 81
-    "null.wav",  // 82
-    "null.wav",  // 83
-    "null.wav",  // 84
-    "null.wav",  // 85
-    "null.wav",  // 86
-    "null.wav",  // 87
-    "null.wav",  // 88
-    "null.wav",  // 89
-    "null.wav",  // 90
-    "null.wav",  // 91
-    "null.wav",  // 92
-    "null.wav",  // 93
-    "null.wav",  // 94
-    "null.wav",  // 95
-    "null.wav",  // 96
-    "null.wav",  // 97
-    "null.wav",  // 98
-    "null.wav",  // 99
-    "null.wav",  // 100
-    "null.wav",  // 101
-    "null.wav",  // 102
-    "null.wav",  // 103
-    "null.wav",  // 104
-    "null.wav",  // 105
-    "null.wav",  // 106
-    "null.wav",  // 107
-    "null.wav",  // 108
-    "null.wav",  // 109
-    "null.wav",  // 110
-    "null.wav",  // 111
-    "null.wav",  // 112
-    "null.wav",  // 113
-    "null.wav",  // 114
-    "null.wav",  // 115
-    "null.wav",  // 116
-    "null.wav",  // 117
-    "null.wav",  // 118
-    "null.wav",  // 119
-    "null.wav",  // 120
-    "null.wav",  // 121
-    "null.wav",  // 122
-    "null.wav",  // 123
-    "null.wav",  // 124
-    "null.wav",  // 125
-    "null.wav",  // 126
-    "null.wav",  // 127
-    "null.wav",  // 128
-    "null.wav",  // 129
-    "null.wav",  // 130
-    "null.wav",  // 131
-    "null.wav",  // 132
-    "null.wav",  // 133
-    "null.wav",  // 134
-    "null.wav",  // 135
-    "null.wav",  // 136
-    "null.wav",  // 137
-    "null.wav",  // 138
-    "null.wav",  // 139
-    "null.wav",  // 140
-    "null.wav",  // 141
-    "null.wav",  // 142
-    "null.wav",  // 143
-    "null.wav",  // 144
-    "null.wav",  // 145
-    "null.wav",  // 146
-    "null.wav",  // 147
-    "null.wav",  // 148
-    "null.wav",  // 149
-    "null.wav",  // 150
-    "null.wav",  // 151
-    "null.wav",  // 152
-    "null.wav",  // 153
-    "null.wav",  // 154
-    "null.wav",  // 155
-    "null.wav",  // 156
-    "null.wav",  // 157
-    "null.wav",  // 158
+constexpr SoundEffectFile sound_effect_files[] = {
+    {1, "wavs\\panel1.wav"},
+    {2, "wavs\\panel3.wav"},
+    {3, "wavs\\icon1.wav"},
+    {4, "wavs\\build1.wav"},
+    {5, "wavs\\explod1.wav"},
+    {6, "wavs\\fanfare.wav"},
+    {7, "wavs\\fanfare2.wav"},
+    {10, "wavs\\arrow.wav"},
+    {12, "wavs\\axe.wav"},
+    {13, "wavs\\Ballista.wav"},
+    {14, "wavs\\ballista_hit_ground.wav"},
+    {15, "wavs\\ballista_hit_person.wav"},
+    {16, "wavs\\club.wav"},
+    {17, "wavs\\camel1.wav"},
+    {18, "wavs\\Elephant.wav"},
+    {20, "wavs\\elephant_die.wav"},
+    {24, "wavs\\Javelin.wav"},
+    {140, "wavs\\Sword.wav"},
+    {141, "wavs\\sword_swing.wav"},
+    {142, "wavs\\sword_light.wav"},
+    {143, "wavs\\spear_attack.wav"},
+    {144, "wavs\\wolf_attack.wav"},
+    {145, "wavs\\wolf_die.wav"},
+    {146, "wavs\\Die1.wav"},
+    {147, "wavs\\Die2.wav"},
+    {148, "wavs\\Die4.wav"},
+    {149, "wavs\\die10.wav"},
+    {150, "wavs\\Die3.wav"},
+    {151, "wavs\\die5.wav"},
+    {152, "wavs\\die8.wav"},
+    {153, "wavs\\die9.wav"},
+    {154, "wavs\\sheep_die.wav"},
+    {155, "wavs\\zebra_die.wav"},
+    {156, "wavs\\wolf_howl.wav"},
+    {157, "wavs\\fire_splash.wav"},
+    {158, "wavs\\formation_shield.wav"},
 };
+
+struct SoundNameList {
+    char names[SOUND_EFFECT_LIST][32];
+};
+
+constexpr void copy_name(char* dest, const char* name) {
+    int32_t n = 0;
+    for (; name[n] && n < 31; n++) dest[n] = name[n];
+    for (; n < 32; n++) dest[n] = 0;
+}
+
+// The list with the files of slots 1..last_id.
+constexpr SoundNameList make_list(int32_t last_id) {
+    SoundNameList list{};
+    for (auto& name : list.names) copy_name(name, "null.wav");
+    for (const SoundEffectFile& file : sound_effect_files)
+        if (file.id <= last_id) copy_name(list.names[file.id - 1], file.name);
+    return list;
+}
+
+constexpr SoundNameList sound_list_full = make_list(SOUND_EFFECT_LIST);
+constexpr SoundNameList sound_list_interface = make_list(7);
+static_assert(sound_list_full.names[157][5] == 'f');  // "wavs\\formation_shield.wav"
+static_assert(sound_list_interface.names[9][0] == 'n');
+
+}  // namespace
+
+const char (&sound_effect_names_full)[SOUND_EFFECT_LIST][32] = sound_list_full.names;
+const char (&sound_effect_names_interface)[SOUND_EFFECT_LIST][32] = sound_list_interface.names;

@@ -46,6 +46,16 @@ TEST(Sound, VolumeRule) {
     for (const auto& c : cases) EXPECT_EQ(sound_volume_hundredths(c[0]), c[1]) << c[0];
 }
 
+TEST(Sound, EffectNameLists) {
+    EXPECT_STREQ(sound_effect_names_full[0], "wavs\\panel1.wav");
+    EXPECT_STREQ(sound_effect_names_full[9], "wavs\\arrow.wav");
+    EXPECT_STREQ(sound_effect_names_full[10], "null.wav");
+    EXPECT_STREQ(sound_effect_names_full[157], "wavs\\formation_shield.wav");
+    EXPECT_STREQ(sound_effect_names_interface[6], "wavs\\fanfare2.wav");
+    EXPECT_STREQ(sound_effect_names_interface[9], "null.wav");
+    EXPECT_STREQ(sound_effect_names_interface[157], "null.wav");
+}
+
 TEST(Sound, WithoutTheDeviceEveryCallDoesNothing) {
     TestDir dir;
     test_write_file("wavs/panel1.wav", wav_pcm(1, 22050, 16, {1, 2}));
