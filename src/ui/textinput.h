@@ -12,3 +12,14 @@ extern uint8_t textinput_insert_mode;  // 1 insert, 0 overwrite
 
 // Cursor of the active field (0 when none is active).
 int32_t textinput_active_cursor();
+
+// Keys and characters the window procedure hands to the active field.
+void textinput_type_char(uint8_t c);
+void textinput_key_backspace();
+void textinput_key_enter();
+void textinput_key_delete();
+void textinput_cursor_end();
+void textinput_cursor_home();
+void textinput_cursor_left();
+void textinput_cursor_right();
+void textinput_toggle_insert();

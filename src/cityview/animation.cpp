@@ -1,0 +1,4 @@
+#include "cityview/animation.h"
+
+// stub: replaced when its module is built
+void anim_timers_update() {}

@@ -1,0 +1,242 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstring>
+
+#include "shell/log.h"
+
+namespace {
+
+SDL_Window* win;
+SDL_Renderer* renderer;
+SDL_Texture* texture;
+SDL_Cursor* cursor;
+int32_t texture_width;
+int32_t texture_height;
+int texture_565;
+int texture_lost;
+int video_started;
+
+std::array<int8_t, 8> answers;
+size_t answer_count;
+
+// The program's texts are 8-bit (Latin-1); SDL wants UTF-8.
+void latin1_to_utf8(const char* in, char* out, size_t out_size) {
+    size_t o = 0;
+    for (const auto* s = reinterpret_cast<const unsigned char*>(in ? in : ""); *s && o + 3 < out_size; s++) {
+        if (*s < 0x80) {
+            out[o++] = static_cast<char>(*s);
+        } else {
+            out[o++] = static_cast<char>(0xC0 | (*s >> 6));
+            out[o++] = static_cast<char>(0x80 | (*s & 0x3F));
+        }
+    }
+    out[o] = 0;
+}
+
+}  // namespace
+
+int platform_video_start() {
+    if (video_started) return 1;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log_line("ERR:Video start failed:", SDL_GetError(), 0);
+        return 0;
+    }
+    video_started = 1;
+    return 1;
+}
+
+void platform_video_stop() {
+    platform_window_destroy();
+    if (!video_started) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    video_started = 0;
+}
+
+int platform_headless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+void platform_desktop_size(int32_t* width, int32_t* height) {
+    SDL_DisplayMode mode;
+    if (video_started && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        *width = mode.w;
+        *height = mode.h;
+        return;
+    }
+    *width = 1024;
+    *height = 768;
+}
+
+int platform_window_create(const char* title, int32_t width, int32_t height) {
+    if (win) return 1;
+    char utf8[256];
+    latin1_to_utf8(title, utf8, sizeof utf8);
+    win = SDL_CreateWindow(utf8, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
+    if (!win) {
+        log_line("ERR:Window creation failed:", SDL_GetError(), 0);
+        return 0;
+    }
+    return 1;
+}
+
+void platform_window_destroy() {
+    platform_present_stop();
+    if (cursor) SDL_FreeCursor(cursor);
+    cursor = nullptr;
+    if (win) SDL_DestroyWindow(win);
+    win = nullptr;
+}
+
+int platform_window_exists() { return win != nullptr; }
+
+void platform_window_place(int fullscreen, int32_t width, int32_t height) {
+    if (!win) return;
+    if (fullscreen) {
+        SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(win, 0);
+        SDL_SetWindowResizable(win, SDL_TRUE);
+        SDL_SetWindowSize(win, width, height);
+        SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_ShowWindow(win);
+    SDL_RaiseWindow(win);
+}
+
+void platform_window_client_rect(int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    if (win) {
+        SDL_GetWindowPosition(win, &wx, &wy);
+        SDL_GetWindowSize(win, &ww, &wh);
+    }
+    *x = wx;
+    *y = wy;
+    *width = ww;
+    *height = wh;
+}
+
+int platform_window_minimised() { return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_MINIMIZED) != 0; }
+
+int platform_window_focused() {
+    if (!win) return 0;
+    // Without a screen there is no other application to lose the focus to.
+    if (platform_headless()) return 1;
+    return (SDL_GetWindowFlags(win) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+int platform_present_start(int32_t width, int32_t height, int format_565) {
+    platform_present_stop();
+    if (!win) return 0;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    renderer = SDL_CreateRenderer(win, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log_line("ERR:Renderer failed:", SDL_GetError(), 0);
+        return 0;
+    }
+    texture = SDL_CreateTexture(renderer, format_565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
+                                SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) {
+        log_line("ERR:Texture failed:", SDL_GetError(), 0);
+        platform_present_stop();
+        return 0;
+    }
+    texture_width = width;
+    texture_height = height;
+    texture_565 = format_565;
+    texture_lost = 0;
+    return 1;
+}
+
+void platform_present_stop() {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    if (renderer) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+}
+
+int platform_present_ready() { return texture != nullptr; }
+
+int platform_prefers_555() {
+    if (!win) return 0;
+    Uint32 f = SDL_GetWindowPixelFormat(win);
+    return f == SDL_PIXELFORMAT_RGB555 || f == SDL_PIXELFORMAT_BGR555;
+}
+
+int platform_present(const uint16_t* pixels, int32_t pitch) {
+    if (!texture || !pixels) return 0;
+    void* dest;
+    int dest_pitch;
+    if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return 0;
+    const auto* src = reinterpret_cast<const uint8_t*>(pixels);
+    auto* out = static_cast<uint8_t*>(dest);
+    size_t row = static_cast<size_t>(texture_width) * 2;
+    if (dest_pitch == pitch) {
+        std::memcpy(out, src, row * static_cast<size_t>(texture_height));
+    } else {
+        for (int32_t y = 0; y < texture_height; y++) std::memcpy(out + y * dest_pitch, src + y * pitch, row);
+    }
+    SDL_UnlockTexture(texture);
+    // Without a screen nobody sees the picture: the texture holds the frame
+    // and the costly scaling to an invisible window is left out.
+    if (platform_headless()) return 1;
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    return 1;
+}
+
+void platform_present_mark_lost() { texture_lost = 1; }
+
+int platform_present_lost() { return texture_lost; }
+
+int platform_present_restore() {
+    if (!texture_lost) return texture != nullptr;
+    return platform_present_start(texture_width, texture_height, texture_565);
+}
+
+void platform_cursor_arrow() {
+    if (!video_started || platform_headless()) return;
+    if (!cursor) cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
+}
+
+void platform_answer_next(int yes) {
+    if (yes < 0) {
+        answer_count = 0;
+        return;
+    }
+    if (answer_count < answers.size()) answers[answer_count++] = static_cast<int8_t>(yes ? 1 : 0);
+}
+
+int platform_ask_yes_no(const char* caption, const char* text) {
+    if (answer_count > 0) {
+        int yes = answers[0];
+        std::memmove(answers.data(), answers.data() + 1, answer_count - 1);
+        answer_count--;
+        log_line(yes ? "OK :Question answered yes by script:" : "OK :Question answered no by script:", text, 0);
+        return yes;
+    }
+    if (platform_headless()) {
+        log_line("OK :Question answered yes without a screen:", text, 0);
+        return 1;
+    }
+    char utf8_caption[256], utf8_text[1024];
+    latin1_to_utf8(caption, utf8_caption, sizeof utf8_caption);
+    latin1_to_utf8(text, utf8_text, sizeof utf8_text);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, win, utf8_caption, utf8_text, 2, buttons, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        log_line("ERR:Question box failed:", SDL_GetError(), 0);
+        return 0;
+    }
+    return pressed == 1;
+}

@@ -1,0 +1,155 @@
+#include "shell/frame.h"
+
+#include "city/city.h"
+#include "city/citysound.h"
+#include "city/sim_tick.h"
+#include "city/victory.h"
+#include "cityview/animation.h"
+#include "figures/figure_update.h"
+#include "info/debug.h"
+#include "map/events.h"
+#include "map/undo_tick.h"
+#include "platform/clock.h"
+#include "scenario/savegame.h"
+#include "shell/display.h"
+#include "shell/mouse.h"
+#include "shell/random.h"
+#include "shell/settings.h"
+#include "ui/build_mouse.h"
+#include "ui/sidepanel.h"
+#include "ui/textinput.h"
+#include "ui/tooltip.h"
+#include "ui/warnings.h"
+#include "ui/window.h"
+
+int32_t frame_count;
+uint32_t frame_now_ms;
+int32_t frame_tick_count;
+uint8_t frame_tick_burst;
+uint32_t frame_last_tick_ms;
+uint32_t frame_last_scroll_ms;
+int32_t editor_mode;
+
+void frame_reset() {
+    frame_count = 0;
+    frame_now_ms = 0;
+    frame_tick_count = 0;
+    frame_tick_burst = 0;
+    frame_last_tick_ms = 0;
+    frame_last_scroll_ms = 0;
+}
+
+// A clock that went backwards (or a stamp from the future) counts as a long
+// pause, so the gate opens.
+static int32_t elapsed_since(uint32_t now, uint32_t stamp) {
+    int32_t elapsed = static_cast<int32_t>(now - stamp);
+    return elapsed < 0 ? 10000 : elapsed;
+}
+
+int frame_ticks_due() {
+    uint32_t now = clock_ms();
+    int32_t elapsed = elapsed_since(now, frame_last_tick_ms);
+    int32_t step = (100 - settings_game_speed) / 10;
+    if (step >= 10) return 0;
+    if (settings_game_paused == 1) return 0;
+    if (ui_window_id == WINDOW_18 || ui_window_id == WINDOW_35) {
+        if (tooltip_saved_window != WINDOW_CITY) return 0;
+    } else if (ui_window_id >= WINDOW_COUNT || window_pauses_sim[ui_window_id] == 1) {
+        return 0;
+    }
+    if (building_in_progress) return 0;
+    if (mouse_edge_scroll) return 0;
+    if (step < 0) step = 0;
+    if (elapsed >= frame_tick_delays[static_cast<size_t>(step)] + 2) {
+        frame_last_tick_ms = now;
+        return 10000;
+    }
+    return 0;
+}
+
+int frame_scroll_due() {
+    uint32_t now = clock_ms();
+    int32_t elapsed = elapsed_since(now, frame_last_scroll_ms);
+    int32_t step = (100 - settings_scroll_speed) / 10;
+    if (step >= 10) return 0;
+    if (elapsed >= step * 12 + 2) {
+        frame_last_scroll_ms = now;
+        return 1;
+    }
+    return 0;
+}
+
+void sim_tick() {
+    rand_next();
+    undo_tick();
+    if (editor_mode == 0) {
+        sim_tick_run();
+        city_countdown_tick();
+    }
+    figure_update_all();
+    event_earthquake_tick();
+    event_gladiator_revolt_tick();
+    event_dated_message_tick();
+    victory_check();
+}
+
+static const WindowHandlers& handlers_of(uint8_t window) {
+    static constexpr WindowHandlers none{};
+    return window < WINDOW_COUNT ? window_handlers[window] : none;
+}
+
+void screen_redraw(int force) {
+    if (force == 1) ui_redraw = 1;
+    if (ui_redraw == 0) return;
+    uint8_t window = tooltip_id != 0 ? tooltip_saved_window : ui_window_id;
+    if (auto draw = handlers_of(window).background) draw();
+    ui_redraw = 0;
+}
+
+void screen_draw_foreground() {
+    if (auto draw = handlers_of(ui_window_id).foreground) draw();
+    ui_buttons_redraw = 0;
+}
+
+void screen_handle_input() {
+    // A window activates its text field again in every frame it wants it.
+    textinput_active = 0;
+    if (auto handle = handlers_of(ui_window_id).input) handle();
+}
+
+// The cursor shape the frame asks for; every shape shows the standard arrow.
+static int32_t cursor_shape() {
+    if (ui_window_id == WINDOW_LEGION_SELECTED) return 1;
+    return 0;
+}
+
+void frame_run() {
+    frame_count++;
+    frame_now_ms = clock_ms();
+    anim_timers_update();
+    int32_t n = frame_ticks_due();
+    for (int32_t i = 0; i < n; i++) {
+        frame_tick_count++;
+        sim_tick();
+        if (frame_tick_burst == 0) n = 0;
+        savegame_autosave_rank();
+    }
+    mouse_update();
+    screen_redraw(0);
+    screen_draw_foreground();
+    screen_handle_input();
+    mouse_clear_clicks();
+    tooltip_update();
+    tooltip_update_city();
+    topbar_draw(0);
+    sidepanel_draw_message_count(1);
+    warnings_draw();
+    if (tooltip_id != 0) {
+        tooltip_draw();
+        tooltip_clear();
+    }
+    debug_network_info_draw();
+    screen_present(0);
+    citysound_tick();
+    mouse_set_cursor(cursor_shape());
+}

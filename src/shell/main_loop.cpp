@@ -1,0 +1,43 @@
+#include "shell/main_loop.h"
+
+#include "platform/events.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/window_proc.h"
+
+int frame_step() {
+    if (display_surfaces_lost() && !display_restore_surfaces()) {
+        app_pause();
+        return 0;
+    }
+    if (app_quit_request == 1) return 0;
+    frame_run();
+    return 1;
+}
+
+// A yes to the quit question becomes a close message, as the system's own
+// close would.
+static void post_close_if_asked() {
+    if (app_quit_request != 1) return;
+    PlatEvent close{};
+    close.type = PLAT_EV_CLOSE;
+    events_post(&close);
+    app_quit_request = 0;
+}
+
+int main_loop_run() {
+    for (;;) {
+        PlatEvent event;
+        if (events_poll(&event)) {
+            if (event.type == PLAT_EV_QUIT) return event.x;
+            window_proc(event);
+        } else if (app_paused == 0 && app_active == 1) {
+            frame_step();
+        } else {
+            events_wait(&event);
+            if (event.type == PLAT_EV_QUIT) return event.x;
+            window_proc(event);
+        }
+        post_close_if_asked();
+    }
+}

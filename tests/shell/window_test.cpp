@@ -1,0 +1,165 @@
+// The display and the window procedure's keys on the dummy video driver:
+// geometry, the presentation rule, full screen and resolution keys, the quit
+// question, and key repeats.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
+#include "shell/window_proc.h"
+#include "test_dir.h"
+#include "ui/window.h"
+
+namespace {
+
+PlatEvent key(KeyCode k, uint8_t repeat = 0) {
+    PlatEvent e{};
+    e.type = PLAT_EV_KEY_DOWN;
+    e.key = k;
+    e.repeat = repeat;
+    return e;
+}
+
+struct WindowTest : ::testing::Test {
+    TestDir dir;
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        clock_use_fake(1, 10000);
+        window_proc_reset();
+        mouse_reset();
+        platform_answer_next(-1);
+        settings_resolution = RESOLUTION_640X480;
+        settings_fullscreen = 0;
+        ASSERT_EQ(window_init(), 1);
+    }
+    void TearDown() override {
+        dd_end_display(1);
+        platform_video_stop();
+        clock_use_fake(0, 0);
+    }
+};
+
+TEST_F(WindowTest, GeometryByResolution) {
+    struct Case { int32_t r, w, h, ui_x, ui_y; };
+    const Case cases[] = {{1, 640, 480, 0, 0}, {2, 800, 600, 80, 60}, {3, 1024, 768, 192, 144}};
+    for (const Case& c : cases) {
+        window_set_resolution(c.r);
+        EXPECT_EQ(screen_width, c.w);
+        EXPECT_EQ(screen_height, c.h);
+        EXPECT_EQ(screen_pitch, c.w * 2);
+        EXPECT_EQ(screen_ui_x, c.ui_x);
+        EXPECT_EQ(screen_ui_y, c.ui_y);
+        EXPECT_EQ(screen_clip_right, c.w);
+        EXPECT_EQ(screen_clip_bottom, c.h);
+        EXPECT_EQ(settings_resolution, c.r);
+    }
+    window_set_resolution(4);
+    window_set_resolution(0);
+    EXPECT_EQ(screen_width, 1024);
+    EXPECT_EQ(settings_resolution, 3);
+}
+
+TEST_F(WindowTest, PresentsAtMostEvery50MsUnlessForced) {
+    screen_present(1);
+    EXPECT_EQ(present_accum_ms, 0);
+    clock_advance_fake(10);
+    screen_present(0);  // not shown: the time only adds up
+    EXPECT_EQ(present_accum_ms, 10);
+    clock_advance_fake(10);
+    screen_present(1);
+    EXPECT_EQ(present_accum_ms, 0);
+    clock_advance_fake(49);
+    screen_present(0);
+    EXPECT_EQ(present_accum_ms, 49);
+    clock_advance_fake(1);
+    screen_present(0);
+    EXPECT_EQ(present_accum_ms, 0);
+    screen_present_request = 1;
+    screen_present(0);
+    EXPECT_EQ(screen_present_request, 0);
+}
+
+TEST_F(WindowTest, FullScreenKeyTogglesOncePerPress) {
+    int32_t first = settings_fullscreen;
+    window_proc(key(KEY_F6));
+    EXPECT_EQ(settings_fullscreen, !first);
+    for (int i = 0; i < 5; i++) window_proc(key(KEY_F6, 1));  // held down
+    EXPECT_EQ(settings_fullscreen, !first);
+    window_proc(key(KEY_F6));
+    EXPECT_EQ(settings_fullscreen, first);
+    EXPECT_EQ(display_suspended, 0);
+    EXPECT_EQ(display_started, 1);
+    EXPECT_NE(screen_pixels, nullptr);
+}
+
+TEST_F(WindowTest, ResolutionKeysRestartTheDisplay) {
+    struct Case { KeyCode k; int32_t w; };
+    const Case cases[] = {{KEY_F8, 800}, {KEY_F7, 640}, {KEY_F9, 1024}, {KEY_F7, 640}};
+    for (const Case& c : cases) {
+        window_proc(key(c.k));
+        EXPECT_EQ(screen_width, c.w);
+        EXPECT_EQ(display_started, 1);
+        EXPECT_EQ(display_suspended, 0);
+        EXPECT_EQ(ui_redraw, 1);
+    }
+    // The back buffer stays put: whatever drew into it may go on drawing.
+    uint16_t* before = screen_pixels;
+    window_proc(key(KEY_F9));
+    EXPECT_EQ(screen_pixels, before);
+    screen_pixels[1024 * 768 - 1] = 0xFFFF;
+}
+
+TEST_F(WindowTest, DebugViewWrapsAndCtrlMOnlyOnStartMenu) {
+    settings_debug_view = 26;
+    window_proc(key(KEY_NUMPAD_8));
+    EXPECT_EQ(settings_debug_view, 0);
+    window_proc(key(KEY_NUMPAD_2));
+    EXPECT_EQ(settings_debug_view, 26);
+
+    editor_mode = 0;
+    window_proc(key(KEY_CTRL));
+    ui_window_id = WINDOW_CITY;
+    window_proc(key(KEY_M));
+    EXPECT_EQ(editor_mode, 0);
+    ui_window_id = WINDOW_START_MENU;
+    window_proc(key(KEY_M));
+    EXPECT_EQ(editor_mode, 1);
+}
+
+TEST_F(WindowTest, QuitQuestionAnswers) {
+    struct Case { int answer; uint8_t request; };
+    const Case cases[] = {{0, 0}, {1, 1}};
+    for (const Case& c : cases) {
+        app_quit_request = 0;
+        mouse_buttons = 3;
+        platform_answer_next(c.answer);
+        window_proc(key(KEY_ESCAPE));
+        EXPECT_EQ(app_quit_request, c.request);
+        EXPECT_EQ(mouse_buttons, 0);  // nothing stays held from before the box
+    }
+    // A held Escape asks once.
+    app_quit_request = 0;
+    platform_answer_next(1);
+    window_proc(key(KEY_ESCAPE, 1));
+    EXPECT_EQ(app_quit_request, 0);
+    platform_answer_next(-1);
+}
+
+TEST_F(WindowTest, AltXAsksThroughEscape) {
+    PlatEvent alt_x{};
+    alt_x.type = PLAT_EV_SYSKEY_DOWN;
+    alt_x.key = KEY_X;
+    window_proc(alt_x);
+    PlatEvent posted{};
+    ASSERT_EQ(events_poll(&posted), 1);
+    EXPECT_EQ(posted.type, PLAT_EV_KEY_DOWN);
+    EXPECT_EQ(posted.key, KEY_ESCAPE);
+    events_reset();
+}
+
+}  // namespace

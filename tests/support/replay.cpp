@@ -1,0 +1,197 @@
+#include "replay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "graphics/gfx_load.h"
+#include "graphics/screenshot.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/window.h"
+#include "shell/frame.h"
+#include "shell/keys.h"
+#include "shell/log.h"
+#include "shell/mouse.h"
+#include "shell/startup.h"
+#include "shell/window_proc.h"
+
+int32_t replay_errors;
+
+namespace {
+
+const char* script_text;
+size_t script_pos;
+int32_t script_line;
+int32_t frames_left;
+int32_t mouse_at_x;
+int32_t mouse_at_y;
+bool script_done;
+bool keys_held[KEY_COUNT];
+
+// Events a command produces beyond the first wait here.
+PlatEvent queued[2];
+int queued_count;
+
+void queue(const PlatEvent& e) {
+    if (queued_count < 2) queued[queued_count++] = e;
+}
+
+PlatEvent make(uint8_t type) {
+    PlatEvent e{};
+    e.type = type;
+    e.x = mouse_at_x;
+    e.y = mouse_at_y;
+    return e;
+}
+
+void bad_line() {
+    replay_errors++;
+    log_line("ERR:Replay line not understood:", nullptr, script_line + 1);
+}
+
+int parse_button(const char* word) {
+    if (std::strcmp(word, "left") == 0) return 0;
+    if (std::strcmp(word, "right") == 0) return 1;
+    return -1;
+}
+
+void key_event(const char* name, uint8_t type) {
+    bool alt = strncasecmp(name, "Alt+", 4) == 0;
+    KeyCode key = key_from_name(alt ? name + 4 : name);
+    if (key == KEY_NONE) {
+        bad_line();
+        return;
+    }
+    PlatEvent e = make(type);
+    e.key = key;
+    if (type == PLAT_EV_KEY_DOWN) {
+        if (alt) e.type = PLAT_EV_SYSKEY_DOWN;
+        e.repeat = keys_held[key] ? 1 : 0;
+        keys_held[key] = true;
+    } else {
+        keys_held[key] = false;
+    }
+    queue(e);
+}
+
+// Writes the back buffer through the screenshot writer; it borrows the
+// scratch buffer, which a run without graphics has not made yet.
+void shot(const char* name) {
+    if (!image_scratch) gfx_scratch_allocate();
+    if (!screenshot_save(name)) bad_line();
+}
+
+// One command line (without its newline) into queued events or state.
+void run_line(const std::string& line) {
+    char word[32] = {0}, arg1[256] = {0}, arg2[32] = {0};
+    int n = std::sscanf(line.c_str(), "%31s %255s %31s", word, arg1, arg2);
+    if (n <= 0 || word[0] == '#') return;
+    std::string cmd = word;
+    if (cmd == "move" && n == 3) {
+        mouse_at_x = std::atoi(arg1);
+        mouse_at_y = std::atoi(arg2);
+        queue(make(PLAT_EV_MOUSE_MOVE));
+    } else if ((cmd == "press" || cmd == "release") && n == 2 && parse_button(arg1) >= 0) {
+        PlatEvent e = make(cmd == "press" ? PLAT_EV_BUTTON_DOWN : PLAT_EV_BUTTON_UP);
+        e.button = static_cast<uint8_t>(parse_button(arg1));
+        queue(e);
+    } else if (cmd == "key" && n == 2) {
+        key_event(arg1, PLAT_EV_KEY_DOWN);
+        if (strncasecmp(arg1, "Alt+", 4) != 0) key_event(arg1, PLAT_EV_KEY_UP);
+        else keys_held[key_from_name(arg1 + 4)] = false;
+    } else if (cmd == "keydown" && n == 2) {
+        key_event(arg1, PLAT_EV_KEY_DOWN);
+    } else if (cmd == "keyup" && n == 2) {
+        key_event(arg1, PLAT_EV_KEY_UP);
+    } else if (cmd == "char" && n >= 2) {
+        PlatEvent e = make(PLAT_EV_CHAR);
+        e.ch = static_cast<uint8_t>(arg1[0]);
+        queue(e);
+    } else if (cmd == "frames" && n == 2 && std::atoi(arg1) >= 0) {
+        frames_left = std::atoi(arg1);
+    } else if (cmd == "answer" && n == 2 && (std::strcmp(arg1, "yes") == 0 || std::strcmp(arg1, "no") == 0)) {
+        platform_answer_next(std::strcmp(arg1, "yes") == 0);
+    } else if (cmd == "shot" && n == 2) {
+        shot(arg1);
+    } else if (cmd == "exit" && n == 1) {
+        script_done = true;
+    } else {
+        bad_line();
+    }
+}
+
+int replay_source(PlatEvent* out) {
+    for (;;) {
+        if (queued_count > 0) {
+            *out = queued[0];
+            queued[0] = queued[1];
+            queued_count--;
+            return 1;
+        }
+        if (frames_left > 0) {
+            frames_left--;
+            clock_advance_fake(REPLAY_FRAME_MS);
+            return 0;
+        }
+        if (script_done || script_text[script_pos] == 0) {
+            script_done = true;
+            *out = PlatEvent{};
+            out->type = PLAT_EV_CLOSE;
+            return 1;
+        }
+        const char* start = script_text + script_pos;
+        const char* end = std::strchr(start, '\n');
+        size_t len = end ? static_cast<size_t>(end - start) : std::strlen(start);
+        script_pos += len + (end ? 1 : 0);
+        script_line++;
+        std::string line(start, len);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        run_line(line);
+    }
+}
+
+}  // namespace
+
+int replay_run_text(const char* script) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    script_text = script ? script : "";
+    script_pos = 0;
+    script_line = 0;
+    frames_left = 0;
+    mouse_at_x = mouse_at_y = 0;
+    script_done = false;
+    queued_count = 0;
+    std::memset(keys_held, 0, sizeof keys_held);
+    replay_errors = 0;
+
+    // Each run starts as a fresh process would.
+    log_reset();
+    events_reset();
+    frame_reset();
+    mouse_reset();
+    window_proc_reset();
+    platform_answer_next(-1);
+    clock_use_fake(1, 1000);
+    events_set_source(replay_source);
+    int code = app_main();
+    events_set_source(nullptr);
+    clock_use_fake(0, 0);
+    return code;
+}
+
+int replay_run_file(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    std::string text;
+    char buf[4096];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        text.append(buf, got);
+        if (text.size() > (1u << 20)) break;  // a script is small; stop at 1 MB
+    }
+    std::fclose(f);
+    return replay_run_text(text.c_str());
+}

@@ -1,0 +1,33 @@
+// The headless replay driver: runs the real program (app_main and its message
+// loop) with SDL's dummy video and audio drivers, a fake clock that moves
+// REPLAY_FRAME_MS per frame, the fixed random seeds of start-up, and a script
+// of input instead of the user. Used by the end-to-end tests and by the
+// `replay` tool for reproducing a bug.
+//
+// A script is plain text, one command per line; blank lines and lines
+// starting with '#' are skipped:
+//   move X Y          the mouse moves to client pixel (X, Y)
+//   press left|right  a button goes down at the mouse position
+//   release left|right
+//   key NAME          a key is pressed and released (names of shell/keys.cpp:
+//                     Escape, Enter, F6, Left, Numpad8, ...; "Alt+1" holds Alt)
+//   keydown NAME      a key goes down (repeat: a second keydown is a repeat)
+//   keyup NAME
+//   char C            the character C is typed
+//   frames N          N idle turns of the loop (a frame each while active)
+//   answer yes|no     the answer to the next quit question
+//   shot FILE.bmp     the back buffer as a 24-bit BMP, written now
+//   exit              the window is closed (also at the end of the script)
+// A line that is not understood is logged to status.txt and skipped.
+#pragma once
+#include <cstdint>
+
+inline constexpr uint32_t REPLAY_FRAME_MS = 25;
+
+extern int32_t replay_errors;  // lines not understood in the last run
+
+// Runs the script text in the current directory (which holds the data kit);
+// returns the program's exit code.
+int replay_run_text(const char* script);
+// The same with the script read from a file; -1 when it cannot be read.
+int replay_run_file(const char* path);
