@@ -46,7 +46,7 @@ int chunk_write(uint8_t* out, size_t out_size, size_t* pos, const void* data, si
     }
     if (*pos > out_size || out_size - *pos < 4 + body_len) return 0;
     std::memcpy(out + *pos, &stored, 4);
-    std::memcpy(out + *pos + 4, body, body_len);
+    if (body_len) std::memcpy(out + *pos + 4, body, body_len);
     *pos += 4 + body_len;
     return 1;
 }
@@ -58,7 +58,8 @@ int chunk_read(const uint8_t* in, size_t in_size, size_t* pos, void* data, size_
     size_t body = *pos + 4;
     uint8_t* out = static_cast<uint8_t*>(data);
     if (stored == CHUNK_RAW) {
-        if (!bytes_read(out, in, in_size, body, length)) return 0;
+        if (length && !bytes_read(out, in, in_size, body, length)) return 0;
+        if (body > in_size || length > in_size - body) return 0;
         *pos = body + length;
         return 1;
     }

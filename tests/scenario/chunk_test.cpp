@@ -64,7 +64,7 @@ TEST(Chunk, BlocksRoundTripImplodedOrRaw) {
         if (c.raw) {
             EXPECT_EQ(stored, CHUNK_RAW);
             EXPECT_EQ(pos, 4 + c.block.size());
-            EXPECT_EQ(0, std::memcmp(file.data() + 4, c.block.data(), c.block.size()));
+            EXPECT_TRUE(Bytes(file.begin() + 4, file.end()) == c.block);
         } else {
             EXPECT_EQ(stored, pos - 4);
             EXPECT_LT(stored, c.block.size() / 100 + 10);

@@ -1,0 +1,158 @@
+#include "scenario/mapfile.h"
+
+#include <array>
+#include <cstring>
+
+#include "graphics/image_index.h"
+#include "map/grid.h"
+#include "scenario/empire.h"
+#include "scenario/scenario_settings.h"
+#include "shell/file.h"
+#include "shell/log.h"
+#include "shell/random.h"
+
+int32_t mapfile_saved = 1;
+int32_t mapfile_unused_word;
+
+namespace {
+template <typename T>
+SaveBlockEntry raw(T& v) {
+    return {0, &v, static_cast<int32_t>(sizeof v)};
+}
+
+// Image groups whose first ids the map stores for recognising native buildings.
+constexpr int NATIVE_HUT_GROUP = 183;
+constexpr int NATIVE_CROPS_GROUP = 23;
+
+std::array<uint8_t, MAPFILE_BYTES> mapfile_buffer;
+std::array<uint8_t, MAPFILE_BYTES> mapfile_stage;
+
+int geometry_valid(const ScenarioSettings& s) {
+    int32_t w = s.map_width, h = s.map_height;
+    if (w < MAP_SIZE_MIN || w > MAP_SIZE_MAX || h < MAP_SIZE_MIN || h > MAP_SIZE_MAX) return 0;
+    int32_t start = ((MAP_GRID_SIDE - h) / 2) * MAP_GRID_SIDE + (MAP_GRID_SIDE - w) / 2;
+    return s.map_start_offset == start && s.map_row_skip == MAP_GRID_SIDE - w;
+}
+
+// A point is either unset (a coordinate of -1) or a tile of the map.
+int32_t mend_point(int16_t* x, int16_t* y, const ScenarioSettings& s) {
+    if (*x == -1 || *y == -1) return 0;
+    if (*x >= 0 && *y >= 0 && *x < s.map_width && *y < s.map_height) return 0;
+    *x = *y = -1;
+    return 1;
+}
+
+template <typename T>
+int32_t mend_range(T* v, int n, int lo, int hi) {
+    int32_t mended = 0;
+    for (int i = 0; i < n; i++)
+        if (v[i] < lo || v[i] > hi) {
+            v[i] = 0;
+            mended++;
+        }
+    return mended;
+}
+
+int32_t mend_string(char* s, size_t n) {
+    if (std::memchr(s, 0, n)) return 0;
+    s[n - 1] = 0;
+    return 1;
+}
+
+void report(const char* what, const char* file, int32_t count) {
+    if (count) log_line(what, file, count + 1);
+}
+}  // namespace
+
+const SaveBlockEntry mapfile_blocks[MAPFILE_ROWS + 1] = {
+    raw(map_images),    raw(map_footprint_pos),      raw(map_terrain),
+    raw(map_tile_bits), raw(map_random),             raw(map_elevation),
+    raw(rand_state_a),  raw(rand_state_b),           raw(map_geometry.camera_x),
+    raw(map_geometry.camera_y), raw(scenario_map_settings), raw(mapfile_unused_word),
+    {0, nullptr, 0},
+};
+
+int mapfile_check_settings(ScenarioSettings* s, const char* file) {
+    if (!geometry_valid(*s)) {
+        log_line("ERR:Map size not one this program makes ", file, s->map_width + 1);
+        return 0;
+    }
+    int32_t points = 0;
+    for (int i = 0; i < 4; i++) points += mend_point(&s->herd_point_x[i], &s->herd_point_y[i], *s);
+    for (int i = 0; i < 8; i++) {
+        points += mend_point(&s->fishing_point_x[i], &s->fishing_point_y[i], *s);
+        points += mend_point(&s->invasion_point_x[i], &s->invasion_point_y[i], *s);
+    }
+    points += mend_point(&s->earthquake_x, &s->earthquake_y, *s);
+    points += mend_point(&s->entry_x, &s->entry_y, *s);
+    points += mend_point(&s->exit_x, &s->exit_y, *s);
+    points += mend_point(&s->river_entry_x, &s->river_entry_y, *s);
+    points += mend_point(&s->river_exit_x, &s->river_exit_y, *s);
+    report("ERR:Special points outside the map unset ", file, points);
+
+    int32_t values = 0;
+    if (s->empire_id < 0 || s->empire_id >= EMPIRE_COUNT) {
+        s->empire_id = 0;
+        values++;
+    }
+    if (s->climate > 2) {
+        s->climate = 0;
+        values++;
+    }
+    // Requests may ask for money (16) and troops (17) besides goods.
+    values += mend_range(s->request_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX + 2);
+    values += mend_range(s->demand_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
+    values += mend_range(s->demand_change_route, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_ROUTE_COUNT - 1);
+    values += mend_range(s->price_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
+    values += mend_string(s->scenario_name, sizeof s->scenario_name);
+    values += mend_string(s->scenario_description, sizeof s->scenario_description);
+    report("ERR:Scenario values out of range mended ", file, values);
+    return 1;
+}
+
+void mapfile_apply_geometry(const ScenarioSettings& s) {
+    map_geometry_set_size(s.map_width, s.map_height);
+    map_mark_off_map();
+}
+
+int mapfile_save(const char* name) {
+    file_dir_restore();
+    scenario_map_settings.native_image_base_a = image_group_start[NATIVE_HUT_GROUP];
+    scenario_map_settings.native_image_base_b = image_group_start[NATIVE_HUT_GROUP] + 2;
+    scenario_map_settings.native_image_base_c = image_group_start[NATIVE_CROPS_GROUP];
+    size_t n = 0;
+    if (!save_rows_write(mapfile_blocks, mapfile_buffer.data(), mapfile_buffer.size(), &n) ||
+        n != MAPFILE_BYTES || !file_write_replace(name, mapfile_buffer.data(), n)) {
+        log_line("ERR:Could not save map ", name, 0);
+        return 1;
+    }
+    mapfile_saved = 1;
+    return 0;
+}
+
+int mapfile_load(const char* name) {
+    file_dir_restore();
+    int32_t size = file_size(name);
+    if (size != int32_t(MAPFILE_BYTES)) {
+        log_line("ERR:Map file missing or not 211692 bytes ", name, size + 1);
+        return 1;
+    }
+    size_t pos = 0;
+    if (file_read_at(name, mapfile_buffer.data(), MAPFILE_BYTES, 0) != size ||
+        !save_rows_read(mapfile_blocks, mapfile_buffer.data(), MAPFILE_BYTES, &pos,
+                        mapfile_stage.data(), mapfile_stage.size())) {
+        log_line("ERR:Could not read map ", name, 0);
+        return 1;
+    }
+    // The staged scenario block is checked before anything is replaced.
+    ScenarioSettings settings;
+    size_t settings_at = MAPFILE_BYTES - sizeof settings - sizeof mapfile_unused_word;
+    std::memcpy(&settings, mapfile_stage.data() + settings_at, sizeof settings);
+    if (!mapfile_check_settings(&settings, name)) return 1;
+    std::memcpy(mapfile_stage.data() + settings_at, &settings, sizeof settings);
+    save_rows_commit(mapfile_blocks, mapfile_stage.data(), mapfile_stage.size());
+    mapfile_apply_geometry(scenario_map_settings);
+    empire_current = scenario_map_settings.empire_id;
+    empire_load(1);
+    return 0;
+}

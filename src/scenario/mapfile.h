@@ -1,0 +1,31 @@
+// Map files: the 12 raw rows of terrain grids, random states, camera and the
+// editor's scenario block, always 211,692 bytes. Owns mapfile_blocks and
+// mapfile_saved; called by the editor's file dialog and the map load of the map layer.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "scenario/savegame.h"
+
+struct ScenarioSettings;
+
+inline constexpr int MAPFILE_ROWS = 12;
+inline constexpr size_t MAPFILE_BYTES = 211692;
+
+extern const SaveBlockEntry mapfile_blocks[MAPFILE_ROWS + 1];
+// 1 after the map was saved or a new map made; 0 after an edit.
+extern int32_t mapfile_saved;
+extern int32_t mapfile_unused_word;
+
+// 0 on success, 1 when the file cannot be written.
+int mapfile_save(const char* name);
+// 0 on success, 1 when the file cannot be read, is not exactly MAPFILE_BYTES long or
+// holds a map geometry this program never makes (the current map is then kept).
+int mapfile_load(const char* name);
+
+// Checks a scenario block read from a file: 0 when its map geometry is not one
+// this program makes; otherwise mends every other value that indexes a table or
+// places a tile (logging each kind) and returns 1.
+int mapfile_check_settings(ScenarioSettings* s, const char* file);
+// Sets the map geometry from a checked scenario block and marks the off-map border.
+void mapfile_apply_geometry(const ScenarioSettings& s);

@@ -1,0 +1,229 @@
+#include "scenario/savegame.h"
+
+#include <array>
+#include <cstring>
+
+#include "city/building.h"
+#include "city/city.h"
+#include "city/citysound.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "figures/route.h"
+#include "graphics/gfx_load.h"
+#include "map/grid.h"
+#include "map/terrain_images.h"
+#include "map/undo.h"
+#include "scenario/chunk.h"
+#include "scenario/empire.h"
+#include "scenario/mapfile.h"
+#include "scenario/savegame_holder.h"
+#include "scenario/scenario_settings.h"
+#include "scenario/trade.h"
+#include "shell/bytes.h"
+#include "shell/file.h"
+#include "shell/frame.h"
+#include "shell/log.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+
+int32_t savegame_version;
+SavegameHeld savegame_held;
+
+const char* const savegame_rank_names[12] = {
+    "Cittadino.sav", "Funzionario.sav", "Ingegnere.sav", "Architetto.sav",
+    "Questore.sav",  "Procuratore.sav", "Edile.sav",     "Pretore.sav",
+    "Console.sav",   "Proconsole.sav",  "Praxil.sav",    "Praxil2.sav"};
+
+namespace {
+
+std::array<uint8_t, SAVEGAME_FILE_MAX> savegame_file;
+std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_stage;
+std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_backup;
+
+template <typename T, size_t N>
+int32_t mend_ids(T (&ids)[N], int32_t capacity) {
+    int32_t mended = 0;
+    for (T& id : ids)
+        if (id < 0 || id >= capacity) {
+            id = 0;
+            mended++;
+        }
+    return mended;
+}
+
+template <typename T, size_t N>
+int32_t mend_ids(std::array<T, N>& ids, int32_t capacity) {
+    int32_t mended = 0;
+    for (T& id : ids)
+        if (id < 0 || id >= capacity) {
+            id = 0;
+            mended++;
+        }
+    return mended;
+}
+
+int32_t mend_value(int32_t* v, int32_t lo, int32_t hi, int32_t fallback) {
+    if (*v >= lo && *v <= hi) return 0;
+    *v = fallback;
+    return 1;
+}
+
+// Every stored value of the committed rows that indexes a table or places a tile.
+// 0 when the map geometry cannot be one of ours: the caller then puts the old
+// state back.
+int check_loaded(const char* name) {
+    if (!mapfile_check_settings(&scenario_settings, name)) return 0;
+    int32_t mended = 0;
+    mended += mend_value(&city_current, 1, 1, 1);
+    if (cityview_orientation != 0 && cityview_orientation != 2 && cityview_orientation != 4 &&
+        cityview_orientation != 6) {
+        cityview_orientation = 0;  // a stored 7 shows the view at orientation 0
+        mended++;
+    }
+    mended += mend_ids(map_building_ids, BUILDING_CAPACITY);
+    mended += mend_ids(map_figure_ids, FIGURE_CAPACITY);
+    mended += mend_ids(figure_route_owner, FIGURE_CAPACITY);
+    mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
+    SavegameHeld& h = savegame_held;
+    mended += mend_value(&h.formation_highest_id, 0, 49, 0);
+    mended += mend_value(&h.trade_trader_cursor, 0, 99, 0);
+    mended += mend_value(&h.city_message_count, 0, SAVEGAME_CITY_MESSAGES, 0);
+    mended += mend_value(&h.city_message_last, 0, SAVEGAME_CITY_MESSAGES - 1, 0);
+    mended += mend_value(&h.city_message_sequence, 0, 0x7FFFFFFF, 0);
+    mended += mend_value(&h.burning_ruins, 0, 500, 0);
+    h.file_current_name[sizeof h.file_current_name - 1] = 0;
+    h.governor_name_block[sizeof h.governor_name_block - 1] = 0;
+    if (mended) log_line("ERR:Saved game values out of range mended ", name, mended + 1);
+    mapfile_apply_geometry(scenario_settings);
+    return 1;
+}
+
+// Reads one saved game at offset of a file: staged, checked, then committed.
+// 1 on success; on failure the running game is untouched.
+int load_at(const char* name, int32_t offset, int stop_music) {
+    int32_t n = file_read_at(name, savegame_file.data(), savegame_file.size(), offset);
+    size_t pos = 0;
+    if (n <= 0 || !save_rows_read(savegame_blocks, savegame_file.data(), size_t(n), &pos,
+                                  savegame_stage.data(), savegame_stage.size())) {
+        log_line("ERR:Saved game short or damaged ", name, n + 1);
+        return 0;
+    }
+    save_rows_gather(savegame_blocks, savegame_backup.data(), savegame_backup.size());
+    save_rows_commit(savegame_blocks, savegame_stage.data(), savegame_stage.size());
+    if (!check_loaded(name)) {
+        save_rows_commit(savegame_blocks, savegame_backup.data(), savegame_backup.size());
+        return 0;
+    }
+    if (stop_music) sound_stream_stop(0);
+    savegame_after_load();
+    return 1;
+}
+
+}  // namespace
+
+int save_rows_write(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, size_t* written) {
+    size_t pos = 0;
+    for (const SaveBlockEntry* r = rows; r->length; r++) {
+        size_t len = size_t(r->length);
+        if (r->compressed) {
+            if (!chunk_write(out, out_size, &pos, r->block, len)) return 0;
+        } else {
+            if (!bytes_write(out, out_size, pos, r->block, len)) return 0;
+            pos += len;
+        }
+    }
+    *written = pos;
+    return 1;
+}
+
+int save_rows_read(const SaveBlockEntry* rows, const uint8_t* in, size_t in_size, size_t* pos,
+                   uint8_t* stage, size_t stage_size) {
+    size_t at = 0;
+    for (const SaveBlockEntry* r = rows; r->length; r++) {
+        size_t len = size_t(r->length);
+        if (len > stage_size - at) return 0;
+        if (r->compressed) {
+            if (!chunk_read(in, in_size, pos, stage + at, len)) return 0;
+        } else {
+            if (!bytes_read(stage + at, in, in_size, *pos, len)) return 0;
+            *pos += len;
+        }
+        at += len;
+    }
+    return 1;
+}
+
+size_t save_rows_gather(const SaveBlockEntry* rows, uint8_t* stage, size_t stage_size) {
+    size_t at = 0;
+    for (const SaveBlockEntry* r = rows; r->length && size_t(r->length) <= stage_size - at; r++) {
+        std::memcpy(stage + at, r->block, size_t(r->length));
+        at += size_t(r->length);
+    }
+    return at;
+}
+
+void save_rows_commit(const SaveBlockEntry* rows, const uint8_t* stage, size_t stage_size) {
+    size_t at = 0;
+    for (const SaveBlockEntry* r = rows; r->length && size_t(r->length) <= stage_size - at; r++) {
+        std::memcpy(r->block, stage + at, size_t(r->length));
+        at += size_t(r->length);
+    }
+}
+
+int savegame_save(const char* name) {
+    file_dir_restore();
+    savegame_version = SAVEGAME_VERSION;
+    size_t n = 0;
+    if (!save_rows_write(savegame_blocks, savegame_file.data(), savegame_file.size(), &n) ||
+        !file_write_replace(name, savegame_file.data(), n)) {
+        log_line("ERR:Could not save game ", name, 0);
+        return 1;
+    }
+    return 0;
+}
+
+int savegame_load(const char* name) {
+    file_dir_restore();
+    return load_at(name, 0, 1) ? 0 : 1;
+}
+
+int savegame_load_mission(int32_t pack) {
+    static constexpr const char* packs[SAVEGAME_MISSION_PACKS] = {
+        "mission1.pak", "mission2.pak", "mission3.pak", "mission4.pak", "mission5.pak"};
+    if (pack < 0 || pack >= SAVEGAME_MISSION_PACKS) return 0;
+    file_dir_restore();
+    int32_t index = scenario_mission_index;
+    if (index < 0 || index > 0x7FFFFFFF / 4) return 0;
+    int32_t offset = 0;
+    if (file_read_at(packs[pack], &offset, 4, index * 4) != 4 || offset <= 0) return 0;
+    return load_at(packs[pack], offset, 0);
+}
+
+void savegame_after_load() {
+    empire_current = scenario_settings.empire_id;
+    city_count_active();
+    empire_load(1);
+    // Geometry and the off-map border were set from the play copy by the checks.
+    map_geometry.map_rotation = cityview_orientation;
+    camera_clamp();
+    figure_route_pool_release_orphans();
+    citysound_music_reset();
+    undo_valid = 0;
+    city_current_record().tutorial_fire_stage_done = 1;
+    city_current_record().tutorial_health_stage_done = 1;
+    gfx_load_climate(scenario_settings.climate);
+    trade_find_threatened_city();
+    terrain_gardens_from_images();
+    settings_game_paused = 0;
+}
+
+void savegame_autosave_rank() {
+    // A map editor writing a rank save would block the player's real one later.
+    if (editor_mode) return;
+    CityRecord& city = city_current_record();
+    if (city.rank_autosave_done) return;
+    city.rank_autosave_done = 1;
+    int32_t rank = scenario_rank < 0 ? 0 : scenario_rank > 11 ? 11 : scenario_rank;
+    if (!file_exists(savegame_rank_names[rank])) savegame_save(savegame_rank_names[rank]);
+}

@@ -1,0 +1,47 @@
+// Saved games and mission packs: the 299-row table of saved tables, the writer, the
+// staged reader with its checks, the rebuild after a load and the rank autosave.
+// Called by the file dialogs, the scenario start (mission packs), the monthly
+// autosave and, after every simulation tick, the frame driver.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One row of a persistence table: a global block stored raw or as a chunk.
+struct SaveBlockEntry {
+    int32_t compressed;
+    void* block;
+    int32_t length;  // 0 ends the table
+};
+
+inline constexpr int SAVEGAME_ROWS = 299;
+inline constexpr int SAVEGAME_CHUNK_ROWS = 27;
+inline constexpr size_t SAVEGAME_BLOCK_BYTES = 1255013;  // all rows before compression
+inline constexpr int32_t SAVEGAME_VERSION = 102;
+inline constexpr int SAVEGAME_MISSION_PACKS = 5;
+// Largest file the writer can make: every row raw, chunks with their size word.
+inline constexpr size_t SAVEGAME_FILE_MAX = SAVEGAME_BLOCK_BYTES + 4 * SAVEGAME_CHUNK_ROWS;
+
+extern const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1];
+extern int32_t savegame_version;
+extern const char* const savegame_rank_names[12];
+
+// 0 on success, 1 when the file cannot be written.
+int savegame_save(const char* name);
+// 0 on success, 1 when the file cannot be read or fails its checks (the running
+// game is then left exactly as it was).
+int savegame_load(const char* name);
+// 1 when the current mission's game was read from mission pack 0..4, else 0.
+int savegame_load_mission(int32_t pack);
+void savegame_after_load();
+void savegame_autosave_rank();
+
+// The table readers and writers shared with map files. Writing appends every row
+// of rows (until length 0) to out; 1 on success with the length in *written.
+int save_rows_write(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, size_t* written);
+// Reads every row from in[*pos] into stage (the rows' blocks laid end to end),
+// checking each size and chunk; 1 on success. Nothing outside stage is written.
+int save_rows_read(const SaveBlockEntry* rows, const uint8_t* in, size_t in_size, size_t* pos,
+                   uint8_t* stage, size_t stage_size);
+// Copies the rows' current blocks into stage, or stage back into the blocks.
+size_t save_rows_gather(const SaveBlockEntry* rows, uint8_t* stage, size_t stage_size);
+void save_rows_commit(const SaveBlockEntry* rows, const uint8_t* stage, size_t stage_size);

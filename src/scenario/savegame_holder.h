@@ -1,0 +1,84 @@
+// Saved-game rows whose owning modules do not keep them yet: each field has the
+// size and meaning of its row, so saved games keep their layout byte for byte.
+// Written only by the saved-game loader; an owner that takes a row over moves the
+// field into its own module and points the row there.
+#pragma once
+#include <cstdint>
+
+inline constexpr int SAVEGAME_CITY_MESSAGES = 1000;
+inline constexpr int SAVEGAME_TRADERS_BYTES = 4800;
+inline constexpr int SAVEGAME_TRADE_CITIES_BYTES = 2706;
+inline constexpr int SAVEGAME_ARMY_SLOTS = 100;
+
+struct SavegameHeld {
+    // Undo snapshot copies of map_aqueduct_shape and map_bridge (construction undo).
+    uint8_t undo_copy_aqueduct_shape[26244];
+    uint8_t undo_copy_bridge[26244];
+    uint8_t formations[6400];
+    int32_t formation_highest_id;
+    int32_t formation_legion_last_id;
+    int32_t formation_legion_count;
+    uint8_t city_record_tail[2];
+    uint8_t governor_name_block[64];  // second half: the governor's name used in messages
+    int32_t tick, week, month, year, weeks_elapsed;
+    int32_t evolve_debug_word;
+    // Rows 40..72: venue, school, health and temple counts, then the oracle.
+    int32_t building_counts_a[33];
+    int32_t population_graph_layout;
+    int32_t word_after_governor_name;
+    int32_t dated_message_year, dated_message_month;
+    uint8_t trade_cities[SAVEGAME_TRADE_CITIES_BYTES];
+    int32_t building_count_industry[16];
+    int32_t building_count_industry_working[16];
+    int32_t trade_prices[32];
+    int32_t coverage[15];
+    int32_t scenario_end_year;
+    int32_t earthquake_year, earthquake_month, earthquake_state, earthquake_steps_done;
+    int32_t earthquake_length, earthquake_step_ticks, earthquake_ticks;
+    int32_t earthquake_branch_ends[8];
+    int32_t dated_message_posted;
+    uint8_t city_messages[SAVEGAME_CITY_MESSAGES * 16];
+    int32_t city_message_sequence, city_message_count, city_message_last;
+    uint8_t city_message_milestones[10];
+    int32_t city_message_counts[20];
+    int32_t city_message_cooldowns[20];
+    int32_t burning_ruins;
+    int32_t burning_ruin_word;
+    uint8_t invasion_warnings[3232];
+    uint8_t city_sound_channels[8960];
+    uint8_t trade_traders[SAVEGAME_TRADERS_BYTES];
+    int32_t trade_trader_cursor;
+    int16_t burning_ruin_list[500];
+    int16_t well_list[500];
+    int16_t scratch_building_list[2000];
+    int32_t tutorial_flags[8];        // fire, riot, collapse, granary, 250, goal, 450, pottery
+    int32_t building_counts_b[4];     // military academy, barracks, each with its working count
+    int32_t figure_enemy_count;
+    int32_t formation_enemy_soldier_count;
+    int32_t formation_legions_with_soldiers;
+    int32_t formation_legion_strength;
+    int32_t army_pass_counter;
+    int32_t building_counts_c[14];    // the four pits, market, reservoir, fountain (with working)
+    int32_t tutorial_pottery_year;
+    int32_t gladiator_revolt_year, gladiator_revolt_month, gladiator_revolt_end_month;
+    int32_t gladiator_revolt_state;
+    uint8_t trade_route_limits[1280];
+    uint8_t trade_route_traded[1280];
+    int32_t sentry_request_weeks;
+    int32_t unused_word_194;
+    int32_t barb;
+    int32_t routings;
+    int32_t unused_word_197;
+    int32_t building_counts_d[10];    // temples working
+    uint8_t army[9][SAVEGAME_ARMY_SLOTS];  // lead formation, lead x, y, layout, destination x, y,
+                                           // target building, formation counter, ignore legions
+    int32_t entry_sign_x, entry_sign_y, exit_sign_x, exit_sign_y;
+    int16_t invasion_last_id;
+    int32_t house_position_mismatches, house_position_missing;
+    char file_current_name[65];
+    int32_t tutorial_outbreak_done;
+    int32_t entry_sign_offset, exit_sign_offset;
+    int32_t spare_word;  // the word repeated in the 70 closing rows
+};
+
+extern SavegameHeld savegame_held;

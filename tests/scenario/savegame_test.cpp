@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "city/city.h"
+#include "cityview/view_geometry.h"
+#include "map/grid.h"
+#include "scenario/chunk.h"
+#include "scenario/savegame.h"
+#include "scenario/savegame_holder.h"
+#include "scenario/scenario_settings.h"
+#include "shell/frame.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes current_rows() {
+    Bytes v(SAVEGAME_BLOCK_BYTES);
+    EXPECT_EQ(save_rows_gather(savegame_blocks, v.data(), v.size()), SAVEGAME_BLOCK_BYTES);
+    return v;
+}
+
+void fill_rows(uint8_t seed) {
+    Bytes v(SAVEGAME_BLOCK_BYTES);
+    for (size_t i = 0; i < v.size(); i++) v[i] = uint8_t((i * 31 + seed) % 3);
+    save_rows_commit(savegame_blocks, v.data(), v.size());
+}
+
+// A game whose every row holds data and whose indexes are all valid: a save and a
+// load bring the pattern into range once, so later round trips must be exact.
+void make_game(const char* name) {
+    fill_rows(1);
+    map_geometry_set_size(100, 100);
+    scenario_settings.map_width = 100;
+    scenario_settings.map_height = 100;
+    scenario_settings.map_start_offset = map_geometry.map_start_offset;
+    scenario_settings.map_row_skip = map_geometry.map_row_skip;
+    city_current = 1;
+    cityview_orientation = 2;
+    ASSERT_EQ(savegame_save(name), 0);
+    ASSERT_EQ(savegame_load(name), 0);
+}
+
+TEST(SaveGame, TableHas299RowsOf1255013BytesWith27Chunks) {
+    int rows = 0, chunks = 0;
+    size_t bytes = 0;
+    for (const SaveBlockEntry* r = savegame_blocks; r->length; r++) {
+        rows++;
+        chunks += r->compressed;
+        bytes += size_t(r->length);
+        EXPECT_LE(size_t(r->length), CHUNK_MAX);
+    }
+    EXPECT_EQ(rows, SAVEGAME_ROWS);
+    EXPECT_EQ(chunks, SAVEGAME_CHUNK_ROWS);
+    EXPECT_EQ(bytes, SAVEGAME_BLOCK_BYTES);
+    EXPECT_EQ(savegame_blocks[0].compressed + savegame_blocks[1].compressed, 0);
+    EXPECT_EQ(savegame_blocks[120].block, &scenario_settings);
+    EXPECT_EQ(savegame_blocks[298].block, &savegame_held.spare_word);
+}
+
+TEST(SaveGame, WrittenAndReadBackRestoresEveryRow) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("a.sav");
+    savegame_held.spare_word = 0x5A5A;
+    ASSERT_EQ(savegame_save("b.sav"), 0);
+    const Bytes saved = current_rows();
+    const std::string file = test_read_file("b.sav");
+    EXPECT_LT(file.size(), SAVEGAME_BLOCK_BYTES);  // the chunks shrank
+    EXPECT_EQ(savegame_version, SAVEGAME_VERSION);
+
+    fill_rows(2);
+    ASSERT_EQ(savegame_load("b.sav"), 0);
+    EXPECT_TRUE(current_rows() == saved);
+    EXPECT_EQ(savegame_held.spare_word, 0x5A5A);
+    ASSERT_EQ(savegame_save("c.sav"), 0);
+    EXPECT_EQ(test_read_file("c.sav"), file);
+}
+
+TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("good.sav");
+    const std::string good = test_read_file("good.sav");
+    scenario_settings.map_width = 170;
+    ASSERT_EQ(savegame_save("wide.sav"), 0);
+    scenario_settings.map_width = 100;
+    // The first chunk (map_images) starts after the two raw words.
+    std::string big_chunk = good;
+    uint32_t huge = 700000;
+    std::memcpy(&big_chunk[8], &huge, 4);
+    std::string bad_stream = good;
+    bad_stream[12] = 1;  // text-mode header in the first chunk
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", ""},
+        {"two words only", good.substr(0, 8)},
+        {"cut in a chunk", good.substr(0, 40)},
+        {"cut one byte short", good.substr(0, good.size() - 1)},
+        {"chunk size past its row", big_chunk},
+        {"broken chunk", bad_stream},
+        {"map of 170 tiles", test_read_file("wide.sav")},
+    };
+    ASSERT_EQ(savegame_load("good.sav"), 0);
+    const Bytes before = current_rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_write_file("bad.sav", c.bytes);
+        EXPECT_EQ(savegame_load("bad.sav"), 1);
+        EXPECT_TRUE(current_rows() == before);
+    }
+    EXPECT_EQ(savegame_load("missing.sav"), 1);
+}
+
+TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("base.sav");
+    cityview_orientation = 7;
+    city_current = 0;
+    map_building_ids[500] = 2000;
+    map_figure_ids[501] = -3;
+    savegame_held.trade_trader_cursor = 100;
+    std::memset(savegame_held.file_current_name, 'x', sizeof savegame_held.file_current_name);
+    ASSERT_EQ(savegame_save("odd.sav"), 0);
+    ASSERT_EQ(savegame_load("odd.sav"), 0);
+    EXPECT_EQ(cityview_orientation, 0);
+    EXPECT_EQ(map_geometry.map_rotation, 0);
+    EXPECT_EQ(city_current, 1);
+    EXPECT_EQ(map_building_ids[500], 0);
+    EXPECT_EQ(map_figure_ids[501], 0);
+    EXPECT_EQ(savegame_held.trade_trader_cursor, 0);
+    EXPECT_EQ(savegame_held.file_current_name[64], 0);
+    EXPECT_EQ(map_terrain[0], TERRAIN_OFF_MAP);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
+              std::string::npos);
+}
+
+TEST(SaveGame, MissionPacksReadTheIndexedGame) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("m.sav");
+    const Bytes saved = current_rows();
+    std::string game = test_read_file("m.sav");
+    // Index of three entries: mission 0 absent, mission 1 at 64, mission 2 past the end.
+    std::string pack(64, '\0');
+    int32_t at = 64, past = 1 << 30;
+    std::memcpy(&pack[4], &at, 4);
+    std::memcpy(&pack[8], &past, 4);
+    test_write_file("mission1.pak", pack + game);
+    struct Case {
+        int32_t mission, pack, expected;
+    };
+    for (Case c : {Case{1, 0, 1}, Case{0, 0, 0}, Case{2, 0, 0}, Case{1, 1, 0}, Case{1, 5, 0},
+                   Case{-1, 0, 0}, Case{1000, 0, 0}}) {
+        SCOPED_TRACE(c.mission * 10 + c.pack);
+        fill_rows(2);
+        scenario_mission_index = c.mission;
+        EXPECT_EQ(savegame_load_mission(c.pack), c.expected);
+        if (c.expected) {
+            EXPECT_TRUE(current_rows() == saved);
+        }
+    }
+}
+
+TEST(SaveGame, RankAutosaveOncePerCityNeverOverwritingNorInTheEditor) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("r.sav");
+    struct Case {
+        int32_t rank;
+        const char* name;
+    };
+    for (Case c : {Case{14, "Praxil2.sav"}, Case{0, "Cittadino.sav"}, Case{5, "Procuratore.sav"}}) {
+        SCOPED_TRACE(c.name);
+        editor_mode = 0;
+        scenario_rank = c.rank;
+        city_current_record().rank_autosave_done = 0;
+        savegame_autosave_rank();
+        EXPECT_FALSE(test_read_file(c.name).empty());
+        EXPECT_EQ(city_current_record().rank_autosave_done, 1);
+    }
+    // An existing rank file is kept.
+    test_write_file("Cittadino.sav", "mine");
+    scenario_rank = 0;
+    city_current_record().rank_autosave_done = 0;
+    savegame_autosave_rank();
+    EXPECT_EQ(test_read_file("Cittadino.sav"), "mine");
+    // The editor never writes one.
+    editor_mode = 1;
+    scenario_rank = 3;
+    city_current_record().rank_autosave_done = 0;
+    savegame_autosave_rank();
+    EXPECT_TRUE(test_read_file("Architetto.sav").empty());
+    EXPECT_EQ(city_current_record().rank_autosave_done, 0);
+    editor_mode = 0;
+}
+
+}  // namespace
