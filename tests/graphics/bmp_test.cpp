@@ -15,7 +15,8 @@ namespace {
 void put32(std::vector<uint8_t>& f, size_t at, int32_t v) { std::memcpy(&f[at], &v, 4); }
 
 std::vector<uint8_t> bmp_file(int32_t w, int32_t h, int bits, const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> f(54, 0);
+    std::vector<uint8_t> f(54 + pixels.size(), 0);
+    for (size_t i = 0; i < pixels.size(); i++) f[54 + i] = pixels[i];
     f[0] = 'B';
     f[1] = 'M';
     put32(f, 10, 54);
@@ -25,7 +26,6 @@ std::vector<uint8_t> bmp_file(int32_t w, int32_t h, int bits, const std::vector<
     f[26] = 1;
     f[28] = uint8_t(bits);
     put32(f, 34, int32_t(pixels.size()));
-    f.insert(f.end(), pixels.begin(), pixels.end());
     put32(f, 2, int32_t(f.size()));
     return f;
 }
@@ -104,7 +104,8 @@ TEST(Screenshot, ByteForByteFromBothFormats) {
         std::vector<uint8_t> want = bmp_file(2, 2, 24, {});
         put32(want, 2, 54 + 12);
         put32(want, 34, 12);
-        for (auto v : {c.b_bgr, {248, 0, 0}, c.a_bgr, {0, 0, 0}}) want.insert(want.end(), v.begin(), v.end());
+        for (auto v : {c.b_bgr, {248, 0, 0}, c.a_bgr, {0, 0, 0}})
+            for (uint8_t byte : v) want.push_back(byte);
         EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.end()), want);
         screen_pixels[0] = 0;
         ASSERT_EQ(screenshot_save("shot1.bmp"), 1);  // a later shot overwrites

@@ -1,0 +1,158 @@
+// The graphics step of the data kit: draws every image of the group table
+// (placeholders, or a topic's art from art_hooks) and writes the three climate
+// indexes with their pixel files, the external pictures and The_empire.555.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "art.h"
+#include "datakit.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
+#include "graphics_encode.h"
+#include "graphics_table.h"
+
+namespace {
+
+const char* const climate_names[3] = {"zvmap", "zvmap_north", "zvmap_south"};
+
+// External pictures: their bitmap records and files, drawn once for all climates.
+struct Externals {
+    std::vector<std::string> bitmaps;  // bitmap index -> source name
+    std::vector<uint8_t> pictures;     // pictures.555
+    std::vector<int> wide_bitmap;      // group -> bitmap index of its own file, 0 none
+    std::vector<ImageRecord> records;  // image id -> record, for external ids
+    std::vector<char> done;
+};
+
+int bitmap_index(Externals& ex, const std::string& name) {
+    for (size_t i = 0; i < ex.bitmaps.size(); i++)
+        if (ex.bitmaps[i] == name) return int(i);
+    ex.bitmaps.push_back(name);
+    return int(ex.bitmaps.size() - 1);
+}
+
+void draw(ArtImage& image) {
+    art_placeholder(image);
+    for (int h = 0; h < art_hook_count; h++)
+        if (art_hooks[h].fill && image.group >= art_hooks[h].first_group && image.group <= art_hooks[h].last_group)
+            art_hooks[h].fill(image);
+}
+
+ArtImage image_of(const GroupRun& run, int index, int climate) {
+    ArtImage image;
+    image.group = run.group;
+    image.index = index;
+    image.climate = climate;
+    image.use = run.use.c_str();
+    image.kind = run.kind;
+    image.tiles = run.tiles;
+    image.width = run.width;
+    image.height = run.height;
+    image.pixels.assign(size_t(run.width) * size_t(run.height), ART_CLEAR);
+    return image;
+}
+
+// Writes the external image id of run into the records, drawing its file once.
+int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int index, int id) {
+    if (ex.done[size_t(id)]) return 1;
+    ex.done[size_t(id)] = 1;
+    ArtImage image = image_of(run, index, 0);
+    draw(image);
+    ImageRecord& r = ex.records[size_t(id)];
+    r = ImageRecord{};
+    r.width = int16_t(image.width);
+    r.height = int16_t(image.height);
+    r.kind = 1;
+    r.external = 1;
+    r.length = image.width * image.height * 2;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(image.pixels.data());
+    if (run.kind == ArtKind::Picture) {
+        r.bitmap_index = uint8_t(bitmap_index(ex, "pictures.bmp"));
+        r.offset = int32_t(ex.pictures.size()) + 1;
+        ex.pictures.insert(ex.pictures.end(), bytes, bytes + r.length);
+        return 1;
+    }
+    // A wide picture is its whole file: the group's first image draws it.
+    std::string name = run.kind == ArtKind::Empire ? "The_empire" : "picture_" + std::to_string(run.group);
+    r.bitmap_index = uint8_t(bitmap_index(ex, name + ".bmp"));
+    r.offset = 1;
+    if (run.kind == ArtKind::Empire && r.length > GFX_EMPIRE_BYTES) return 0;
+    if (index == 0 || run.kind == ArtKind::Empire) return kit_write(paths, name + ".555", bytes, size_t(r.length));
+    return 1;
+}
+
+int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const std::vector<int>& starts,
+                 Externals& ex, int climate) {
+    static ImageIndexBlock index;
+    std::memset(&index, 0, sizeof index);
+    std::vector<uint8_t> pixels(4, 0);
+    for (int g = 0; g < IMAGE_GROUP_COUNT; g++) index.header.image_group_start[g] = int16_t(starts[size_t(g)]);
+    std::vector<GroupRun> all = runs;
+    std::vector<int> counts = graphics_group_counts(runs);
+    // Positions no run covers get the group's placeholder sprite.
+    for (int g = 0; g < IMAGE_GROUP_COUNT; g++)
+        for (int k = 0; k < counts[size_t(g)]; k++) {
+            int covered = 0;
+            for (const GroupRun& r : runs) covered |= r.group == g && k >= r.first && k < r.first + r.count;
+            if (!covered) all.push_back(GroupRun{g, k, 1, ArtKind::Sprite, 0, 24, 24, 0, "placeholder"});
+        }
+    std::vector<const GroupRun*> by_id(IMAGE_RECORD_COUNT, nullptr);
+    std::vector<int> index_of(IMAGE_RECORD_COUNT, 0);
+    for (const GroupRun& r : all)
+        for (int k = r.first; k < r.first + r.count; k++) {
+            by_id[size_t(starts[size_t(r.group)] + k)] = &r;
+            index_of[size_t(starts[size_t(r.group)] + k)] = k;
+        }
+    // Ascending ids, as the layout pass reads the pixel file.
+    for (int id = 1; id < IMAGE_RECORD_COUNT; id++) {
+        const GroupRun* run = by_id[size_t(id)];
+        if (!run) continue;
+        if (run->kind == ArtKind::Picture || run->kind == ArtKind::Wide || run->kind == ArtKind::Empire) {
+            if (!add_external(paths, ex, *run, index_of[size_t(id)], id)) return 0;
+            index.records[id] = ex.records[size_t(id)];
+            continue;
+        }
+        ArtImage image = image_of(*run, index_of[size_t(id)], climate);
+        draw(image);
+        ImageRecord& r = index.records[id];
+        r.offset = int32_t(pixels.size());
+        graphics_encode(image, &r, &pixels);
+    }
+    if (pixels.size() > size_t(GFX_MAIN_BYTES)) {
+        std::fprintf(stderr, "datakit: %s pixel data %zu bytes, more than %d\n", climate_names[climate], pixels.size(),
+                     GFX_MAIN_BYTES);
+        return 0;
+    }
+    for (size_t b = 0; b < ex.bitmaps.size() && b < IMAGE_BITMAP_COUNT; b++)
+        std::snprintf(index.bitmaps[b].name, sizeof index.bitmaps[b].name, "%s", ex.bitmaps[b].c_str());
+    index.header.expected_pixel_length = int32_t(pixels.size());
+    std::string base = climate_names[climate];
+    return kit_write(paths, base + ".kpx", &index, sizeof index) &&
+           kit_write(paths, base + ".555", pixels.data(), pixels.size());
+}
+
+}  // namespace
+
+int kit_make_graphics(const KitPaths& paths) {
+    std::string text, error;
+    std::vector<GroupRun> runs;
+    if (!kit_read_text(paths, "graphics/groups.txt", &text) || !graphics_table_parse(text, &runs, &error)) {
+        std::fprintf(stderr, "datakit: graphics/groups.txt: %s\n", error.c_str());
+        return 0;
+    }
+    std::vector<int> starts;
+    if (!graphics_assign_ids(runs, &starts)) {
+        std::fprintf(stderr, "datakit: the image groups need more than %d ids\n", IMAGE_RECORD_COUNT - 1);
+        return 0;
+    }
+    Externals ex;
+    ex.records.resize(IMAGE_RECORD_COUNT);
+    ex.done.assign(IMAGE_RECORD_COUNT, 0);
+    // Bitmap 0 stays the empire picture, whatever order the table lists things in.
+    bitmap_index(ex, "The_empire.bmp");
+    for (int c = 0; c < 3; c++)
+        if (!make_climate(paths, runs, starts, ex, c)) return 0;
+    return kit_write(paths, "pictures.555", ex.pictures.data(), ex.pictures.size());
+}
