@@ -1,0 +1,13 @@
+// The art of each topic: a row names the groups whose images a topic draws
+// and its fill function (defined in that topic's art_<topic>.cpp). Groups
+// without a row keep their placeholders. Add rows, one per topic and range.
+#include "art.h"
+
+const ArtHook art_hooks[] = {
+    {-1, -1, nullptr},  // keeps the table non-empty
+    ART_HOOK(0, 0, art_panels),
+    ART_HOOK(15, 15, art_panels),
+    ART_HOOK(132, 133, art_panels),
+    ART_HOOK(208, 208, art_panels),
+};
+const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
