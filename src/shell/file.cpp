@@ -98,12 +98,12 @@ int32_t read_rows_once(const char* name, void* buffer, int32_t row_bytes, int32_
 }
 
 // The path of the second and third attempts: "555\" before pixel files.
-void fallback_path(const char* name, char* out, size_t size) {
+// 0 when it does not fit, so a cut name can never open another file.
+int fallback_path(const char* name, char* out, size_t size) {
     const char* dot = std::strchr(name, '.');
-    if (dot && strncasecmp(dot + 1, "555", 3) == 0)
-        std::snprintf(out, size, "555\\%s", name);
-    else
-        std::snprintf(out, size, "%s", name);
+    int n = dot && strncasecmp(dot + 1, "555", 3) == 0 ? std::snprintf(out, size, "555\\%s", name)
+                                                        : std::snprintf(out, size, "%s", name);
+    return n >= 0 && size_t(n) < size;
 }
 
 }  // namespace
@@ -223,11 +223,10 @@ int32_t file_read_at(const char* name, void* buffer, size_t max, int32_t offset)
     int32_t got = read_at_once(name, buffer, max, offset);
     if (got > 0) return got;
     char path[65];
-    fallback_path(name, path, sizeof path);
-    got = read_at_once(path, buffer, max, offset);
-    if (got <= 0) {
-        file_cd_root(path);
+    if (fallback_path(name, path, sizeof path)) {
         got = read_at_once(path, buffer, max, offset);
+        // Only media names move to the disc; others would just repeat attempt two.
+        if (got <= 0 && file_cd_root(path)) got = read_at_once(path, buffer, max, offset);
     }
     file_dir_restore();
     return got;
@@ -238,11 +237,9 @@ int32_t file_read_rows(const char* name, void* buffer, int32_t row_bytes, int32_
     int32_t got = read_rows_once(name, buffer, row_bytes, rows, offset, file_width);
     if (got > 0) return got;
     char path[65];
-    fallback_path(name, path, sizeof path);
-    got = read_rows_once(path, buffer, row_bytes, rows, offset, file_width);
-    if (got <= 0) {
-        file_cd_root(path);
+    if (fallback_path(name, path, sizeof path)) {
         got = read_rows_once(path, buffer, row_bytes, rows, offset, file_width);
+        if (got <= 0 && file_cd_root(path)) got = read_rows_once(path, buffer, row_bytes, rows, offset, file_width);
     }
     file_dir_restore();
     return got;

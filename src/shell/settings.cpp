@@ -1,12 +1,121 @@
 #include "shell/settings.h"
 
-// stub: replaced when its module is built
-uint8_t settings_effects_on = 1;
-uint8_t settings_music_on = 1;
-uint8_t settings_speech_on = 1;
-uint8_t settings_city_sounds_on = 1;
-int32_t settings_effects_volume = 100;
-int32_t settings_music_volume = 80;
-int32_t settings_speech_volume = 100;
-int32_t settings_city_sounds_volume = 100;
-int32_t settings_ram_mb = 15;
+#include <cstring>
+
+#include "city/victory.h"
+#include "platform/window.h"
+#include "shell/file.h"
+#include "shell/ini.h"
+#include "shell/log.h"
+#include "shell/text.h"
+#include "ui/file_dialog.h"
+
+SettingsBlock settings_block;
+
+namespace {
+
+int32_t desktop_width_of_platform() {
+    int32_t width = 0, height = 0;
+    platform_desktop_size(&width, &height);
+    return width;
+}
+
+int32_t (*desktop_probe)() = desktop_width_of_platform;
+
+void write_defaults() {
+    SettingsBlock& s = settings_block;
+    s.colour_depth = 16;
+    s.fullscreen = 1;
+    s.game_paused = 0;
+    s.reserved_9 = 0;
+    s.cd_drive = 'D';
+    s.effects_on = 1;
+    s.music_on = 1;
+    s.speech_on = 1;
+    s.resolution = 2;
+    s.game_speed = 90;
+    s.scroll_speed = 70;
+    s.mouse_help = 2;
+    s.city_sounds_on = 1;
+    s.warnings_on = 1;
+    s.effects_volume = 100;
+    s.music_volume = 80;
+    s.speech_volume = 100;
+    s.city_sounds_volume = 100;
+    s.reserved_124 = 2;
+    s.ram_mb = 15;
+    s.reserved_132 = 66;
+    s.reserved_136 = 0;
+}
+
+// Brings a value that indexes a table into its range, logging the change.
+void clamp_field(int32_t* value, int32_t low, int32_t high, const char* name) {
+    if (*value >= low && *value <= high) return;
+    log_line("ERR:zv.inf value out of range :", name, *value + 1);
+    *value = *value < low ? low : high;
+}
+
+void copy_text(char* dest, size_t size, const char* src) {
+    size_t n = 0;
+    while (n + 1 < size && src[n]) {
+        dest[n] = src[n];
+        n++;
+    }
+    std::memset(dest + n, 0, size - n);
+}
+
+}  // namespace
+
+void settings_set_desktop_probe(int32_t (*probe)()) {
+    desktop_probe = probe ? probe : desktop_width_of_platform;
+}
+
+void settings_read_inf() {
+    if (!file_read_whole("zv.inf", &settings_block, sizeof settings_block)) return;
+    SettingsBlock& s = settings_block;
+    clamp_field(&s.resolution, 1, 3, "resolution");
+    clamp_field(&s.resolution_confirmed, 1, 3, "confirmed resolution");
+    clamp_field(&s.debug_view, 0, 26, "debug view");
+    clamp_field(&s.last_advisor, 1, 12, "last advisor");
+    clamp_field(&s.mission_index, 0, 21, "mission index");
+    clamp_field(&s.mouse_help, 0, 2, "mouse help");
+    clamp_field(&s.rank, 0, 11, "rank");
+    clamp_field(&s.game_type, 0, 2, "game type");
+    clamp_field(&s.effects_volume, 0, 100, "effects volume");
+    clamp_field(&s.music_volume, 0, 100, "music volume");
+    clamp_field(&s.speech_volume, 0, 100, "speech volume");
+    clamp_field(&s.city_sounds_volume, 0, 100, "city sounds volume");
+    s.player_name[sizeof s.player_name - 1] = 0;
+}
+
+int settings_load() {
+    write_defaults();
+    ini_read();
+    if (settings_ram_mb <= 23) {
+        settings_game_speed = 100;
+        settings_scroll_speed = 100;
+        settings_resolution = 1;
+    }
+    int32_t desktop = desktop_probe();
+    if (desktop < 800) settings_resolution = 1;
+    else if (desktop < 1024) settings_resolution = 2;
+    settings_resolution_confirmed = settings_resolution;
+    victory_career_reset();
+    settings_last_advisor = 1;
+    settings_read_inf();
+    ini_read();
+    settings_game_paused = 0;
+    return 1;
+}
+
+void settings_default_names() {
+    text_select(9, 5);
+    copy_text(settings_player_name, sizeof settings_player_name, text_current);
+    text_select(9, 6);
+    copy_text(savegame_name_field, sizeof savegame_name_field, text_current);
+    copy_text(savegame_name_kept, sizeof savegame_name_kept, text_current);
+    text_select(9, 7);
+    copy_text(mapfile_name_field, sizeof mapfile_name_field, text_current);
+}
+
+void settings_write_inf() { file_write_replace("zv.inf", &settings_block, sizeof settings_block); }

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "shell/file.h"
+#include "test_dir.h"
+
+namespace {
+
+std::string cwd() {
+    char here[4096];
+    return getcwd(here, sizeof here) ? here : "";
+}
+
+std::string read_at(const char* name) {
+    char buffer[64] = {};
+    int32_t got = file_read_at(name, buffer, sizeof buffer - 1, 0);
+    return got > 0 ? std::string(buffer, size_t(got)) : std::string();
+}
+
+TEST(Files, MediaMissingHereIsReadFromTheDiscFolder) {
+    TestDir dir;
+    test_write_file("CD/Wavs/Panel1.WAV", "disc");
+    EXPECT_EQ(read_at("wavs\\panel1.wav"), "disc");
+    EXPECT_EQ(cwd(), dir.path);
+    EXPECT_TRUE(file_exists_or_cd("WAVS\\PANEL1.wav"));
+    EXPECT_EQ(cwd(), dir.path);
+    // A file here wins, also when only its case differs; an empty one counts as missing.
+    test_write_file("wavs/PANEL1.wav", "");
+    EXPECT_EQ(read_at("wavs\\panel1.wav"), "disc");
+    test_write_file("wavs/PANEL1.wav", "here");
+    EXPECT_EQ(read_at("wavs\\panel1.wav"), "here");
+}
+
+TEST(Files, PixelFilesTryTheFolder555HereThenOnTheDisc) {
+    struct Case { std::vector<std::string> present; const char* read; };
+    const Case cases[] = {
+        {{"cd/555/foo.555"}, "cd/555/foo.555"},
+        {{"cd/555/foo.555", "cd/foo.555"}, "cd/555/foo.555"},  // never the disc root itself
+        {{"cd/555/foo.555", "555/foo.555"}, "555/foo.555"},
+        {{"cd/555/foo.555", "555/foo.555", "foo.555"}, "foo.555"},
+        {{"cd/foo.555"}, ""},
+    };
+    for (const Case& c : cases) {
+        TestDir dir;
+        for (const std::string& f : c.present) test_write_file(f, f);
+        EXPECT_EQ(read_at("foo.555"), c.read);
+        EXPECT_EQ(cwd(), dir.path);
+    }
+}
+
+TEST(Files, OtherNamesAreNeverLookedForOnTheDisc) {
+    TestDir dir;
+    test_write_file("cd/notes.txt", "disc");
+    test_write_file("cd/Praxil3.ini", "disc");
+    EXPECT_EQ(read_at("notes.txt"), "");
+    EXPECT_EQ(read_at("Praxil3.ini"), "");
+    EXPECT_FALSE(file_exists_or_cd("notes.txt"));
+    EXPECT_EQ(cwd(), dir.path);
+}
+
+TEST(Files, NamesTooLongForTheFallbackAreOnlyTriedAsGiven) {
+    TestDir dir;
+    std::string name(60, 'a');
+    test_write_file("cd/555/" + name + ".555", "disc");
+    EXPECT_EQ(read_at((name + ".555").c_str()), "");
+    EXPECT_EQ(cwd(), dir.path);
+}
+
+TEST(Files, WholeReadsStopAtTheBuffer) {
+    TestDir dir;
+    test_write_file("big.bin", std::string(600, 'z'));
+    char buffer[552 + 8];
+    std::memset(buffer, 0, sizeof buffer);
+    EXPECT_EQ(file_read_whole("big.bin", buffer, 552), 1);
+    EXPECT_EQ(buffer[551], 'z');
+    EXPECT_EQ(buffer[552], 0);
+    EXPECT_EQ(file_read_whole("missing.bin", buffer, 552), 0);
+    EXPECT_EQ(file_size("big.bin"), 600);
+    EXPECT_EQ(file_size("missing.bin"), 0);
+}
+
+TEST(Files, WritesAtOffsetsAppendAndReplace) {
+    TestDir dir;
+    EXPECT_EQ(file_write_whole("a.bin", "hello", 5), 1);
+    EXPECT_EQ(file_write_at("a.bin", "J", 1, 0), 1);
+    EXPECT_EQ(file_append("a.bin", "!", 1), 1);
+    EXPECT_EQ(test_read_file("a.bin"), "Jello!");
+    EXPECT_EQ(file_write_at("a.bin", "x", 1, -1), 0);
+    EXPECT_EQ(file_write_replace("a.bin", "new", 3), 1);
+    EXPECT_EQ(test_read_file("a.bin"), "new");
+    EXPECT_EQ(file_write_replace("no/such/dir/a.bin", "x", 1), 0);
+    EXPECT_EQ(test_read_file("a.bin"), "new");
+}
+
+// The order in which the directory lists the names, as file_list sees them.
+std::vector<std::string> listing_order() {
+    std::vector<std::string> names;
+    DIR* d = opendir(".");
+    while (struct dirent* e = readdir(d))
+        if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
+TEST(Files, ListOrdersByTheFirstCharacterOnly) {
+    TestDir dir;
+    for (const char* n : {"b.sav", "a2.sav", "a1.sav", "B0.sav", "c.map"}) test_write_file(n, "x");
+    file_list("*.sav");
+    ASSERT_EQ(file_list_count, 4);
+    // Equal first characters keep the directory's order; 'B' sorts before 'a'.
+    std::vector<std::string> expected;
+    for (const std::string& n : listing_order())
+        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sav") == 0) expected.push_back(n.substr(0, n.find('.')));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return (unsigned char)a[0] < (unsigned char)b[0]; });
+    for (int i = 0; i < 4; i++) EXPECT_EQ(file_list_names[i], expected[size_t(i)]) << i;
+    EXPECT_EQ(file_list_names[4][0], 0);
+    EXPECT_EQ(std::string(file_list_names[0]), "B0");
+}
+
+TEST(Files, ListKeepsTheFirstHundredAndCutsLongNames) {
+    TestDir dir;
+    for (int i = 0; i < 105; i++) test_write_file("m" + std::to_string(i) + ".map", "x");
+    std::string long_name = "z" + std::string(40, 'q') + ".map";
+    test_write_file(long_name, "x");
+    file_list("*.MAP");
+    EXPECT_EQ(file_list_count, 100);
+    std::vector<std::string> listed;
+    for (int i = 0; i < 100; i++) listed.push_back(file_list_names[i]);
+    std::vector<std::string> first;
+    for (const std::string& n : listing_order()) {
+        if (first.size() == 100) break;
+        first.push_back(n.size() > 34 ? n.substr(0, 34) : n.substr(0, n.find('.')));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(listed, first);
+    for (const std::string& n : listed) EXPECT_LE(n.size(), 34u);
+}
+
+TEST(Files, ExtensionOperations) {
+    char name[65] = "city.sav";
+    EXPECT_EQ(file_is_media("a.wav"), 1);
+    EXPECT_STREQ(file_saved_ext, "WAV");
+    EXPECT_EQ(file_is_media("noext"), 0);
+    EXPECT_STREQ(file_saved_ext, "WAV");  // a name without '.' keeps the last extension seen
+    EXPECT_EQ(file_is_media("a.txt"), 0);
+    file_name_set_ext(name, "map");
+    EXPECT_STREQ(name, "city.map");
+    file_name_cut_ext(name);
+    EXPECT_STREQ(name, "city");
+    file_name_add_ext(name, sizeof name);
+    EXPECT_STREQ(name, "city.map");
+    char plain[65] = "plain";
+    file_name_set_ext(plain, "sav");
+    EXPECT_STREQ(plain, "plain");
+}
+
+}  // namespace
