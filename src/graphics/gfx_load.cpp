@@ -8,6 +8,9 @@
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
+#include "shell/settings.h"
+#include "map/grid.h"
+#include "ui/title.h"
 
 uint8_t* image_pixels;
 uint8_t* image_scratch;
@@ -98,7 +101,14 @@ int gfx_load_graphics() {
     // The loading picture is an external image: it needs only the index and
     // the scratch buffer, before the main pixels are in.
     std::memcpy(&image_index, &incoming_index, sizeof image_index);
+    // The last view of the map; a file of another size is not a geometry block.
+    FileBytes geometry = read_bounded("zvmap.inf", int32_t(sizeof map_geometry));
+    if (geometry.size == int32_t(sizeof map_geometry)) std::memcpy(&map_geometry, geometry.data, sizeof map_geometry);
+    std::free(geometry.data);
+    settings_debug_view = 16;
     if (!gfx_scratch_allocate()) return 1;
+    window_draw_loading_picture(0);
+    screen_present(1);
     if (!image_pixels) image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));
     if (!image_pixels) return 1;
     const char* const* names = pixel_names();
