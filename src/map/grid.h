@@ -117,6 +117,12 @@ int map_clip_rect(int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2);
 // Grid offset of the neighbour in direction dir (0..7), or -1 when that step
 // leaves the 162 x 162 square (or the offset is not in it).
 int32_t map_offset_step(int32_t offset, int32_t dir);
+// 1 when all eight neighbours of the offset lie inside the square, so they
+// may be read by adding map_neighbour_offsets.
+inline int map_offset_interior(int32_t offset) {
+    int32_t gx = offset % MAP_GRID_SIDE;
+    return offset >= MAP_GRID_SIDE + 1 && offset < MAP_GRID_TILES - MAP_GRID_SIDE - 1 && gx != 0 && gx != MAP_GRID_SIDE - 1;
+}
 // Reads that answer for a tile outside the square as if it were off the map.
 inline uint16_t map_terrain_at(int32_t offset) {
     return map_offset_valid(offset) ? map_terrain[offset] : TERRAIN_OFF_MAP;

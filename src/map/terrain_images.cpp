@@ -1,5 +1,7 @@
 #include "map/terrain_images.h"
 
+#include <array>
+
 #include "graphics/image_index.h"
 #include "map/footprint.h"
 #include "map/grid.h"
@@ -25,8 +27,10 @@ namespace {
 template <typename F>
 void each_tile(int32_t x1, int32_t y1, int32_t x2, int32_t y2, F f) {
     if (!map_clip_rect(&x1, &y1, &x2, &y2)) return;
-    for (int32_t y = y1; y <= y2; y++)
-        for (int32_t x = x1; x <= x2; x++) f(x, y, map_grid_offset(x, y));
+    for (int32_t y = y1; y <= y2; y++) {
+        int32_t o = map_grid_offset(x1, y);
+        for (int32_t x = x1; x <= x2; x++, o++) f(x, y, o);
+    }
 }
 
 template <typename F>
@@ -93,12 +97,19 @@ int is_open_water_tile(int32_t o) {
     return (map_terrain[o] & TERRAIN_WATER) && !(map_terrain[o] & TERRAIN_BUILDING);
 }
 
+// 1 when a tile of the square (clipped to the map) has one of the bits.
+int bits_in_square(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t bits) {
+    if (!map_clip_rect(&x1, &y1, &x2, &y2)) return 0;
+    for (int32_t y = y1; y <= y2; y++) {
+        int32_t o = map_grid_offset(x1, y);
+        for (int32_t x = x1; x <= x2; x++, o++)
+            if (map_terrain[o] & bits) return 1;
+    }
+    return 0;
+}
+
 int building_within(int32_t x, int32_t y, int32_t r) {
-    int found = 0;
-    each_tile(x - r, y - r, x + r, y + r, [&](int32_t, int32_t, int32_t o) {
-        if (map_terrain[o] & TERRAIN_BUILDING) found = 1;
-    });
-    return found;
+    return bits_in_square(x - r, y - r, x + r, y + r, TERRAIN_BUILDING);
 }
 
 // Straight shores beside a building use images of their own, without variants.
@@ -264,12 +275,20 @@ void terrain_refresh_grass(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     });
 }
 
+// The cliff tiles of each map row as bits, gathered by the first rock pass,
+// so that "a cliff within four tiles of the block" is a few word tests.
+static std::array<std::array<uint64_t, 3>, MAP_SIZE_MAX> cliff_rows;
+
 static int cliff_near_block(int32_t x, int32_t y, int32_t size) {
-    int found = 0;
-    each_tile(x - 4, y - 4, x + size - 1 + 4, y + size - 1 + 4, [&](int32_t, int32_t, int32_t o) {
-        if (map_terrain[o] & TERRAIN_CLIFF) found = 1;
-    });
-    return found;
+    int32_t x1 = x - 4, y1 = y - 4, x2 = x + size - 1 + 4, y2 = y + size - 1 + 4;
+    if (!map_clip_rect(&x1, &y1, &x2, &y2)) return 0;
+    for (int w = x1 >> 6; w <= x2 >> 6; w++) {
+        int32_t lo = w * 64 > x1 ? 0 : x1 - w * 64, hi = w * 64 + 63 < x2 ? 63 : x2 - w * 64;
+        uint64_t mask = (hi == 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1) & ~((uint64_t{1} << lo) - 1);
+        for (int32_t row = y1; row <= y2; row++)
+            if (cliff_rows[row][w] & mask) return 1;
+    }
+    return 0;
 }
 
 static int is_plain_rock(int32_t o) {
@@ -277,14 +296,24 @@ static int is_plain_rock(int32_t o) {
 }
 
 void terrain_refresh_rocks() {
-    each_map_tile([](int32_t, int32_t, int32_t o) {
-        if (is_plain_rock(o)) terrain_set_single_image(o, 0);
+    int32_t rocks = 0, cliffs = 0;
+    for (auto& row : cliff_rows) row.fill(0);
+    each_map_tile([&rocks, &cliffs](int32_t x, int32_t y, int32_t o) {
+        if (map_terrain[o] & TERRAIN_CLIFF) {
+            cliff_rows[y][x >> 6] |= uint64_t{1} << (x & 63);
+            cliffs++;
+        }
+        if (!is_plain_rock(o)) return;
+        terrain_set_single_image(o, 0);
+        rocks++;
     });
-    each_map_tile([](int32_t x, int32_t y, int32_t o) {
+    if (rocks == 0) return;
+    // Cliffs do not change while the blocks are laid.
+    each_map_tile([cliffs](int32_t x, int32_t y, int32_t o) {
         if (!is_plain_rock(o) || map_images[o] != 0) return;
         int32_t r = random_at(o);
         int32_t size = map_area_is_kind(x, y, 3, 3, TERRAIN_ROCK, 1) ? 3 : map_area_is_kind(x, y, 2, 2, TERRAIN_ROCK, 1) ? 2 : 1;
-        int32_t base = terrain_group(cliff_near_block(x, y, size) ? IMAGE_GROUP_ROCKS_CLIFF : IMAGE_GROUP_ROCKS);
+        int32_t base = terrain_group(cliffs && cliff_near_block(x, y, size) ? IMAGE_GROUP_ROCKS_CLIFF : IMAGE_GROUP_ROCKS);
         if (size == 3) footprint_add(0, x, y, 3, 3, base + 12 + (r & 1), TERRAIN_ROCK);
         else if (size == 2) footprint_add(0, x, y, 2, 2, base + 8 + (r & 3), TERRAIN_ROCK);
         else map_images[o] = static_cast<uint16_t>(base + (r & 7));

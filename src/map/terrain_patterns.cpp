@@ -9,16 +9,26 @@ int32_t terrain_match_offset;
 int32_t terrain_match_shape;
 int32_t terrain_match_variant;
 
+static int record_matches(const TerrainPattern& p) {
+    for (int i = 0; i < 8; i++) {
+        uint8_t need = p.requirements[i];
+        if (need == 2) continue;
+        if ((need == 1) != (map_neighbours[i] != 0)) return 0;
+    }
+    return 1;
+}
+
 int terrain_pattern_match(TerrainPattern* table, int count) {
-    for (int r = 0; r < count; r++) {
+    const uint8_t* first = terrain_pattern_first_matches(table);
+    int from = 0;
+    if (first) {
+        int mask = 0;
+        for (int i = 0; i < 8; i++) mask |= (map_neighbours[i] != 0) << i;
+        from = first[mask] ? first[mask] - 1 : count;
+    }
+    for (int r = from; r < count; r++) {
         TerrainPattern& p = table[r];
-        int ok = 1;
-        for (int i = 0; i < 8 && ok; i++) {
-            uint8_t need = p.requirements[i];
-            if (need == 2) continue;
-            ok = need == 1 ? map_neighbours[i] != 0 : map_neighbours[i] == 0;
-        }
-        if (!ok) continue;
+        if (!record_matches(p)) continue;
         terrain_match_offset = p.offsets[map_wrap(map_geometry.map_rotation / 2, 4)];
         terrain_match_shape = p.shape;
         // The variant cycles per record across every tile that matches it.
@@ -49,7 +59,12 @@ void terrain_patterns_reset_all() {
 }
 
 void terrain_neighbours_bits(uint16_t mask) {
-    for (int i = 0; i < 8; i++) map_neighbours[i] = map_terrain_at(map_offset_step(map_scan_offset, i)) & mask;
+    int32_t o = map_scan_offset;
+    if (map_offset_interior(o)) {
+        for (int i = 0; i < 8; i++) map_neighbours[i] = map_terrain[o + map_neighbour_offsets[i]] & mask;
+        return;
+    }
+    for (int i = 0; i < 8; i++) map_neighbours[i] = map_terrain_at(map_offset_step(o, i)) & mask;
 }
 
 void terrain_neighbours_cracks() {

@@ -55,6 +55,9 @@ int terrain_pattern_match(std::array<TerrainPattern, N>& table) { return terrain
 template <size_t N>
 void terrain_patterns_reset(std::array<TerrainPattern, N>& table) { terrain_patterns_reset(table.data(), N); }
 void terrain_patterns_reset_all();
+// The first matching record (index + 1, 0 none) for each of the 256 sets of
+// present neighbours of one of the tables above; nullptr for any other table.
+const uint8_t* terrain_pattern_first_matches(const TerrainPattern* table);
 
 // Fills of map_neighbours for map_scan_offset. A neighbour outside the grid
 // square reads as an off-map tile.

@@ -172,3 +172,55 @@ std::array<TerrainPattern, TERRAIN_PATTERNS_CRACK> terrain_patterns_crack = crac
 std::array<TerrainPattern, TERRAIN_PATTERNS_DIRT_ROAD> terrain_patterns_dirt_road = dirt_road;
 std::array<TerrainPattern, TERRAIN_PATTERNS_PAVED_ROAD> terrain_patterns_paved_road = paved_road;
 std::array<TerrainPattern, TERRAIN_PATTERNS_AQUEDUCT> terrain_patterns_aqueduct = aqueduct;
+
+namespace {
+
+// For every set of present neighbours (bit i = entry i), the index + 1 of the
+// first record that matches it: the matcher's answer without the walk.
+template <size_t N>
+constexpr std::array<uint8_t, 256> first_matches(const std::array<TerrainPattern, N>& table) {
+    std::array<uint8_t, 256> out{};
+    for (int mask = 0; mask < 256; mask++) {
+        for (size_t r = 0; r < N && out[mask] == 0; r++) {
+            int ok = 1;
+            for (int i = 0; i < 8; i++) {
+                int present = (mask >> i) & 1, need = table[r].requirements[i];
+                if (need != 2 && need != present) ok = 0;
+            }
+            if (ok) out[mask] = static_cast<uint8_t>(r + 1);
+        }
+    }
+    return out;
+}
+
+constexpr auto water_first = first_matches(water);
+constexpr auto wall_first = first_matches(wall);
+constexpr auto wall_end_first = first_matches(wall_end);
+constexpr auto elevation_first = first_matches(elevation);
+constexpr auto crack_first = first_matches(crack);
+constexpr auto dirt_road_first = first_matches(dirt_road);
+constexpr auto paved_road_first = first_matches(paved_road);
+constexpr auto aqueduct_first = first_matches(aqueduct);
+
+struct FirstMatchIndex {
+    const TerrainPattern* table;
+    const uint8_t* first;
+};
+
+}  // namespace
+
+const uint8_t* terrain_pattern_first_matches(const TerrainPattern* table) {
+    static const FirstMatchIndex index[] = {
+        {terrain_patterns_water.data(), water_first.data()},
+        {terrain_patterns_wall.data(), wall_first.data()},
+        {terrain_patterns_wall_end.data(), wall_end_first.data()},
+        {terrain_patterns_elevation.data(), elevation_first.data()},
+        {terrain_patterns_crack.data(), crack_first.data()},
+        {terrain_patterns_dirt_road.data(), dirt_road_first.data()},
+        {terrain_patterns_paved_road.data(), paved_road_first.data()},
+        {terrain_patterns_aqueduct.data(), aqueduct_first.data()},
+    };
+    for (const FirstMatchIndex& i : index)
+        if (i.table == table) return i.first;
+    return nullptr;
+}

@@ -75,6 +75,13 @@ int map_ring_tile_outside(int32_t x, int32_t y, int32_t size, int32_t d, int32_t
 // its grid offset is always inside the 162 x 162 square.
 static int ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
     if (!ring_args_valid(1, d, 0)) return 0;
+    const RingCoord* ring = &map_ring_coords[1][map_ring_start[1][d]];
+    if (x - d >= -1 && y - d >= -1 && x + d <= map_geometry.map_width && y + d <= map_geometry.map_height) {
+        int32_t centre = map_grid_offset(x, y);
+        for (int32_t i = 0; i < map_ring_count[1][d]; i++)
+            if (!(map_terrain[centre + ring[i].dx + MAP_GRID_SIDE * ring[i].dy] & bits)) return 0;
+        return 1;
+    }
     for (int32_t i = 0; i < map_ring_count[1][d]; i++) {
         if (map_ring_tile_outside(x, y, 1, d, i)) continue;
         const RingCoord& c = map_ring_coords[1][map_ring_start[1][d] + i];
