@@ -22,7 +22,7 @@ inline constexpr uint16_t WAV_FORMAT_PCM = 1;
 // An open WAV file. data_left counts the bytes of the "data" chunk still to
 // read from the current position.
 struct WavFile {
-    int fd;                 // -1 when closed
+    int fd = -1;            // -1 when closed
     uint32_t data_offset;   // file offset of the first data byte (0: no data chunk)
     uint32_t data_size;     // whole bytes of sample frames in the data chunk
     uint32_t data_left;

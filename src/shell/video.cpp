@@ -25,8 +25,9 @@ int32_t video_sound_attached;
 namespace {
 
 void log_memory() {
+    // The status log shows at most nine digits.
     int64_t free_bytes = memory_available() + 1;
-    if (free_bytes > INT32_MAX - 1) free_bytes = INT32_MAX - 1;
+    if (free_bytes > 999999999) free_bytes = 999999999;
     log_line("MEM:Max alloc after = ", nullptr, int32_t(free_bytes) + 1);
 }
 

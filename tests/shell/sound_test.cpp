@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -54,6 +56,20 @@ TEST(Sound, EffectNameLists) {
     EXPECT_STREQ(sound_effect_names_interface[6], "wavs\\fanfare2.wav");
     EXPECT_STREQ(sound_effect_names_interface[9], "null.wav");
     EXPECT_STREQ(sound_effect_names_interface[157], "null.wav");
+}
+
+TEST(Sound, StartAndShutdownCloseNoDescriptorTheyDidNotOpen) {
+    int saved = dup(0);
+    int null_fd = open("/dev/null", O_RDONLY);
+    ASSERT_GE(null_fd, 0);
+    ASSERT_EQ(dup2(null_fd, 0), 0);
+    {
+        SoundUp up;
+    }
+    EXPECT_NE(fcntl(0, F_GETFD), -1);
+    dup2(saved, 0);
+    close(saved);
+    close(null_fd);
 }
 
 TEST(Sound, WithoutTheDeviceEveryCallDoesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -111,7 +112,10 @@ TEST_F(VideoTest, PlaysFrameByFrameIntoTheBackBufferWithSound) {
     EXPECT_EQ(video_playing, 0);
     EXPECT_GT(mixer_ring_written(MIXER_RING_VIDEO), 22050u * 4 / 2);
     EXPECT_TRUE(logged("OK :SMK natural end of smk\\clip.mkv"));
-    EXPECT_TRUE(logged("MEM:Max alloc after = "));
+    std::string log = test_read_file("status.txt");
+    size_t mem = log.find("MEM:Max alloc after = ");
+    ASSERT_NE(mem, std::string::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(log[mem + 22]))) << log;
 }
 
 TEST_F(VideoTest, ClipsAtTheEdgesAndFollowsAResolutionChange) {
