@@ -45,6 +45,7 @@ int platform_video_start() {
         return 0;
     }
     video_started = 1;
+    log_line("OK :Video driver ", SDL_GetCurrentVideoDriver(), 0);
     return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "shell/window_proc.h"
 
 int32_t replay_errors;
+int32_t replay_use_display;
 
 namespace {
 
@@ -98,6 +99,10 @@ void run_line(const std::string& line) {
         e.button = static_cast<uint8_t>(parse_button(arg1));
         queue(e);
     } else if (cmd == "key" && n == 2) {
+        if (key_from_name(strncasecmp(arg1, "Alt+", 4) == 0 ? arg1 + 4 : arg1) == KEY_NONE) {
+            bad_line();
+            return;
+        }
         key_event(arg1, PLAT_EV_KEY_DOWN);
         if (strncasecmp(arg1, "Alt+", 4) != 0) key_event(arg1, PLAT_EV_KEY_UP);
         else keys_held[key_from_name(arg1 + 4)] = false;
@@ -155,7 +160,8 @@ int replay_source(PlatEvent* out) {
 }  // namespace
 
 int replay_run_text(const char* script) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (replay_use_display) unsetenv("SDL_VIDEODRIVER");
+    else setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     script_text = script ? script : "";
     script_pos = 0;

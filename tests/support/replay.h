@@ -25,6 +25,9 @@
 inline constexpr uint32_t REPLAY_FRAME_MS = 25;
 
 extern int32_t replay_errors;  // lines not understood in the last run
+// 1: the window system's own video driver (a real window); 0, the default,
+// SDL's dummy driver. Audio always uses the dummy driver.
+extern int32_t replay_use_display;
 
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
