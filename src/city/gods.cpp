@@ -19,3 +19,5 @@ void god_reset() {
 }
 
 void god_update(int32_t) {}  // stub: replaced when its module is built
+void health_update_monthly() {}      // stub: replaced when its module is built
+void festival_update_monthly() {}    // stub: replaced when its module is built

@@ -8,3 +8,5 @@ inline constexpr int GOD_COUNT = 5;
 
 void god_reset();
 void god_update(int32_t flag);
+void health_update_monthly();
+void festival_update_monthly();

@@ -21,3 +21,10 @@ int32_t storage_settings_alloc() {
 void storage_settings_release(int32_t id) {
     if (id > 0 && id < STORAGE_CAPACITY) storage_settings[id].in_use = 0;
 }
+
+// stub: replaced when its module is built
+void granaries_list_spare() {}
+void storage_update_warehouses() {}
+void granaries_update_stocks() {}
+void storage_update_workshops() {}
+void city_consume_food() {}

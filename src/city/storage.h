@@ -33,3 +33,10 @@ void storage_clear_all();
 int32_t storage_settings_alloc();
 // Marks a record free again; ids outside 1..199 are ignored.
 void storage_settings_release(int32_t id);
+
+// Weekly and monthly jobs of the stores (city 1 while it is active).
+void granaries_list_spare();
+void storage_update_warehouses();
+void granaries_update_stocks();
+void storage_update_workshops();
+void city_consume_food();

@@ -4,3 +4,4 @@
 
 void victory_check();
 void victory_career_reset();
+void victory_count_months();

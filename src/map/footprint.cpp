@@ -139,3 +139,4 @@ int map_ramp_fit(int32_t x, int32_t y, int existing) {
     }
     return 999;
 }
+void footprint_to_grass(int32_t, int32_t, int32_t) {}  // stub: replaced when its module is built

@@ -33,3 +33,5 @@ int map_area_is_kind(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t kind, 
 // ramp_direction), 999 when none does or the square leaves the map. existing
 // 1 asks that the lower tiles already carry the ramp bit, 0 that they do not.
 int map_ramp_fit(int32_t x, int32_t y, int existing);
+// Returns a footprint's tiles to grass and clears their building ids; water stays.
+void footprint_to_grass(int32_t building_id, int32_t x, int32_t y);

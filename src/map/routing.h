@@ -7,3 +7,5 @@
 #include "map/grid.h"
 
 extern MapGrid<uint8_t> route_grid_citizen;
+void route_grid_build_citizen();
+void route_grid_build_noncitizen();

@@ -9,5 +9,3 @@ void trade_city_release_trader(int32_t, int32_t) {}
 void trade_spawn_traders() {}
 void trade_open_scheduled_routes() {}
 void trade_reset_year_amounts() {}
-void trade_demand_changes_monthly() {}
-void trade_price_changes_monthly() {}

@@ -1,0 +1,10 @@
+#include "city/coverage.h"
+
+// stub: replaced when its module is built
+void network_update_roads() {}
+void building_count_update() {}
+void city_update_coverage() {}
+void government_update_shares() {}
+void desirability_update_buildings() {}
+void desirability_update_terrain() {}
+void coverage_stats_reset() {}

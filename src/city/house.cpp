@@ -1,0 +1,8 @@
+#include "city/house.h"
+
+// stub: replaced when its module is built
+void house_decay_services() {}
+void house_update_service_levels() {}
+void building_update_desirability() {}
+void house_evolve_all() {}
+void house_aggregate_stats() {}

@@ -1,0 +1,12 @@
+// Population, migration and house sentiment: room, migration, eviction,
+// sentiment, the yearly ageing and the monthly history.
+#pragma once
+#include <cstdint>
+
+void house_update_room();
+void migration_update();
+void house_evict_overcrowded();
+void house_update_sentiment();
+void population_year_start();
+void population_history_record();
+void population_remove(int32_t city, int32_t people);

@@ -1,0 +1,5 @@
+#include "scenario/invasion.h"
+
+// stub: replaced when its module is built
+void invasion_setup() {}
+void invasion_monthly() {}
