@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_seed.h"
 #include "platform/pkware.h"
 #include "scenario/chunk.h"
 #include "test_dir.h"
@@ -80,6 +81,12 @@ TEST(Chunk, BlocksRoundTripImplodedOrRaw) {
             EXPECT_NE(log.find("ERR:COMP Error occurred while compressing."), std::string::npos);
         } else {
             EXPECT_EQ(log, "");
+        }
+        // The chunk target's first byte picks its block length: 2 for 26244, 3 for 52488.
+        if (c.block.size() == 26244 || c.block.size() == 52488) {
+            Bytes seed{uint8_t(c.block.size() == 26244 ? 2 : 3)};
+            seed.insert(seed.end(), file.begin(), file.end());
+            fuzz_seed_write("chunk_read", c.name, seed.data(), seed.size());
         }
         Bytes back(c.block.size(), 0x55);
         size_t rpos = 0;

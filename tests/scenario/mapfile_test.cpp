@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_seed.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
 #include "scenario/empire.h"
@@ -60,6 +61,7 @@ TEST(MapFile, SavesExactly211692BytesAndLoadsThemBack) {
     EXPECT_EQ(mapfile_saved, 1);
     std::string file = test_read_file("first.map");
     ASSERT_EQ(file.size(), MAPFILE_BYTES);
+    fuzz_seed_write("mapfile_load", "first.map", file.data(), file.size());
     EXPECT_EQ(scenario_map_settings.native_image_base_a, 900);
     EXPECT_EQ(scenario_map_settings.native_image_base_b, 902);
     EXPECT_EQ(scenario_map_settings.native_image_base_c, 300);

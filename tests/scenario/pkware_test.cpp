@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_seed.h"
 #include "platform/pkware.h"
 
 namespace {
@@ -113,6 +114,7 @@ TEST(Pkware, RoundTripsAndAgreesWithStormLibBothWays) {
         SCOPED_TRACE(s.name);
         const Bytes& in = s.data;
         Bytes ours = ours_implode(in);
+        if (in.size() <= 26244) fuzz_seed_write("explode", s.name, ours.data(), ours.size());
         Bytes out(in.size());
         size_t n = 0;
         ASSERT_EQ(pkware_explode(ours.data(), ours.size(), out.data(), out.size(), &n), PKWARE_OK);

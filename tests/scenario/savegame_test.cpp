@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "city/city.h"
+#include "fuzz_seed.h"
 #include "cityview/view_geometry.h"
 #include "map/grid.h"
 #include "scenario/chunk.h"
@@ -72,6 +73,7 @@ TEST(SaveGame, WrittenAndReadBackRestoresEveryRow) {
     const Bytes saved = current_rows();
     const std::string file = test_read_file("b.sav");
     EXPECT_LT(file.size(), SAVEGAME_BLOCK_BYTES);  // the chunks shrank
+    fuzz_seed_write("savegame_load", "b.sav", file.data(), file.size());
     EXPECT_EQ(savegame_version, SAVEGAME_VERSION);
 
     fill_rows(2);
