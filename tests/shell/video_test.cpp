@@ -176,6 +176,29 @@ TEST_F(VideoTest, MissingOrUnreadableFilesAreSkipped) {
     EXPECT_EQ(screen.at(0, 0), 0);
 }
 
+TEST_F(VideoTest, SoundFollowsTheEffectsSettingExceptBeforeCreditsAndTitle) {
+    Screen screen(64, 48);
+    struct Case {
+        uint8_t return_window;
+        uint8_t effects_on;
+        int sound;
+    };
+    const Case cases[] = {
+        {WINDOW_VIDEO_INTRO, 1, 1},   {WINDOW_VIDEO_INTRO, 0, 0},   {WINDOW_VICTORY_TRANSITION, 0, 0},
+        {WINDOW_VIDEO_CREDITS, 0, 1}, {WINDOW_EDITOR_TITLE, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.return_window));
+        settings_effects_on = c.effects_on;
+        video_request = 1;
+        ASSERT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, c.return_window), 1);
+        EXPECT_EQ(mixer_ring_playing(MIXER_RING_VIDEO), c.sound);
+        video_stop();
+        EXPECT_EQ(mixer_ring_playing(MIXER_RING_VIDEO), 0);
+    }
+    settings_effects_on = 1;
+}
+
 TEST_F(VideoTest, NoRequestNoVideo) {
     video_request = 0;
     ui_window_id = WINDOW_START_MENU;
