@@ -67,6 +67,9 @@ void effect_gains(EffectVoice* v) {
     if (v->pan > 0) v->gain_left = g * mixer_gain(-v->pan);
 }
 
+// Bytes of the ring's data consumed: every frame before the current one.
+uint64_t played_of(const RingVoice& v) { return (v.position >> 16) * v.source.block; }
+
 int slot_ok(int slot) { return slot > 0 && slot < MIXER_EFFECTS; }
 int ring_ok(int ring) { return ring >= 0 && ring < MIXER_RINGS; }
 
@@ -93,7 +96,7 @@ void mix_ring(int ring, int32_t* acc, int32_t frames) {
     const uint8_t* data = mixer_ring_bytes[ring];
     uint32_t block = v->source.block;
     for (int32_t i = 0; i < frames; i++) {
-        uint64_t at = (v->position >> 16) * block;
+        uint64_t at = played_of(*v);
         if (at + block > v->written) {
             // Nothing written here yet: play silence and let the writer skip it.
             v->lost += at + block - v->written;
@@ -245,7 +248,7 @@ uint32_t mixer_ring_write(int ring, const uint8_t* data, uint32_t n) {
     std::lock_guard<std::mutex> hold(mixer_lock);
     RingVoice& v = mixer_rings[ring];
     if (!v.ready) return 0;
-    uint64_t played = (v.position >> 16) * v.source.block;
+    uint64_t played = played_of(v);
     uint64_t room = played + v.bytes - v.written;
     if (n > room) n = uint32_t(room);
     for (uint32_t done = 0; done < n;) {
@@ -263,7 +266,7 @@ uint32_t mixer_ring_free(int ring) {
     std::lock_guard<std::mutex> hold(mixer_lock);
     const RingVoice& v = mixer_rings[ring];
     if (!v.ready) return 0;
-    uint64_t played = (v.position >> 16) * v.source.block;
+    uint64_t played = played_of(v);
     return uint32_t(played + v.bytes - v.written);
 }
 
@@ -295,8 +298,7 @@ void mixer_ring_set_volume(int ring, int32_t volume) {
 uint64_t mixer_ring_played(int ring) {
     if (!ring_ok(ring)) return 0;
     std::lock_guard<std::mutex> hold(mixer_lock);
-    const RingVoice& v = mixer_rings[ring];
-    return (v.position >> 16) * v.source.block;
+    return played_of(mixer_rings[ring]);
 }
 
 uint64_t mixer_ring_written(int ring) {
