@@ -21,23 +21,35 @@ inline void literal(uint16_t* d, const uint8_t* s, int32_t n, uint16_t value) {
     }
 }
 
-// Literal runs of 1..16 pixels as copies of a fixed size each.
-template <RleOp Op, int N>
-inline void literal_fixed(uint16_t* d, const uint8_t* s, uint16_t value) {
-    if (Op == RleOp::Copy) {
-        std::memcpy(d, s, N * 2);
+// Copies n (1..16) pixels with at most two overlapping fixed-size moves.
+inline void copy_run(uint16_t* d, const uint8_t* s, int32_t n) {
+    size_t bytes = size_t(n) * 2;
+    uint8_t* o = reinterpret_cast<uint8_t*>(d);
+    if (bytes >= 16) {
+        std::memcpy(o, s, 16);
+        std::memcpy(o + bytes - 16, s + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(o, s, 8);
+        std::memcpy(o + bytes - 8, s + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(o, s, 4);
+        std::memcpy(o + bytes - 4, s + bytes - 4, 4);
     } else {
-        for (int i = 0; i < N; i++) d[i] = Op == RleOp::Tint ? uint16_t(d[i] & value) : value;
+        std::memcpy(o, s, 2);
     }
 }
 
 template <RleOp Op>
 void rle_whole(const uint8_t* source, uint16_t value) {
     source = rle_skip_rows(source);
-    for (int32_t r = 0; r < blit_draw_rows; r++) {
-        uint16_t* d = blit_row(blit_y + r) + blit_x;
+    // Locals: the globals could alias the pixels being written.
+    const int32_t width = blit_width, rows = blit_draw_rows;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
+    const int64_t pitch = screen_pitch;
+    for (int32_t r = 0; r < rows; r++, row += pitch) {
+        uint16_t* d = reinterpret_cast<uint16_t*>(row);
         int32_t col = 0;
-        while (col < blit_width) {
+        while (col < width) {
             uint8_t b = *source;
             if (b == RLE_SKIP) {
                 col += source[1];
@@ -45,13 +57,8 @@ void rle_whole(const uint8_t* source, uint16_t value) {
                 continue;
             }
             source++;
-            switch (b) {
-#define ZV_RUN(n) case n: literal_fixed<Op, n>(d + col, source, value); break;
-                ZV_RUN(1) ZV_RUN(2) ZV_RUN(3) ZV_RUN(4) ZV_RUN(5) ZV_RUN(6) ZV_RUN(7) ZV_RUN(8)
-                ZV_RUN(9) ZV_RUN(10) ZV_RUN(11) ZV_RUN(12) ZV_RUN(13) ZV_RUN(14) ZV_RUN(15) ZV_RUN(16)
-#undef ZV_RUN
-            default: literal<Op>(d + col, source, b, value); break;
-            }
+            if (Op == RleOp::Copy && b <= RLE_MAX_LITERAL) copy_run(d + col, source, b);
+            else literal<Op>(d + col, source, b, value);
             col += b;
             source += 2 * b;
         }

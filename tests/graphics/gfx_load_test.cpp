@@ -10,6 +10,7 @@
 #include "graphics/image_index.h"
 #include "graphics/pixel_convert.h"
 #include "graphics/rle.h"
+#include "graphics_fixture.h"
 #include "shell/display.h"
 #include "test_dir.h"
 
@@ -81,8 +82,14 @@ uint16_t pixel_at(int32_t offset) {
     return v;
 }
 
+// The display format for one test, with a back buffer for the loading picture.
 struct DisplayFormat {
-    explicit DisplayFormat(int32_t f) { screen_pixel_format = f; gfx_climate_loaded = -1; }
+    TestScreen screen;
+    explicit DisplayFormat(int32_t f) {
+        screen_setup(&screen, 64, 48);
+        screen_pixel_format = f;
+        gfx_climate_loaded = -1;
+    }
     ~DisplayFormat() { screen_pixel_format = PIXEL_FORMAT_555; }
 };
 

@@ -24,6 +24,10 @@ void screen_setup(TestScreen* s, int32_t w, int32_t h, int32_t guard) {
     screen_clip_bottom = h;
 }
 
+TestScreen::~TestScreen() {
+    if (!memory.empty() && screen_pixels == memory.data() + guard) screen_pixels = nullptr;
+}
+
 int screen_guards_intact(const TestScreen& s) {
     size_t inner = s.memory.size() - 2 * size_t(s.guard);
     for (int32_t i = 0; i < s.guard; i++)

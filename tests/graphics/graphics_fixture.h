@@ -11,6 +11,7 @@ inline constexpr uint16_t GUARD_WORD = 0xA5A5;
 struct TestScreen {
     std::vector<uint16_t> memory;  // guard, width x height pixels, guard
     int32_t guard = 0;
+    ~TestScreen();  // leaves no back buffer behind
 };
 
 // Sets the display globals to a w x h buffer (clip rectangle the whole screen)
