@@ -152,7 +152,9 @@ TEST_F(Panels, CursorBlinksTwoHundredHiddenAndFourHundredShown) {
         textinput_draw_cursor(100, 50, 0xFFFF);
         EXPECT_EQ(text_cursor_visible, shown) << now;
         EXPECT_EQ(lit_count(), shown ? 12 : 0) << now;  // a bar 6 x 2
-        if (shown) EXPECT_EQ(at(120, 64), 0xFFFF);
+        if (shown) {
+            EXPECT_EQ(at(120, 64), 0xFFFF);
+        }
     }
     textinput_insert_mode = 1;
     std::fill(screen.begin(), screen.end(), 0);

@@ -5,9 +5,12 @@
 
 const ArtHook art_hooks[] = {
     {-1, -1, nullptr},  // keeps the table non-empty
+    ART_HOOK(16, 16, art_fonts),
     ART_HOOK(0, 0, art_panels),
     ART_HOOK(15, 15, art_panels),
     ART_HOOK(132, 133, art_panels),
     ART_HOOK(208, 208, art_panels),
+    ART_HOOK(162, 162, art_title),
+    ART_HOOK(251, 251, art_title),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);

@@ -1,0 +1,200 @@
+// The kit's panel pieces: the fixed tile panel (ids 6..14), the framed and the
+// sunken panel, the button frames, and the rows, growing pictures and panels
+// that windows open with. Light stone with dark carved borders, so that both
+// dark text and the text colours stay readable on them.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "art.h"
+
+namespace {
+
+constexpr int PIECE = 16;
+
+// A small stable noise per pixel, so the centre variants differ.
+int grain(int x, int y, int seed) {
+    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(seed + 1) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return int(h % 5) - 2;  // -2..2
+}
+
+uint16_t shade(int r, int g, int b, int d) {
+    return art_rgb(std::clamp(r + d, 0, 31), std::clamp(g + d, 0, 31), std::clamp(b + d, 0, 31));
+}
+
+struct Stone {
+    int r, g, b;
+};
+
+constexpr Stone parchment = {26, 23, 17};
+constexpr Stone sunken = {14, 12, 9};
+
+// Which sides of a 3 x 3 piece set a piece carries: -1 the low side, 1 the high side, 0 none.
+struct Sides {
+    int col, row;
+};
+
+Sides sides_of(int col_kind, int row_kind) { return Sides{col_kind - 1, row_kind - 1}; }
+
+// Distance of (x, y) to the nearest outer edge that the piece carries; 99 when none.
+int edge_distance(Sides s, int x, int y, int size_x, int size_y) {
+    int d = 99;
+    if (s.col < 0) d = std::min(d, x);
+    if (s.col > 0) d = std::min(d, size_x - 1 - x);
+    if (s.row < 0) d = std::min(d, y);
+    if (s.row > 0) d = std::min(d, size_y - 1 - y);
+    return d;
+}
+
+// The carved frame of the framed panels: a dark outline, a lit ridge, the
+// stone, and a dark groove before the parchment.
+void framed_piece(ArtImage& image, int col_kind, int row_kind, int variant, Stone centre) {
+    const Sides s = sides_of(col_kind, row_kind);
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++) {
+            const int n = grain(x, y, variant);
+            const int d = edge_distance(s, x, y, image.width, image.height);
+            uint16_t c;
+            if (d == 0) c = art_rgb(5, 3, 2);
+            else if (d == 1) c = shade(27, 24, 19, n / 2);
+            else if (d <= 3) c = shade(17, 14, 10, n);
+            else if (d == 4) c = art_rgb(9, 7, 4);
+            else if (d == 5) c = shade(centre.r - 3, centre.g - 3, centre.b - 3, 0);
+            else c = shade(centre.r, centre.g, centre.b, n / 2);
+            art_put(image, x, y, c);
+        }
+}
+
+// The sunken panel: shadowed at the top and left, lit at the bottom and right.
+void sunken_piece(ArtImage& image, int col_kind, int row_kind, int variant) {
+    const Sides s = sides_of(col_kind, row_kind);
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++) {
+            uint16_t c = shade(sunken.r, sunken.g, sunken.b, grain(x, y, variant + 40) / 2);
+            if ((s.row < 0 && y < 2) || (s.col < 0 && x < 2)) c = art_rgb(5, 4, 3);
+            else if ((s.row > 0 && y == image.height - 1) || (s.col > 0 && x == image.width - 1)) c = art_rgb(27, 25, 20);
+            art_put(image, x, y, c);
+        }
+}
+
+// Positions in the piece layouts of the panel groups: kind 0 first, 1 middle, 2 last.
+void framed_panel_piece(ArtImage& image) {
+    const int k = image.index;
+    int col = 1, row = 1, variant = 0;
+    if (k == 0) col = 0, row = 0;
+    else if (k <= 10) row = 0, variant = k - 1;
+    else if (k == 11) col = 2, row = 0;
+    else if (k < 132) {
+        const int m = (k - 12) % 12;
+        variant = (k - 12) / 12 * 10 + m;
+        col = m == 0 ? 0 : (m == 11 ? 2 : 1);
+    } else if (k == 132) col = 0, row = 2;
+    else if (k == 143) col = 2, row = 2;
+    else row = 2, variant = k - 133;
+    framed_piece(image, col, row, variant, parchment);
+}
+
+void sunken_panel_piece(ArtImage& image) {
+    const int k = image.index;
+    int col = 1, row = 1;
+    if (k <= 6) row = 0, col = k == 0 ? 0 : (k == 6 ? 2 : 1);
+    else if (k < 42) col = (k - 7) % 7 == 0 ? 0 : ((k - 7) % 7 == 6 ? 2 : 1);
+    else row = 2, col = k == 42 ? 0 : (k == 48 ? 2 : 1);
+    sunken_piece(image, col, row, k);
+}
+
+// Button frame pieces 0..7 clockwise from the top-left corner; 8..15 lit.
+void button_frame_piece(ArtImage& image) {
+    const int k = image.index % 8;
+    const bool lit = image.index >= 8;
+    static const int cols[8] = {0, 1, 2, 2, 2, 1, 0, 0};
+    static const int rows[8] = {0, 0, 0, 1, 2, 2, 2, 1};
+    const Sides s = sides_of(cols[k], rows[k]);
+    const uint16_t light = lit ? art_rgb(31, 27, 8) : art_rgb(29, 27, 22);
+    const uint16_t dark = lit ? art_rgb(20, 9, 2) : art_rgb(6, 5, 3);
+    art_clear(image, ART_CLEAR);
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++) {
+            const bool on_low = (s.row < 0 && y < 2) || (s.col < 0 && x < 2);
+            const bool on_high = (s.row > 0 && y >= image.height - 2) || (s.col > 0 && x >= image.width - 2);
+            const bool outer = (s.row < 0 && y == 0) || (s.col < 0 && x == 0);
+            if (on_low) art_put(image, x, y, outer ? dark : light);
+            else if (on_high) art_put(image, x, y, dark);
+        }
+}
+
+// A rounded bar 20 rows high: left cap, middle, right cap (kind 0, 1, 2).
+void bar_piece(ArtImage& image, int kind, Stone body, uint16_t rim) {
+    art_resize(image, PIECE, 20);
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < PIECE; x++) {
+            // The caps are quarter circles of radius 6.
+            int dx = kind == 0 ? std::max(0, 6 - x) : (kind == 2 ? std::max(0, x - 9) : 0);
+            int dy = std::max({0, 6 - y, y - 13});
+            int r2 = dx * dx + dy * dy;
+            if (dx && dy && r2 > 36) continue;
+            const bool edge = y == 0 || y == 19 || (kind == 0 && x == 0) || (kind == 2 && x == 15) ||
+                              (dx && dy && r2 > 25);
+            const int light = y < 3 ? 3 : (y > 16 ? -4 : 0);
+            art_put(image, x, y, edge ? rim : shade(body.r, body.g, body.b, light + grain(x, y, kind) / 2));
+        }
+}
+
+// A rounded stone that grows into a row or panel: size from the opening steps.
+void growing_piece(ArtImage& image, int step, Stone body, uint16_t rim) {
+    static const int dx[8] = {14, 13, 12, 11, 9, 7, 5, 4};
+    static const int dy[8] = {10, 9, 8, 7, 5, 3, 1, 0};
+    const int w = std::max(2, 32 - 2 * dx[step]), h = std::max(2, 20 - 2 * dy[step]);
+    art_resize(image, w, h);
+    const int r = std::min({6, w / 2, h / 2});
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            int cx = std::max({0, r - x, x - (w - 1 - r)}), cy = std::max({0, r - y, y - (h - 1 - r)});
+            if (cx * cx + cy * cy > r * r) continue;
+            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1 || cx * cx + cy * cy > (r - 1) * (r - 1);
+            art_put(image, x, y, edge ? rim : shade(body.r, body.g, body.b, 0));
+        }
+}
+
+constexpr Stone row_normal = {24, 21, 15};
+constexpr Stone row_lit = {28, 22, 10};
+constexpr Stone bar_styles[3] = {{22, 20, 16}, {28, 22, 14}, {24, 22, 18}};
+
+void opening_piece(ArtImage& image) {
+    const int k = image.index;
+    const uint16_t rim = art_rgb(6, 4, 2);
+    if (k < 6) {
+        bar_piece(image, k % 3, k < 3 ? row_normal : row_lit, rim);
+    } else if (k < 24) {
+        const int p = (k - 6) % 9;
+        framed_piece(image, p % 3, p / 3, k, k < 15 ? parchment : row_lit);
+    } else if (k < 40) {
+        growing_piece(image, (k - 24) % 8, k < 32 ? row_normal : row_lit, rim);
+    } else if (k < 49) {
+        bar_piece(image, (k - 40) % 3, bar_styles[(k - 40) / 3], rim);
+    } else {
+        framed_piece(image, (k - 49) % 2 * 2, (k - 49) / 2 * 2, k, parchment);
+    }
+}
+
+// Ids 6..14: the 3 x 3 set of the plain tile panel.
+void tile_panel_piece(ArtImage& image) {
+    if (image.index >= 9) return;
+    framed_piece(image, image.index % 3, image.index / 3, image.index + 100, parchment);
+}
+
+}  // namespace
+
+void art_panels(ArtImage& image) {
+    switch (image.group) {
+    case 0: tile_panel_piece(image); break;
+    case 15: opening_piece(image); break;
+    case 132: framed_panel_piece(image); break;
+    case 133: sunken_panel_piece(image); break;
+    case 208: button_frame_piece(image); break;
+    default: break;
+    }
+}
