@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "cityview/camera.h"
 #include "graphics/gfx_load.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -245,7 +246,12 @@ void app_resume_if_foreground() {
 
 void display_layout_update() {
     sidepanel_set_layout();
+    // The scratch buffer is screen-sized; a failed resize keeps the old one,
+    // whose recorded size its users check.
     gfx_scratch_allocate();
+    if (sidepanel_collapsed) cityview_setup_wide();
+    else cityview_setup_normal();
+    camera_clamp();
 }
 
 void app_exit() {

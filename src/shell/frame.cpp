@@ -1,5 +1,7 @@
 #include "shell/frame.h"
 
+#include <cassert>
+
 #include "city/city.h"
 #include "city/citysound.h"
 #include "city/sim_tick.h"
@@ -16,6 +18,7 @@
 #include "shell/random.h"
 #include "shell/settings.h"
 #include "ui/build_mouse.h"
+#include "ui/button.h"
 #include "ui/sidepanel.h"
 #include "ui/textinput.h"
 #include "ui/tooltip.h"
@@ -114,6 +117,11 @@ void screen_draw_foreground() {
 void screen_handle_input() {
     // A window activates its text field again in every frame it wants it.
     textinput_active = 0;
+    button_hover_image = 0;
+    button_hover_arrow = 0;
+    menu_bar_hover = 0;
+    ui_hit_x = mouse_x;
+    ui_hit_y = mouse_y;
     if (auto handle = handlers_of(ui_window_id).input) handle();
 }
 
@@ -135,8 +143,14 @@ void frame_run() {
         savegame_autosave_rank();
     }
     mouse_update();
+#ifndef NDEBUG
+    // Drawing never changes the simulation: a pass that stepped the random
+    // generators would make a replay depend on what was drawn.
+    uint32_t drawn_a = rand_state_a, drawn_b = rand_state_b;
+#endif
     screen_redraw(0);
     screen_draw_foreground();
+    assert(rand_state_a == drawn_a && rand_state_b == drawn_b);
     screen_handle_input();
     mouse_clear_clicks();
     tooltip_update();

@@ -10,3 +10,4 @@ void sidepanel_draw();
 // Set to 1 by the simulation at ticks 3 and 30; the side panel redraws the
 // minimap and clears it.
 extern int32_t sim_minimap_refresh;
+extern int32_t sidepanel_collapsed;

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 
+#include "cityview/camera.h"
+#include "map/grid.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/display.h"
 #include "shell/frame.h"
+#include "shell/main_loop.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/window_proc.h"
@@ -160,6 +163,83 @@ TEST_F(WindowTest, AltXAsksThroughEscape) {
     EXPECT_EQ(posted.type, PLAT_EV_KEY_DOWN);
     EXPECT_EQ(posted.key, KEY_ESCAPE);
     events_reset();
+}
+
+TEST_F(WindowTest, WindowThatCannotFitTheDesktopGoesFullScreen) {
+    // The dummy desktop is 1024 pixels wide: a 1024 x 768 window cannot be.
+    settings_fullscreen = 0;
+    window_proc(key(KEY_F9));
+    EXPECT_EQ(settings_fullscreen, 1);
+    window_proc(key(KEY_F8));
+    EXPECT_EQ(settings_fullscreen, 1);  // stays as forced
+    window_proc(key(KEY_F6));
+    EXPECT_EQ(settings_fullscreen, 0);  // 800 x 600 fits in a window
+}
+
+TEST_F(WindowTest, FiveFiveFiveWhenAsked) {
+    EXPECT_EQ(screen_pixel_format_code, 0x565);
+    display_request_555 = 1;
+    window_proc(key(KEY_F6));
+    EXPECT_EQ(screen_pixel_format, PIXEL_FORMAT_555);
+    EXPECT_EQ(screen_pixel_format_code, 0x555);
+    display_request_555 = 0;
+    window_proc(key(KEY_F6));
+    EXPECT_EQ(screen_pixel_format_code, 0x565);
+}
+
+TEST_F(WindowTest, LostPictureIsRebuiltBeforeTheFrame) {
+    platform_present_mark_lost();
+    EXPECT_EQ(display_surfaces_lost(), 1);
+    int32_t frames = frame_count;
+    EXPECT_EQ(frame_step(), 1);
+    EXPECT_EQ(display_surfaces_lost(), 0);
+    EXPECT_EQ(frame_count, frames + 1);
+    EXPECT_EQ(app_paused, 0);
+}
+
+TEST_F(WindowTest, MinimisedPausesAndQuitRequestStopsFrames) {
+    PlatEvent minimised{};
+    minimised.type = PLAT_EV_MOVE_SIZE;
+    minimised.x = 1;
+    window_proc(minimised);
+    EXPECT_EQ(app_paused, 1);
+    PlatEvent restored{};
+    restored.type = PLAT_EV_MOVE_SIZE;
+    window_proc(restored);
+    EXPECT_EQ(app_paused, 0);
+    EXPECT_EQ(app_active, 1);
+    app_quit_request = 1;
+    EXPECT_EQ(frame_step(), 0);
+    app_quit_request = 0;
+}
+
+TEST_F(WindowTest, BookmarksOnTheCityViewOnly) {
+    camera_bookmarks = {{{0, 0}, {-1, -1}, {4, 6}, {0, 0}}};
+    map_geometry.map_start_offset = 0;
+    map_geometry.camera_x = 10;
+    map_geometry.camera_y = 20;
+    ui_window_id = WINDOW_EDITOR_TITLE;
+    window_proc(key(KEY_F1));
+    EXPECT_EQ(map_geometry.camera_x, 10);  // not on the city view
+    ui_window_id = WINDOW_LEGION_SELECTED;
+    window_proc(key(KEY_F1));
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_EQ(map_geometry.camera_x, 0);
+    window_proc(key(KEY_F2));  // unset: nothing
+    EXPECT_EQ(map_geometry.camera_x, 0);
+    map_geometry.camera_x = 12;
+    map_geometry.camera_y = 14;
+    window_proc(key(KEY_CTRL));
+    window_proc(key(KEY_F4));
+    EXPECT_EQ(camera_bookmarks[3].x, 12);
+    EXPECT_EQ(camera_bookmarks[3].y, 14);
+    PlatEvent up{};
+    up.type = PLAT_EV_KEY_UP;
+    up.key = KEY_CTRL;
+    window_proc(up);
+    window_proc(key(KEY_F3));
+    EXPECT_EQ(map_geometry.camera_x, 4);
+    EXPECT_EQ(map_geometry.camera_y, 6);
 }
 
 }  // namespace
