@@ -6,3 +6,4 @@ void citysound_tick() {}
 void citysound_music_reset() {}
 // stub: replaced when its module is built
 void citysound_music_update() {}
+void citysound_init() {}  // stub: replaced when its module is built

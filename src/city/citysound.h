@@ -7,3 +7,5 @@ void citysound_tick();
 void citysound_music_reset();
 // Chooses and starts the city music when the choice changed.
 void citysound_music_update();
+// Clears the ambient channels (scenario start).
+void citysound_init();

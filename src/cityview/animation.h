@@ -3,3 +3,5 @@
 #pragma once
 
 void anim_timers_update();
+// Clears the 51 animation stamps and due flags (scenario start).
+void anim_timers_reset();

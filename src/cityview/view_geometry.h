@@ -5,3 +5,5 @@
 #include <cstdint>
 
 extern int32_t cityview_orientation;  // 0, 2, 4 or 6
+// Refills the view-cell table for an orientation.
+void cityview_build_table(int32_t orientation, int32_t unused);

@@ -3,3 +3,4 @@
 // stub: replaced when its module is built (the rest of the construction state joins these)
 int32_t build_tile_count;
 int32_t aqueduct_preview_links;
+int32_t build_tool;  // stub: replaced when its module is built

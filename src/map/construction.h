@@ -7,3 +7,7 @@
 
 extern int32_t build_tile_count;
 extern int32_t aqueduct_preview_links;
+
+// The current construction tool: a BuildingType 1..115 or an editor tool code
+// from 116; 0 none. The scenario start clears it.
+extern int32_t build_tool;

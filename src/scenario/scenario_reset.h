@@ -1,6 +1,5 @@
-// The reset of the view and the user interface, at start-up and from every
-// scenario start.
+// The reset of the view and the user interface: at start-up (after the sound
+// starts) and from every scenario start.
 #pragma once
 
-// stub: replaced when its module is built
 void scenario_reset_ui();

@@ -1,4 +1,188 @@
 #include "scenario/scenario_start.h"
 
-// stub: replaced when its module is built
-void scenario_init(const char*, int32_t) {}
+#include <cstdio>
+#include <cstring>
+
+#include "city/building.h"
+#include "city/city.h"
+#include "city/citysound.h"
+#include "city/sim_tick.h"
+#include "city/storage.h"
+#include "city/tutorial.h"
+#include "city/victory.h"
+#include "cityview/animation.h"
+#include "cityview/camera.h"
+#include "figures/figure.h"
+#include "figures/figure_start.h"
+#include "figures/formation.h"
+#include "figures/route.h"
+#include "map/construction.h"
+#include "map/new_map.h"
+#include "scenario/empire.h"
+#include "scenario/invasion.h"
+#include "scenario/savegame.h"
+#include "scenario/scenario_reset.h"
+#include "scenario/scenario_settings.h"
+#include "scenario/trade.h"
+#include "shell/bytes.h"
+#include "shell/file.h"
+#include "shell/frame.h"
+#include "shell/settings.h"
+#include "ui/buildmenu.h"
+#include "ui/city_message.h"
+#include "ui/window.h"
+
+constexpr int32_t scenario_salary_by_rank[SALARY_RANKS] = {0, 2, 5, 8, 12, 20, 30, 40, 60, 80, 100};
+char scenario_player_name[32];
+
+namespace {
+
+void player_city_in_use() {
+    city_current = CITY_PLAYER;
+    city_records[CITY_PLAYER].in_use = 1;
+    city_records[CITY_PLAYER].active = 1;
+}
+
+void copy_player_name() {
+    bytes_copy_string(scenario_player_name, sizeof scenario_player_name, settings_player_name,
+                      sizeof settings_player_name);
+}
+
+// Ranks come from the settings file and saved games: each indexes a table.
+int32_t rank_index(int32_t rank, int32_t count) { return rank >= 0 && rank < count ? rank : 0; }
+
+void set_tutorial_flags(int32_t done) {
+    tutorial_fire_done = done;
+    tutorial_riot_done = done;
+    tutorial_collapse_done = done;
+    tutorial_outbreak_done = done;
+    tutorial_granary_done = done;
+    tutorial_population_250_done = done;
+    tutorial_population_goal_done = done;
+    tutorial_population_450_done = done;
+    tutorial_pottery_done = done;
+}
+
+}  // namespace
+
+void scenario_init(const char* name, int32_t size) {
+    victory_state = 0;
+    build_tool = 0;
+
+    // The player city is current before the reset, so the gods' start values
+    // land in it even on the first map after start-up.
+    city_current = CITY_PLAYER;
+    city_records_reset();
+    city_count_clear();
+    player_city_in_use();
+
+    city_messages_reset();
+    scenario_reset_ui();
+    anim_timers_reset();
+    citysound_init();
+    citysound_music_reset();
+    buildmenu_enable_all();
+
+    building_clear_all();
+    storage_clear_all();
+    figure_clear_all();
+    formation_invasion_tables_clear();
+    figure_names_randomise();
+    formation_clear_all();
+    figure_route_pool_clear();
+    sim_clock_reset();
+
+    if (editor_mode) {
+        empire_current = 0;
+        map_new(size);
+        empire_load(1);
+        trade_build_city_table();
+        trade_traders_reset();
+        invasion_setup();
+        figure_reset_for_new_map();
+    } else {
+        scenario_start_from_map(name);
+    }
+
+    player_city_in_use();
+    city_started[CITY_PLAYER] = 1;
+    copy_player_name();
+    trade_find_threatened_city();
+}
+
+int mapfile_exists(char* name, size_t size) {
+    if (!name || size == 0) return 0;
+    char file[80];
+    bytes_copy_string(file, sizeof file - 4, name, size);
+    file_name_cut_ext(file);
+    std::strcat(file, ".map");
+    int exists = file_exists_or_cd(file);
+    file_name_cut_ext(name);
+    return exists;
+}
+
+void scenario_start(char* name, size_t size) {
+    int32_t mission = scenario_mission_index;
+    int32_t rank = scenario_rank;
+    camera_bookmarks_reset();
+
+    int campaign = scenario_game_type == GAME_TYPE_CAMPAIGN;
+    if (!campaign) {
+        if (!mapfile_exists(name, size)) {
+            ui_window_id = WINDOW_CITY;
+            ui_redraw = 1;
+            return;
+        }
+        scenario_init(name, 2);
+    } else {
+        if (!savegame_load_mission(0)) return;
+        copy_player_name();
+    }
+    scenario_mission_index = mission;
+    scenario_rank = rank;
+
+    CityRecord& c = city_records[CITY_PLAYER];
+    scenario_start_favour = 50;
+    scenario_start_savings = scenario_savings_by_rank[rank_index(rank, SETTINGS_RANKS)];
+    c.rating_favour = 50;
+    c.personal_savings = scenario_start_savings;
+    c.player_rank = rank;
+    c.salary_rank = rank;
+    if (!campaign) {
+        c.personal_savings = 0;
+        c.player_rank = scenario_settings.start_rank;
+        c.salary_rank = scenario_settings.start_rank;
+    }
+    if (c.salary_rank > 10) c.salary_rank = 10;
+    c.salary_amount = scenario_salary_by_rank[rank_index(c.salary_rank, SALARY_RANKS)];
+
+    // No tutorial stage runs outside the first campaign missions.
+    set_tutorial_flags(1);
+    c.tutorial_fire_stage_done = 1;
+    c.tutorial_health_stage_done = 1;
+    if (campaign) {
+        if (rank == 0) {
+            tutorial_fire_done = tutorial_riot_done = tutorial_collapse_done = 0;
+            tutorial_granary_done = tutorial_population_250_done = tutorial_population_goal_done = 0;
+            tutorial_population_450_done = tutorial_pottery_done = tutorial_pottery_year = 0;
+            c.tutorial_fire_stage_done = 0;
+            scenario_savings_by_rank[0] = 0;
+            scenario_start_savings = 0;
+            c.personal_savings = 0;
+        } else if (rank == 1) {
+            tutorial_granary_done = tutorial_population_250_done = tutorial_population_450_done = 0;
+            tutorial_pottery_done = tutorial_pottery_year = 0;
+        } else if (rank == 2) {
+            tutorial_outbreak_done = 0;
+            c.tutorial_health_stage_done = 0;
+        }
+    }
+    buildmenu_compute_enables();
+    buildmenu_buttons_update();
+    city_messages_reset();
+    if (campaign) {
+        c.rating_favour = scenario_start_favour;
+        c.personal_savings = scenario_start_savings;
+        c.player_rank = rank;
+    }
+}

@@ -20,3 +20,4 @@ void textinput_cursor_home() {}
 void textinput_cursor_left() {}
 void textinput_cursor_right() {}
 void textinput_toggle_insert() {}
+void textinput_register(int32_t, char*, int32_t, int32_t, int32_t, int32_t) {}  // stub: replaced when its module is built

@@ -23,3 +23,5 @@ void textinput_cursor_home();
 void textinput_cursor_left();
 void textinput_cursor_right();
 void textinput_toggle_insert();
+// Fills a slot: its buffer, limits and font; cursor and length 0.
+void textinput_register(int32_t slot, char* buffer, int32_t max_chars, int32_t max_width, int32_t file_name_flag, int32_t font);

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "city/building.h"
+#include "city/city.h"
+#include "city/sim_tick.h"
+#include "city/storage.h"
+#include "city/tutorial.h"
+#include "figures/figure.h"
+#include "figures/route.h"
+#include "map/construction.h"
+#include "scenario/scenario_settings.h"
+#include "scenario/scenario_start.h"
+#include "shell/frame.h"
+#include "shell/log.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "ui/window.h"
+
+namespace {
+
+struct StartTest : ::testing::Test {
+    TestDir dir;
+    void SetUp() override {
+        test_copy_kit();
+        log_line("OK :start test", nullptr, 0);
+    }
+    void TearDown() override {
+        editor_mode = 0;
+        scenario_game_type = GAME_TYPE_CAMPAIGN;
+    }
+    // Leaves something in every table that a start must reset.
+    static void dirty_tables() {
+        city_current = 0;
+        std::memset(city_records, 0x5A, sizeof city_records);
+        building_records[17].state = BUILDING_STATE_IN_USE;
+        building_records[17].type = BUILDING_SENATE;
+        storage_settings[3].in_use = 1;
+        figure_records[40].state = FIGURE_STATE_ALIVE;
+        figure_route_owner[9] = 40;
+        tick = 33;
+        year = 17;
+        build_tool = 5;
+    }
+};
+
+TEST_F(StartTest, AnEditorMapResetsEveryTableAndMakesTheMapFlags) {
+    dirty_tables();
+    editor_mode = 1;
+    std::strcpy(settings_player_name, "Gaius");
+    scenario_init(nullptr, 2);
+
+    EXPECT_EQ(city_current, CITY_PLAYER);
+    const CityRecord& c = city_records[CITY_PLAYER];
+    EXPECT_EQ(c.in_use, 1);
+    EXPECT_EQ(c.active, 1);
+    EXPECT_EQ(c.tax_percentage, 7);
+    for (int g = 0; g < 5; g++) EXPECT_EQ(c.god_mood[g], 50) << g;  // the gods start in the player city
+    const uint8_t* zero = reinterpret_cast<const uint8_t*>(&city_records[0]);
+    for (size_t i = 0; i < sizeof(CityRecord); i++) ASSERT_EQ(zero[i], 0) << i;
+    EXPECT_EQ(city_started[CITY_PLAYER], 1);
+
+    EXPECT_EQ(building_records[17].state, BUILDING_STATE_FREE);
+    EXPECT_EQ(storage_settings[3].in_use, 0);
+    EXPECT_EQ(figure_route_owner[9], 0);
+    EXPECT_EQ(tick, 0);
+    EXPECT_EQ(year, SIM_YEAR_AFTER_RESET);
+    EXPECT_EQ(build_tool, 0);
+    EXPECT_STREQ(scenario_player_name, "Gaius");
+
+    int flags = 0;
+    for (int id = 1; id < FIGURE_CAPACITY; id++) {
+        const FigureRecord& f = figure_records[id];
+        if (f.state == FIGURE_STATE_FREE) continue;
+        ASSERT_EQ(f.type, FIGURE_MAP_FLAG);
+        EXPECT_EQ(f.resource, ++flags);
+    }
+    EXPECT_EQ(flags, 25);
+}
+
+TEST_F(StartTest, AMapPaysTheSalaryOfItsStartRankCappedAtTen) {
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    test_write_file("rome.map", "map");
+    tutorial_fire_done = 0;
+    char name[64] = "rome.sav";
+    // The map load fills the play copy; here it is filled beforehand.
+    scenario_settings.start_rank = 12;
+    scenario_start(name, sizeof name);
+    const CityRecord& c = city_records[CITY_PLAYER];
+    EXPECT_STREQ(name, "rome");
+    EXPECT_EQ(c.player_rank, 12);
+    EXPECT_EQ(c.salary_rank, 10);
+    EXPECT_EQ(c.salary_amount, 100);
+    EXPECT_EQ(c.personal_savings, 0);
+    EXPECT_EQ(c.rating_favour, 50);
+    EXPECT_EQ(scenario_start_favour, 50);
+    EXPECT_EQ(tutorial_fire_done, 1);
+    EXPECT_EQ(tutorial_pottery_done, 1);
+    EXPECT_EQ(c.tutorial_fire_stage_done, 1);
+    EXPECT_EQ(c.tutorial_health_stage_done, 1);
+
+    struct Rank {
+        int16_t start_rank;
+        int32_t salary_rank, salary;
+    };
+    const Rank ranks[] = {{0, 0, 0}, {3, 3, 8}, {10, 10, 100}, {-4, -4, 0}};
+    for (const Rank& r : ranks) {
+        std::strcpy(name, "rome");
+        scenario_settings.start_rank = r.start_rank;
+        scenario_start(name, sizeof name);
+        EXPECT_EQ(c.salary_rank, r.salary_rank) << r.start_rank;
+        EXPECT_EQ(c.salary_amount, r.salary) << r.start_rank;  // a rank from a damaged map pays rank 0
+    }
+}
+
+TEST_F(StartTest, AMissingMapOrMissionChangesNothing) {
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    building_records[5].state = BUILDING_STATE_IN_USE;
+    ui_window_id = 9;
+    ui_redraw = 0;
+    char name[64] = "nowhere";
+    scenario_start(name, sizeof name);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_EQ(ui_redraw, 1);
+    EXPECT_EQ(building_records[5].state, BUILDING_STATE_IN_USE);
+
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    scenario_rank = 3;
+    scenario_start(name, sizeof name);  // no mission pack here
+    EXPECT_EQ(building_records[5].state, BUILDING_STATE_IN_USE);
+    EXPECT_EQ(scenario_rank, 3);
+    building_records[5] = {};
+}
+
+TEST_F(StartTest, MapFileTestsTheMapExtensionAndDropsAnyExtension) {
+    test_write_file("north.map", "m");
+    struct Case {
+        const char* name;
+        int exists;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"north.sav", 1, "north"}, {"north", 1, "north"}, {"north.map", 1, "north"},
+        {"south.sav", 0, "south"}, {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        char name[64];
+        std::strcpy(name, c.name);
+        EXPECT_EQ(mapfile_exists(name, sizeof name), c.exists) << c.name;
+        EXPECT_STREQ(name, c.left) << c.name;
+    }
+    char unterminated[4] = {'n', 'o', 'r', 't'};
+    EXPECT_EQ(mapfile_exists(unterminated, sizeof unterminated), 0);
+}
+
+}  // namespace
