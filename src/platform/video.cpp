@@ -8,8 +8,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
-#include <SDL.h>
 
+#include "platform/clock.h"
 #include "platform/mixer.h"
 
 namespace {
@@ -37,9 +37,6 @@ int64_t movie_due_ms;
 int64_t movie_first_pts;
 uint32_t movie_start_ms;
 int16_t movie_audio_out[2 * MOVIE_AUDIO_FRAMES];
-uint32_t (*movie_clock)() = nullptr;
-
-uint32_t clock_now() { return movie_clock ? movie_clock() : SDL_GetTicks(); }
 
 AVCodecContext* open_decoder(int stream) {
     const AVCodecParameters* par = movie_format->streams[stream]->codecpar;
@@ -134,8 +131,6 @@ int decode_next() {
 
 }  // namespace
 
-void movie_set_clock(uint32_t (*clock)()) { movie_clock = clock; }
-
 int movie_open(const char* path, int rgb565, int with_sound) {
     movie_close();
     av_log_set_level(AV_LOG_QUIET);
@@ -166,7 +161,7 @@ int movie_open(const char* path, int rgb565, int with_sound) {
         movie_close();
         return 0;
     }
-    movie_start_ms = clock_now();
+    movie_start_ms = clock_ms();
     return 1;
 }
 
@@ -188,7 +183,7 @@ int movie_is_open() { return movie_format != nullptr; }
 
 int movie_wait() {
     if (!movie_format) return 0;
-    return int64_t(uint32_t(clock_now() - movie_start_ms)) >= movie_due_ms;
+    return int64_t(uint32_t(clock_ms() - movie_start_ms)) >= movie_due_ms;
 }
 
 void movie_to_buffer(uint16_t* pixels, int32_t pitch, int32_t width, int32_t height, int32_t x, int32_t y) {

@@ -13,7 +13,7 @@ inline constexpr int32_t MOVIE_MAX_HEIGHT = 768;
 int movie_open(const char* path, int rgb565, int with_sound);
 void movie_close();
 int movie_is_open();
-// 1 when the current frame's time has come (now_ms from the movie clock).
+// 1 when the current frame's time has come by the program's clock (clock_ms).
 int movie_wait();
 // Copies the current frame clipped into a 16-bit buffer of width x height
 // pixels, pitch bytes a row, with its top-left at (x, y).
@@ -23,5 +23,3 @@ int movie_next_frame();
 int32_t movie_width();
 int32_t movie_height();
 int32_t movie_frame_number();
-// The clock frames are timed by; tests inject their own (nullptr: SDL_GetTicks).
-void movie_set_clock(uint32_t (*clock)());

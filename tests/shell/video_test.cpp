@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/mixer.h"
 #include "platform/video.h"
 #include "shell/display.h"
@@ -17,9 +18,6 @@
 #include "ui/window.h"
 
 namespace {
-
-uint32_t fake_ms;
-uint32_t fake_clock() { return fake_ms; }
 
 // FFmpeg cannot write Smacker, so the test video is lossless FFV1 in Matroska:
 // 40 x 30 pure red at 10 frames a second for one second, with a sine tone.
@@ -64,8 +62,7 @@ struct VideoTest : ::testing::Test {
         if (test_video().empty()) GTEST_SKIP() << "ffmpeg is not on PATH";
         std::filesystem::create_directories("smk");
         std::filesystem::copy_file(test_video(), "smk/Clip.mkv");
-        movie_set_clock(fake_clock);
-        fake_ms = 1000;
+        clock_use_fake(1, 1000);
         audio_use_null_backend(1);
         sound_init();
         screen_pixel_format_code = 0x565;
@@ -77,7 +74,7 @@ struct VideoTest : ::testing::Test {
         video_close();
         sound_shutdown();
         audio_use_null_backend(0);
-        movie_set_clock(nullptr);
+        clock_use_fake(0, 0);
         screen_pixels = saved_pixels;
         screen_width = saved_w;
         screen_height = saved_h;
@@ -101,7 +98,7 @@ TEST_F(VideoTest, PlaysFrameByFrameIntoTheBackBufferWithSound) {
         int32_t before = movie_frame_number();
         video_frame();  // not due yet: nothing happens
         EXPECT_EQ(movie_frame_number(), before);
-        fake_ms += 100;
+        clock_advance_fake(100);
         video_frame();
         frames++;
     }
@@ -126,14 +123,14 @@ TEST_F(VideoTest, ClipsAtTheEdgesAndFollowsAResolutionChange) {
     Screen small(50, 40);
     video_x = -10;
     video_y = 25;
-    fake_ms += 100;
+    clock_advance_fake(100);
     video_frame();
     EXPECT_EQ(small.at(0, 25), 0xF800);
     EXPECT_EQ(small.at(29, 39), 0xF800);
     EXPECT_EQ(small.at(30, 39), 0);
     EXPECT_TRUE(small.guard_clear());
     video_x = 60;  // wholly outside the new buffer
-    fake_ms += 100;
+    clock_advance_fake(100);
     video_frame();
     EXPECT_TRUE(small.guard_clear());
 }
