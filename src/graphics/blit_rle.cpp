@@ -25,7 +25,9 @@ inline void literal(uint16_t* d, const uint8_t* s, int32_t n, uint16_t value) {
 inline void copy_run(uint16_t* d, const uint8_t* s, int32_t n) {
     size_t bytes = size_t(n) * 2;
     uint8_t* o = reinterpret_cast<uint8_t*>(d);
-    if (bytes >= 16) {
+    if (n == RLE_MAX_LITERAL) {  // the common run inside wide sprites
+        std::memcpy(o, s, 32);
+    } else if (bytes >= 16) {
         std::memcpy(o, s, 16);
         std::memcpy(o + bytes - 16, s + bytes - 16, 16);
     } else if (bytes >= 8) {
@@ -47,20 +49,20 @@ void rle_whole(const uint8_t* source, uint16_t value) {
     uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
     const int64_t pitch = screen_pitch;
     for (int32_t r = 0; r < rows; r++, row += pitch) {
+        // Checked rows add up to exactly width pixels, so d stops at the end.
         uint16_t* d = reinterpret_cast<uint16_t*>(row);
-        int32_t col = 0;
-        while (col < width) {
+        uint16_t* const end = d + width;
+        while (d < end) {
             uint8_t b = *source;
             if (b == RLE_SKIP) {
-                col += source[1];
+                d += source[1];
                 source += 2;
                 continue;
             }
-            source++;
-            if (Op == RleOp::Copy && b <= RLE_MAX_LITERAL) copy_run(d + col, source, b);
-            else literal<Op>(d + col, source, b, value);
-            col += b;
-            source += 2 * b;
+            if (Op == RleOp::Copy && b <= RLE_MAX_LITERAL) copy_run(d, source + 1, b);
+            else literal<Op>(d, source + 1, b, value);
+            d += b;
+            source += 1 + 2 * b;
         }
     }
 }
