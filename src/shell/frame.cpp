@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "city/building.h"
 #include "city/city.h"
 #include "city/citysound.h"
 #include "city/sim_tick.h"
@@ -9,6 +10,7 @@
 #include "cityview/animation.h"
 #include "figures/figure_update.h"
 #include "info/debug.h"
+#include "map/construction.h"
 #include "map/events.h"
 #include "map/undo_tick.h"
 #include "platform/clock.h"
@@ -128,6 +130,7 @@ void screen_handle_input() {
 // The cursor shape the frame asks for; every shape shows the standard arrow.
 static int32_t cursor_shape() {
     if (ui_window_id == WINDOW_LEGION_SELECTED) return 1;
+    if (ui_window_id == WINDOW_CITY && build_tool == BUILDING_CLEAR_LAND) return 2;
     return 0;
 }
 
