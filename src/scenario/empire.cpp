@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/image_index.h"
+#include "scenario/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/log.h"
 
@@ -266,6 +267,25 @@ int empire_reset_working_copy() {
     empire_current = 0;
     empire_file_image.fill(0);
     return file_write_replace(EMPIRE_WORKING_FILE, empire_file_image.data(), EMPIRE_FILE_BYTES);
+}
+
+namespace {
+int number_markers(uint8_t kind) {
+    int n = 0;
+    for (EmpireObject& o : empire_objects)
+        if (o.in_use && o.kind == kind) o.marker_number = static_cast<uint8_t>(++n);
+    return n;
+}
+}  // namespace
+
+void empire_number_legion_markers(int to_play) {
+    ScenarioSettings& s = to_play ? scenario_settings : scenario_map_settings;
+    s.legion_marker_count = static_cast<uint8_t>(number_markers(EMPIRE_OBJECT_LEGION_MARKER));
+}
+
+void empire_number_enemy_markers(int to_play) {
+    ScenarioSettings& s = to_play ? scenario_settings : scenario_map_settings;
+    s.enemy_marker_count = static_cast<uint8_t>(number_markers(EMPIRE_OBJECT_ENEMY_MARKER));
 }
 
 int32_t empire_objects_sanitize() {

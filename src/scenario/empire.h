@@ -141,6 +141,10 @@ void empire_fill_after_state();
 // Maintenance of the working file from the shipped one; 1 on success.
 int empire_rebuild_working_copy();
 int empire_reset_working_copy();
+// Numbers the placed legion (enemy) markers 1, 2, 3 ... in object order and stores
+// their count in the play copy (1) or the map copy (0) of the scenario block.
+void empire_number_legion_markers(int to_play);
+void empire_number_enemy_markers(int to_play);
 // Brings every stored value that indexes a table back into range; returns the
 // number of fields that had to be mended (each load logs when it is not 0).
 int32_t empire_objects_sanitize();

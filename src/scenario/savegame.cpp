@@ -5,13 +5,17 @@
 
 #include "city/building.h"
 #include "city/city.h"
+#include "city/building_update.h"
 #include "city/citysound.h"
+#include "city/coverage.h"
+#include "city/storage.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "figures/route.h"
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
+#include "map/routing.h"
 #include "map/terrain_images.h"
 #include "map/undo.h"
 #include "scenario/chunk.h"
@@ -26,6 +30,8 @@
 #include "shell/log.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "ui/buildmenu.h"
+#include "ui/city_message.h"
 
 int32_t savegame_version;
 SavegameHeld savegame_held;
@@ -204,10 +210,23 @@ void savegame_after_load() {
     empire_current = scenario_settings.empire_id;
     city_count_active();
     empire_load(1);
-    // Geometry and the off-map border were set from the play copy by the checks.
+    empire_number_legion_markers(1);
+    empire_number_enemy_markers(1);
+    // Geometry, orientation and the off-map border were set from the play copy by
+    // the checks before this runs.
     map_geometry.map_rotation = cityview_orientation;
+    cityview_build_table(cityview_orientation, 0);
     camera_clamp();
+    route_grid_build_citizen();
+    route_grid_build_noncitizen();
     figure_route_pool_release_orphans();
+    network_update_roads();
+    building_update_road_access();
+    granaries_list_spare();
+    buildmenu_compute_enables();
+    buildmenu_buttons_update();
+    city_message_problems_reset();
+    citysound_init();
     citysound_music_reset();
     undo_valid = 0;
     city_current_record().tutorial_fire_stage_done = 1;

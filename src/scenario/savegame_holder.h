@@ -20,8 +20,6 @@ struct SavegameHeld {
     int32_t formation_legion_count;
     uint8_t city_record_tail[2];
     uint8_t governor_name_block[64];  // second half: the governor's name used in messages
-    int32_t tick, week, month, year, weeks_elapsed;
-    int32_t evolve_debug_word;
     // Rows 40..72: venue, school, health and temple counts, then the oracle.
     int32_t building_counts_a[33];
     int32_t population_graph_layout;
@@ -41,7 +39,6 @@ struct SavegameHeld {
     int32_t city_message_sequence, city_message_count, city_message_last;
     uint8_t city_message_milestones[10];
     int32_t city_message_counts[20];
-    int32_t city_message_cooldowns[20];
     int32_t burning_ruins;
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];

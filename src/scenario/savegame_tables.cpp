@@ -1,6 +1,7 @@
 // The saved-game table: every saved block in file order, with chunk rows marked.
 #include "city/building.h"
 #include "city/city.h"
+#include "city/sim_tick.h"
 #include "city/storage.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
@@ -13,6 +14,7 @@
 #include "scenario/scenario_settings.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "ui/city_message.h"
 
 namespace {
 template <typename T>
@@ -55,13 +57,13 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(city_current),  // 26
     chunk(building_records),  // 27
     raw(cityview_orientation),  // 28
-    raw(savegame_held.tick),  // 29
-    raw(savegame_held.week),  // 30
-    raw(savegame_held.month),  // 31
-    raw(savegame_held.year),  // 32
-    raw(savegame_held.weeks_elapsed),  // 33
+    raw(tick),  // 29
+    raw(week),  // 30
+    raw(month),  // 31
+    raw(year),  // 32
+    raw(weeks_elapsed),  // 33
     raw(ever),  // 34
-    raw(savegame_held.evolve_debug_word),  // 35
+    raw(evolve_error),  // 35
     raw(rand_state_a),  // 36
     raw(rand_state_b),  // 37
     raw(map_geometry.camera_x),  // 38
@@ -163,7 +165,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.city_message_last),  // 134
     raw(savegame_held.city_message_milestones),  // 135
     raw(savegame_held.city_message_counts),  // 136
-    raw(savegame_held.city_message_cooldowns),  // 137
+    raw(city_message_cooldowns),  // 137
     raw(savegame_held.burning_ruins),  // 138
     raw(savegame_held.burning_ruin_word),  // 139
     raw(figure_serial_counter),  // 140
