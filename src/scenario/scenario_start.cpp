@@ -112,13 +112,16 @@ void scenario_init(const char* name, int32_t size) {
 
 int mapfile_exists(char* name, size_t size) {
     if (!name || size == 0) return 0;
+    size_t length = strnlen(name, size);
+    if (char* dot = static_cast<char*>(std::memchr(name, '.', length))) {
+        *dot = 0;
+        length = static_cast<size_t>(dot - name);
+    }
     char file[80];
-    bytes_copy_string(file, sizeof file - 4, name, size);
-    file_name_cut_ext(file);
-    std::strcat(file, ".map");
-    int exists = file_exists_or_cd(file);
-    file_name_cut_ext(name);
-    return exists;
+    if (length == size || length + 5 > sizeof file) return 0;  // no room for the name with ".map"
+    std::memcpy(file, name, length);
+    std::memcpy(file + length, ".map", 5);
+    return file_exists_or_cd(file);
 }
 
 void scenario_start(char* name, size_t size) {
