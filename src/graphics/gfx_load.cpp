@@ -56,6 +56,10 @@ const char* const* pixel_names() {
 int read_index(const char* name) {
     FileBytes f = read_bounded(name, int32_t(sizeof(ImageIndexBlock)));
     int ok = f.size > 0;
+    if (ok && f.size != int32_t(sizeof(ImageIndexBlock))) {
+        log_line("ERR:Graphics index truncated:", name, f.size + 1);
+        ok = 0;
+    }
     if (ok) {
         std::memset(&incoming_index, 0, sizeof incoming_index);
         std::memcpy(&incoming_index, f.data, size_t(f.size));

@@ -222,6 +222,7 @@ const Hostile hostile_cases[] = {
     {"negative group start", [](KitFiles& k) { k.index.header.image_group_start[299] = -1; }, nullptr},
     {"glyph that is not run-length", [](KitFiles& k) { k.index.records[6].kind = IMAGE_KIND_COLOUR; }, nullptr},
     {"index longer than its block", nullptr, [](std::string& idx, std::string&) { idx += "x"; }},
+    {"index shorter than its block", nullptr, [](std::string& idx, std::string&) { idx.resize(idx.size() - 64); }},
     {"pixel file longer than its buffer", nullptr,
      [](std::string&, std::string& pix) { pix.resize(size_t(GFX_MAIN_BYTES) + 1); }},
 };

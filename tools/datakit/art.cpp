@@ -110,6 +110,13 @@ void art_placeholder(ArtImage& image) {
     case ArtKind::Sprite:
     case ArtKind::Plain: {
         art_clear(image, ART_CLEAR);
+        if (w == ISO_TILE_WIDTH && h == ISO_TILE_HEIGHT) {  // a tile's outline
+            for (int r = 0; r < ISO_TILE_HEIGHT; r++) {
+                art_put(image, iso_row_start(r), r, colour);
+                art_put(image, iso_row_start(r) + iso_row_length(r) - 1, r, colour);
+            }
+            break;
+        }
         // A plaque on a post: it keeps the pixel files small, and the sprite's
         // full box still shows where it stands.
         int32_t plaque = h > 12 ? std::max(7, h / 2) : h;
