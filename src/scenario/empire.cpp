@@ -7,6 +7,7 @@
 #include "scenario/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/log.h"
+#include "shell/settings.h"
 
 std::array<EmpireObject, EMPIRE_OBJECT_COUNT> empire_objects;
 std::array<EmpireHeaderEntry, EMPIRE_COUNT> empire_file_header;
@@ -264,6 +265,7 @@ int empire_rebuild_working_copy() {
 }
 
 int empire_reset_working_copy() {
+    settings_block.reserved_68 = 0;
     empire_current = 0;
     empire_file_image.fill(0);
     return file_write_replace(EMPIRE_WORKING_FILE, empire_file_image.data(), EMPIRE_FILE_BYTES);

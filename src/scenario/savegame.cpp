@@ -47,21 +47,11 @@ std::array<uint8_t, SAVEGAME_FILE_MAX> savegame_file;
 std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_stage;
 std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_backup;
 
-template <typename T, size_t N>
-int32_t mend_ids(T (&ids)[N], int32_t capacity) {
+// Ids of a grid or table (a plain or std::array) outside 0..capacity - 1 become 0.
+template <typename Ids>
+int32_t mend_ids(Ids& ids, int32_t capacity) {
     int32_t mended = 0;
-    for (T& id : ids)
-        if (id < 0 || id >= capacity) {
-            id = 0;
-            mended++;
-        }
-    return mended;
-}
-
-template <typename T, size_t N>
-int32_t mend_ids(std::array<T, N>& ids, int32_t capacity) {
-    int32_t mended = 0;
-    for (T& id : ids)
+    for (auto& id : ids)
         if (id < 0 || id >= capacity) {
             id = 0;
             mended++;

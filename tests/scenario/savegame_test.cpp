@@ -207,3 +207,17 @@ TEST(SaveGame, RankAutosaveOncePerCityNeverOverwritingNorInTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveGame, AFailedSaveReportsItAndKeepsTheOldFile) {
+    TestDir dir;
+    test_write_file("old.sav", "previous game");
+    EXPECT_EQ(savegame_save("no/such/folder/x.sav"), 1);
+    EXPECT_EQ(test_read_file("old.sav"), "previous game");
+    // A save over an existing file replaces it whole.
+    EXPECT_EQ(savegame_save("old.sav"), 0);
+    EXPECT_GT(test_read_file("old.sav").size(), 1000u);
+}
+
+}  // namespace
