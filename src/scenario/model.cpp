@@ -89,7 +89,6 @@ int model_parse(const char* text, size_t size) {
     read_rows(s, &new_houses[0].devolve_desirability, MODEL_HOUSE_ROWS, 20);
     std::memcpy(building_model, new_buildings, sizeof building_model);
     std::memcpy(house_model, new_houses, sizeof house_model);
-    log_line(" OK: model loaded", nullptr, 0);
     return 1;
 }
 
@@ -111,5 +110,7 @@ int model_load() {
         log_line("ERR:zv_model.txt larger than the model buffer ", nullptr, length + 1);
         return 0;
     }
-    return model_parse(reinterpret_cast<const char*>(image_scratch), static_cast<size_t>(length));
+    if (!model_parse(reinterpret_cast<const char*>(image_scratch), static_cast<size_t>(length))) return 0;
+    log_line(" OK: model loaded", nullptr, 0);
+    return 1;
 }

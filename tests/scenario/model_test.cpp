@@ -86,15 +86,17 @@ TEST_F(ModelTest, BrokenFilesGiveTheirResults) {
         {"garbage", std::string("\x01\xff\x7f garbage 12, 13 -", 20), 0, "lines 0"},
         {"braces past the count cap", std::string("ALL BUILDINGS") + std::string(500, '{'), 0, "lines 199"},
         {"empty", std::string(), 0, "lines 0"},
-        {"a value without its comma", no_comma, 1, " OK: model loaded"},
-        {"digits in a comment", comment, 1, " OK: model loaded"},
-        {"letters after digits", suffix, 1, " OK: model loaded"},
-        {"no ALL HOUSES word", no_houses_word, 1, " OK: model loaded"},
+        {"a value without its comma", no_comma, 1, nullptr},
+        {"digits in a comment", comment, 1, nullptr},
+        {"letters after digits", suffix, 1, nullptr},
+        {"no ALL HOUSES word", no_houses_word, 1, nullptr},
     };
     for (const Case& c : cases) {
         building_model[5].cost = 12345;
         EXPECT_EQ(model_parse(c.text.data(), c.text.size()), c.result) << c.what;
-        EXPECT_TRUE(log_has(c.log)) << c.what << "\n" << test_read_file("status.txt");
+        if (c.log) {
+            EXPECT_TRUE(log_has(c.log)) << c.what << "\n" << test_read_file("status.txt");
+        }
         if (c.result == 0) {
             EXPECT_EQ(building_model[5].cost, 12345) << c.what;  // kept
         }
