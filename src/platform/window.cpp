@@ -54,6 +54,9 @@ void platform_video_stop() {
     if (!video_started) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     video_started = 0;
+    // With nothing else of SDL left running, its helpers (the desktop bus
+    // connection among them) go too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int platform_headless() {

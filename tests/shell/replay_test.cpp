@@ -85,9 +85,12 @@ TEST(Replay, RealWindowUnderXvfb) {
     TestDir dir;
     test_copy_kit();
     test_write_file("quit.txt", "frames 20\nanswer yes\nkey Escape\nframes 20\n");
+    // The X11 side of SDL reaches the desktop bus, whose library keeps its
+    // buffers to the end of the process: the leak checker is off for this run
+    // (the headless runs above check the program's own memory).
     // Each run starts its search for a free display at its own number, so
     // that two test runs at once do not share (and kill) one server.
-    std::string cmd = "timeout 120 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " " + ZV_BINARY_DIR +
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " " + ZV_BINARY_DIR +
                       "/replay --display quit.txt >run.txt 2>&1";
     int rc = std::system(cmd.c_str());
     ASSERT_EQ(rc, 0) << test_read_file("run.txt");
