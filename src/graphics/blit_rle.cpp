@@ -41,6 +41,25 @@ inline void copy_run(uint16_t* d, const uint8_t* s, int32_t n) {
     }
 }
 
+// Walks one checked row of width pixels, handing each literal run (its first
+// column, pixels and count) to on_literal; returns the next row's start.
+template <typename Literal>
+inline const uint8_t* rle_row(const uint8_t* source, int32_t width, Literal on_literal) {
+    int32_t col = 0;
+    while (col < width) {
+        uint8_t b = *source;
+        if (b == RLE_SKIP) {
+            col += source[1];
+            source += 2;
+            continue;
+        }
+        on_literal(col, source + 1, b);
+        col += b;
+        source += 1 + 2 * b;
+    }
+    return source;
+}
+
 template <RleOp Op>
 void rle_whole(const uint8_t* source, uint16_t value) {
     source = rle_skip_rows(source);
@@ -48,8 +67,8 @@ void rle_whole(const uint8_t* source, uint16_t value) {
     const int32_t width = blit_width, rows = blit_draw_rows;
     uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
     const int64_t pitch = screen_pitch;
+    // The hot loop of sprite drawing: by pointer rather than through rle_row.
     for (int32_t r = 0; r < rows; r++, row += pitch) {
-        // Checked rows add up to exactly width pixels, so d stops at the end.
         uint16_t* d = reinterpret_cast<uint16_t*>(row);
         uint16_t* const end = d + width;
         while (d < end) {
@@ -72,43 +91,21 @@ void rle_whole(const uint8_t* source, uint16_t value) {
 template <RleOp Op>
 void rle_window(const uint8_t* source, int32_t first, int32_t count, uint16_t value) {
     source = rle_skip_rows(source);
-    int32_t end = first + count;
-    for (int32_t r = 0; r < blit_draw_rows; r++) {
+    const int32_t width = blit_width, rows = blit_draw_rows, end = first + count;
+    for (int32_t r = 0; r < rows; r++) {
         uint16_t* d = blit_row(blit_y + r) + blit_x;
-        int32_t col = 0;
-        while (col < blit_width) {
-            uint8_t b = *source;
-            if (b == RLE_SKIP) {
-                col += source[1];
-                source += 2;
-                continue;
-            }
-            source++;
+        source = rle_row(source, width, [=](int32_t col, const uint8_t* s, int32_t n) {
             int32_t from = col > first ? col : first;
-            int32_t to = col + b < end ? col + b : end;
-            if (from < to) literal<Op>(d + (from - first), source + 2 * (from - col), to - from, value);
-            col += b;
-            source += 2 * b;
-        }
+            int32_t to = col + n < end ? col + n : end;
+            if (from < to) literal<Op>(d + (from - first), s + 2 * (from - col), to - from, value);
+        });
     }
 }
 
 }  // namespace
 
 const uint8_t* rle_skip_rows(const uint8_t* source) {
-    for (int32_t r = 0; r < blit_skip_top; r++) {
-        int32_t col = 0;
-        while (col < blit_width) {
-            uint8_t b = *source;
-            if (b == RLE_SKIP) {
-                col += source[1];
-                source += 2;
-            } else {
-                col += b;
-                source += 1 + 2 * b;
-            }
-        }
-    }
+    for (int32_t r = 0; r < blit_skip_top; r++) source = rle_row(source, blit_width, [](int32_t, const uint8_t*, int32_t) {});
     return source;
 }
 
