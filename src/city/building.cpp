@@ -56,6 +56,17 @@ constexpr Output building_outputs[] = {
     {BUILDING_POTTERY_WORKSHOP, 15, 5},
 };
 
+// The city keeps one senate, barracks and type-50 building by position; only
+// the one it recorded is forgotten (a second senate leaves the record alone).
+template <typename Placed>
+void forget_placed(const BuildingRecord& b, int16_t& grid_offset, uint8_t& x, uint8_t& y, Placed& placed) {
+    if (grid_offset != b.grid_offset) return;
+    grid_offset = 0;
+    x = 0;
+    y = 0;
+    placed = 0;
+}
+
 }  // namespace
 
 int32_t building_create(int32_t city, int32_t type, int32_t x, int32_t y) {
@@ -114,31 +125,16 @@ void building_release_links(int32_t id) {
     CityRecord& c = city_current_record();
     switch (b->type) {
         case BUILDING_SENATE:
-            if (c.senate_grid_offset == b->grid_offset) {
-                c.senate_grid_offset = 0;
-                c.senate_x = 0;
-                c.senate_y = 0;
-                c.senate_placed = 0;
-            }
+            forget_placed(*b, c.senate_grid_offset, c.senate_x, c.senate_y, c.senate_placed);
             break;
         case BUILDING_DOCK:
             c.nof_docks--;
             break;
         case BUILDING_BARRACKS:
-            if (c.barracks_grid_offset == b->grid_offset) {
-                c.barracks_grid_offset = 0;
-                c.barracks_x = 0;
-                c.barracks_y = 0;
-                c.barracks_placed = 0;
-            }
+            forget_placed(*b, c.barracks_grid_offset, c.barracks_x, c.barracks_y, c.barracks_placed);
             break;
         case BUILDING_TYPE_50:
-            if (c.type50_grid_offset == b->grid_offset) {
-                c.type50_grid_offset = 0;
-                c.type50_x = 0;
-                c.type50_y = 0;
-                c.type50_placed = 0;
-            }
+            forget_placed(*b, c.type50_grid_offset, c.type50_x, c.type50_y, c.type50_placed);
             break;
         case BUILDING_FORT:
             formation_delete(b->formation_id);

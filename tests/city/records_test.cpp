@@ -5,23 +5,9 @@
 #include "city/building.h"
 #include "city/city.h"
 #include "city/storage.h"
+#include "record_bytes.h"
 
 namespace {
-
-int64_t read_le(const void* record, size_t offset, int width) {
-    uint8_t b[4] = {};
-    std::memcpy(b, static_cast<const uint8_t*>(record) + offset, width);
-    uint32_t u = b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24;
-    if (width == 1) return int8_t(u);
-    if (width == 2) return int16_t(u);
-    return int32_t(u);
-}
-
-struct ByteCase {
-    size_t offset;
-    int width;
-    int64_t value;
-};
 
 TEST(CityRecordLayout, FieldsLandAtTheirSavedOffsets) {
     static CityRecord c;
@@ -41,13 +27,13 @@ TEST(CityRecordLayout, FieldsLandAtTheirSavedOffsets) {
     c.distant_battle_roman_months_traveled = -5;
     c.sentiment_inequality_toggle = 1;
     c.figures_attacking_natives_this_tick = 9;
-    const ByteCase cases[] = {
+    const RecordByteCase cases[] = {
         {0x0002, 1, 1},    {0x000c, 4, -3000}, {0x25b8, 4, 77},   {0x268a, 2, -2},
         {0x277a, 2, 12345}, {0x2aac, 4, 4},     {0x2b7c, 4, 8},    {0x4194, 4, 55},
         {0x425d, 1, 60},   {0x42cc, 4, 3},     {0x430c, 2, -1},   {0x4400, 4, 600},
         {0x44eb, 1, -5},   {0x450b, 1, 1},     {0x45a8, 4, 9},
     };
-    for (const ByteCase& k : cases) EXPECT_EQ(read_le(&c, k.offset, k.width), k.value) << std::hex << k.offset;
+    for (const RecordByteCase& k : cases) EXPECT_EQ(record_read_le(&c, k.offset, k.width), k.value) << std::hex << k.offset;
     EXPECT_EQ(sizeof city_records, 36136u);
 }
 
@@ -68,12 +54,12 @@ TEST(BuildingRecordLayout, SharedBytesKeepEveryNameAtItsOffset) {
     b.storage_id = 199;
     b.sentiment = -1;
     b.show_on_problem_overlay = 2;
-    const ByteCase cases[] = {
+    const RecordByteCase cases[] = {
         {0x00, 1, 3},  {0x08, 2, -2}, {0x0a, 2, 71},  {0x10, 2, 300},    {0x28, 2, 17},
         {0x34, 2, 4},  {0x48, 2, 2},  {0x4c, 2, 2400}, {0x62, 2, 6},      {0x67, 1, 9},
         {0x70, 2, 44}, {0x74, 4, 100000}, {0x7d, 1, -57}, {0x7e, 1, -1}, {0x7f, 1, 2},
     };
-    for (const ByteCase& k : cases) EXPECT_EQ(read_le(&b, k.offset, k.width), k.value) << std::hex << k.offset;
+    for (const RecordByteCase& k : cases) EXPECT_EQ(record_read_le(&b, k.offset, k.width), k.value) << std::hex << k.offset;
     EXPECT_EQ(b.house_tax_income, 17);
     EXPECT_EQ(b.house_food[1], 2400);  // a granary's free space sits where a house keeps its second food
     EXPECT_EQ(sizeof building_records, 256000u);

@@ -3,17 +3,9 @@
 #include <cstring>
 
 #include "figures/figure.h"
+#include "record_bytes.h"
 
 namespace {
-
-int64_t read_le(const void* record, size_t offset, int width) {
-    uint8_t b[4] = {};
-    std::memcpy(b, static_cast<const uint8_t*>(record) + offset, width);
-    uint32_t u = b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24;
-    if (width == 1) return int8_t(u);
-    if (width == 2) return int16_t(u);
-    return int32_t(u);
-}
 
 TEST(FigureRecordLayout, FieldsLandAtTheirSavedOffsets) {
     FigureRecord f{};
@@ -33,18 +25,13 @@ TEST(FigureRecordLayout, FieldsLandAtTheirSavedOffsets) {
     f.target_creation_serial = 32767;
     f.tile_depth = 20;
     f.opponent_id = 5;
-    struct Case {
-        size_t offset;
-        int width;
-        int64_t value;
-    };
-    const Case cases[] = {
+    const RecordByteCase cases[] = {
         {0x01, 1, 11},  {0x04, 2, 4000}, {0x08, 2, 998},   {0x0a, 1, 36},   {0x0e, 1, 2},
         {0x11, 1, 10},  {0x1a, 2, -1},   {0x28, 1, -106},  {0x3c, 2, 2385}, {0x4a, 2, 1999},
         {0x60, 2, 579}, {0x6b, 1, -1},   {0x74, 2, -32768}, {0x76, 2, 32767}, {0x78, 1, 20},
         {0x7e, 2, 5},
     };
-    for (const Case& c : cases) EXPECT_EQ(read_le(&f, c.offset, c.width), c.value) << std::hex << c.offset;
+    for (const RecordByteCase& c : cases) EXPECT_EQ(record_read_le(&f, c.offset, c.width), c.value) << std::hex << c.offset;
     EXPECT_EQ(sizeof figure_records, 128000u);
 }
 

@@ -3,17 +3,9 @@
 #include <cstring>
 
 #include "scenario/scenario_settings.h"
+#include "record_bytes.h"
 
 namespace {
-
-int64_t read_le(const void* record, size_t offset, int width) {
-    uint8_t b[4] = {};
-    std::memcpy(b, static_cast<const uint8_t*>(record) + offset, width);
-    uint32_t u = b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24;
-    if (width == 1) return int8_t(u);
-    if (width == 2) return int16_t(u);
-    return int32_t(u);
-}
 
 TEST(ScenarioSettingsLayout, FieldsLandAtTheirFileOffsets) {
     ScenarioSettings s{};
@@ -31,18 +23,13 @@ TEST(ScenarioSettingsLayout, FieldsLandAtTheirFileOffsets) {
     s.native_image_base_c = 0x01020304;
     s.climate = 2;
     s.open_play_text = 50;
-    struct Case {
-        size_t offset;
-        int width;
-        int64_t value;
-    };
-    const Case cases[] = {
+    const RecordByteCase cases[] = {
         {0x000, 2, -500}, {0x004, 2, 7},   {0x038, 2, 9},     {0x178, 4, 123456},
         {0x190, 4, 62},   {0x406, 2, -1},  {0x4e3, 1, 42},    {0x524, 2, 33},
         {0x622, 2, 1},    {0x637, 1, 1},   {0x68a, 2, 77},    {0x6a4, 4, 0x01020304},
         {0x6a8, 1, 2},    {0x6b6, 1, 50},
     };
-    for (const Case& c : cases) EXPECT_EQ(read_le(&s, c.offset, c.width), c.value) << std::hex << c.offset;
+    for (const RecordByteCase& c : cases) EXPECT_EQ(record_read_le(&s, c.offset, c.width), c.value) << std::hex << c.offset;
     EXPECT_EQ(sizeof s, 1720u);
     EXPECT_EQ(offsetof(ScenarioSettings, reserved_06b7), 1719u);
 }
