@@ -12,5 +12,15 @@ const ArtHook art_hooks[] = {
     ART_HOOK(208, 208, art_panels),
     ART_HOOK(162, 162, art_title),
     ART_HOOK(251, 251, art_title),
+    ART_HOOK(2, 10, art_terrain),
+    ART_HOOK(19, 19, art_terrain),
+    ART_HOOK(24, 24, art_terrain),
+    ART_HOOK(59, 59, art_terrain),
+    ART_HOOK(112, 112, art_terrain),
+    ART_HOOK(114, 114, art_terrain),
+    ART_HOOK(138, 138, art_terrain),
+    ART_HOOK(207, 207, art_terrain),
+    ART_HOOK(216, 216, art_terrain),
+    ART_HOOK(239, 239, art_terrain),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
