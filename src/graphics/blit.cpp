@@ -75,8 +75,7 @@ namespace {
 
 // 1 when w x h pixels at (x, y) lie wholly on the back buffer.
 int rect_on_screen(int32_t x, int32_t y, int64_t w, int64_t h) {
-    return screen_pixels && w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= screen_mode_width &&
-           y + h <= screen_mode_height;
+    return w > 0 && h > 0 && blit_on_screen(x, y) && blit_on_screen(int32_t(x + w - 1), int32_t(y + h - 1));
 }
 
 template <bool Save>

@@ -11,7 +11,8 @@ inline uint16_t* blit_row(int32_t y) {
 }
 inline uint16_t blit_src(const uint8_t* p) { uint16_t v; std::memcpy(&v, p, 2); return v; }
 inline int blit_on_screen(int32_t x, int32_t y) {
-    return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height;
+    return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height &&
+           x < screen_pitch / 2 && y < screen_height;
 }
 
 // The image clip rectangle limited to the back buffer (right and bottom exclusive).
@@ -22,8 +23,11 @@ inline BlitBounds blit_bounds() {
     BlitBounds b{screen_clip_left, screen_clip_right, screen_clip_top, screen_clip_bottom};
     if (b.left < 0) b.left = 0;
     if (b.top < 0) b.top = 0;
-    if (b.right > screen_mode_width) b.right = screen_mode_width;
-    if (b.bottom > screen_mode_height) b.bottom = screen_mode_height;
+    // The back buffer holds screen_height rows of screen_pitch bytes.
+    int32_t width = screen_mode_width < screen_pitch / 2 ? screen_mode_width : screen_pitch / 2;
+    int32_t height = screen_mode_height < screen_height ? screen_mode_height : screen_height;
+    if (b.right > width) b.right = width;
+    if (b.bottom > height) b.bottom = height;
     if (!screen_pixels) b.right = b.left;
     return b;
 }

@@ -59,28 +59,23 @@ void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     }
 }
 
+// The plain routines hand a set tint to their tinted twins, which is what
+// draw_part does with a non-zero mask; the twins always tint.
+uint16_t twin_mask() { return image_tint_mask ? image_tint_mask : 0xFFFF; }
+
 }  // namespace
 
-void iso_draw_tile(const uint8_t* data, uint8_t clip_y) {
-    if (image_tint_mask) iso_draw_tile_tinted(data, clip_y);
-    else draw_part(data, clip_y, Part::Whole, 0);
-}
-void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y) {
-    draw_part(data, clip_y, Part::Whole, image_tint_mask ? image_tint_mask : 0xFFFF);
-}
+void iso_draw_tile(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, image_tint_mask); }
+void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, twin_mask()); }
 void iso_draw_tile_right_part(const uint8_t* data, uint8_t clip_y) {
-    if (image_tint_mask) iso_draw_tile_right_part_tinted(data, clip_y);
-    else draw_part(data, clip_y, Part::Right, 0);
+    draw_part(data, clip_y, Part::Right, image_tint_mask);
 }
 void iso_draw_tile_right_part_tinted(const uint8_t* data, uint8_t clip_y) {
-    draw_part(data, clip_y, Part::Right, image_tint_mask ? image_tint_mask : 0xFFFF);
+    draw_part(data, clip_y, Part::Right, twin_mask());
 }
-void iso_draw_tile_left_part(const uint8_t* data, uint8_t clip_y) {
-    if (image_tint_mask) iso_draw_tile_left_part_tinted(data, clip_y);
-    else draw_part(data, clip_y, Part::Left, 0);
-}
+void iso_draw_tile_left_part(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Left, image_tint_mask); }
 void iso_draw_tile_left_part_tinted(const uint8_t* data, uint8_t clip_y) {
-    draw_part(data, clip_y, Part::Left, image_tint_mask ? image_tint_mask : 0xFFFF);
+    draw_part(data, clip_y, Part::Left, twin_mask());
 }
 
 int iso_draw_footprint(const uint8_t* data, int n) {
