@@ -92,6 +92,3 @@ struct WindowHandlers {
 };
 
 extern const std::array<WindowHandlers, WINDOW_COUNT> window_handlers;
-
-// Switches the current window and asks for its whole redraw.
-void ui_window_show(uint8_t window);
