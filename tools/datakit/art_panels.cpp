@@ -186,11 +186,39 @@ void tile_panel_piece(ArtImage& image) {
     framed_piece(image, image.index % 3, image.index / 3, image.index + 100, parchment);
 }
 
+// The top bar: dark bronze with a lit top edge, for the light menu texts.
+// Pieces 9..11 end it at 640, 800 and 1024 pixels, 12 and 13 are the strips
+// right of the side panel, 14 the groove before a field of the game's bar.
+void top_bar_piece(ArtImage& image) {
+    static const int widths[15] = {24, 24, 24, 24, 24, 24, 24, 24, 24, 40, 32, 16, 40, 24, 24};
+    const int k = std::min(image.index, 14);
+    art_resize(image, widths[k], 24);
+    const bool strip = k == 12 || k == 13;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < image.width; x++) {
+            const int n = grain(strip ? y : x, strip ? x : y / 6, k) / 2;
+            uint16_t c = shade(14, 9, 4, n);
+            if (strip) {
+                if (x == 0) c = art_rgb(24, 17, 8);
+                if (x == image.width - 1) c = art_rgb(5, 3, 1);
+            } else {
+                if (y == 0) c = art_rgb(26, 19, 9);
+                else if (y == 1) c = art_rgb(20, 14, 6);
+                else if (y >= 22) c = art_rgb(5, 3, 1);
+                if (k == 0 && x < 2) c = x == 0 ? art_rgb(5, 3, 1) : art_rgb(24, 17, 8);
+                if (k >= 9 && k <= 11 && x >= image.width - 2) c = art_rgb(5, 3, 1);
+                if (k == 14 && (x == 21 || x == 22)) c = x == 21 ? art_rgb(5, 3, 1) : art_rgb(24, 17, 8);
+            }
+            art_put(image, x, y, c);
+        }
+}
+
 }  // namespace
 
 void art_panels(ArtImage& image) {
     switch (image.group) {
     case 0: tile_panel_piece(image); break;
+    case 11: top_bar_piece(image); break;
     case 15: opening_piece(image); break;
     case 132: framed_panel_piece(image); break;
     case 133: sunken_panel_piece(image); break;
