@@ -38,7 +38,7 @@ std::vector<uint8_t> diamond_data(int tiles) {
     return pixel_bytes(px);
 }
 
-struct Fixture : ::testing::Test {
+struct Blit : ::testing::Test {
     TestScreen screen;
     void SetUp() override {
         screen_setup(&screen, W, H);
@@ -54,7 +54,7 @@ struct Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Fixture, DiamondClassesWriteTheirPixelCounts) {
+TEST_F(Blit, DiamondClassesWriteTheirPixelCounts) {
     put_tile(6, 1);
     struct { const char* name; int32_t x, y; int pixels; int first_row_y, first_row_count; int ret; } cases[] = {
         {"whole", 50, 50, 900, 50, 2, 58},
@@ -75,7 +75,7 @@ TEST_F(Fixture, DiamondClassesWriteTheirPixelCounts) {
     }
 }
 
-TEST_F(Fixture, SidePartsNeverWriteTheMiddleColumns) {
+TEST_F(Blit, SidePartsNeverWriteTheMiddleColumns) {
     put_tile(6, 1);
     std::vector<uint16_t> before = screen_copy();
     image_draw(6, W - 40, 50);  // left part at its own place
@@ -83,7 +83,7 @@ TEST_F(Fixture, SidePartsNeverWriteTheMiddleColumns) {
         for (int32_t x = W - 40 + 28; x < W; x++) EXPECT_EQ(screen_copy()[size_t(y * W + x)], before[size_t(y * W + x)]);
 }
 
-TEST_F(Fixture, FootprintsDrawTheDiamondsThatReachIn) {
+TEST_F(Blit, FootprintsDrawTheDiamondsThatReachIn) {
     put_tile(6, 2);
     screen_clip_top = 30;
     std::vector<uint16_t> before = screen_copy();
@@ -96,7 +96,7 @@ TEST_F(Fixture, FootprintsDrawTheDiamondsThatReachIn) {
     EXPECT_EQ(changed(before), 450 + 450 + 900);
 }
 
-TEST_F(Fixture, SpriteEdgesAgainstTheClipRectangle) {
+TEST_F(Blit, SpriteEdgesAgainstTheClipRectangle) {
     std::vector<uint16_t> px(10 * 4, 0x1111);
     image_put(6, record_of(IMAGE_KIND_SPRITE, 10, 4, 80), pixel_bytes(px));
     screen_clip_left = 20;
@@ -111,7 +111,7 @@ TEST_F(Fixture, SpriteEdgesAgainstTheClipRectangle) {
     EXPECT_EQ(changed(before), 8);
 }
 
-TEST_F(Fixture, RunLengthCutsAtTheLeftEdge) {
+TEST_F(Blit, RunLengthCutsAtTheLeftEdge) {
     // A row of 255 transparent pixels, then 16 literal pixels.
     std::vector<uint8_t> data = {RLE_SKIP, 255, 16};
     for (int i = 0; i < 16; i++) { data.push_back(uint8_t(i + 1)); data.push_back(0x22); }
@@ -125,7 +125,7 @@ TEST_F(Fixture, RunLengthCutsAtTheLeftEdge) {
     EXPECT_EQ(screen_copy()[size_t(5 * W)], 0x2204);
 }
 
-TEST_F(Fixture, RunLengthCutRightWithOneColumn) {
+TEST_F(Blit, RunLengthCutRightWithOneColumn) {
     std::vector<uint8_t> data;
     for (int row = 0; row < 3; row++) {
         data.push_back(4);
@@ -143,7 +143,7 @@ TEST_F(Fixture, RunLengthCutRightWithOneColumn) {
     for (int row = 0; row < 3; row++) EXPECT_EQ(screen_copy()[size_t((10 + row) * W + 10)], 0x3300 + row * 4);
 }
 
-TEST_F(Fixture, KeyedTintAndPixelHelpers) {
+TEST_F(Blit, KeyedTintAndPixelHelpers) {
     std::vector<uint16_t> px = {IMAGE_KEY_COLOUR, 0x1234, 0x5678, IMAGE_KEY_COLOUR};
     std::vector<uint8_t> src = pixel_bytes(px);
     blit_x = 3;
@@ -161,7 +161,7 @@ TEST_F(Fixture, KeyedTintAndPixelHelpers) {
     EXPECT_EQ(changed(before), 2);
 }
 
-TEST_F(Fixture, SavedRectangleRestoresExactly) {
+TEST_F(Blit, SavedRectangleRestoresExactly) {
     std::vector<uint16_t> before = screen_copy();
     std::vector<uint8_t> saved(12 * 4 * 2 * 48);
     blit_x = 30;
@@ -178,7 +178,7 @@ TEST_F(Fixture, SavedRectangleRestoresExactly) {
     EXPECT_EQ(changed(before), 0);
 }
 
-TEST_F(Fixture, TopPartNeedsItsFlag) {
+TEST_F(Blit, TopPartNeedsItsFlag) {
     put_tile(6, 1);
     image_records[6].height = 60;
     std::vector<uint16_t> before = screen_copy();
@@ -186,7 +186,7 @@ TEST_F(Fixture, TopPartNeedsItsFlag) {
     EXPECT_EQ(changed(before), 0);
 }
 
-TEST_F(Fixture, ExternalImagesFromTheirPixelFile) {
+TEST_F(Blit, ExternalImagesFromTheirPixelFile) {
     TestDir dir;
     screen_pixel_format = PIXEL_FORMAT_565;
     ASSERT_TRUE(gfx_scratch_allocate());
@@ -210,7 +210,7 @@ TEST_F(Fixture, ExternalImagesFromTheirPixelFile) {
     screen_pixel_format = PIXEL_FORMAT_555;
 }
 
-TEST_F(Fixture, WidePicturesInTheEmpireWindowComeFromMemory) {
+TEST_F(Blit, WidePicturesInTheEmpireWindowComeFromMemory) {
     ImageRecord r = record_of(IMAGE_KIND_SPRITE, int16_t(W + 100), 100, 0);
     r.external = 1;
     r.offset = 1;
