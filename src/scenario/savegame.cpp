@@ -65,10 +65,59 @@ int32_t mend_value(int32_t* v, int32_t lo, int32_t hi, int32_t fallback) {
     return 1;
 }
 
+int32_t mend_id(int16_t* id, int32_t capacity) {
+    if (*id >= 0 && *id < capacity) return 0;
+    *id = 0;
+    return 1;
+}
+
+int tile_in_grid(int32_t x, int32_t y, int32_t offset) {
+    return x < MAP_GRID_SIDE && y < MAP_GRID_SIDE && map_offset_valid(offset);
+}
+
+// Records whose type or tile cannot be used are freed; their links to other
+// records are cut when they point outside the tables.
+int32_t check_records() {
+    int32_t mended = 0;
+    for (int32_t i = 1; i < BUILDING_CAPACITY; i++) {
+        BuildingRecord& b = building_records[i];
+        if (!b.state) continue;
+        if (b.state > 6 || b.type < 0 || b.type >= BUILDING_TYPE_COUNT ||
+            !tile_in_grid(b.x, b.y, b.grid_offset)) {
+            b.state = 0;
+            mended++;
+            continue;
+        }
+        mended += mend_id(&b.prev_part_building_id, BUILDING_CAPACITY) +
+                  mend_id(&b.next_part_building_id, BUILDING_CAPACITY) +
+                  mend_id(&b.figure_id, FIGURE_CAPACITY) + mend_id(&b.figure_id2, FIGURE_CAPACITY) +
+                  mend_id(&b.immigrant_figure_id, FIGURE_CAPACITY);
+    }
+    for (int32_t i = 1; i < FIGURE_CAPACITY; i++) {
+        FigureRecord& f = figure_records[i];
+        if (!f.state) continue;
+        if (f.type >= FIGURE_TYPE_COUNT || !tile_in_grid(f.x, f.y, f.grid_offset)) {
+            f.state = 0;
+            mended++;
+            continue;
+        }
+        mended += mend_id(&f.route_id, ROUTE_CAPACITY) + mend_id(&f.next_on_tile, FIGURE_CAPACITY) +
+                  mend_id(&f.agent_for, BUILDING_CAPACITY) +
+                  mend_id(&f.destination_building, BUILDING_CAPACITY) +
+                  mend_id(&f.target_figure_id, FIGURE_CAPACITY) +
+                  mend_id(&f.leader_id, FIGURE_CAPACITY);
+    }
+    return mended;
+}
+
 // Every stored value of the committed rows that indexes a table or places a tile.
 // 0 when the map geometry cannot be one of ours: the caller then puts the old
 // state back.
 int check_loaded(const char* name) {
+    if (savegame_version != SAVEGAME_VERSION) {
+        log_line("ERR:Saved game of an unknown version ", name, savegame_version + 1);
+        return 0;
+    }
     if (!mapfile_check_settings(&scenario_settings, name)) return 0;
     int32_t mended = 0;
     mended += mend_value(&city_current, 1, 1, 1);
@@ -80,6 +129,7 @@ int check_loaded(const char* name) {
     mended += mend_ids(map_building_ids, BUILDING_CAPACITY);
     mended += mend_ids(map_figure_ids, FIGURE_CAPACITY);
     mended += mend_ids(figure_route_owner, FIGURE_CAPACITY);
+    mended += check_records();
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
     SavegameHeld& h = savegame_held;
     mended += mend_value(&h.formation_highest_id, 0, 49, 0);

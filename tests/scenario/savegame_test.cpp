@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "city/building.h"
 #include "city/city.h"
 #include "fuzz_seed.h"
 #include "cityview/view_geometry.h"
+#include "figures/figure.h"
 #include "map/grid.h"
 #include "scenario/chunk.h"
 #include "scenario/savegame.h"
@@ -92,6 +94,8 @@ TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
     scenario_settings.map_width = 170;
     ASSERT_EQ(savegame_save("wide.sav"), 0);
     scenario_settings.map_width = 100;
+    std::string other_version = good;
+    other_version[4] = 101;
     // The first chunk (map_images) starts after the two raw words.
     std::string big_chunk = good;
     uint32_t huge = 700000;
@@ -110,6 +114,7 @@ TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
         {"chunk size past its row", big_chunk},
         {"broken chunk", bad_stream},
         {"map of 170 tiles", test_read_file("wide.sav")},
+        {"version 101", other_version},
     };
     ASSERT_EQ(savegame_load("good.sav"), 0);
     const Bytes before = current_rows();
@@ -132,6 +137,21 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     map_figure_ids[501] = -3;
     savegame_held.trade_trader_cursor = 100;
     std::memset(savegame_held.file_current_name, 'x', sizeof savegame_held.file_current_name);
+    building_records[7].state = 1;
+    building_records[7].type = 500;
+    building_records[8].state = 1;
+    building_records[8].type = 10;
+    building_records[8].x = 10;
+    building_records[8].y = 10;
+    building_records[8].grid_offset = 2000;
+    building_records[8].next_part_building_id = 3000;
+    figure_records[9].state = 1;
+    figure_records[9].type = 1;
+    figure_records[9].grid_offset = -5;
+    figure_records[10].state = 1;
+    figure_records[10].type = 1;
+    figure_records[10].grid_offset = 1000;
+    figure_records[10].route_id = 600;
     ASSERT_EQ(savegame_save("odd.sav"), 0);
     ASSERT_EQ(savegame_load("odd.sav"), 0);
     EXPECT_EQ(cityview_orientation, 0);
@@ -141,6 +161,11 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     EXPECT_EQ(map_figure_ids[501], 0);
     EXPECT_EQ(savegame_held.trade_trader_cursor, 0);
     EXPECT_EQ(savegame_held.file_current_name[64], 0);
+    EXPECT_EQ(building_records[7].state, 0);  // unknown type: freed
+    EXPECT_EQ(building_records[8].state, 1);
+    EXPECT_EQ(building_records[8].next_part_building_id, 0);
+    EXPECT_EQ(figure_records[9].state, 0);  // off the grid: freed
+    EXPECT_EQ(figure_records[10].route_id, 0);
     EXPECT_EQ(map_terrain[0], TERRAIN_OFF_MAP);
     EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
               std::string::npos);
