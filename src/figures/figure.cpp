@@ -140,6 +140,25 @@ int figure_target_is_valid(int32_t id) {
            figure_serial_matches(f->target_figure_id, f->target_creation_serial);
 }
 
+void figure_sink_ships() {
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
+        FigureRecord& f = figure_records[id];
+        if (f.state != FIGURE_STATE_ALIVE) continue;
+        BuildingRecord* moored = nullptr;
+        if (f.type == FIGURE_TRADE_SHIP) {
+            moored = building_get(f.destination_building);
+        } else if (f.type == FIGURE_FISHING_BOAT) {
+            moored = building_get(f.agent_for);
+        } else {
+            continue;
+        }
+        if (moored) moored->dock_boat_id = 0;  // the same word as wharf_boat_id
+        f.agent_for = 0;
+        f.type = FIGURE_SHIPWRECK;
+        f.wait_ticks = 0;
+    }
+}
+
 void figure_names_randomise() {
     for (int32_t& counter : figure_name_counters) {
         rand_next();

@@ -351,6 +351,10 @@ int figure_serial_matches(int32_t id, int32_t serial);
 // The figure's target_figure_id is alive, not dying and has the kept serial.
 int figure_target_is_valid(int32_t id);
 
+// The sea god's curse: live trade ships and fishing boats become wrecks and
+// their dock or wharf forgets its boat.
+void figure_sink_ships();
+
 void figure_names_randomise();
 void figure_assign_name(int32_t id);
 

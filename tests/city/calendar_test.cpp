@@ -6,10 +6,13 @@
 #include "city/building.h"
 #include "city/city.h"
 #include "city/sim_tick.h"
+#include "city/tutorial.h"
 #include "map/grid.h"
+#include "scenario/scenario_settings.h"
 #include "shell/frame.h"
 #include "shell/settings.h"
 #include "test_dir.h"
+#include "ui/city_message.h"
 
 namespace {
 
@@ -182,6 +185,74 @@ TEST_F(CalendarTest, CleanUpMovesBuildingsThroughTheirStates) {
             EXPECT_EQ(building_records[ids[i]].type, 0) << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalendarTest, EveryMonthChangeAutosavesUnlessTicksAreBursting) {
+    sim_schedule = &sim_schedule_standard;
+    settings_autosave = 1;
+    frame_tick_burst = 1;
+    week = 15;
+    tick = 49;
+    sim_tick_run();
+    EXPECT_EQ(test_read_file("last.sav").size(), 0u);
+    frame_tick_burst = 0;
+    week = 15;
+    tick = 49;
+    sim_tick_run();
+    EXPECT_GT(test_read_file("last.sav").size(), 0u);
+    settings_autosave = 0;
+}
+
+TEST_F(CalendarTest, TutorialStagesRunOnceAtTheWeekStep) {
+    CityRecord& c = city_records[CITY_PLAYER];
+    tutorial_fire_done = tutorial_outbreak_done = 0;
+    tutorial_granary_done = 1;
+    tutorial_population_250_done = tutorial_population_450_done = 0;
+    tutorial_population_goal_done = 1;
+    c.population = 300;
+    sim_advance_week();
+    EXPECT_EQ(tutorial_population_250_done, 1);
+    EXPECT_EQ(tutorial_population_450_done, 0);
+    c.population = 460;
+    sim_advance_week();
+    EXPECT_EQ(tutorial_population_450_done, 1);
+
+    // After the first fire: the goal stage counts weeks while a senate stands.
+    tutorial_fire_done = 1;
+    tutorial_population_goal_done = 0;
+    scenario_settings.population_goal = 5000;
+    week = 3;
+    sim_advance_week();  // week 4: neither week 0 nor near the goal
+    EXPECT_EQ(c.tutorial_fire_stage_done, 1);
+    EXPECT_EQ(tutorial_population_goal_done, 0);
+    c.senate_grid_offset = 500;
+    week = 15;
+    sim_advance_week();  // week 0
+    EXPECT_EQ(c.tutorial_goal_weeks, 1);
+    EXPECT_EQ(tutorial_population_goal_done, 1);
+
+    tutorial_outbreak_done = 1;
+    sim_advance_week();
+    EXPECT_EQ(c.tutorial_health_stage_done, 1);
+    tutorial_fire_done = tutorial_outbreak_done = tutorial_granary_done = 0;
+    tutorial_population_250_done = tutorial_population_450_done = tutorial_population_goal_done = 0;
+}
+
+TEST_F(CalendarTest, TheCampaignHintComesInTheSixthMonthOfRankTwo) {
+    scenario_rank = 2;
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    city_message_cooldowns[9] = 0;
+    month = 4;
+    week = 15;
+    sim_advance_week();
+    EXPECT_EQ(month, 5);
+    EXPECT_EQ(city_message_cooldowns[9], 1200);
+    city_message_cooldowns[9] = 0;
+    scenario_rank = 0;
 }
 
 }  // namespace

@@ -287,3 +287,31 @@ TEST_F(FigureTest, TileQueriesFindTheirKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FigureTest, TheSeaGodSinksShipsAndBoats) {
+    int32_t dock = building_create(CITY_PLAYER, BUILDING_DOCK, 20, 20);
+    int32_t wharf = building_create(CITY_PLAYER, BUILDING_WHARF, 30, 30);
+    int32_t ship = figure_create(CITY_PLAYER, FIGURE_TRADE_SHIP, 21, 19, 0);
+    int32_t boat = figure_create(CITY_PLAYER, FIGURE_FISHING_BOAT, 31, 29, 0);
+    int32_t walker = figure_create(CITY_PLAYER, FIGURE_ENGINEER, 1, 1, 0);
+    building_records[dock].dock_boat_id = static_cast<int16_t>(ship);
+    building_records[wharf].wharf_boat_id = static_cast<int16_t>(boat);
+    figure_records[ship].destination_building = static_cast<int16_t>(dock);
+    figure_records[boat].agent_for = static_cast<int16_t>(wharf);
+    figure_records[boat].wait_ticks = 40;
+    figure_records[walker].agent_for = 7;
+    figure_sink_ships();
+    for (int32_t id : {ship, boat}) {
+        EXPECT_EQ(figure_records[id].type, FIGURE_SHIPWRECK) << id;
+        EXPECT_EQ(figure_records[id].agent_for, 0) << id;
+        EXPECT_EQ(figure_records[id].wait_ticks, 0) << id;
+    }
+    EXPECT_EQ(building_records[dock].dock_boat_id, 0);
+    EXPECT_EQ(building_records[wharf].wharf_boat_id, 0);
+    EXPECT_EQ(figure_records[walker].type, FIGURE_ENGINEER);
+    EXPECT_EQ(figure_records[walker].agent_for, 7);
+}
+
+}  // namespace
