@@ -104,6 +104,13 @@ int mapfile_check_settings(ScenarioSettings* s, const char* file) {
     values += mend_range(s->demand_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
     values += mend_range(s->demand_change_route, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_ROUTE_COUNT - 1);
     values += mend_range(s->price_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
+    // Invasion kinds, their points (8 = any set point) and the text lists they pick from.
+    values += mend_range(s->invasion_type, SCENARIO_SCHEDULE_COUNT, 0, 4);
+    values += mend_range(s->invasion_from, SCENARIO_SCHEDULE_COUNT, 0, 8);
+    values += mend_range(s->invasion_attack_type, SCENARIO_SCHEDULE_COUNT, 0, 4);
+    values += mend_range(&s->enemy_id, 1, 0, 19);
+    values += mend_range(&s->map_picture, 1, 0, 15);
+    values += mend_range(&s->start_rank, 1, 0, 11);
     values += mend_string(s->scenario_name, sizeof s->scenario_name);
     values += mend_string(s->scenario_description, sizeof s->scenario_description);
     report("ERR:Scenario values out of range mended ", file, values);

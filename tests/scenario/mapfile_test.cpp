@@ -127,6 +127,8 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     s.climate = 3;
     s.demand_change_resource[0] = 16;
     s.demand_change_route[1] = 20;
+    s.invasion_from[3] = 9;
+    s.enemy_id = -1;
     std::memset(s.scenario_name, 'a', sizeof s.scenario_name);
     ASSERT_EQ(mapfile_save("odd.map"), 0);
     ASSERT_EQ(mapfile_load("odd.map"), 0);
@@ -138,6 +140,8 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     EXPECT_EQ(s.climate, 0);
     EXPECT_EQ(s.demand_change_resource[0], 0);
     EXPECT_EQ(s.demand_change_route[1], 0);
+    EXPECT_EQ(s.invasion_from[3], 0);
+    EXPECT_EQ(s.enemy_id, 0);
     EXPECT_EQ(std::strlen(s.scenario_name), sizeof s.scenario_name - 1);
     // The off-map border is marked again whatever the file held there.
     EXPECT_EQ(map_terrain[0], TERRAIN_OFF_MAP);
