@@ -67,7 +67,8 @@ TEST(Replay, MovesClicksAndQuits) {
 TEST(Replay, NoKeepsRunningAndBadLinesAreSkipped) {
     TestDir dir;
     test_copy_kit();
-    int code = replay_run_text("answer no\nkey Escape\nframes 4\njump 3\npress middle\nkey NoSuchKey\nframes 2\n");
+    // Alt+X asks through Escape.
+    int code = replay_run_text("answer no\nkey Alt+X\nframes 4\njump 3\npress middle\nkey NoSuchKey\nframes 2\n");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(replay_errors, 3);
     EXPECT_EQ(frame_count, 6);

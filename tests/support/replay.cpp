@@ -192,12 +192,18 @@ int replay_run_file(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) return -1;
     std::string text;
+    bool cut = false;
     char buf[4096];
     size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
         text.append(buf, got);
-        if (text.size() > (1u << 20)) break;  // a script is small; stop at 1 MB
+        if (text.size() > (1u << 20)) {
+            cut = true;  // a script is small: the rest is left out
+            break;
+        }
     }
     std::fclose(f);
-    return replay_run_text(text.c_str());
+    int code = replay_run_text(text.c_str());
+    if (cut) replay_errors++;
+    return code;
 }

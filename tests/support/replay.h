@@ -32,5 +32,6 @@ extern int32_t replay_use_display;
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
 int replay_run_text(const char* script);
-// The same with the script read from a file; -1 when it cannot be read.
+// The same with the script read from a file; -1 when it cannot be read. A
+// script beyond 1 MB is cut there and counts as one error.
 int replay_run_file(const char* path);
