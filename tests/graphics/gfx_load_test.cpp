@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/pixel_convert.h"
 #include "graphics/rle.h"
@@ -255,6 +257,46 @@ TEST(GfxLoad, HostileClimateFilesAreRefusedAndTheOldGraphicsStay) {
         std::rename("zvmap_north.555", "zvmap.555");
         EXPECT_EQ(gfx_load_graphics(), 2) << h.name;
     }
+}
+
+// Random damage to the records and pixels of a small set: whatever is
+// accepted must then draw inside the back buffer (the sanitizer build watches
+// every read).
+TEST(GfxLoad, RandomDamageIsRefusedOrDrawsSafely) {
+    TestDir dir;
+    DisplayFormat f(PIXEL_FORMAT_565);
+    write_set(0x1234);
+    ASSERT_EQ(gfx_load_graphics(), 0);
+    ASSERT_TRUE(gfx_scratch_allocate());
+    std::mt19937 rng(77);
+    int accepted = 0;
+    for (int round = 0; round < 120; round++) {
+        KitFiles k = sample_kit(0x4321);
+        std::string idx = k.index_bytes(), pix = k.pixels;
+        for (int flips = 1 + int(rng() % 4); flips > 0; flips--) {
+            if (rng() % 2) {
+                size_t at = 20680 + 6 * 64 + rng() % (5 * 64);  // records 6..10
+                idx[at] = char(rng());
+            } else {
+                pix[4 + rng() % (pix.size() - 4)] = char(rng());
+            }
+        }
+        idx.replace(32, 4, std::string(reinterpret_cast<const char*>(&k.index.header.expected_pixel_length), 4));
+        test_write_file("zvmap_north.kpx", idx);
+        test_write_file("zvmap_north.555", pix);
+        gfx_climate_loaded = 0;
+        if (gfx_load_climate(1) != 0) continue;
+        accepted++;
+        for (int id = 6; id <= 10; id++) {
+            int32_t x = int32_t(rng() % 100) - 30, y = int32_t(rng() % 80) - 30;
+            image_draw(id, x, y);
+            image_draw_top(id, x, y);
+            image_draw_tinted(id, x, y, 0xF863);
+            image_draw_pixel_pair(id, x, y);
+        }
+        ASSERT_TRUE(screen_guards_intact(f.screen)) << round;
+    }
+    EXPECT_GT(accepted, 10);
 }
 
 TEST(RleRows, CheckAndEncodeAgree) {
