@@ -83,6 +83,28 @@ TEST(Startup, MissingTextFileEndsAtOnceWithAFailureCode) {
     EXPECT_EQ(test_read_file("zv.inf"), "");
 }
 
+TEST(Startup, GraphicsAndModelFailuresPassThroughTheExitSequence) {
+    struct Case { const char* removed; const char* logged; };
+    const Case cases[] = {
+        {"zvmap.kpx", "ERR:Exited ZV, Could not find main 'dat' file.\n"},
+        {"The_empire.555", "ERR:Exited ZV, Could not find 'the_empire.dat' file.\n"},
+        {"zv_model.txt", "ERR:Exited ZV, could not load model.\n"},
+    };
+    for (const Case& c : cases) {
+        TestDir dir;
+        test_copy_kit();
+        std::remove(c.removed);
+        EXPECT_NE(run_program(), 0) << c.removed;
+        std::string lines = messages(test_read_file("status.txt"));
+        size_t failed = lines.find(c.logged);
+        ASSERT_NE(failed, std::string::npos) << c.removed << ":\n" << lines;
+        EXPECT_EQ(lines.find("OK :Launching game loop."), std::string::npos);
+        EXPECT_NE(lines.find("OK :removed manmades=0  \nOK :Exited Normally  \n", failed), std::string::npos) << lines;
+        EXPECT_EQ(test_read_file("zv.inf").size(), 552u);
+        EXPECT_EQ(test_read_file("zvmap.inf").size(), 48u);
+    }
+}
+
 TEST(Startup, ExitWritesTheSettingsTheProgramRanWith) {
     TestDir dir;
     test_copy_kit();
