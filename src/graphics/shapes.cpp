@@ -50,14 +50,19 @@ void clamp_box_axis(int32_t* pos, int32_t* size, int32_t limit) {
     }
 }
 
-void draw_box(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t top_left, uint16_t bottom_right) {
-    clamp_box_axis(&x, &w, screen_mode_width);
-    clamp_box_axis(&y, &h, screen_mode_height);
+// Top, right, bottom, left: where two colours meet, the later side wins the corner.
+void outline(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t top_left, uint16_t bottom_right) {
     int32_t r = x + w - 1, b = y + h - 1;
     shape_draw_line(x, y, r, y, top_left);
     shape_draw_line(r, y, r, b, bottom_right);
     shape_draw_line(x, b, r, b, bottom_right);
     shape_draw_line(x, y, x, b, top_left);
+}
+
+void draw_box(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t top_left, uint16_t bottom_right) {
+    clamp_box_axis(&x, &w, screen_mode_width);
+    clamp_box_axis(&y, &h, screen_mode_height);
+    outline(x, y, w, h, top_left, bottom_right);
 }
 
 void blink_point(int32_t x, int32_t y) {
@@ -116,11 +121,7 @@ void shape_draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t co
 void shape_draw_rect(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
     clamp_axis(&x, &w, screen_mode_width);
     clamp_axis(&y, &h, screen_mode_height);
-    int32_t r = x + w - 1, b = y + h - 1;
-    shape_draw_line(x, y, r, y, colour);
-    shape_draw_line(x, b, r, b, colour);
-    shape_draw_line(x, y, x, b, colour);
-    shape_draw_line(r, y, r, b, colour);
+    outline(x, y, w, h, colour, colour);  // one colour: the order of the sides makes no difference
 }
 
 void shape_draw_box_inset(int32_t x, int32_t y, int32_t w, int32_t h) { draw_box(x, y, w, h, SHAPE_GREY, SHAPE_WHITE); }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "graphics/gfx_load.h"
 #include "graphics/text_format.h"
+#include "graphics_fixture.h"
 #include "shell/display.h"
 #include "shell/text.h"
 #include "text_fixture.h"
@@ -14,36 +15,24 @@ namespace {
 
 constexpr int W = 64, H = 48;
 
-class TextDraw : public ::testing::Test {
+class TextDraw : public TextTest {
 protected:
     void SetUp() override {
-        test_fonts_install();
-        test_text_state_reset();
-        saved_pixels = image_pixels;
-        image_pixels = pixels.data();
-        screen_pixels = screen.data();
-        screen_width = screen_mode_width = W;
-        screen_height = screen_mode_height = H;
-        screen_pitch = 2 * W;
-        screen_clip_left = screen_clip_top = 0;
-        screen_clip_right = W;
-        screen_clip_bottom = H;
+        screen_setup(&screen, W, H);
+        std::fill(screen_pixels, screen_pixels + W * H, 0);
+        images_reset();
+        TextTest::SetUp();
     }
-    void TearDown() override {
-        image_pixels = saved_pixels;
-        screen_pixels = nullptr;
-    }
+    void TearDown() override { EXPECT_TRUE(screen_guards_intact(screen)); }
     // A single-colour glyph whose only pixel is its top-left corner.
     void glyph_with_corner_pixel(Font font, int glyph) {
-        ImageRecord& r = image_records[font_glyph_image(font, glyph)];
-        r.kind = IMAGE_KIND_COLOUR;
-        r.rle = 1;
-        r.offset = used;
+        const int32_t id = font_glyph_image(font, glyph);
+        const ImageRecord& r = image_records[id];
         std::vector<uint8_t> rows = {1, 0, 0, 255, static_cast<uint8_t>(r.width - 1)};
         for (int y = 1; y < r.height; y++) rows.insert(rows.end(), {255, static_cast<uint8_t>(r.width)});
-        std::memcpy(pixels.data() + used, rows.data(), rows.size());
-        r.length = static_cast<int32_t>(rows.size());
-        used += r.length;
+        ImageRecord glyph_record = record_of(IMAGE_KIND_COLOUR, r.width, r.height, int32_t(rows.size()));
+        glyph_record.rle = 1;
+        image_put(id, glyph_record, rows);
     }
     // Items as the text file holds them: NUL-ended strings from the group's offset.
     void text_group(int group, const std::vector<std::string>& items) {
@@ -54,17 +43,15 @@ protected:
         }
         text_strings_length = strings_used;
     }
+    uint16_t at(int x, int y) const { return screen_pixels[y * W + x]; }
     std::vector<std::pair<int, int>> lit() const {
         std::vector<std::pair<int, int>> out;
         for (int y = 0; y < H; y++)
             for (int x = 0; x < W; x++)
-                if (screen[y * W + x]) out.emplace_back(x, y);
+                if (at(x, y)) out.emplace_back(x, y);
         return out;
     }
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(GFX_MAIN_BYTES);
-    std::vector<uint16_t> screen = std::vector<uint16_t>(W * H);
-    uint8_t* saved_pixels = nullptr;
-    int32_t used = 4;
+    TestScreen screen;
     int32_t strings_used = 0;
 };
 
@@ -122,23 +109,23 @@ TEST_F(TextDraw, CaretIsCapturedAtTheActiveFieldsCursor) {
 TEST_F(TextDraw, GlyphsDrawInTheTextColourAndAccentedCapitalsRise) {
     glyph_with_corner_pixel(FONT_NORMAL_BODY, font_glyph_map['a']);
     glyph_with_corner_pixel(FONT_NORMAL_BODY, 86);   // e-acute, 14 high: raised by 3
-    image_records[font_glyph_image(FONT_NORMAL_BODY, 101)].height = 14;
+    image_records[font_glyph_image(FONT_NORMAL_BODY, 101)].height = 14;  // before its data is laid out
     glyph_with_corner_pixel(FONT_NORMAL_BODY, 101);  // c-cedilla, 14 high: hangs below
     text_draw("a#\xe9\xe7", 10, 20, FONT_NORMAL_BODY, 0x1234);
     std::vector<std::pair<int, int>> expected = {{21, 17}, {10, 20}, {26, 20}};
     EXPECT_EQ(lit(), expected);
-    EXPECT_EQ(screen[20 * W + 10], 0x1234);
+    EXPECT_EQ(at(10, 20), 0x1234);
 }
 
 TEST_F(TextDraw, CentringNeverMovesLeftOfTheBox) {
     glyph_with_corner_pixel(FONT_NORMAL_BODY, font_glyph_map['a']);
     text_draw_centred("aa", 10, 0, 30, FONT_NORMAL_BODY, 0xFFFF);  // (30 - 10) / 2
     text_draw_centred("aaaaaaaa", 10, 10, 30, FONT_NORMAL_BODY, 0xFFFF);
-    EXPECT_EQ(screen[0 * W + 20], 0xFFFF);
-    EXPECT_EQ(screen[10 * W + 10], 0xFFFF);
+    EXPECT_EQ(at(20, 0), 0xFFFF);
+    EXPECT_EQ(at(10, 10), 0xFFFF);
     text_group(3, {"aa"});
     text_draw_string_centred(3, 0, 10, 20, 30, FONT_NORMAL_BODY, 0xFFFF);  // the box starts 8 px on
-    EXPECT_EQ(screen[20 * W + 28], 0xFFFF);
+    EXPECT_EQ(at(28, 20), 0xFFFF);
 }
 
 TEST_F(TextDraw, NumberTextsCarryPrefixAndSuffix) {

@@ -1,6 +1,8 @@
 // Fonts for the text tests: glyph records with known sizes and no pixels, so
 // the measurers and the advance of the drawers can be checked without a kit.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "graphics/font.h"
@@ -37,3 +39,12 @@ inline void test_text_state_reset() {
     textinput_active = 0;
     std::memset(textinput_cursor, 0, sizeof textinput_cursor);
 }
+
+// Base of the text tests: the test fonts and a clean text state.
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_fonts_install();
+        test_text_state_reset();
+    }
+};

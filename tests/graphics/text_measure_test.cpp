@@ -7,13 +7,7 @@
 
 namespace {
 
-class TextMeasure : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test_fonts_install();
-        test_text_state_reset();
-    }
-};
+using TextMeasure = TextTest;
 
 struct WidthCase {
     const char* text;
