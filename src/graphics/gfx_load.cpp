@@ -103,8 +103,11 @@ void gfx_free() {
 int gfx_load_graphics() {
     if (!read_index(gfx_index_file_names[1])) return 2;
     // The loading picture is an external image: it needs only the index and
-    // the scratch buffer, before the main pixels are in.
+    // the scratch buffer, before the main pixels are in. Until the index has
+    // been checked against them, no internal image may be drawn.
     std::memcpy(&image_index, &incoming_index, sizeof image_index);
+    for (ImageRecord& r : image_records)
+        if (!r.external) r.offset = 0;
     // The last view of the map; a file of another size is not a geometry block.
     FileBytes geometry = read_bounded("zvmap.inf", int32_t(sizeof map_geometry));
     if (geometry.size == int32_t(sizeof map_geometry)) std::memcpy(&map_geometry, geometry.data, sizeof map_geometry);
