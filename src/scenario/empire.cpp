@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cityview/animation.h"
 #include "graphics/image_index.h"
 #include "scenario/scenario_settings.h"
 #include "shell/file.h"
@@ -288,6 +289,17 @@ void empire_number_legion_markers(int to_play) {
 void empire_number_enemy_markers(int to_play) {
     ScenarioSettings& s = to_play ? scenario_settings : scenario_map_settings;
     s.enemy_marker_count = static_cast<uint8_t>(number_markers(EMPIRE_OBJECT_ENEMY_MARKER));
+}
+
+int32_t empire_image_next_frame(int reverse, int32_t image, int32_t frame) {
+    if (frame < 1) frame = 1;
+    const ImageRecord* r = image_record(image);
+    if (!r || r->anim_speed > IMAGE_ANIM_SPEED_MAX || !anim_timer_due[r->anim_speed]) return frame;
+    int32_t count = r->anim_frames > 0 ? r->anim_frames : 1;
+    if (!r->anim_reverses) return frame + 1 > count ? 1 : frame + 1;
+    if (!(frame & 0x80) && !reverse) return frame + 1 > count ? (count | 0x80) : frame + 1;
+    int32_t down = (frame & 0x7F) - 1;
+    return down <= 1 ? 1 : (down | 0x80);
 }
 
 int32_t empire_objects_sanitize() {

@@ -145,6 +145,9 @@ int empire_reset_working_copy();
 // their count in the play copy (1) or the map copy (0) of the scenario block.
 void empire_number_legion_markers(int to_play);
 void empire_number_enemy_markers(int to_play);
+// The next frame of an animated empire image once its speed class is due; images
+// that run back and forth keep bit 7 set on the way down (or go down when reverse).
+int32_t empire_image_next_frame(int reverse, int32_t image, int32_t frame);
 // Brings every stored value that indexes a table back into range; returns the
 // number of fields that had to be mended (each load logs when it is not 0).
 int32_t empire_objects_sanitize();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cityview/animation.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
 #include "test_dir.h"
@@ -105,6 +106,29 @@ TEST(Empire, ImagesFollowAMovedHomeCityGroup) {
     EXPECT_EQ(empire_objects[2].image_id, 620);
     EXPECT_EQ(empire_objects[0].image_id, 0);  // zero ids stay zero
     image_group_start[EMPIRE_GROUP_HOME_CITY] = saved;
+}
+
+TEST(Empire, AnimatedImagesStepOnlyWhenTheirTimerIsDue) {
+    ImageRecord& plain = image_records[900];
+    plain.anim_frames = 3;
+    plain.anim_speed = 4;
+    plain.anim_reverses = 0;
+    ImageRecord& swing = image_records[901];
+    swing = plain;
+    swing.anim_reverses = 1;
+    anim_timer_due[4] = 0;
+    EXPECT_EQ(empire_image_next_frame(0, 900, 0), 1);
+    EXPECT_EQ(empire_image_next_frame(0, 900, 2), 2);
+    anim_timer_due[4] = 1;
+    struct Case {
+        int reverse;
+        int32_t image, frame, next;
+    };
+    for (Case c : {Case{0, 900, 1, 2}, Case{0, 900, 3, 1}, Case{0, 901, 2, 3}, Case{0, 901, 3, 0x83},
+                   Case{0, 901, 0x83, 0x82}, Case{0, 901, 0x82, 1}, Case{1, 901, 3, 0x82}}) {
+        EXPECT_EQ(empire_image_next_frame(c.reverse, c.image, c.frame), c.next) << c.frame;
+    }
+    anim_timer_due[4] = 0;
 }
 
 TEST(Empire, RoutePiecesTakeTheirCity) {
