@@ -1,6 +1,7 @@
 #include "scenario/savegame.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstring>
 
 #include "city/building.h"
@@ -138,6 +139,12 @@ int check_loaded(const char* name) {
     mended += mend_value(&h.city_message_last, 0, SAVEGAME_CITY_MESSAGES - 1, 0);
     mended += mend_value(&h.city_message_sequence, 0, 0x7FFFFFFF, 0);
     mended += mend_value(&h.burning_ruins, 0, 500, 0);
+    // Tiles kept by the map events: inside the 162 x 162 grid or 0.
+    for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
+        mended += mend_value(v, 0, MAP_GRID_SIDE - 1, 0);
+    for (int32_t& v : h.earthquake_branch_ends) mended += mend_value(&v, 0, MAP_GRID_SIDE - 1, 0);
+    mended += mend_value(&h.entry_sign_offset, 0, MAP_GRID_TILES - 1, 0);
+    mended += mend_value(&h.exit_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     h.file_current_name[sizeof h.file_current_name - 1] = 0;
     h.governor_name_block[sizeof h.governor_name_block - 1] = 0;
     if (mended) log_line("ERR:Saved game values out of range mended ", name, mended + 1);
