@@ -264,8 +264,11 @@ void savegame_after_load() {
     map_geometry.map_rotation = cityview_orientation;
     cityview_build_table(cityview_orientation, 0);
     camera_clamp();
+    route_grid_clear_citizen();
     route_grid_build_citizen();
+    route_grid_build_water();
     route_grid_build_noncitizen();
+    route_grid_build_walls();
     figure_route_pool_release_orphans();
     network_update_roads();
     building_update_road_access();

@@ -48,7 +48,6 @@ struct SavegameHeld {
     int16_t burning_ruin_list[500];
     int16_t well_list[500];
     int16_t scratch_building_list[2000];
-    int32_t tutorial_flags[8];        // fire, riot, collapse, granary, 250, goal, 450, pottery
     int32_t building_counts_b[4];     // military academy, barracks, each with its working count
     int32_t figure_enemy_count;
     int32_t formation_enemy_soldier_count;
@@ -56,7 +55,6 @@ struct SavegameHeld {
     int32_t formation_legion_strength;
     int32_t army_pass_counter;
     int32_t building_counts_c[14];    // the four pits, market, reservoir, fountain (with working)
-    int32_t tutorial_pottery_year;
     int32_t gladiator_revolt_year, gladiator_revolt_month, gladiator_revolt_end_month;
     int32_t gladiator_revolt_state;
     uint8_t trade_route_limits[1280];
@@ -73,7 +71,6 @@ struct SavegameHeld {
     int16_t invasion_last_id;
     int32_t house_position_mismatches, house_position_missing;
     char file_current_name[65];
-    int32_t tutorial_outbreak_done;
     int32_t entry_sign_offset, exit_sign_offset;
     int32_t spare_word;  // the word repeated in the 70 closing rows
 };

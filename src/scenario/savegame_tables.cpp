@@ -3,6 +3,7 @@
 #include "city/city.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
+#include "city/tutorial.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
@@ -181,14 +182,14 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     chunk(savegame_held.burning_ruin_list),  // 150
     chunk(savegame_held.well_list),  // 151
     chunk(savegame_held.scratch_building_list),  // 152
-    raw(savegame_held.tutorial_flags[0]),  // 153
-    raw(savegame_held.tutorial_flags[1]),  // 154
-    raw(savegame_held.tutorial_flags[2]),  // 155
-    raw(savegame_held.tutorial_flags[3]),  // 156
-    raw(savegame_held.tutorial_flags[4]),  // 157
-    raw(savegame_held.tutorial_flags[5]),  // 158
-    raw(savegame_held.tutorial_flags[6]),  // 159
-    raw(savegame_held.tutorial_flags[7]),  // 160
+    raw(tutorial_fire_done),  // 153
+    raw(tutorial_riot_done),  // 154
+    raw(tutorial_collapse_done),  // 155
+    raw(tutorial_granary_done),  // 156
+    raw(tutorial_population_250_done),  // 157
+    raw(tutorial_population_goal_done),  // 158
+    raw(tutorial_population_450_done),  // 159
+    raw(tutorial_pottery_done),  // 160
     raw(savegame_held.building_counts_b[0]),  // 161
     raw(savegame_held.building_counts_b[1]),  // 162
     raw(savegame_held.building_counts_b[2]),  // 163
@@ -213,7 +214,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.building_counts_c[11]),  // 182
     raw(savegame_held.building_counts_c[12]),  // 183
     raw(savegame_held.building_counts_c[13]),  // 184
-    raw(savegame_held.tutorial_pottery_year),  // 185
+    raw(tutorial_pottery_year),  // 185
     raw(savegame_held.gladiator_revolt_year),  // 186
     raw(savegame_held.gladiator_revolt_month),  // 187
     raw(savegame_held.gladiator_revolt_end_month),  // 188
@@ -254,7 +255,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.house_position_missing),  // 223
     raw(savegame_held.file_current_name),  // 224
     raw(camera_bookmarks),  // 225
-    raw(savegame_held.tutorial_outbreak_done),  // 226
+    raw(tutorial_outbreak_done),  // 226
     raw(savegame_held.entry_sign_offset),  // 227
     raw(savegame_held.exit_sign_offset),  // 228
     raw(savegame_held.spare_word),  // 229
