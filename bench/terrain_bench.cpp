@@ -9,7 +9,9 @@
 #include "map/terrain.h"
 #include "map/terrain_images.h"
 #include "map/terrain_patterns.h"
+#include "map/terrain_aqueducts.h"
 #include "map/terrain_roads.h"
+#include "map/terrain_walls.h"
 
 namespace {
 
@@ -39,9 +41,10 @@ void new_map(Fill fill) {
         }
 }
 
-// What a whole-map rebuild of natural terrain does.
+// The image rebuild of a loaded map, with the trees a brush would redo.
 void refresh_whole_map() {
     terrain_patterns_reset_all();
+    terrain_refresh_elevation(0, 0, 158, 158);
     terrain_refresh_water(0, 0, 159, 159);
     terrain_refresh_cracks(0, 0, 159, 159);
     terrain_refresh_rocks();
@@ -49,6 +52,8 @@ void refresh_whole_map() {
     terrain_refresh_grass(0, 0, 159, 159);
     terrain_refresh_meadow(0, 0, 159, 159);
     terrain_refresh_roads();
+    terrain_refresh_walls();
+    terrain_refresh_aqueducts(0, 0, 159, 159, 0);
 }
 
 void BM_RefreshWholeMap(benchmark::State& state) {
@@ -60,8 +65,8 @@ void BM_RefreshWholeMap(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshWholeMap)->Arg(int(Fill::Water))->Arg(int(Fill::Trees))->Arg(int(Fill::Mixed))->Unit(benchmark::kMillisecond);
 
-// The largest brush (41 tiles) refreshes the 11 x 11 square around its centre;
-// the rock blocks are always redone over the whole map.
+// The largest brush (41 tiles) of trees refreshes the 11 x 11 square around
+// its centre; the rock blocks are always redone over the whole map.
 void BM_RefreshBrushArea(benchmark::State& state) {
     new_map(static_cast<Fill>(state.range(0)));
     refresh_whole_map();

@@ -77,8 +77,9 @@ int map_area_is_free(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t mask, 
 int map_area_is_kind(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t kind, int32_t image_plus_one) {
     if (!square_inside(x, y, w, h)) return 0;
     for (int32_t dy = 0; dy < h; dy++) {
+        int32_t row = map_grid_offset(x, y + dy);
         for (int32_t dx = 0; dx < w; dx++) {
-            int32_t o = map_grid_offset(x + dx, y + dy);
+            int32_t o = row + dx;
             if ((map_terrain[o] & TERRAIN_MASK_BLOCKING) != kind) return 0;
             if (image_plus_one != 0 && map_images[o] + 1 != image_plus_one) return 0;
         }

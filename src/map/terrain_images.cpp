@@ -1,5 +1,6 @@
 #include "map/terrain_images.h"
 
+#include <algorithm>
 #include <array>
 
 #include "graphics/image_index.h"
@@ -280,13 +281,17 @@ void terrain_refresh_grass(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 static std::array<std::array<uint64_t, 3>, MAP_SIZE_MAX> cliff_rows;
 
 static int cliff_near_block(int32_t x, int32_t y, int32_t size) {
-    int32_t x1 = x - 4, y1 = y - 4, x2 = x + size - 1 + 4, y2 = y + size - 1 + 4;
-    if (!map_clip_rect(&x1, &y1, &x2, &y2)) return 0;
-    for (int w = x1 >> 6; w <= x2 >> 6; w++) {
-        int32_t lo = w * 64 > x1 ? 0 : x1 - w * 64, hi = w * 64 + 63 < x2 ? 63 : x2 - w * 64;
-        uint64_t mask = (hi == 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1) & ~((uint64_t{1} << lo) - 1);
-        for (int32_t row = y1; row <= y2; row++)
-            if (cliff_rows[row][w] & mask) return 1;
+    int32_t x1 = std::max(x - 4, 0), y1 = std::max(y - 4, 0);
+    int32_t x2 = std::min(x + size - 1 + 4, map_geometry.map_width - 1);
+    int32_t y2 = std::min(y + size - 1 + 4, map_geometry.map_height - 1);
+    for (int32_t row = y1; row <= y2; row++) {
+        const std::array<uint64_t, 3>& bits = cliff_rows[row];
+        if (!(bits[0] | bits[1] | bits[2])) continue;
+        for (int w = x1 >> 6; w <= x2 >> 6; w++) {
+            int32_t lo = std::max(x1 - w * 64, 0), hi = std::min(x2 - w * 64, 63);
+            uint64_t mask = (hi == 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1) & ~((uint64_t{1} << lo) - 1);
+            if (bits[w] & mask) return 1;
+        }
     }
     return 0;
 }
@@ -295,29 +300,34 @@ static int is_plain_rock(int32_t o) {
     return (map_terrain[o] & TERRAIN_ROCK) && !(map_tile_bits[o] & TILE_PLAZA_OR_CRACK) && !(map_terrain[o] & CLIFF_OR_RAMP);
 }
 
+// The plain rock tiles found by the first pass, in row order, as y << 8 | x.
+static std::array<uint16_t, MAP_SIZE_MAX * MAP_SIZE_MAX> rock_tiles;
+
 void terrain_refresh_rocks() {
     int32_t rocks = 0, cliffs = 0;
     for (auto& row : cliff_rows) row.fill(0);
     each_map_tile([&rocks, &cliffs](int32_t x, int32_t y, int32_t o) {
-        if (map_terrain[o] & TERRAIN_CLIFF) {
+        uint16_t t = map_terrain[o];
+        if (!(t & (TERRAIN_ROCK | TERRAIN_CLIFF))) return;
+        if (t & TERRAIN_CLIFF) {
             cliff_rows[y][x >> 6] |= uint64_t{1} << (x & 63);
             cliffs++;
         }
         if (!is_plain_rock(o)) return;
         terrain_set_single_image(o, 0);
-        rocks++;
+        rock_tiles[rocks++] = static_cast<uint16_t>(y << 8 | x);
     });
-    if (rocks == 0) return;
     // Cliffs do not change while the blocks are laid.
-    each_map_tile([cliffs](int32_t x, int32_t y, int32_t o) {
-        if (!is_plain_rock(o) || map_images[o] != 0) return;
+    for (int32_t i = 0; i < rocks; i++) {
+        int32_t x = rock_tiles[i] & 0xff, y = rock_tiles[i] >> 8, o = map_grid_offset(x, y);
+        if (map_images[o] != 0) continue;
         int32_t r = random_at(o);
         int32_t size = map_area_is_kind(x, y, 3, 3, TERRAIN_ROCK, 1) ? 3 : map_area_is_kind(x, y, 2, 2, TERRAIN_ROCK, 1) ? 2 : 1;
         int32_t base = terrain_group(cliffs && cliff_near_block(x, y, size) ? IMAGE_GROUP_ROCKS_CLIFF : IMAGE_GROUP_ROCKS);
         if (size == 3) footprint_add(0, x, y, 3, 3, base + 12 + (r & 1), TERRAIN_ROCK);
         else if (size == 2) footprint_add(0, x, y, 2, 2, base + 8 + (r & 3), TERRAIN_ROCK);
         else map_images[o] = static_cast<uint16_t>(base + (r & 7));
-    });
+    }
 }
 
 static int is_garden_tile(int32_t o) {
