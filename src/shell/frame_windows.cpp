@@ -8,6 +8,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/video.h"
+#include "shell/window_proc.h"
 #include "ui/window.h"
 
 // Each start-up video is centred; a missing file moves on to the next window
@@ -35,5 +36,31 @@ void window_editor_title_input() {
     scenario_game_type = GAME_TYPE_EDITOR;
     victory_career_reset();
     scenario_init(nullptr, 2);
+    ui_redraw = 1;
+}
+
+// The exit pictures go on at a right release or a left press; the last one
+// ends the program.
+static int exit_picture_clicked() { return mouse_right_released || mouse_left_pressed; }
+
+void window_exit_picture_1_input() {
+    if (!exit_picture_clicked()) return;
+    ui_window_id = WINDOW_EXIT_PICTURE_2;
+    ui_redraw = 1;
+}
+
+void window_exit_picture_2_input() {
+    if (!exit_picture_clicked()) return;
+    ui_window_id = WINDOW_EXIT_PICTURE_3;
+    ui_redraw = 1;
+}
+
+void window_exit_picture_3_input() {
+    if (exit_picture_clicked()) app_quit_request = 1;
+}
+
+void window_58_input() {
+    if (!exit_picture_clicked()) return;
+    ui_window_id = WINDOW_START_MENU;
     ui_redraw = 1;
 }

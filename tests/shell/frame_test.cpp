@@ -159,4 +159,35 @@ TEST_F(FrameTest, StartChainReachesTitleInThreeFramesAndClickEntersEditor) {
     EXPECT_EQ(ui_redraw, 1);
 }
 
+TEST_F(FrameTest, ExitPicturesGoOnAndTheLastQuits) {
+    struct Case { uint8_t window; uint8_t type; uint8_t button; uint8_t next; uint8_t quit; };
+    const Case cases[] = {
+        {WINDOW_EXIT_PICTURE_1, PLAT_EV_BUTTON_DOWN, 0, WINDOW_EXIT_PICTURE_2, 0},  // left press
+        {WINDOW_EXIT_PICTURE_2, PLAT_EV_BUTTON_UP, 1, WINDOW_EXIT_PICTURE_3, 0},    // right release
+        {WINDOW_EXIT_PICTURE_3, PLAT_EV_BUTTON_DOWN, 0, WINDOW_EXIT_PICTURE_3, 1},
+        {WINDOW_58, PLAT_EV_BUTTON_DOWN, 0, WINDOW_START_MENU, 0},
+        {WINDOW_EXIT_PICTURE_1, PLAT_EV_BUTTON_DOWN, 1, WINDOW_EXIT_PICTURE_1, 0},  // right press: nothing
+    };
+    for (const Case& c : cases) {
+        mouse_reset();
+        app_quit_request = 0;
+        if (c.type == PLAT_EV_BUTTON_UP) {  // a release needs its press a frame before
+            PlatEvent down{};
+            down.type = PLAT_EV_BUTTON_DOWN;
+            down.button = c.button;
+            window_proc(down);
+            ui_window_id = WINDOW_39;
+            frame_run();
+        }
+        ui_window_id = c.window;
+        PlatEvent e{};
+        e.type = c.type;
+        e.button = c.button;
+        window_proc(e);
+        frame_run();
+        EXPECT_EQ(ui_window_id, c.next) << int(c.window);
+        EXPECT_EQ(app_quit_request, c.quit) << int(c.window);
+    }
+}
+
 }  // namespace
