@@ -36,7 +36,7 @@ const FontStyle font_styles[FONT_COUNT] = {
     {"DejaVuSans-Bold.ttf", 18, 18, 0, 0, 0},                                         // LARGE_SPACED
     {"DejaVuSerif-Bold.ttf", 19, 18, 1, art_rgb(4, 3, 1), art_rgb(15, 12, 8)},        // LARGE_TITLE
     {"DejaVuSerifCondensed-Bold.ttf", 21, 19, 1, art_rgb(12, 6, 1), art_rgb(20, 14, 7)},  // LARGE_TALL
-    {"DejaVuSans.ttf", 9, 7, 0, 0, 0, 1},                                             // SMALL
+    {"DejaVuSansCondensed-Bold.ttf", 9, 7, 0, 0, 0, 1},                               // SMALL
     {"DejaVuSans-Bold.ttf", 10, 9, 0, 0, 0},                                          // NORMAL_PANEL
     {"DejaVuSans.ttf", 10, 9, 1, art_rgb(2, 3, 8), art_rgb(12, 13, 17)},              // NORMAL_9
 };
