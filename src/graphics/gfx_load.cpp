@@ -30,6 +30,8 @@ namespace {
 
 // The index being read; it replaces image_index only once it has been checked.
 ImageIndexBlock incoming_index;
+// Bytes of the main region holding the current climate's file (the rest is 0).
+int32_t main_bytes_loaded;
 
 // A whole file read into a fresh buffer of at most cap bytes.
 struct FileBytes {
@@ -73,7 +75,10 @@ int read_index(const char* name) {
 int commit_climate(const FileBytes& main, int32_t climate) {
     if (!image_index_check(incoming_index, main.data, main.size)) return 0;
     std::memcpy(image_pixels, main.data, size_t(main.size));
-    std::memset(image_pixels + main.size, 0, size_t(GFX_MAIN_BYTES - main.size));
+    // Clear what a longer earlier file left behind.
+    if (main_bytes_loaded > main.size)
+        std::memset(image_pixels + main.size, 0, size_t(main_bytes_loaded - main.size));
+    main_bytes_loaded = main.size;
     std::memcpy(&image_index, &incoming_index, sizeof image_index);
     image_index_prepare();
     gfx_climate_loaded = climate;
@@ -116,7 +121,10 @@ int gfx_load_graphics() {
     if (!gfx_scratch_allocate()) return 1;
     window_draw_loading_picture(0);
     screen_present(1);
-    if (!image_pixels) image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));
+    if (!image_pixels) {
+        image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));
+        main_bytes_loaded = 0;
+    }
     if (!image_pixels) return 1;
     const char* const* names = pixel_names();
     FileBytes main = read_bounded(names[1], GFX_MAIN_BYTES);

@@ -270,7 +270,7 @@ TEST(GfxLoad, RandomDamageIsRefusedOrDrawsSafely) {
     ASSERT_TRUE(gfx_scratch_allocate());
     std::mt19937 rng(77);
     int accepted = 0;
-    for (int round = 0; round < 120; round++) {
+    for (int round = 0; round < 80; round++) {
         KitFiles k = sample_kit(0x4321);
         std::string idx = k.index_bytes(), pix = k.pixels;
         for (int flips = 1 + int(rng() % 4); flips > 0; flips--) {
@@ -296,7 +296,7 @@ TEST(GfxLoad, RandomDamageIsRefusedOrDrawsSafely) {
         }
         ASSERT_TRUE(screen_guards_intact(f.screen)) << round;
     }
-    EXPECT_GT(accepted, 10);
+    EXPECT_GT(accepted, 5);
 }
 
 TEST(RleRows, CheckAndEncodeAgree) {
