@@ -188,7 +188,7 @@ int platform_present(const uint16_t* pixels, int32_t pitch) {
     // Without a screen nobody sees the picture: the texture holds the frame
     // and the costly scaling to an invisible window is left out.
     if (platform_headless()) return 1;
-    SDL_RenderClear(renderer);
+    // The copy covers the whole client area, so nothing needs clearing first.
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     return 1;
