@@ -11,6 +11,8 @@
 #include "figures/figure.h"
 #include "figures/route.h"
 #include "map/construction.h"
+#include "map/grid.h"
+#include "scenario/savegame.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/scenario_start.h"
 #include "shell/frame.h"
@@ -154,6 +156,64 @@ TEST_F(StartTest, MapFileTestsTheMapExtensionAndDropsAnyExtension) {
     }
     char unterminated[4] = {'n', 'o', 'r', 't'};
     EXPECT_EQ(mapfile_exists(unterminated, sizeof unterminated), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A mission pack whose first index entry (mission 0) holds the current game.
+void write_mission_pack() {
+    map_geometry_set_size(80, 80);
+    scenario_settings.map_width = map_geometry.map_width;
+    scenario_settings.map_height = map_geometry.map_height;
+    scenario_settings.map_start_offset = map_geometry.map_start_offset;
+    scenario_settings.map_row_skip = map_geometry.map_row_skip;
+    savegame_save("m.sav");
+    std::string pack(64, '\0');
+    int32_t at = 64;
+    std::memcpy(&pack[0], &at, 4);
+    test_write_file("mission1.pak", pack + test_read_file("m.sav"));
+}
+
+TEST_F(StartTest, ACampaignMissionSetsTheTutorialStagesOfItsRank) {
+    editor_mode = 0;
+    write_mission_pack();
+    scenario_mission_index = 0;
+    ASSERT_EQ(savegame_load_mission(0), 1) << test_read_file("status.txt");
+    struct Case {
+        int32_t rank;
+        int fire, riot, granary, population_250, pottery, outbreak, fire_stage, health_stage;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, 1, 0, 1},
+        {1, 1, 1, 0, 0, 0, 1, 1, 1},
+        {2, 1, 1, 1, 1, 1, 0, 1, 0},
+        {3, 1, 1, 1, 1, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        scenario_game_type = GAME_TYPE_CAMPAIGN;
+        scenario_mission_index = 0;
+        scenario_rank = c.rank;
+        scenario_savings_by_rank[c.rank] = 700 + c.rank;
+        char name[64] = "";
+        scenario_start(name, sizeof name);
+        const CityRecord& city = city_records[CITY_PLAYER];
+        EXPECT_EQ(tutorial_fire_done, c.fire) << c.rank;
+        EXPECT_EQ(tutorial_riot_done, c.riot) << c.rank;
+        EXPECT_EQ(tutorial_collapse_done, c.fire) << c.rank;
+        EXPECT_EQ(tutorial_granary_done, c.granary) << c.rank;
+        EXPECT_EQ(tutorial_population_250_done, c.population_250) << c.rank;
+        EXPECT_EQ(tutorial_population_450_done, c.population_250) << c.rank;
+        EXPECT_EQ(tutorial_pottery_done, c.pottery) << c.rank;
+        EXPECT_EQ(tutorial_outbreak_done, c.outbreak) << c.rank;
+        EXPECT_EQ(city.tutorial_fire_stage_done, c.fire_stage) << c.rank;
+        EXPECT_EQ(city.tutorial_health_stage_done, c.health_stage) << c.rank;
+        EXPECT_EQ(city.rating_favour, 50) << c.rank;
+        EXPECT_EQ(city.player_rank, c.rank);
+        EXPECT_EQ(city.personal_savings, c.rank == 0 ? 0 : 700 + c.rank) << c.rank;
+        EXPECT_EQ(scenario_rank, c.rank);
+    }
 }
 
 }  // namespace
