@@ -93,6 +93,10 @@ int translate(const SDL_Event& ev, PlatEvent* out) {
     case SDL_QUIT:
         out->type = PLAT_EV_CLOSE;
         return 1;
+    case SDL_DISPLAYEVENT:
+        out->type = PLAT_EV_DISPLAY_CHANGE;
+        platform_desktop_size(&out->x, &out->y);
+        return 1;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         platform_present_mark_lost();
@@ -141,6 +145,10 @@ int translate(const SDL_Event& ev, PlatEvent* out) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             out->type = PLAT_EV_MOVE_SIZE;
             out->x = ev.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            return 1;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            out->type = PLAT_EV_DISPLAY_CHANGE;
+            platform_desktop_size(&out->x, &out->y);
             return 1;
         case SDL_WINDOWEVENT_EXPOSED:
             out->type = PLAT_EV_PAINT;

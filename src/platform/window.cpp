@@ -66,7 +66,9 @@ int platform_headless() {
 
 void platform_desktop_size(int32_t* width, int32_t* height) {
     SDL_DisplayMode mode;
-    if (video_started && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    int display = win ? SDL_GetWindowDisplayIndex(win) : 0;
+    if (display < 0) display = 0;
+    if (video_started && SDL_GetDesktopDisplayMode(display, &mode) == 0) {
         *width = mode.w;
         *height = mode.h;
         return;
