@@ -148,47 +148,46 @@ int32_t grass_group(int32_t o) {
 
 int is_plain(int32_t o) { return (map_terrain[o] & TERRAIN_MASK_BLOCKING) == 0; }
 
-}  // namespace
-
-void terrain_set_tree(int32_t x, int32_t y, int set) {
+// Sets or clears the kind's bit, then re-picks every tile of the kind in the
+// 3 x 3 square around the tile.
+template <typename IsKind, typename Image>
+void set_and_repick(int32_t x, int32_t y, uint16_t bit, int set, IsKind is_kind, Image image) {
     if (!map_tile_inside(x, y)) return;
-    set_bit(map_grid_offset(x, y), TERRAIN_TREE, set);
-    each_around(x, y, [](int32_t tx, int32_t ty, int32_t o) {
-        if (is_tree_tile(o)) tree_image(tx, ty, o);
+    set_bit(map_grid_offset(x, y), bit, set);
+    each_around(x, y, [&](int32_t tx, int32_t ty, int32_t o) {
+        if (is_kind(o)) image(tx, ty, o);
     });
 }
 
-// A tree's image depends only on the terrain around it, so one pass over the
-// rectangle gives what setting every tree tile again would.
-void terrain_refresh_trees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// Tree and meadow images depend only on the terrain around them, so one pass
+// gives what setting every tile of the rectangle again would: the tiles of the
+// rectangle and those of its margin that lie beside one of them.
+template <typename IsKind, typename Image>
+void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image) {
     each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
-        if (!is_tree_tile(o)) return;
-        // Tiles of the margin are re-picked only when a refreshed tree is beside them.
+        if (!is_kind(o)) return;
         int near = 0;
         each_tile(x - 1, y - 1, x + 1, y + 1, [&](int32_t nx, int32_t ny, int32_t n) {
-            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_tree_tile(n)) near = 1;
+            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_kind(n)) near = 1;
         });
-        if (near) tree_image(x, y, o);
+        if (near) image(x, y, o);
     });
+}
+
+}  // namespace
+
+void terrain_set_tree(int32_t x, int32_t y, int set) { set_and_repick(x, y, TERRAIN_TREE, set, is_tree_tile, tree_image); }
+
+void terrain_refresh_trees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    refresh_by_density(x1, y1, x2, y2, is_tree_tile, tree_image);
 }
 
 void terrain_set_meadow(int32_t x, int32_t y, int set) {
-    if (!map_tile_inside(x, y)) return;
-    set_bit(map_grid_offset(x, y), TERRAIN_MEADOW, set);
-    each_around(x, y, [](int32_t tx, int32_t ty, int32_t o) {
-        if (is_meadow_tile(o)) meadow_image(tx, ty, o);
-    });
+    set_and_repick(x, y, TERRAIN_MEADOW, set, is_meadow_tile, meadow_image);
 }
 
 void terrain_refresh_meadow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
-        if (!is_meadow_tile(o)) return;
-        int near = 0;
-        each_tile(x - 1, y - 1, x + 1, y + 1, [&](int32_t nx, int32_t ny, int32_t n) {
-            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_meadow_tile(n)) near = 1;
-        });
-        if (near) meadow_image(x, y, o);
-    });
+    refresh_by_density(x1, y1, x2, y2, is_meadow_tile, meadow_image);
 }
 
 void terrain_set_shrub(int32_t x, int32_t y, int set) {
