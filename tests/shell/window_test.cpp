@@ -213,33 +213,40 @@ TEST_F(WindowTest, MinimisedPausesAndQuitRequestStopsFrames) {
     app_quit_request = 0;
 }
 
+// Where the camera lands for a bookmark, after the view's own clamping.
+CameraBookmark clamped(int32_t x, int32_t y) {
+    map_geometry.camera_x = x;
+    map_geometry.camera_y = y;
+    camera_clamp();
+    return {map_geometry.camera_x, map_geometry.camera_y};
+}
+
 TEST_F(WindowTest, BookmarksOnTheCityViewOnly) {
-    camera_bookmarks = {{{0, 0}, {-1, -1}, {4, 6}, {0, 0}}};
     map_geometry.map_start_offset = 0;
-    map_geometry.camera_x = 10;
-    map_geometry.camera_y = 20;
+    const CameraBookmark at_first = clamped(0, 0), at_third = clamped(4, 6), elsewhere = clamped(10, 20);
+    camera_bookmarks = {{{0, 0}, {-1, -1}, {4, 6}, {0, 0}}};
     ui_window_id = WINDOW_EDITOR_TITLE;
     window_proc(key(KEY_F1));
-    EXPECT_EQ(map_geometry.camera_x, 10);  // not on the city view
+    EXPECT_EQ(map_geometry.camera_x, elsewhere.x);  // not on the city view
     ui_window_id = WINDOW_LEGION_SELECTED;
     window_proc(key(KEY_F1));
     EXPECT_EQ(ui_window_id, WINDOW_CITY);
-    EXPECT_EQ(map_geometry.camera_x, 0);
+    EXPECT_EQ(map_geometry.camera_x, at_first.x);
+    EXPECT_EQ(map_geometry.camera_y, at_first.y);
+    clamped(10, 20);
     window_proc(key(KEY_F2));  // unset: nothing
-    EXPECT_EQ(map_geometry.camera_x, 0);
-    map_geometry.camera_x = 12;
-    map_geometry.camera_y = 14;
+    EXPECT_EQ(map_geometry.camera_x, elsewhere.x);
     window_proc(key(KEY_CTRL));
     window_proc(key(KEY_F4));
-    EXPECT_EQ(camera_bookmarks[3].x, 12);
-    EXPECT_EQ(camera_bookmarks[3].y, 14);
+    EXPECT_EQ(camera_bookmarks[3].x, elsewhere.x);
+    EXPECT_EQ(camera_bookmarks[3].y, elsewhere.y);
     PlatEvent up{};
     up.type = PLAT_EV_KEY_UP;
     up.key = KEY_CTRL;
     window_proc(up);
     window_proc(key(KEY_F3));
-    EXPECT_EQ(map_geometry.camera_x, 4);
-    EXPECT_EQ(map_geometry.camera_y, 6);
+    EXPECT_EQ(map_geometry.camera_x, at_third.x);
+    EXPECT_EQ(map_geometry.camera_y, at_third.y);
 }
 
 }  // namespace
