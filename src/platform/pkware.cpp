@@ -122,8 +122,11 @@ void put_copy(BitWriter& w, int len, int dist) {
 // every 2-byte pair for length-2 copies.
 constexpr int HASH_SIZE = 1 << 15;
 constexpr int PREV_SIZE = 2 * WINDOW;
-constexpr int MAX_CHAIN = 128;
+constexpr int MAX_CHAIN = 512;
 constexpr int LAZY_LIMIT = 128;
+// A match this long ends the search: longer ones are too rare to pay for the walk.
+constexpr int NICE_LENGTH = 258;
+constexpr int GOOD_LENGTH = 64;
 
 struct Finder {
     std::array<int32_t, HASH_SIZE> head;
@@ -164,14 +167,17 @@ Match finder_best(const Finder& f, int32_t p) {
     const uint8_t* cur = f.in + p;
     if (avail >= 3) {
         int32_t c = f.head[hash3(cur)];
-        for (int chain = 0; c >= 0 && p - c <= WINDOW && chain < MAX_CHAIN; chain++) {
+        int budget = MAX_CHAIN;
+        for (int chain = 0; c >= 0 && p - c <= WINDOW && chain < budget; chain++) {
             const uint8_t* cand = f.in + c;
             if (cand[best.len] == cur[best.len] && cand[0] == cur[0] && cand[1] == cur[1]) {
                 int len = 2;
                 while (len < limit && cand[len] == cur[len]) len++;
                 if (len > best.len) {
                     best = {len, p - c};
-                    if (len >= limit) break;
+                    if (len >= limit || len >= NICE_LENGTH) break;
+                    // Once a good match is in hand, only a short further search pays.
+                    if (len >= GOOD_LENGTH && budget > chain + MAX_CHAIN / 8) budget = chain + MAX_CHAIN / 8;
                 }
             }
             int32_t next = f.prev[c & (PREV_SIZE - 1)];
