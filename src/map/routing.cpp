@@ -1,6 +1,143 @@
 #include "map/routing.h"
 
-// stub: replaced when its module is built (the grid is defined; its builder is not yet)
+#include "city/building.h"
+#include "cityview/view_geometry.h"
+#include "map/routing_orphans.h"
+#include "map/terrain.h"
+#include "map/terrain_images.h"
+
 MapGrid<uint8_t> route_grid_citizen;
-void route_grid_build_citizen() {}  // stub: replaced when its module is built
-void route_grid_build_noncitizen() {}  // stub: replaced when its module is built
+MapGrid<uint8_t> route_grid_noncitizen;
+MapGrid<uint8_t> route_grid_water;
+MapGrid<uint8_t> route_grid_walls;
+int32_t map_orphan_tiles_removed;
+
+namespace {
+
+constexpr uint16_t PATH_BITS = TERRAIN_GARDEN | TERRAIN_ACCESS_RAMP | TERRAIN_RUBBLE;
+
+// Footprint place of a tile: x in bits 0-2, y in bits 3-5.
+int32_t foot_x(int32_t o) { return map_footprint_pos[o] & 7; }
+int32_t foot_y(int32_t o) { return (map_footprint_pos[o] >> 3) & 7; }
+// The five tiles of a 3 x 3 footprint's middle row and column.
+int on_middle_cross(int32_t o) { return foot_x(o) == 1 || foot_y(o) == 1; }
+int is_side_middle(int32_t o) { return on_middle_cross(o) && !(foot_x(o) == 1 && foot_y(o) == 1); }
+
+// Every cell to blocked, then fn(offset) for each tile of the playable map.
+template <typename Fn>
+void build_grid(MapGrid<uint8_t>& grid, Fn fn) {
+    grid.fill(ROUTE_BLOCKED);
+    for (int32_t y = 0; y < map_geometry.map_height; y++) {
+        int32_t o = map_grid_offset(0, y);
+        for (int32_t x = 0; x < map_geometry.map_width; x++, o++) grid[o] = fn(o);
+    }
+}
+
+// A building bit with no building behind it becomes clear land again.
+uint8_t repair_orphan(int32_t o) {
+    map_terrain[o] &= static_cast<uint16_t>(~TERRAIN_BUILDING);
+    map_images[o] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_GRASS) + (map_random[o] & 7));
+    map_footprint_pos[o] = FOOTPRINT_ANCHOR;
+    map_tile_bits[o] &= static_cast<uint8_t>(~TILE_SIZE_MASK);
+    map_orphan_tiles_removed++;
+    return ROUTE_CITIZEN_CLEAR;
+}
+
+uint8_t citizen_building(int32_t o) {
+    const BuildingRecord* b = building_get(map_building_ids[o]);
+    if (!b) return repair_orphan(o);
+    switch (b->type) {
+        case BUILDING_WAREHOUSE:
+        case BUILDING_GATEHOUSE: return ROUTE_CITIZEN_ROAD;
+        case BUILDING_ARCH:
+            if (b->sub_type == 3) return foot_y(o) == 1 ? ROUTE_CITIZEN_ROAD : ROUTE_BLOCKED;
+            return foot_x(o) == 1 ? ROUTE_CITIZEN_ROAD : ROUTE_BLOCKED;
+        case BUILDING_GRANARY: return on_middle_cross(o) ? ROUTE_CITIZEN_ROAD : ROUTE_BLOCKED;
+        case BUILDING_FORT_GROUND: return ROUTE_CITIZEN_PATH;
+        case BUILDING_RESERVOIR: return is_side_middle(o) ? ROUTE_CITIZEN_RESERVOIR_SIDE : ROUTE_BLOCKED;
+        default: return ROUTE_BLOCKED;
+    }
+}
+
+// Straight aqueduct pieces (and their dry forms) that a road may cross.
+int aqueduct_image_crossable(int32_t o) {
+    int32_t d = map_images[o] - terrain_group(IMAGE_GROUP_AQUEDUCT);
+    return (d >= 0 && d <= 3) || d == 8 || d == 9 || (d >= 15 && d <= 18) || d == 23 || d == 24;
+}
+
+uint8_t citizen_value(int32_t o) {
+    uint16_t terrain = map_terrain[o];
+    uint16_t t = terrain & TERRAIN_MASK_BLOCKING;
+    if (t & TERRAIN_ROAD) return ROUTE_CITIZEN_ROAD;
+    if (terrain & PATH_BITS) return ROUTE_CITIZEN_PATH;
+    if (t & (TERRAIN_BUILDING | TERRAIN_GATEHOUSE)) return citizen_building(o);
+    if (t & TERRAIN_AQUEDUCT) return aqueduct_image_crossable(o) ? ROUTE_CITIZEN_AQUEDUCT : ROUTE_BLOCKED;
+    return t ? ROUTE_BLOCKED : ROUTE_CITIZEN_CLEAR;
+}
+
+uint8_t noncitizen_building(int32_t o) {
+    const BuildingRecord* b = building_get(map_building_ids[o]);
+    if (!b) return ROUTE_ENEMY_BUILDING;
+    switch (b->type) {
+        case BUILDING_WAREHOUSE:
+        case BUILDING_FORT_GROUND: return 0;
+        case BUILDING_RUINS:
+        case BUILDING_NATIVE_HUT:
+        case BUILDING_NATIVE_CENTRE:
+        case BUILDING_NATIVE_CROPS: return ROUTE_BLOCKED;
+        case BUILDING_FORT: return 5;
+        case BUILDING_GRANARY: return on_middle_cross(o) ? 0 : ROUTE_ENEMY_BUILDING;
+        default: return ROUTE_ENEMY_BUILDING;
+    }
+}
+
+uint8_t noncitizen_value(int32_t o) {
+    uint16_t terrain = map_terrain[o];
+    uint16_t t = terrain & TERRAIN_MASK_BLOCKING;
+    if (t & TERRAIN_GATEHOUSE) return ROUTE_ENEMY_GATEHOUSE;
+    if (t & TERRAIN_ROAD) return 0;
+    if (terrain & PATH_BITS) return 2;
+    if (t & TERRAIN_BUILDING) return noncitizen_building(o);
+    if (t & TERRAIN_AQUEDUCT) return 2;
+    if (t & TERRAIN_WALL) return 3;
+    return t ? ROUTE_BLOCKED : 0;
+}
+
+uint8_t water_value(int32_t o) {
+    for (int32_t d = 0; d < 8; d += 2)
+        if (!(map_terrain_at(o + map_neighbour_offsets[d]) & TERRAIN_WATER)) return ROUTE_BLOCKED;
+    if (!(map_terrain[o] & TERRAIN_WATER)) return ROUTE_BLOCKED;
+    int32_t x = map_offset_x(o), y = map_offset_y(o);
+    if (x == 0 || y == 0 || x == map_geometry.map_width - 1 || y == map_geometry.map_height - 1)
+        return ROUTE_WATER_BORDER;
+    uint8_t bridge = map_bridge[o];
+    if (bridge == 13) return ROUTE_BLOCKED;  // beside the pillars at each end of a tall bridge
+    if (bridge == 5 || bridge == 6) return ROUTE_WATER_LOW_BRIDGE;
+    return 0;
+}
+
+// The three tiles that close a 2 x 2 block toward the viewer, per orientation / 2.
+constexpr int32_t wall_block[4][3] = {
+    {MAP_GRID_SIDE, MAP_GRID_SIDE + 1, 1},
+    {MAP_GRID_SIDE, MAP_GRID_SIDE - 1, -1},
+    {-MAP_GRID_SIDE, -MAP_GRID_SIDE - 1, -1},
+    {-MAP_GRID_SIDE, -MAP_GRID_SIDE + 1, 1},
+};
+
+uint8_t walls_value(int32_t o) {
+    if (map_terrain[o] & TERRAIN_WALL) {
+        const int32_t* block = wall_block[(cityview_orientation >> 1) & 3];
+        for (int i = 0; i < 3; i++)
+            if (!(map_terrain_at(o + block[i]) & (TERRAIN_WALL | TERRAIN_GATEHOUSE))) return ROUTE_BLOCKED;
+        return 0;
+    }
+    return (map_terrain[o] & TERRAIN_GATEHOUSE) ? 0 : ROUTE_BLOCKED;
+}
+
+}  // namespace
+
+void route_grid_build_citizen() { build_grid(route_grid_citizen, citizen_value); }
+void route_grid_build_noncitizen() { build_grid(route_grid_noncitizen, noncitizen_value); }
+void route_grid_build_water() { build_grid(route_grid_water, water_value); }
+void route_grid_build_walls() { build_grid(route_grid_walls, walls_value); }
+void route_grid_clear_citizen() { route_grid_citizen.fill(ROUTE_BLOCKED); }

@@ -1,7 +1,6 @@
 // The count of building tiles without a building that the citizen grid build
-// repaired; logged at exit.
+// repaired; kept by the routing grids, logged at exit.
 #pragma once
 #include <cstdint>
 
-// stub: replaced when its module is built
 extern int32_t map_orphan_tiles_removed;

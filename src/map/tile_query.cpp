@@ -3,6 +3,10 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 
+// stub: replaced when its module is built (the searches that set them join these)
+int32_t map_result_x;
+int32_t map_result_y;
+
 namespace {
 
 using RingList = std::array<RingCoord, MAP_RING_ENTRIES>;

@@ -32,3 +32,8 @@ int map_ring_all_meadow(int32_t x, int32_t y, int32_t d);
 
 // 1 when a tile next to the size x size footprint at (x, y) has TERRAIN_WATER.
 int map_water_beside(int32_t x, int32_t y, int32_t size);
+
+// Coordinates found by the tile searches and the path walks, read by the
+// caller right after a true result.
+extern int32_t map_result_x;
+extern int32_t map_result_y;

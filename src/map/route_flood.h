@@ -1,0 +1,60 @@
+// Distance floods over the routing grids: the shared distance grid, the flood
+// queue and the land floods of every walker class. Run by the figures'
+// routing, the city's road-access and entry checks and the construction
+// tools; not reentrant: read route_distance before anything else floods.
+#pragma once
+#include <cstdint>
+
+#include "map/grid.h"
+
+inline constexpr int32_t ROUTE_QUEUE_SIZE = MAP_GRID_TILES;
+
+// 0 not reached, 1 the start tile, one more per step (the construction flood
+// marks refused tiles -1).
+extern MapGrid<int16_t> route_distance;
+extern MapGrid<int16_t> route_queue;
+extern int32_t route_queue_head;
+extern int32_t route_queue_tail;
+extern int32_t route_source;
+extern int32_t routings;  // land and construction floods run, never reset
+extern int32_t barb;      // non-citizen floods run, never reset
+
+// Each floods from (src x, src y) toward (dst x, dst y) and returns 1 when the
+// destination was reached. A destination off the playable map, such as
+// (-2, -2), is never reached: the flood covers everything it can and returns 0.
+int route_flood_citizen(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+// Stops and returns 0 as soon as it has broken one blocking wall or aqueduct
+// tile down to its kept terrain bits; images and grids are the caller's.
+int route_flood_citizen_break_walls(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+// Around tiles where the city's own figures are fighting.
+int route_flood_citizen_avoid(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+// Roads, walk-through building tiles, gardens, ramps, rubble and fort ground.
+int route_flood_roads(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+int route_flood_walls(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+// With a target building: free tiles, gardens and that building's tiles, no
+// step limit. Without (0): everything but forts and blocked tiles, at most
+// max_steps tiles expanded. Both around tiles where invaders fight.
+int route_flood_noncitizen(int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t target, int32_t max_steps);
+int route_flood_noncitizen_any(int32_t sx, int32_t sy, int32_t dx, int32_t dy);
+
+// The floods of a RouteClass in their order until one reaches the destination.
+int route_flood_for_class(int32_t route_class, int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t target);
+
+// 1 when no figure of that side fights on the tile.
+int route_tile_no_fighting_friend(int32_t offset);
+int route_tile_no_fighting_invader(int32_t offset);
+
+// Start of every flood: route_distance cleared. Returns the start's grid
+// offset and sets route_source, or -1 (logged) for a start off the map.
+int32_t route_flood_begin(int32_t x, int32_t y);
+// Grid offset of a playable tile, -1 for any other.
+int32_t route_tile_offset(int32_t x, int32_t y);
+inline void route_queue_push(int32_t offset) {
+    route_queue[route_queue_tail] = static_cast<int16_t>(offset);
+    if (++route_queue_tail == ROUTE_QUEUE_SIZE) route_queue_tail = 0;
+}
+inline int32_t route_queue_pop() {
+    int32_t cur = route_queue[route_queue_head];
+    if (++route_queue_head == ROUTE_QUEUE_SIZE) route_queue_head = 0;
+    return cur;
+}

@@ -1,0 +1,42 @@
+#include "route_fixture.h"
+
+#include <cstring>
+
+#include "map/grid.h"
+#include "map/route_flood.h"
+#include "map/routing.h"
+#include "map/terrain.h"
+#include "map_fixture.h"
+
+void route_fixture_rebuild() {
+    route_grid_build_citizen();
+    route_grid_build_noncitizen();
+    route_grid_build_water();
+    route_grid_build_walls();
+}
+
+void route_fixture_draw(int32_t width, int32_t height, const char* const* rows, int32_t row_count) {
+    map_fixture_new(width, height);
+    for (int32_t y = 0; y < height; y++)
+        for (int32_t x = 0; x < width; x++) map_terrain[at(x, y)] = TERRAIN_ROCK;
+    for (int32_t y = 0; y < row_count && y < height; y++) {
+        int32_t n = static_cast<int32_t>(std::strlen(rows[y]));
+        for (int32_t x = 0; x < n && x < width; x++) {
+            uint16_t bits = 0;
+            switch (rows[y][x]) {
+                case '#': bits = TERRAIN_WALL; break;
+                case '~': bits = TERRAIN_WATER; break;
+                case 'R': bits = TERRAIN_ROCK; break;
+                case '=': bits = TERRAIN_ROAD; break;
+                case 'T': bits = TERRAIN_TREE; break;
+                case 'G': bits = TERRAIN_GARDEN; break;
+                case 'A': bits = TERRAIN_AQUEDUCT; break;
+                default: break;
+            }
+            map_terrain[at(x, y)] = bits;
+        }
+    }
+    route_fixture_rebuild();
+}
+
+int32_t dist(int32_t x, int32_t y) { return route_distance[at(x, y)]; }
