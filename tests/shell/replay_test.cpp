@@ -14,15 +14,6 @@
 
 namespace {
 
-uint64_t fnv1a(const std::string& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
 bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -57,7 +48,7 @@ TEST(Replay, MovesClicksAndQuits) {
     ASSERT_EQ(bmp.size(), 54u + 800u * 600u * 3u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     EXPECT_EQ(bmp.find_first_not_of('\0', 54), std::string::npos);  // all black
-    EXPECT_EQ(fnv1a(bmp), 0xc4ff8700a218fa42ull);
+    EXPECT_EQ(replay_hash_file("start.bmp"), 0xc4ff8700a218fa42ull);
 
     std::string log = test_read_file("status.txt");
     EXPECT_NE(log.find("OK :Question answered yes by script:"), std::string::npos);

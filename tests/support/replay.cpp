@@ -207,3 +207,16 @@ int replay_run_file(const char* path) {
     if (cut) replay_errors++;
     return code;
 }
+
+uint64_t replay_hash_file(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return 0;
+    uint64_t h = 0xcbf29ce484222325ull;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    std::fclose(f);
+    return h;
+}

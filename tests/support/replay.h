@@ -32,6 +32,9 @@ extern int32_t replay_use_display;
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
 int replay_run_text(const char* script);
+// FNV-1a (64-bit) of a whole file, for comparing screenshots with a known
+// value; 0 when the file cannot be read.
+uint64_t replay_hash_file(const char* path);
 // The same with the script read from a file; -1 when it cannot be read. A
 // script beyond 1 MB is cut there and counts as one error.
 int replay_run_file(const char* path);
