@@ -3,6 +3,7 @@
 #include "city/building.h"
 #include "map/footprint.h"
 #include "map/grid.h"
+#include "map/routing.h"
 #include "map/terrain.h"
 #include "map/terrain_aqueducts.h"
 #include "map/terrain_images.h"
@@ -235,6 +236,7 @@ TEST(TerrainImages, GatehousesAndGranaries) {
     ASSERT_GT(granary, 0);
     footprint_add(granary, 20, 20, 3, 3, 999, TERRAIN_BUILDING);
     for (int d = 0; d < 8; d += 2) map_terrain[at(21, 21) + map_neighbour_offsets[d]] |= TERRAIN_ROAD;
+    route_grid_build_citizen();  // the granary's passages are read from the citizen grid
     EXPECT_EQ(map_road_sides_count(at(21, 21)), 2);
 
     // A wall ending at the gatehouse's side takes an end piece.
