@@ -135,6 +135,30 @@ TEST_F(ModelTest, ValuesShiftWhereTheGrammarSaysSo) {
     EXPECT_EQ(house_model[0].entertainment, 2);
 }
 
+TEST_F(ModelTest, AnyBytesAreReadWithinTheirLength) {
+    // Texts that end inside a number, a minus or a row, digit runs too long
+    // for 32 bits, and pseudo-random bytes: each is parsed without reading
+    // past its end (the buffers are exactly their length under ASan).
+    std::string long_digits = "ALL BUILDINGS" + std::string(150, '{') + std::string(5000, '9');
+    std::string minus_end = "ALL BUILDINGS" + std::string(150, '{') + "1, -";
+    const std::string fixed[] = {long_digits, minus_end, model_text(130, 20).substr(0, 3000)};
+    for (const std::string& t : fixed) {
+        std::vector<char> exact(t.begin(), t.end());
+        model_parse(exact.data(), exact.size());
+    }
+    EXPECT_EQ(model_parse(long_digits.data(), long_digits.size()), 1);
+    EXPECT_EQ(building_model[0].cost, INT32_MAX);
+    uint32_t seed = 12345;
+    for (int n = 0; n < 200; n++) {
+        std::vector<char> bytes(static_cast<size_t>(n * 37 % 4000));
+        for (char& b : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            b = "{},-0123456789 x\n"[(seed >> 16) % 17];
+        }
+        model_parse(bytes.data(), bytes.size());
+    }
+}
+
 TEST_F(ModelTest, LoadFailuresAreLogged) {
     struct Case {
         const char* what;
