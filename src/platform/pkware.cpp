@@ -135,8 +135,18 @@ struct Finder {
     const uint8_t* in;
     int32_t n;
     int32_t inserted;  // positions below this are in the tables
+    // Distances of the last copies: periodic data (tile rows, records) repeats them,
+    // and they are often further back than the hash chain's search reaches.
+    std::array<int32_t, 2> recent;
 };
 Finder finder;
+
+void remember_distance(Finder& f, int dist) {
+    if (f.recent[0] != dist) {
+        f.recent[1] = f.recent[0];
+        f.recent[0] = dist;
+    }
+}
 
 inline uint32_t hash3(const uint8_t* p) {
     return ((uint32_t(p[0]) << 10) ^ (uint32_t(p[1]) << 5) ^ p[2]) & (HASH_SIZE - 1);
@@ -165,7 +175,14 @@ Match finder_best(const Finder& f, int32_t p) {
     if (avail < MIN_MATCH) return best;
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
     const uint8_t* cur = f.in + p;
-    if (avail >= 3) {
+    for (int32_t d : f.recent) {
+        if (d <= 0 || d > p || d > WINDOW) continue;
+        const uint8_t* cand = cur - d;
+        int len = 0;
+        while (len < limit && cand[len] == cur[len]) len++;
+        if (len >= 3 && len > best.len) best = {len, d};
+    }
+    if (avail >= 3 && best.len < limit) {
         int32_t c = f.head[hash3(cur)];
         int budget = MAX_CHAIN;
         for (int chain = 0; c >= 0 && p - c <= WINDOW && chain < budget; chain++) {
@@ -209,6 +226,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.in = in;
     f.n = static_cast<int32_t>(in_len);
     f.inserted = 0;
+    f.recent = {0, 0};
 
     int32_t p = 0;
     Match pending{0, 0};  // a match at p - 1 waiting to see whether p does better
@@ -221,12 +239,14 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                 pending = m.len < LAZY_LIMIT ? m : Match{0, 0};
                 if (!pending.len) {
                     put_copy(w, m.len, m.dist);
+                    remember_distance(f, m.dist);
                     p += m.len;
                 } else {
                     p++;
                 }
             } else {
                 put_copy(w, pending.len, pending.dist);
+                remember_distance(f, pending.dist);
                 p += pending.len - 1;
                 pending = {0, 0};
             }
@@ -237,6 +257,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             p++;
         } else if (m.len >= MIN_MATCH) {
             put_copy(w, m.len, m.dist);
+            remember_distance(f, m.dist);
             p += m.len;
         } else {
             put_bits(w, uint32_t(in[p]) << 1, 9);
