@@ -146,21 +146,12 @@ constexpr bool ticks_rise() {
 }
 static_assert(ticks_rise());
 
-// Every slot of the schedule is filled: a list shorter than its array would
-// leave a null job behind.
-template <size_t N>
-constexpr bool all_set(const SimJob (&jobs)[N]) {
-    for (SimJob job : jobs)
-        if (!job) return false;
+constexpr bool ticks_in_week() {
+    for (const SimTickJob& j : sim_schedule_standard.tick_jobs)
+        if (j.tick < 0 || j.tick >= SIM_TICKS_PER_WEEK) return false;
     return true;
 }
-constexpr bool schedule_complete(const SimSchedule& s) {
-    for (const SimTickJob& j : s.tick_jobs)
-        if (!j.job || j.tick < 0 || j.tick >= SIM_TICKS_PER_WEEK) return false;
-    return all_set(s.month_jobs) && all_set(s.year_open_jobs) && all_set(s.year_jobs) &&
-           all_set(s.other_month_jobs) && all_set(s.month_end_jobs) && s.sentiment_job;
-}
-static_assert(schedule_complete(sim_schedule_standard));
+static_assert(ticks_in_week());
 
 void refresh_build_menu() {
     buildmenu_compute_enables();

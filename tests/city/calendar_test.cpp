@@ -125,6 +125,18 @@ TEST_F(CalendarTest, AYearOfGameTicksRunsEveryJobInItsPlace) {
     EXPECT_EQ(weeks_elapsed, 192);
 }
 
+TEST(CalendarSchedule, EverySlotHoldsAJob) {
+    // A list shorter than its array would leave a null job behind.
+    const SimSchedule& s = sim_schedule_standard;
+    for (const SimTickJob& j : s.tick_jobs) EXPECT_NE(j.job, nullptr) << j.tick;
+    for (SimJob j : s.month_jobs) EXPECT_NE(j, nullptr);
+    for (SimJob j : s.year_open_jobs) EXPECT_NE(j, nullptr);
+    for (SimJob j : s.year_jobs) EXPECT_NE(j, nullptr);
+    for (SimJob j : s.other_month_jobs) EXPECT_NE(j, nullptr);
+    for (SimJob j : s.month_end_jobs) EXPECT_NE(j, nullptr);
+    EXPECT_NE(s.sentiment_job, nullptr);
+}
+
 TEST_F(CalendarTest, TheEditorKeepsTheCityTickOff) {
     editor_mode = 1;
     for (int i = 0; i < TICKS_PER_YEAR; i++) sim_tick();
