@@ -142,6 +142,20 @@ TEST(Pkware, RoundTripsAndAgreesWithStormLibBothWays) {
     }
 }
 
+TEST(Pkware, OutputStaysWithinOnePercentOfStormLibs) {
+    Bytes rows(52488);
+    for (size_t i = 0; i < rows.size(); i++) rows[i] = (i / 162) % 3 == 0 ? uint8_t(i % 7) : 0;
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
+    for (const Case& c : {Case{"save-like", save_like(600000)}, Case{"tile rows", rows},
+                          Case{"text", repeat_text(20000)}, Case{"zero grid", Bytes(26244, 0)}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(ours_implode(c.data).size() * 100, storm_implode(c.data).size() * 101);
+    }
+}
+
 TEST(Pkware, CompressesRunsHardAndRandomDataBarelyGrows) {
     EXPECT_LT(ours_implode(Bytes(26244, 0)).size(), 200u);
     Bytes r = random_bytes(10000, 5);
