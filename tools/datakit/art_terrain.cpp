@@ -348,8 +348,10 @@ void paint_garden(ArtImage& image) {
     int n = std::max(1, image.tiles);
     terrain_paint_ground(image, [&](float gx, float gy) {
         Colour c = grass_colour(gx, gy, image.index, image.climate, 0);
-        float fx = gx - std::floor(gx), fy = gy - std::floor(gy);
-        int hedge = fx < 0.12f || fy < 0.12f || fx > 0.88f || fy > 0.88f;
+        // A hedge round the whole garden, single tile or block.
+        float fx = gx / float(n), fy = gy / float(n);
+        float rim = 0.12f / float(n);
+        int hedge = fx < rim || fy < rim || fx > 1 - rim || fy > 1 - rim;
         if (hedge) return Colour{0.12f, 0.36f, 0.12f};
         float cx = gx - float(n) / 2, cy = gy - float(n) / 2;
         if (n > 1 && std::hypot(cx, cy) < 0.35f) return std::hypot(cx, cy) < 0.22f ? shallow_water : Colour{0.8f, 0.78f, 0.72f};
