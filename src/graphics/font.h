@@ -9,6 +9,9 @@ inline constexpr int IMAGE_GROUP_FONTS = 16;
 inline constexpr int FONT_COUNT = 10;
 inline constexpr int FONT_GLYPH_COUNT = 134;
 
+// The normal spaced, body and panel fonts, the large spaced font and the small
+// font are single-colour glyphs drawn in the caller's colour (0 is black); the
+// text, link, large title, large tall and list fonts carry their own colours.
 enum Font : int32_t {
     FONT_NORMAL_SPACED = 0,
     FONT_NORMAL_BODY = 1,

@@ -1,5 +1,6 @@
 #include "graphics/shapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -86,7 +87,9 @@ void shape_draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t co
         return;
     }
     if (x1 == x2) {
-        for (int32_t y = (y1 < y2 ? y1 : y2); y <= (y1 < y2 ? y2 : y1); y++) shape_put_pixel(x1, y, colour);
+        // Only the rows on screen can take a pixel.
+        const int32_t top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_mode_height - 1);
+        for (int32_t y = top; y <= bottom; y++) shape_put_pixel(x1, y, colour);
         return;
     }
     // Walk from the left end so both orders give the same pixels.
