@@ -74,6 +74,11 @@ const char* text_wrap_line(const char* string, int32_t width, Font font, char* l
     int32_t used = 0;
     *last = 0;
     const char* p = string ? string : "";
+    if (line_size < 2) {  // no room for a single character: nothing can be shown
+        if (line_size == 1) line[0] = 0;
+        *last = 1;
+        return p;
+    }
     int32_t w = 0;
     while (w < width) {
         int32_t len = 0;
