@@ -242,6 +242,33 @@ TEST(TerrainImages, GatehousesAndGranaries) {
     // A wall ending at the gatehouse's side takes an end piece.
     terrain_set_wall(10, 12, 1);
     terrain_set_wall(10, 13, 1);
-    EXPECT_NE(map_images[at(10, 12)], 0);
-    EXPECT_EQ(map_images[at(10, 12)] / 100, group_image(IMAGE_GROUP_WALLS, 0) / 100);
+    EXPECT_EQ(map_images[at(10, 12)], group_image(IMAGE_GROUP_WALLS, 31));
+    EXPECT_EQ(map_images[at(10, 13)], group_image(IMAGE_GROUP_WALLS, 16));
+}
+
+TEST(TerrainImages, WallJunctionsAtAGatehouse) {
+    // Walls on every side of (10, 12) below a gatehouse at (10, 10): the
+    // junction class depends on which neighbours are wall.
+    struct Case {
+        const char* name;
+        int32_t walls[6][2];
+        int count;
+        int32_t rotation;
+        int32_t offset;
+    } cases[] = {
+        {"wall on, class 2", {{9, 12}, {11, 12}, {9, 13}, {10, 13}, {11, 13}}, 5, 0, 29},
+        {"no wall to the south-west, class 1", {{9, 12}, {11, 12}, {10, 13}, {11, 13}}, 4, 0, 29},
+        {"south open, class 0 keeps the plain piece", {{9, 12}, {11, 12}, {9, 13}}, 3, 0, 1},
+        {"turned view, class 2", {{9, 12}, {11, 12}, {9, 13}, {10, 13}, {11, 13}}, 5, 2, 33},
+    };
+    for (const Case& c : cases) {
+        map_fixture_new(40, 40);
+        map_geometry.map_rotation = c.rotation;
+        int32_t gate = building_create(1, BUILDING_GATEHOUSE, 10, 10);
+        ASSERT_GT(gate, 0);
+        footprint_add(gate, 10, 10, 2, 2, 999, TERRAIN_BUILDING | TERRAIN_GATEHOUSE);
+        for (int i = 0; i < c.count; i++) map_terrain[at(c.walls[i][0], c.walls[i][1])] = TERRAIN_WALL;
+        terrain_set_wall(10, 12, 1);
+        EXPECT_EQ(map_images[at(10, 12)], group_image(IMAGE_GROUP_WALLS, c.offset)) << c.name;
+    }
 }
