@@ -69,7 +69,7 @@ void model_diamond(Model& m, const uint16_t* tile, int64_t x, int64_t y, uint16_
             }
 }
 
-enum class Case { Keyed, Opaque, Rle, RleTint, Colour, Tinted, Diamond, DiamondTint, Footprint, Top };
+enum class Case { Keyed, Opaque, Rle, RleTint, RleTinted, Colour, Tinted, Diamond, DiamondTint, Footprint, Top };
 
 struct DrawCase {
     const char* name;
@@ -85,6 +85,7 @@ const DrawCase draw_cases[] = {
     {"run-length sprite with a long transparent row", Case::Rle, 300, 7, 0},
     {"run-length sprite under a tint", Case::RleTint, 0, 0, 0},
     {"single-colour glyph", Case::Colour, 0, 0, 0},
+    {"tinted run-length silhouette", Case::RleTinted, 0, 0, 0},
     {"tinted silhouette", Case::Tinted, 0, 0, 0},
     {"diamond", Case::Diamond, 58, 30, 1},
     {"tinted diamond", Case::DiamondTint, 58, 30, 1},
@@ -143,6 +144,7 @@ TEST_P(ImageDrawModel, MatchesPerPixelModel) {
         }
         case Case::Rle:
         case Case::RleTint:
+        case Case::RleTinted:
         case Case::Colour: {
             std::vector<uint8_t> data = encode(pic, w, 0, h);
             rec.kind = dc.what == Case::Colour ? IMAGE_KIND_COLOUR : IMAGE_KIND_SPRITE;
@@ -157,9 +159,10 @@ TEST_P(ImageDrawModel, MatchesPerPixelModel) {
                     if (v == IMAGE_KEY_COLOUR) continue;
                     if (dc.what == Case::Colour) v = 0x1234;
                     if (dc.what == Case::RleTint) v &= mask;
-                    m.put(x + c, y + r, v);
+                    if (dc.what == Case::RleTinted) m.and_at(x + c, y + r, mask);
+                    else m.put(x + c, y + r, v);
                 }
-            got = image_draw(7, x, y);
+            got = dc.what == Case::RleTinted ? image_draw_tinted(7, x, y, mask) : image_draw(7, x, y);
             break;
         }
         case Case::Diamond:
