@@ -10,7 +10,8 @@ void citysound_music_update();
 // Clears the ambient channels (scenario start).
 void citysound_init();
 // Counts one building drawn by the city view toward its ambient channel and
-// pan slot 0..4; id 0 stands for a garden tile.
+// pan slot 0..4; garden tiles, which have no building, count by their type.
 void citysound_count_building(int id, int pan_slot);
+void citysound_count_type(int building_type, int pan_slot);
 // After every camera scroll step: the visible counts restart from half.
 void citysound_halve_counts();

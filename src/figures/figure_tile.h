@@ -17,3 +17,5 @@ int32_t formation_fort_at_tile(int32_t grid_offset);
 int32_t figure_hostile_on_tile(int32_t id);
 int32_t figure_citizen_on_tile(int32_t id);
 int figure_enemy_near(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// The dock's dockers standing at it, waiting or unloading: 0..3.
+int32_t figure_dock_dockers_present(int32_t dock_id);

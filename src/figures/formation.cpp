@@ -9,3 +9,4 @@ int32_t formation_enemy_type(int32_t) { return 0; }
 void formation_make_herd(int32_t, int32_t, int32_t) {}
 void formation_update_all(int32_t) {}
 void formation_update_morale() {}
+int formation_legion_away(int32_t) { return 0; }  // stub: replaced when its module is built

@@ -15,3 +15,5 @@ int32_t formation_enemy_type(int32_t id);
 void formation_make_herd(int32_t id, int32_t wait_ticks, int32_t max_figures);
 void formation_update_all(int32_t flag);
 void formation_update_morale();
+// 1 while the legion is away at a distant battle (its standard is not drawn).
+int formation_legion_away(int32_t id);

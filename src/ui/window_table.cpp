@@ -2,13 +2,14 @@
 // redraw request), the foreground (every frame) and the input handler (every
 // frame). One row per window; a window not built yet has nullptr and shows
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
+#include "cityview/window_city.h"
 #include "shell/frame_windows.h"
 #include "ui/title.h"
 #include "ui/window.h"
 
 const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 0  START_MENU */ {nullptr, nullptr, nullptr},
-    /* 1  CITY */ {nullptr, nullptr, nullptr},
+    /* 1  CITY */ {window_city_draw_background, window_city_draw_foreground, window_city_handle_input},
     /* 2  SIDEPANEL_SLIDE */ {nullptr, nullptr, nullptr},
     /* 3  MENU_DROPDOWN */ {nullptr, nullptr, nullptr},
     /* 4  PICTURE */ {nullptr, nullptr, nullptr},

@@ -1,0 +1,55 @@
+#include "city/building.h"
+#include "city/citysound.h"
+#include "cityview/cell_walk.h"
+#include "cityview/draw_passes.h"
+#include "graphics/blit.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "map/construction.h"
+
+int32_t build_start_screen_x;
+int32_t build_start_screen_y;
+
+int32_t cityview_picture_top(int32_t id, int32_t y, int32_t n) {
+    return y - 15 * (n - 1) + 30 * n - image_height(id);
+}
+
+// The six-image ground animation of water advances on the view's step.
+static int32_t ground_animated(int32_t id, int32_t g) {
+    int32_t first = image_group_start[5];
+    if (id < first || id >= first + 6 || !view_geometry.anim_step) return id;
+    id = id + 1 >= first + 6 ? first : id + 1;
+    map_images[static_cast<size_t>(g)] = static_cast<uint16_t>(id);
+    return id;
+}
+
+void cityview_draw_ground() {
+    int32_t cols = view_geometry.cols;
+    cityview_walk_cells([&](ViewCell c) {
+        int32_t g = c.g;
+        if (g == build_start_grid_offset) {
+            build_start_screen_x = c.x;
+            build_start_screen_y = c.y;
+        }
+        if (g >= VIEW_CELL_OFF_MAP) {
+            image_draw(g - VIEW_CELL_OFF_MAP, c.x, c.y);
+            return;
+        }
+        size_t t = static_cast<size_t>(g);
+        if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+        int32_t b = map_building_ids[t];
+        if (const BuildingRecord* r = building_get(b)) {
+            if (r->marked_for_clearing) image_tint_mask = 0xF863;
+            citysound_count_building(b, c.j < 4 ? 0 : c.j > cols + 2 ? 4 : 2);
+        }
+        int32_t id = map_images[t];
+        // Gardens have no building but make their sound: counted by type,
+        // leaving the reserved record 0 as it is.
+        if (map_terrain[t] & TERRAIN_GARDEN) citysound_count_type(BUILDING_GARDENS, 2);
+        if (map_tile_bits[t] & TILE_PREVIEW) id = image_group_start[20];
+        int32_t n = cityview_size_tiles(map_tile_bits[t]);
+        if (n == 1) image_draw(ground_animated(id, g), c.x, c.y);
+        else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
+        image_tint_mask = 0;
+    });
+}

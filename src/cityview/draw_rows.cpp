@@ -1,0 +1,211 @@
+#include "city/building.h"
+#include "city/city.h"
+#include "cityview/animation.h"
+#include "cityview/cell_walk.h"
+#include "cityview/draw_passes.h"
+#include "figures/figure_tile.h"
+#include "graphics/blit.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+
+namespace {
+
+const BuildingRecord no_building{};
+
+const BuildingRecord& building_at(size_t t) {
+    const BuildingRecord* b = building_get(map_building_ids[t]);
+    return b ? *b : no_building;
+}
+
+int32_t group(int g) { return image_group_start[g]; }
+
+void tint_if_marked(const BuildingRecord& b) {
+    if (b.marked_for_clearing) image_tint_mask = 0xF863;
+}
+
+// The main part of a multi-part building: the chain of previous parts, bounded.
+const BuildingRecord& main_part(const BuildingRecord& b) {
+    const BuildingRecord* p = &b;
+    for (int i = 0; i < BUILDING_PART_CHAIN_MAX; i++) {
+        const BuildingRecord* prev = building_get(p->prev_part_building_id);
+        if (!prev) break;
+        p = prev;
+    }
+    return *p;
+}
+
+void draw_hippodrome_decoration(const BuildingRecord& b, int32_t x, int32_t y) {
+    const CityRecord& city = city_current_record();
+    if (main_part(b).num_workers <= 0 || !city.chariots_alive) return;
+    int32_t part = b.sub_type;
+    static constexpr int32_t need[3] = {2000, 100, 1000};
+    if (part < 0 || part > 5 || city.population <= need[part % 3]) return;
+    struct Piece {
+        int g, k, dx, dy;
+    };
+    // By part (0/3, 1/4, 2/5) and rotation 0, 2, 4, 6.
+    static constexpr Piece pieces[3][4] = {
+        {{214, 6, 147, -72}, {213, 8, 58, -79}, {214, 8, 119, -80}, {213, 6, 0, -72}},
+        {{214, 7, 122, -79}, {213, 7, 0, -80}, {214, 7, 122, -79}, {213, 7, 0, -80}},
+        {{214, 8, 119, -80}, {213, 6, 0, -72}, {214, 6, 147, -72}, {213, 8, 58, -79}},
+    };
+    const Piece& p = pieces[part % 3][(map_geometry.map_rotation >> 1) & 3];
+    image_draw(group(p.g) + p.k, x + p.dx, y + p.dy);
+}
+
+void draw_senate_decoration(int32_t x, int32_t y) {
+    const CityRecord& city = city_current_record();
+    const int32_t ratings[4] = {city.rating_culture, city.rating_prosperity, city.rating_peace, city.rating_favour};
+    static constexpr int32_t column_dx[4] = {138, 168, 198, 228}, column_dy[4] = {104, 96, 87, 79};
+    for (int i = 0; i < 4; i++)
+        image_draw(group(62) + 1 + i, x + column_dx[i], y - 60 + column_dy[i] - ratings[i] / 2);
+    struct Idle {
+        int k, dx, dy;
+    };
+    static constexpr Idle idle[5] = {{108, 80, 0}, {104, 230, -30}, {107, 100, 20}, {106, 235, -10}, {106, 66, 20}};
+    for (int i = 0; i < 5; i++)
+        if (city.unemployment_percentage_shown > 5 * i) image_draw(group(118) + idle[i].k, x + idle[i].dx, y + idle[i].dy);
+}
+
+void draw_decorations(const BuildingRecord& b, int32_t x, int32_t y) {
+    struct Workshop {
+        int16_t type;
+        int k, dx, dy;
+    };
+    static constexpr Workshop workshops[] = {{BUILDING_WINE_WORKSHOP, 0, 45, 23},
+                                             {BUILDING_OIL_WORKSHOP, 1, 35, 15},
+                                             {BUILDING_WEAPONS_WORKSHOP, 3, 46, 24},
+                                             {BUILDING_FURNITURE_WORKSHOP, 2, 48, 19},
+                                             {BUILDING_POTTERY_WORKSHOP, 4, 47, 24}};
+    switch (b.type) {
+        case BUILDING_SENATE: draw_senate_decoration(x, y); return;
+        case BUILDING_AMPHITHEATRE: if (b.num_workers > 0) image_draw(group(192), x + 36, y - 47); return;
+        case BUILDING_THEATRE: if (b.num_workers > 0) image_draw(group(191), x + 34, y - 22); return;
+        case BUILDING_COLOSSEUM: if (b.num_workers > 0) image_draw(group(193), x + 70, y - 90); return;
+        case BUILDING_HIPPODROME: draw_hippodrome_decoration(b, x, y); return;
+        default: break;
+    }
+    for (const Workshop& w : workshops) {
+        if (b.type == w.type && (b.loads_stored > 1 || b.industry_has_raw_materials))
+            image_draw(group(60) + w.k, x + w.dx, y + w.dy);
+    }
+}
+
+void draw_top(ViewCell c) {
+    size_t t = static_cast<size_t>(c.g);
+    if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+    const BuildingRecord& b = building_at(t);
+    tint_if_marked(b);
+    int32_t n = cityview_size_tiles(map_tile_bits[t]);
+    if (n > 0) image_draw_top(map_images[t], c.x + 30 * (n - 1), c.y - 15 * (n - 1));
+    draw_decorations(b, c.x, c.y);
+    image_tint_mask = 0;
+}
+
+// Sprites of still images: bridges, fort standards and gatehouse flags.
+void draw_still_sprites(ViewCell c) {
+    size_t t = static_cast<size_t>(c.g);
+    if (map_bridge[t]) {
+        cityview_draw_bridge(c.x, c.y, c.g);
+        return;
+    }
+    const BuildingRecord& b = building_at(t);
+    if (b.type == BUILDING_FORT && (map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
+        if (b.sub_type >= 11 && b.sub_type <= 13) image_draw(group(66) + 4 - (13 - b.sub_type), c.x + 81, c.y + 5);
+    } else if (b.type == BUILDING_GATEHOUSE) {
+        static constexpr int32_t flag_tile[4] = {9, 8, 0, 1};
+        int32_t rot = (map_geometry.map_rotation >> 1) & 3;
+        if ((map_footprint_pos[t] & FOOTPRINT_POS_MASK) != flag_tile[rot]) return;
+        int across = (rot & 1) != (b.sub_type == 2);  // sub_type 2 swaps the two flags
+        if (b.sub_type != 1 && b.sub_type != 2) return;
+        if (!across) image_draw(group(248), c.x - 22, c.y - 80);
+        else image_draw(group(248) + 1, c.x - 18, c.y - 81);
+    }
+}
+
+void draw_dockers(const BuildingRecord& b, int32_t id, int32_t x, int32_t y, int32_t b_id) {
+    int32_t n = figure_dock_dockers_present(b_id);
+    if (n <= 0) return;
+    int32_t own = map_offset_valid(b.grid_offset) ? map_images[static_cast<size_t>(b.grid_offset)] : 0;
+    int32_t base = own == group(78) ? group(171) : own == group(168) ? group(171) + 3
+                 : own == group(169) ? group(171) + 6 : group(171) + 9;
+    int32_t sprite = base + (n >= 3 ? 2 : n - 1);
+    (void)id;
+    const ImageRecord* r = image_record(sprite);
+    if (r) image_draw(sprite, x + r->sprite_offset_x, y + r->sprite_offset_y);
+}
+
+void draw_animated_sprites(ViewCell c) {
+    size_t t = static_cast<size_t>(c.g);
+    if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+    int32_t id = map_images[t];
+    const ImageRecord* image = image_record(id);
+    const BuildingRecord& b = building_at(t);
+    int32_t x = c.x, y = c.y;
+    tint_if_marked(b);
+    if (b.type == BUILDING_DOCK) draw_dockers(b, id, x, y, map_building_ids[t]);
+    if (b.type == BUILDING_WAREHOUSE) image_draw(group(82) + 17, x - 4, y - 42);
+    if (b.type == BUILDING_GRANARY) {
+        image_draw(group(99) + 1, x + image->sprite_offset_x, cityview_picture_top(id, y, 3) + image->sprite_offset_y);
+        int32_t free_space = b.granary_stock[0];
+        struct Stock {
+            int32_t below, dx, dy;
+        };
+        static constexpr Stock stock[4] = {{2400, 33, -60}, {1800, 56, -50}, {1200, 91, -50}, {600, 117, -62}};
+        for (int i = 0; i < 4; i++)
+            if (free_space < stock[i].below) image_draw(group(99) + 2 + i, x + stock[i].dx, y + stock[i].dy);
+    }
+    if (b.type == BUILDING_RUINS && b.fire_duration > 0) image_draw(group(227), x + 18, y - 32);
+    int32_t f = building_anim_next_frame(id, c.g);
+    if (b.type != BUILDING_HIPPODROME && f > 0) {
+        if (f > image->anim_frames) f = image->anim_frames;
+        int32_t n = cityview_size_tiles(map_tile_bits[t]);
+        if (b.type == BUILDING_GRANARY) image_draw(id + 5 + f, x + 77, y - 49);
+        else if (n > 0)
+            image_draw(id + f, x + image->sprite_offset_x, cityview_picture_top(id, y, n) + image->sprite_offset_y);
+    }
+    image_tint_mask = 0;
+}
+
+}  // namespace
+
+void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
+    size_t t = static_cast<size_t>(grid_offset);
+    if (!(map_terrain[t] & TERRAIN_WATER)) {
+        map_bridge[t] = 0;  // a stale code on dry land
+        return;
+    }
+    if (map_terrain[t] & TERRAIN_BUILDING) return;
+    struct Piece {
+        int8_t k, dx, dy;
+    };
+    static constexpr Piece pieces[16] = {{-1, 0, 0},   {5, 0, -20},   {0, -1, -8},  {3, 0, -8},
+                                         {2, 7, -20},  {4, 0, -21},   {1, 5, -21},  {11, -3, -50},
+                                         {6, -1, -12}, {9, -30, -12}, {8, -23, -53}, {10, 0, -37},
+                                         {7, 7, -38},  {-1, 0, 0},    {13, 0, -38}, {12, 7, -38}};
+    uint8_t code = map_bridge[t];
+    if (code >= 16 || pieces[code].k < 0) return;
+    if (map_tile_bits[t] & TILE_BRIDGE_REMOVE) image_tint_mask = 0xF863;
+    image_draw(group(164) + pieces[code].k, x + pieces[code].dx, y + pieces[code].dy);
+    image_tint_mask = 0;
+}
+
+void cityview_draw_rows(int32_t mode) {
+    cityview_walk_rows([&](auto each) {
+        each([](ViewCell c) {
+            if (c.g < VIEW_CELL_OFF_MAP) draw_top(c);
+        });
+        each([&](ViewCell c) {
+            if (c.g >= VIEW_CELL_OFF_MAP) return;
+            cityview_walk_figures(c.g, [&](int32_t f) {
+                if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
+            });
+        });
+        each([](ViewCell c) {
+            if (c.g >= VIEW_CELL_OFF_MAP) return;
+            const ImageRecord* image = image_record(map_images[static_cast<size_t>(c.g)]);
+            if (!image || image->anim_frames == 0) draw_still_sprites(c);
+            else draw_animated_sprites(c);
+        });
+    });
+}

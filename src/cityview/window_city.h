@@ -1,0 +1,7 @@
+// The city view's window (WINDOW_CITY, the editor's map view in editor mode):
+// its three passes in the frame's window table.
+#pragma once
+
+void window_city_draw_background();
+void window_city_draw_foreground();
+void window_city_handle_input();
