@@ -25,9 +25,7 @@ inline void literal(uint16_t* d, const uint8_t* s, int32_t n, uint16_t value) {
 inline void copy_run(uint16_t* d, const uint8_t* s, int32_t n) {
     size_t bytes = size_t(n) * 2;
     uint8_t* o = reinterpret_cast<uint8_t*>(d);
-    if (n == RLE_MAX_LITERAL) {  // the common run inside wide sprites
-        std::memcpy(o, s, 32);
-    } else if (bytes >= 16) {
+    if (bytes >= 16) {
         std::memcpy(o, s, 16);
         std::memcpy(o + bytes - 16, s + bytes - 16, 16);
     } else if (bytes >= 8) {
@@ -78,7 +76,16 @@ void rle_whole(const uint8_t* source, uint16_t value) {
                 source += 2;
                 continue;
             }
-            if (Op == RleOp::Copy && b <= RLE_MAX_LITERAL) copy_run(d, source + 1, b);
+            // Full runs step by a constant, so the next token's address does
+            // not wait for this count to load.
+            if (b == RLE_MAX_LITERAL) {
+                if (Op == RleOp::Copy) std::memcpy(d, source + 1, 2 * RLE_MAX_LITERAL);
+                else literal<Op>(d, source + 1, RLE_MAX_LITERAL, value);
+                d += RLE_MAX_LITERAL;
+                source += 1 + 2 * RLE_MAX_LITERAL;
+                continue;
+            }
+            if (Op == RleOp::Copy && b < RLE_MAX_LITERAL) copy_run(d, source + 1, b);
             else literal<Op>(d, source + 1, b, value);
             d += b;
             source += 1 + 2 * b;
