@@ -3,3 +3,5 @@
 #include <cstdint>
 
 void natives_update();
+// The native buildings of a loaded map become live settlements.
+void natives_create_from_map();
