@@ -122,6 +122,15 @@ TEST_F(Panels, MenuRowsAndPanelsOpenFromASmallPicture) {
     EXPECT_EQ(at(64, 356), OPENING + 14);
 }
 
+TEST_F(Panels, MenuPanelsOpenAsATint) {
+    std::fill(screen.begin(), screen.end(), 0xFFFF);
+    window_open_anim[8] = 15;  // a 2 x 2 panel of tinted pieces
+    ui_draw_open_anim_panel(8, 0, 0, 2, 2, 0);
+    EXPECT_EQ(at(0, 0), 0xF863);
+    EXPECT_EQ(at(16, 16), 0xF863);
+    EXPECT_EQ(at(1, 0), 0xFFFF);  // only under the pieces' own pixels
+}
+
 TEST_F(Panels, TopBarInEditorAndGameMode) {
     editor_mode = 1;
     ui_draw_top_bar_background();
