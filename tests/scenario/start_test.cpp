@@ -12,6 +12,7 @@
 #include "figures/route.h"
 #include "map/construction.h"
 #include "map/grid.h"
+#include "scenario/mapfile.h"
 #include "scenario/savegame.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/scenario_start.h"
@@ -82,14 +83,24 @@ TEST_F(StartTest, AnEditorMapResetsEveryTableAndMakesTheMapFlags) {
     EXPECT_EQ(flags, 25);
 }
 
+// A map file of an 80 x 80 map whose scenario names the start rank.
+void write_map(const char* file, int16_t start_rank) {
+    map_geometry_set_size(80, 80);
+    ScenarioSettings& m = scenario_map_settings;
+    m.map_width = map_geometry.map_width;
+    m.map_height = map_geometry.map_height;
+    m.map_start_offset = map_geometry.map_start_offset;
+    m.map_row_skip = map_geometry.map_row_skip;
+    m.start_rank = start_rank;
+    ASSERT_EQ(mapfile_save(file), 0);
+}
+
 TEST_F(StartTest, AMapPaysTheSalaryOfItsStartRankCappedAtTen) {
     editor_mode = 0;
     scenario_game_type = GAME_TYPE_SINGLE_MAP;
-    test_write_file("rome.map", "map");
+    write_map("rome.map", 12);
     tutorial_fire_done = 0;
     char name[64] = "rome.sav";
-    // The map load fills the play copy; here it is filled beforehand.
-    scenario_settings.start_rank = 12;
     scenario_start(name, sizeof name);
     const CityRecord& c = city_records[CITY_PLAYER];
     EXPECT_STREQ(name, "rome");
@@ -111,7 +122,7 @@ TEST_F(StartTest, AMapPaysTheSalaryOfItsStartRankCappedAtTen) {
     const Rank ranks[] = {{0, 0, 0}, {3, 3, 8}, {10, 10, 100}, {-4, -4, 0}};
     for (const Rank& r : ranks) {
         std::strcpy(name, "rome");
-        scenario_settings.start_rank = r.start_rank;
+        write_map("rome.map", r.start_rank);
         scenario_start(name, sizeof name);
         EXPECT_EQ(c.salary_rank, r.salary_rank) << r.start_rank;
         EXPECT_EQ(c.salary_amount, r.salary) << r.start_rank;  // a rank from a damaged map pays rank 0
