@@ -194,7 +194,8 @@ Match finder_best(const Finder& f, int32_t p) {
                     best = {len, p - c};
                     if (len >= limit || len >= NICE_LENGTH) break;
                     // Once a good match is in hand, only a short further search pays.
-                    if (len >= GOOD_LENGTH && budget > chain + MAX_CHAIN / 8) budget = chain + MAX_CHAIN / 8;
+                    if (len >= GOOD_LENGTH && budget > chain + MAX_CHAIN / 8)
+                        budget = chain + MAX_CHAIN / 8;
                 }
             }
             int32_t next = f.prev[c & (PREV_SIZE - 1)];
