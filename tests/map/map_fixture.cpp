@@ -1,6 +1,7 @@
 #include "map_fixture.h"
 
 #include "city/building.h"
+#include "cityview/view_geometry.h"
 #include "graphics/image_index.h"
 #include "map/terrain_images.h"
 
@@ -22,6 +23,7 @@ void map_fixture_new(int32_t width, int32_t height) {
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(map_fixture_group_base(g));
     building_clear_all();
     map_geometry.map_rotation = 0;
+    cityview_orientation = 0;
     map_geometry_set_size(width, height);
     map_grids_clear();
     // A random grid of our own, so images do not hang on the generator's state.
