@@ -161,6 +161,38 @@ TEST_F(Blit, KeyedTintAndPixelHelpers) {
     EXPECT_EQ(changed(before), 2);
 }
 
+TEST_F(Blit, PixelHelpersAndFixedBlocks) {
+    blit_put_two_pixels(10, 10, 0x0000);
+    blit_fill_two_if_black(10, 10, 0x1111);  // both black: both filled
+    EXPECT_EQ(blit_get_pixel_masked(11, 10, 0xFFFF), 0x1111);
+    EXPECT_EQ(blit_pixel_read, 0x1111);
+    blit_and_pixel(11, 10, 0x0F0F);
+    blit_or_pixel(11, 10, 0x2000);
+    EXPECT_EQ(blit_get_pixel_masked(11, 10, 0xFFFF), 0x2101);
+    blit_plot_colour = 0x7777;
+    blit_plot_clipped(5, H - 33);
+    blit_plot_clipped(6, H - 32);  // the bottom 32 rows are never plotted
+    EXPECT_EQ(blit_get_pixel_masked(5, H - 33, 0xFFFF), 0x7777);
+    EXPECT_NE(blit_get_pixel_masked(6, H - 32, 0xFFFF), 0x7777);
+    std::vector<uint16_t> block(32 * 32);
+    for (size_t i = 0; i < block.size(); i++) block[i] = uint16_t(i);
+    std::vector<uint8_t> src = pixel_bytes(block);
+    blit_x = 40;
+    blit_y = 20;
+    blit_fixed_16(src.data());
+    EXPECT_EQ(blit_get_pixel_masked(55, 35, 0xFFFF), 15 * 16 + 15);
+    blit_x = W - 10;  // would leave the screen: nothing is written
+    std::vector<uint16_t> before = screen_copy();
+    blit_fixed_32(src.data());
+    EXPECT_EQ(changed(before), 0);
+    blit_x = 0;
+    blit_y = 0;
+    blit_width = 2;  // 32 pixels wide
+    blit_height = 3;
+    blit_fill_blocks(100, 100, 0x4444);
+    EXPECT_EQ(changed(before), 96);
+}
+
 TEST_F(Blit, SavedRectangleRestoresExactly) {
     std::vector<uint16_t> before = screen_copy();
     std::vector<uint8_t> saved(12 * 4 * 2 * 48);
