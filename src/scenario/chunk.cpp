@@ -95,14 +95,15 @@ int chunk_compress_file(const char* source, const char* destination) {
 }
 
 int chunk_decompress_file(const char* source, const char* destination) {
-    constexpr size_t half = CHUNK_BUFFER_SIZE / 2;
+    // The compressed file goes in front, the expanded data in the last CHUNK_FILE_MAX bytes.
+    constexpr size_t room = CHUNK_BUFFER_SIZE - CHUNK_FILE_MAX;
     int32_t size = file_size(source);
-    if (size <= 4 || size_t(size) > half) return 0;
-    if (!file_read_whole(source, chunk_buffer.data(), half)) return 0;
+    if (size <= 4 || size_t(size) > room) return 0;
+    if (!file_read_whole(source, chunk_buffer.data(), room)) return 0;
     uint32_t len = bytes_u32(chunk_buffer.data());
-    if (len > half) return 0;
+    if (len > CHUNK_FILE_MAX) return 0;
     size_t expanded = 0;
-    uint8_t* out = chunk_buffer.data() + half;
+    uint8_t* out = chunk_buffer.data() + room;
     if (!chunk_expand(chunk_buffer.data() + 4, size_t(size) - 4, out, len, &expanded) ||
         expanded != len)
         return 0;
