@@ -2,7 +2,10 @@
 // image the terrain, wall, road and aqueduct rules can choose.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <set>
 #include <utility>
@@ -88,4 +91,45 @@ TEST(TerrainKit, EveryChosenImageExistsWithItsFootprint) {
                     ADD_FAILURE() << "group " << group << "+" << k << " runs into group " << g;
             }
         }
+}
+
+namespace {
+
+std::string read_kit_file(const char* name) {
+    std::ifstream in(std::string(ZV_KIT_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The encoded pixels of an image of the kit's main pixel file.
+std::string image_bytes(const ImageIndexBlock& block, const std::string& pixels, int group, int k) {
+    const ImageRecord& r = block.records[block.header.image_group_start[group] + k];
+    if (r.offset < 0 || r.length <= 0 || size_t(r.offset) + size_t(r.length) > pixels.size()) return std::string();
+    return pixels.substr(size_t(r.offset), size_t(r.length));
+}
+
+}  // namespace
+
+TEST(TerrainKit, EveryVariantLooksDifferent) {
+    std::string kpx = read_kit_file("zvmap.kpx"), pixels = read_kit_file("zvmap.555");
+    ASSERT_EQ(kpx.size(), sizeof(ImageIndexBlock));
+    auto block = std::make_unique<ImageIndexBlock>();
+    std::memcpy(block.get(), kpx.data(), sizeof(ImageIndexBlock));
+    struct Run {
+        int group, first, count;
+    } runs[] = {
+        {IMAGE_GROUP_GRASS, 0, 8},  {IMAGE_GROUP_GRASS_ALT, 0, 8}, {IMAGE_GROUP_GRASS_FILL, 0, 8},
+        {IMAGE_GROUP_TREES, 0, 32}, {IMAGE_GROUP_SHRUB, 0, 8},     {IMAGE_GROUP_RUBBLE, 0, 8},
+        {IMAGE_GROUP_MEADOW, 0, 12}, {IMAGE_GROUP_ROCKS, 0, 8},    {IMAGE_GROUP_ROCKS_CLIFF, 0, 8},
+        {IMAGE_GROUP_WATER, 0, 6},  {IMAGE_GROUP_CRACKS, 0, 8},    {IMAGE_GROUP_RAMPS, 0, 4},
+    };
+    for (const Run& run : runs) {
+        std::set<std::string> seen;
+        for (int k = run.first; k < run.first + run.count; k++) {
+            std::string bytes = image_bytes(*block, pixels, run.group, k);
+            ASSERT_FALSE(bytes.empty()) << run.group << "+" << k;
+            EXPECT_TRUE(seen.insert(bytes).second) << run.group << "+" << k << " repeats an earlier variant";
+        }
+    }
+    // Single grass tiles and the tiles of a block are painted apart too.
+    EXPECT_NE(image_bytes(*block, pixels, IMAGE_GROUP_GRASS, 0), image_bytes(*block, pixels, IMAGE_GROUP_GRASS_ALT, 0));
 }
