@@ -210,8 +210,9 @@ TEST(RouteGrids, WallTopsFollowTheViewOrientation) {
         int32_t x, y;  // the one walkable tile of the block
     };
     for (Case c : {Case{0, 1, 1}, Case{2, 2, 1}, Case{4, 2, 2}, Case{6, 1, 2}}) {
-        cityview_orientation = c.orientation;
         route_fixture_draw(40, 40, art, 4);
+        cityview_orientation = c.orientation;
+        route_grid_build_walls();
         for (int32_t y = 1; y <= 2; y++)
             for (int32_t x = 1; x <= 2; x++)
                 EXPECT_EQ(route_grid_walls[at(x, y)], (x == c.x && y == c.y) ? 0 : 255) << c.orientation;

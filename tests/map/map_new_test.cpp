@@ -1,0 +1,82 @@
+// New maps of every size: geometry, off-map ring, scenario defaults, routing grids.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "map/grid.h"
+#include "map/new_map.h"
+#include "map/routing.h"
+#include "map/terrain.h"
+#include "map_fixture.h"
+#include "scenario/scenario_settings.h"
+
+namespace {
+
+template <typename T, size_t N>
+void expect_all(const T (&field)[N], int32_t value, const char* what) {
+    for (size_t i = 0; i < N; i++) EXPECT_EQ(field[i], value) << what << " " << i;
+}
+
+TEST(MapNew, EverySizeWithItsDefaults) {
+    map_fixture_new(40, 40);
+    for (int32_t size = 0; size < MAP_SIZE_PRESETS; size++) {
+        const MapSizePreset& p = map_size_presets[size];
+        std::memset(&scenario_map_settings, 0x5a, sizeof scenario_map_settings);
+        map_geometry.camera_x = 3;
+        map_geometry.map_rotation = 4;
+        map_new(size);
+        EXPECT_EQ(map_geometry.map_width, p.size);
+        EXPECT_EQ(map_geometry.map_height, p.size);
+        EXPECT_EQ(map_geometry.map_start_offset, p.start_offset);
+        EXPECT_EQ(map_geometry.map_row_skip, p.row_skip);
+        EXPECT_EQ(map_geometry.camera_x, 76);
+        EXPECT_EQ(map_geometry.camera_y, 152);
+        EXPECT_EQ(map_geometry.map_rotation, 0);
+
+        const ScenarioSettings& s = scenario_map_settings;
+        EXPECT_EQ(s.map_width, p.size);
+        EXPECT_EQ(s.map_height, p.size);
+        EXPECT_EQ(s.map_start_offset, p.start_offset);
+        EXPECT_EQ(s.map_row_skip, p.row_skip);
+        EXPECT_EQ(s.new_map_value_a, p.scenario_value_a);
+        EXPECT_EQ(s.new_map_value_b, p.scenario_value_b);
+        EXPECT_EQ(s.start_year, -500);
+        EXPECT_EQ(s.initial_funds, 1000);
+        EXPECT_EQ(s.rescue_loan, 500);
+        expect_all(s.allowed_buildings, 1, "allowed");
+        expect_all(s.request_deadline_years, 5, "deadline");
+        expect_all(s.invasion_from, 8, "from");
+        expect_all(s.request_favour, 8, "favour");
+        expect_all(s.rating_goal, 10, "goal");
+        expect_all(s.herd_point_x, -1, "herd");
+        expect_all(s.fishing_point_y, -1, "fishing");
+        expect_all(s.invasion_point_x, -1, "invasion");
+        for (int16_t v : {s.earthquake_x, s.entry_x, s.entry_y, s.exit_y, s.river_entry_x, s.river_exit_y}) EXPECT_EQ(v, -1);
+        EXPECT_EQ(s.time_limit_enabled, 0);
+        EXPECT_EQ(s.milestone_years[2], 30);
+        EXPECT_EQ(s.enemy_id, 0x5a5a);  // fields the new map does not set keep their bytes
+        EXPECT_EQ(s.climate, 0x5a);
+
+        int32_t x0 = (MAP_GRID_SIDE - p.size) / 2;
+        for (int32_t gy = 0; gy < MAP_GRID_SIDE; gy++)
+            for (int32_t gx = 0; gx < MAP_GRID_SIDE; gx++) {
+                int32_t o = gy * MAP_GRID_SIDE + gx;
+                int inside = gx >= x0 && gx < x0 + p.size && gy >= x0 && gy < x0 + p.size;
+                ASSERT_EQ(map_terrain[o], inside ? 0 : TERRAIN_OFF_MAP) << size << " " << gx << "," << gy;
+                ASSERT_EQ(route_grid_citizen[o], inside ? ROUTE_CITIZEN_CLEAR : ROUTE_BLOCKED);
+                ASSERT_EQ(route_grid_noncitizen[o], inside ? 0 : ROUTE_BLOCKED);
+            }
+        EXPECT_EQ(map_images[map_grid_offset(p.size - 1, p.size)], 1u);  // the edge row south of the map
+    }
+}
+
+TEST(MapNew, SizeOutOfRangeMakesTheSmallest) {
+    map_fixture_new(40, 40);
+    for (int32_t size : {-1, 6, 99}) {
+        map_new(size);
+        EXPECT_EQ(map_geometry.map_width, 40);
+        EXPECT_EQ(scenario_map_settings.map_start_offset, 9943);
+    }
+}
+
+}  // namespace
