@@ -180,7 +180,11 @@ int events_poll(PlatEvent* out) {
     if (scripted_source) {
         // The window system's own events are drained unseen: a script is the
         // only input of a replay.
-        if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // Pumping still lets SDL follow the real window (its size, exposure).
+        if (SDL_WasInit(SDL_INIT_EVENTS)) {
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
         return scripted_source(out);
     }
     return poll_system(out);

@@ -81,7 +81,13 @@ int platform_window_create(const char* title, int32_t width, int32_t height) {
     if (win) return 1;
     char utf8[256];
     latin1_to_utf8(title, utf8, sizeof utf8);
-    win = SDL_CreateWindow(utf8, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
+    // One window covering the desktop, as a full-screen start wants it; a
+    // windowed start sizes and centres it afterwards.
+    (void)width;
+    (void)height;
+    int32_t desk_w, desk_h;
+    platform_desktop_size(&desk_w, &desk_h);
+    win = SDL_CreateWindow(utf8, 0, 0, desk_w, desk_h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!win) {
         log_line("ERR:Window creation failed:", SDL_GetError(), 0);
         return 0;
@@ -102,9 +108,17 @@ int platform_window_exists() { return win != nullptr; }
 void platform_window_place(int fullscreen, int32_t width, int32_t height) {
     if (!win) return;
     if (fullscreen) {
+        // Covering the desktop first keeps the picture whole where no window
+        // manager carries out the full-screen request (a bare X server).
+        int32_t desk_w, desk_h;
+        platform_desktop_size(&desk_w, &desk_h);
+        SDL_SetWindowBordered(win, SDL_FALSE);
+        SDL_SetWindowPosition(win, 0, 0);
+        SDL_SetWindowSize(win, desk_w, desk_h);
         SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(win, 0);
+        SDL_SetWindowBordered(win, SDL_TRUE);
         SDL_SetWindowResizable(win, SDL_TRUE);
         SDL_SetWindowSize(win, width, height);
         SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

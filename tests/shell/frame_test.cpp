@@ -27,7 +27,9 @@ struct FrameTest : ::testing::Test {
         tooltip_id = 0;
         tooltip_saved_window = 0;
         editor_mode = 1;
-        ui_window_id = WINDOW_CITY;
+        // Runs the simulation and draws nothing: the frames here see only
+        // the frame driver itself.
+        ui_window_id = WINDOW_39;
     }
     void TearDown() override { clock_use_fake(0, 0); }
 };
