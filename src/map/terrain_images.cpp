@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "graphics/image_index.h"
 #include "map/footprint.h"
@@ -305,17 +306,31 @@ static std::array<uint16_t, MAP_SIZE_MAX * MAP_SIZE_MAX> rock_tiles;
 void terrain_refresh_rocks() {
     int32_t rocks = 0, cliffs = 0;
     for (auto& row : cliff_rows) row.fill(0);
-    each_map_tile([&rocks, &cliffs](int32_t x, int32_t y, int32_t o) {
-        uint16_t t = map_terrain[o];
-        if (!(t & (TERRAIN_ROCK | TERRAIN_CLIFF))) return;
-        if (t & TERRAIN_CLIFF) {
-            cliff_rows[y][x >> 6] |= uint64_t{1} << (x & 63);
-            cliffs++;
+    // Every brush stroke runs this over the whole map: four tiles at a time are
+    // skipped while none of them has rock or cliff.
+    constexpr uint64_t rock_or_cliff4 = 0x0202020202020202ull;
+    for (int32_t y = 0; y < map_geometry.map_height; y++) {
+        int32_t row = map_grid_offset(0, y);
+        for (int32_t x = 0; x < map_geometry.map_width; x++) {
+            int32_t o = row + x;
+            if ((x & 3) == 0 && x + 3 < map_geometry.map_width) {
+                uint64_t four;
+                std::memcpy(&four, &map_terrain[o], sizeof four);
+                if (!(four & rock_or_cliff4)) {
+                    x += 3;
+                    continue;
+                }
+            }
+            uint16_t t = map_terrain[o];
+            if (t & TERRAIN_CLIFF) {
+                cliff_rows[y][x >> 6] |= uint64_t{1} << (x & 63);
+                cliffs++;
+            }
+            if (!is_plain_rock(o)) continue;
+            terrain_set_single_image(o, 0);
+            rock_tiles[rocks++] = static_cast<uint16_t>(y << 8 | x);
         }
-        if (!is_plain_rock(o)) return;
-        terrain_set_single_image(o, 0);
-        rock_tiles[rocks++] = static_cast<uint16_t>(y << 8 | x);
-    });
+    }
     // Cliffs do not change while the blocks are laid.
     for (int32_t i = 0; i < rocks; i++) {
         int32_t x = rock_tiles[i] & 0xff, y = rock_tiles[i] >> 8, o = map_grid_offset(x, y);
