@@ -23,6 +23,12 @@ inline void copy_rows(uint8_t* box, const uint8_t* data, std::integer_sequence<i
      ...);
 }
 
+// A whole diamond whose box (top-left corner at box) lies inside the clip.
+inline void copy_diamond(uint8_t* box, const uint8_t* data) {
+    copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
+    copy_rows<15>(box + 15 * int64_t(screen_pitch), data, std::make_integer_sequence<int, 15>{});
+}
+
 void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     int first = clip_y == CLIP_CUT_TOP ? 15 : 0;
     int last = clip_y == CLIP_CUT_BOTTOM ? 14 : clip_y == CLIP_CUT_TOP ? 29 : 29;
@@ -35,9 +41,9 @@ void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     if (mask == 0 && part == Part::Whole && x0 >= b.left && x0 + 58 <= b.right &&
         y0 + first >= b.top && y0 + last + 1 <= b.bottom) {
         uint8_t* box = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
-        if (first == 0) copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
-        if (last == 29) copy_rows<15>(box + (15 - first) * int64_t(screen_pitch), data,
-                                      std::make_integer_sequence<int, 15>{});
+        if (first == 0 && last == 29) copy_diamond(box, data);
+        else if (first == 0) copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
+        else copy_rows<15>(box, data, std::make_integer_sequence<int, 15>{});
         return;
     }
     for (int r = first; r <= last; r++) {
@@ -80,6 +86,19 @@ void iso_draw_tile_left_part_tinted(const uint8_t* data, uint8_t clip_y) {
 
 int iso_draw_footprint(const uint8_t* data, int n) {
     int32_t x = blit_x, y = blit_y;
+    // Wholly inside and untinted, as most footprints are: no per-diamond clipping.
+    BlitBounds b = blit_bounds();
+    if (!image_tint_mask && int64_t(x) - 30 * (n - 1) >= b.left && int64_t(x) + 30 * (n - 1) + 58 <= b.right &&
+        y >= b.top && int64_t(y) + 30 * n <= b.bottom) {
+        int i = 0;
+        for (int k = 0; k <= 2 * n - 2; k++) {
+            int m = k + 1 < 2 * n - 1 - k ? k + 1 : 2 * n - 1 - k;
+            for (int j = 0; j < m; j++, i++)
+                copy_diamond(reinterpret_cast<uint8_t*>(blit_row(y + 15 * k) + x + 30 * (2 * j - (m - 1))),
+                             data + int64_t(ISO_TILE_BYTES) * i);
+        }
+        return ISO_TILE_WIDTH;
+    }
     int i = 0;
     for (int k = 0; k <= 2 * n - 2; k++) {
         int m = k + 1 < 2 * n - 1 - k ? k + 1 : 2 * n - 1 - k;
