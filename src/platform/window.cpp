@@ -107,9 +107,13 @@ int platform_window_exists() { return win != nullptr; }
 
 void platform_window_place(int fullscreen, int32_t width, int32_t height) {
     if (!win) return;
+    // Shown first: the full-screen state is then asked of the window manager
+    // rather than written into the window before it appears, which a bare X
+    // server would keep for ever and turn back on after a switch to a window.
+    SDL_ShowWindow(win);
     if (fullscreen) {
         // Covering the desktop first keeps the picture whole where no window
-        // manager carries out the full-screen request (a bare X server).
+        // manager carries out the full-screen request.
         int32_t desk_w, desk_h;
         platform_desktop_size(&desk_w, &desk_h);
         SDL_SetWindowBordered(win, SDL_FALSE);
@@ -123,7 +127,6 @@ void platform_window_place(int fullscreen, int32_t width, int32_t height) {
         SDL_SetWindowSize(win, width, height);
         SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    SDL_ShowWindow(win);
     SDL_RaiseWindow(win);
 }
 
