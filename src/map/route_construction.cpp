@@ -55,14 +55,15 @@ int start_refused(int32_t start, int32_t mode) {
 }
 
 // 1 enter, 0 refuse, -1 refuse and mark so no other side retries the tile.
-int construction_entry(int32_t n, int32_t mode) {
+inline int construction_entry(int32_t n, int32_t mode) {
     uint8_t v = route_grid_citizen[n];
+    if (v == ROUTE_BLOCKED || v == ROUTE_CITIZEN_PATH) return 0;
+    if (v == ROUTE_CITIZEN_CLEAR) return 1;  // clear land carries neither building nor road
     int aqueduct = mode == ROUTE_CONSTRUCTION_AQUEDUCT;
     if (v == ROUTE_CITIZEN_AQUEDUCT) {
         if (aqueduct) return 0;
         if (!route_aqueduct_crossable(n)) return -1;
     }
-    if (v == ROUTE_CITIZEN_PATH || v == ROUTE_BLOCKED) return 0;
     if ((map_terrain[n] & TERRAIN_BUILDING) && !(v == ROUTE_CITIZEN_RESERVOIR_SIDE && aqueduct)) return 0;
     if ((map_terrain[n] & TERRAIN_ROAD) && aqueduct && !route_road_crossable_by_aqueduct(n)) return -1;
     return 1;
