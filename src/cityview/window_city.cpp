@@ -6,6 +6,7 @@
 #include "map/construction.h"
 #include "shell/frame.h"
 #include "shell/mouse.h"
+#include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
 
@@ -23,5 +24,5 @@ void window_city_draw_foreground() {
 
 void window_city_handle_input() {
     camera_scroll(mouse_edge_scroll_step());
-    build_preview_ok = 0;
+    ui_construction_mouse();
 }

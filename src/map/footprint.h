@@ -33,5 +33,23 @@ int map_area_is_kind(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t kind, 
 // ramp_direction), 999 when none does or the square leaves the map. existing
 // 1 asks that the lower tiles already carry the ramp bit, 0 that they do not.
 int map_ramp_fit(int32_t x, int32_t y, int existing);
-// Returns a footprint's tiles to grass and clears their building ids; water stays.
+// Grid offset of the north-west tile of the footprint holding (x, y); *size
+// (when given) gets its edge 1..5 read from the tile's size code.
+int32_t footprint_find_origin(int32_t x, int32_t y, int32_t* size);
+// Returns the footprint holding (x, y) to grass (water tiles to water with
+// shores), keeping the building's type as the rubble type, and refreshes the
+// images around it. Nothing for a tile off the map or a rock block.
 void footprint_to_grass(int32_t building_id, int32_t x, int32_t y);
+// The tiles of the square that carry the building turn to rubble.
+void footprint_to_rubble(int32_t building_id, int32_t x, int32_t y, int32_t w, int32_t h);
+// Every footprint's anchor mark moved to the tile the view orientation draws from.
+void footprint_anchors_refresh();
+
+// The flags beside the entry and exit points of the play copy; set up by the
+// map start and the turn of the view. Grid offsets of the flag tiles, 0 none.
+extern int32_t entry_flag_grid_offset;
+extern int32_t exit_flag_grid_offset;
+// remove 1: the last flags' tiles lose their rock bit. remove 0: a flag on the
+// first bare tile within 9 tiles of each point that lies on the map edge; a
+// point with no bare tile near it gets no flag.
+void map_place_entry_exit_flags(int remove);

@@ -1,0 +1,108 @@
+#include "ui/construction_mouse.h"
+
+#include "cityview/view_geometry.h"
+#include "map/brush.h"
+#include "map/construction.h"
+#include "map/editor_tools.h"
+#include "map/elevation.h"
+#include "map/grid.h"
+#include "map/routing.h"
+#include "shell/frame.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+#include "ui/window.h"
+
+int32_t build_start_x;
+int32_t build_start_y;
+int32_t build_end_x;
+int32_t build_end_y;
+int32_t build_press_fresh;
+
+namespace {
+
+void clear_drag() {
+    building_in_progress = 0;
+    build_start_x = build_start_y = build_end_x = build_end_y = 0;
+}
+
+int is_height_tool(int32_t tool) {
+    return tool == TOOL_RAISE_LAND || tool == TOOL_LOWER_LAND || tool == TOOL_ACCESS_RAMP;
+}
+
+int is_editor_tool(int32_t tool) { return tool >= TOOL_EDITOR_FIRST && tool <= TOOL_EDITOR_LAST; }
+
+}  // namespace
+
+void ui_tile_under_mouse() {
+    MapGeometry& g = map_geometry;
+    g.cursor_grid_offset = cityview_pick();
+    if (g.cursor_grid_offset == 0) {
+        g.cursor_x = g.cursor_y = 0;
+        return;
+    }
+    g.cursor_x = map_offset_x(g.cursor_grid_offset);
+    g.cursor_y = map_offset_y(g.cursor_grid_offset);
+}
+
+void ui_construction_press() {
+    const MapGeometry& g = map_geometry;
+    if (g.cursor_grid_offset == 0 || settings_game_paused) return;
+    build_start_x = build_end_x = g.cursor_x;
+    build_start_y = build_end_y = g.cursor_y;
+    build_start_grid_offset = g.cursor_grid_offset;
+    build_start_elevation = map_offset_valid(g.cursor_grid_offset) ? map_elevation[g.cursor_grid_offset] : 0;
+    building_in_progress = 1;
+    build_press_fresh = 1;
+}
+
+void ui_construction_drag() {
+    MapGeometry& g = map_geometry;
+    if (!building_in_progress || g.cursor_grid_offset == 0) return;
+    g.cursor_last_grid_offset = g.cursor_grid_offset;
+    build_end_x = g.cursor_x;
+    build_end_y = g.cursor_y;
+    // Roads and the native buildings go through the construction tools'
+    // preview, which is built elsewhere; the editor's own tools paint here.
+    if (editor_mode && is_editor_tool(build_tool)) build_editor_tool_apply(build_end_x, build_end_y);
+    build_press_fresh = 0;
+}
+
+void ui_construction_release() {
+    if (editor_mode) route_grid_build_water();
+    build_press_fresh = 1;
+    if (is_height_tool(build_tool)) {
+        terrain_elevation_smooth();
+        building_in_progress = 0;
+        return;
+    }
+    if (!building_in_progress) return;
+    building_in_progress = 0;
+    MapGeometry& g = map_geometry;
+    if (g.cursor_grid_offset == 0) g.cursor_grid_offset = g.cursor_last_grid_offset;
+    if (build_tool > 0) sound_effect_play(SOUND_EFFECT_BUILD1);
+    if (is_editor_tool(build_tool)) {
+        route_grid_build_citizen();
+        route_grid_build_noncitizen();
+        route_grid_build_walls();
+        ui_redraw = 1;
+    }
+}
+
+int ui_construction_cancel() {
+    int taken = ui_window_id != WINDOW_CITY || build_tool != 0;
+    ui_window_id = WINDOW_CITY;
+    build_tool = 0;
+    clear_drag();
+    ui_redraw = 1;
+    return taken;
+}
+
+void ui_construction_mouse() {
+    ui_tile_under_mouse();
+    build_preview_ok = 0;
+    if (mouse_left_pressed) ui_construction_press();
+    else if (mouse_left_down) ui_construction_drag();
+    else if (mouse_left_released) ui_construction_release();
+    else if (mouse_right_released) ui_construction_cancel();
+}
