@@ -15,10 +15,7 @@ int32_t mapfile_saved = 1;
 int32_t mapfile_unused_word;
 
 namespace {
-template <typename T>
-SaveBlockEntry raw(T& v) {
-    return {0, &v, static_cast<int32_t>(sizeof v)};
-}
+constexpr auto raw = [](auto& v) { return save_row_raw(v); };
 
 // Image groups whose first ids the map stores for recognising native buildings.
 constexpr int NATIVE_HUT_GROUP = 183;

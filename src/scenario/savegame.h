@@ -13,6 +13,16 @@ struct SaveBlockEntry {
     int32_t length;  // 0 ends the table
 };
 
+// A row storing a global whole, raw or as a compressed chunk.
+template <typename T>
+SaveBlockEntry save_row_raw(T& v) {
+    return {0, &v, static_cast<int32_t>(sizeof v)};
+}
+template <typename T>
+SaveBlockEntry save_row_chunk(T& v) {
+    return {1, &v, static_cast<int32_t>(sizeof v)};
+}
+
 inline constexpr int SAVEGAME_ROWS = 299;
 inline constexpr int SAVEGAME_CHUNK_ROWS = 27;
 inline constexpr size_t SAVEGAME_BLOCK_BYTES = 1255013;  // all rows before compression

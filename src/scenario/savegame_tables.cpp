@@ -18,14 +18,8 @@
 #include "ui/city_message.h"
 
 namespace {
-template <typename T>
-SaveBlockEntry raw(T& v) {
-    return {0, &v, static_cast<int32_t>(sizeof v)};
-}
-template <typename T>
-SaveBlockEntry chunk(T& v) {
-    return {1, &v, static_cast<int32_t>(sizeof v)};
-}
+constexpr auto raw = [](auto& v) { return save_row_raw(v); };
+constexpr auto chunk = [](auto& v) { return save_row_chunk(v); };
 }  // namespace
 
 const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
