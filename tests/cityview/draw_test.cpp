@@ -1,0 +1,136 @@
+// The draw passes on a small fixed map drawn with the kit's graphics: golden
+// screenshots per orientation and resolution, the view's clip, and what the
+// passes may and may not change.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "city/building.h"
+#include "cityview/cityview.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "graphics/image_index.h"
+#include "graphics/screenshot.h"
+#include "map/grid.h"
+#include "scene_fixture.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/random.h"
+#include "test_dir.h"
+
+namespace {
+
+struct DrawTest : testing::Test {
+    TestDir dir;
+    Scene scene;
+    void SetUp() override {
+        test_copy_kit();
+        ASSERT_TRUE(scene_load_graphics(&scene, 640, 480));
+    }
+    void TearDown() override { screen_pixels = nullptr; }
+};
+
+struct GoldenCase {
+    int32_t width, height, orientation;
+    uint64_t hash;
+};
+
+const GoldenCase golden_cases[] = {
+    {640, 480, 0, 0x3fb3c51c5b3f604ull},
+    {640, 480, 2, 0xe645bceec94b0394ull},
+    {640, 480, 4, 0xeacd2392255051a4ull},
+    {640, 480, 6, 0xb46693bb86f63014ull},
+    {1024, 768, 0, 0x5553bbd94cf0463cull},
+    {1024, 768, 2, 0xf6cd47b6d35e06c4ull},
+    {1024, 768, 4, 0x3fb86ddc419303a4ull},
+    {1024, 768, 6, 0x4febe96f4c3be174ull},
+};
+
+TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {
+    for (const GoldenCase& c : golden_cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " orientation " << c.orientation);
+        screen_set_geometry(c.width, c.height);
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        scene_build_map(c.orientation);
+        frame_now_ms = 1000;
+        view_geometry.anim_last_ms = 0;
+        cityview_draw_at_camera();
+        ASSERT_EQ(screenshot_save("shot1.bmp"), 1);
+        uint64_t h = scene_hash(test_read_file("shot1.bmp"));
+        if (c.hash) {
+            EXPECT_EQ(h, c.hash) << std::hex << h;
+        } else {
+            ADD_FAILURE() << "new golden " << std::hex << h;
+        }
+        // Nothing lands outside the view: right of it and below it stays clear.
+        int32_t outside = 0;
+        for (int32_t y = 0; y < c.height; y++)
+            for (int32_t x = 0; x < c.width; x++)
+                if ((x >= view_geometry.clip_right || y < 24 || y >= view_geometry.clip_bottom) &&
+                    scene.pixels[size_t(y) * c.width + x] != 0)
+                    outside++;
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_F(DrawTest, DrawingLeavesTheTablesAndTheRandomStatesAlone) {
+    scene_build_map(0);
+    // Gardens make their sound through the building type, not record 0.
+    for (int32_t x = 30; x < 34; x++) map_terrain[size_t(map_grid_offset(x, 30))] = TERRAIN_GARDEN;
+    map_footprint_pos[size_t(map_grid_offset(30, 30))] |= FOOTPRINT_ANCHOR;
+    std::vector<uint8_t> buildings(sizeof building_records), figures(sizeof figure_records);
+    std::memcpy(buildings.data(), building_records, buildings.size());
+    std::memcpy(figures.data(), figure_records, figures.size());
+    uint32_t a = rand_state_a, b = rand_state_b;
+    for (int32_t i = 0; i < 5; i++) {
+        frame_now_ms += 100;
+        cityview_draw_at_camera();
+    }
+    EXPECT_EQ(std::memcmp(buildings.data(), building_records, buildings.size()), 0);
+    EXPECT_EQ(std::memcmp(figures.data(), figure_records, figures.size()), 0);
+    EXPECT_EQ(rand_state_a, a);
+    EXPECT_EQ(rand_state_b, b);
+}
+
+TEST_F(DrawTest, CyclicFigureListsEndTheFrame) {
+    scene_build_map(0);
+    int32_t tile = map_grid_offset(18, 12);
+    int32_t f1 = figure_create(1, FIGURE_PREFECT, 18, 12, 0), f2 = figure_create(1, FIGURE_PREFECT, 18, 12, 0);
+    struct Damage {
+        int16_t head, next1, next2;
+    };
+    // A two-figure cycle, a figure naming itself, and a link out of range.
+    const Damage damages[] = {{int16_t(f1), int16_t(f2), int16_t(f1)},
+                              {int16_t(f1), int16_t(f1), 0},
+                              {int16_t(f1), int16_t(30000), 0}};
+    for (const Damage& d : damages) {
+        map_figure_ids[size_t(tile)] = d.head;
+        figure_records[f1].next_on_tile = d.next1;
+        figure_records[f2].next_on_tile = d.next2;
+        cityview_draw_at_camera();  // returns: the walk is bounded
+    }
+    SUCCEED();
+}
+
+TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
+    scene_build_map(0);
+    int32_t first = image_group_start[5];
+    int32_t g = map_grid_offset(18, 21);
+    ASSERT_NE(cityview_cell(0, 0), 0);
+    struct Step {
+        int32_t image, now, want;
+    };
+    // 2 -> 3 on a step; no change 20 ms later; the sixth wraps to the first.
+    const Step steps[] = {{2, 1000, 3}, {3, 1020, 3}, {5, 1100, 0}};
+    view_geometry.anim_last_ms = 0;
+    for (const Step& s : steps) {
+        map_images[size_t(g)] = uint16_t(first + s.image);
+        frame_now_ms = uint32_t(s.now);
+        cityview_draw_at_camera();
+        EXPECT_EQ(map_images[size_t(g)], first + s.want) << s.now;
+    }
+}
+
+}  // namespace
