@@ -77,6 +77,12 @@ TEST(SaveGame, WrittenAndReadBackRestoresEveryRow) {
     EXPECT_LT(file.size(), SAVEGAME_BLOCK_BYTES);  // the chunks shrank
     fuzz_seed_write("savegame_load", "b.sav", file.data(), file.size());
     EXPECT_EQ(savegame_version, SAVEGAME_VERSION);
+    int32_t version = 0;
+    std::memcpy(&version, file.data() + 4, 4);  // row 1, raw behind the mission index
+    EXPECT_EQ(version, 102);
+    uint32_t first_chunk = 0;
+    std::memcpy(&first_chunk, file.data() + 8, 4);
+    EXPECT_LT(first_chunk, 52488u);  // map_images, imploded
 
     fill_rows(2);
     ASSERT_EQ(savegame_load("b.sav"), 0);
