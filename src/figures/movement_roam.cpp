@@ -1,0 +1,176 @@
+// Roaming: the walk of service walkers over the road network, its first leg
+// routed toward an aim 8 tiles from home, then junction by junction.
+#include <algorithm>
+
+#include "city/building.h"
+#include "figures/figure.h"
+#include "figures/movement.h"
+#include "map/direction.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "map/terrain_patterns.h"
+#include "map/terrain_roads.h"
+
+namespace {
+
+constexpr int32_t TILE_UNITS = 15;
+constexpr int32_t ROAM_AIM_DISTANCE = 8;
+constexpr int32_t ROAM_ROAD_SEARCH = 6;
+
+int is_road(int32_t offset) { return map_offset_valid(offset) && (map_terrain[offset] & TERRAIN_ROAD); }
+
+// The first road tile in the squares of growing radius around (x, y).
+int road_near(int32_t x, int32_t y, int32_t distance, int32_t* rx, int32_t* ry) {
+    for (int32_t r = 0; r <= distance; r++) {
+        for (int32_t ty = y - r; ty <= y + r; ty++) {
+            for (int32_t tx = x - r; tx <= x + r; tx++) {
+                if (std::max(std::abs(tx - x), std::abs(ty - y)) != r || !map_tile_inside(tx, ty)) continue;
+                if (!is_road(map_grid_offset(tx, ty))) continue;
+                *rx = tx;
+                *ry = ty;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int open(int32_t d) { return d >= 0 && d < 8 && map_neighbours[static_cast<size_t>(d)] != 0; }
+
+int32_t turned(int32_t d, int32_t step) { return map_wrap(d + step, 8); }
+
+// Faces the cardinal road nearest to the turn toward the destination.
+void re_aim(FigureRecord& f) {
+    int32_t d0 = route_direction(f.x, f.y, f.destination_x, f.destination_y);
+    if (d0 == DIR_NONE) d0 = 0;
+    d0 &= 6;
+    int32_t cw = -1, ccw = -1;
+    for (int32_t k = 0; k < 4 && cw < 0; k++)
+        if (is_road(map_offset_step(f.grid_offset, turned(d0, 2 * k)))) cw = k;
+    for (int32_t k = 0; k < 4 && ccw < 0; k++)
+        if (is_road(map_offset_step(f.grid_offset, turned(d0, -2 * k)))) ccw = k;
+    if (cw < 0 && ccw < 0) return;
+    if (ccw < 0 || (cw >= 0 && cw <= ccw)) {
+        f.direction = static_cast<int8_t>(turned(d0, 2 * cw));
+        f.roam_turn_step = 2;
+    } else {
+        f.direction = static_cast<int8_t>(turned(d0, -2 * ccw));
+        f.roam_turn_step = -2;
+    }
+    f.roam_junctions_left = 5;
+}
+
+void turn_until_open(FigureRecord& f, int32_t came_from) {
+    for (int i = 0; i < 5; i++) {
+        if (open(f.direction) && f.direction != came_from) return;
+        f.direction = static_cast<int8_t>(turned(f.direction, f.roam_turn_step));
+    }
+}
+
+// Wide paved areas: keep going straight rather than wander among their exits.
+int straighten(int32_t offset, int exits, int32_t came_from) {
+    int run = map_road_neighbour_run(offset);
+    if (!((exits == 3 && run >= 5) || (exits == 4 && run >= 8))) return exits;
+    int vertical_first = came_from == 0 || came_from == 4;
+    int keep_vertical = vertical_first ? (exits == 4 || (open(0) && open(4))) : !(exits == 4 || (open(2) && open(6)));
+    map_neighbours[0] = map_neighbours[4] = keep_vertical;
+    map_neighbours[2] = map_neighbours[6] = !keep_vertical;
+    return 2;
+}
+
+// The direction at a tile of the walk; 0 when the walk is over.
+int choose_direction(FigureRecord& f) {
+    int32_t came_from = map_wrap(f.previous_direction + 4, 8);
+    f.roam_branch_counter++;
+    int exits = map_road_exits(f.grid_offset);
+    exits = straighten(f.grid_offset, exits, came_from);
+    if (exits == 0) {
+        f.roam_length = f.max_roam_length;
+        return 0;
+    }
+    if (exits == 1) {
+        for (int32_t d = 0; d < 8; d += 2)
+            if (open(d)) {
+                f.direction = static_cast<int8_t>(d);
+                break;
+            }
+        return 1;
+    }
+    if (exits == 2) {
+        if (f.roam_junctions_left == -1) {
+            re_aim(f);
+            came_from = -1;
+        }
+    } else {
+        f.direction = static_cast<int8_t>((map_random[f.grid_offset] + f.roam_branch_counter) & 6);
+        if (!open(f.direction) || f.direction == came_from) {
+            if (--f.roam_junctions_left <= 0) {
+                re_aim(f);
+                came_from = -1;
+            }
+        }
+    }
+    turn_until_open(f, came_from);
+    return 1;
+}
+
+}  // namespace
+
+int figure_roam_start(int32_t id) {
+    FigureRecord* f = figure_get(id);
+    if (!f) return 0;
+    f->progress_on_tile = TILE_UNITS;
+    f->roam_at_junctions = 0;
+    f->roam_junctions_left = -1;
+    f->roam_turn_step = 2;
+    int32_t x = f->x, y = f->y, d = 0;
+    if (BuildingRecord* home = building_get(f->agent_for)) {
+        x = home->x;
+        y = home->y;
+        d = home->figure_roam_direction & 6;
+        home->figure_roam_direction = static_cast<uint8_t>((d + 2) & 6);
+    }
+    x += d == 2 ? ROAM_AIM_DISTANCE : d == 6 ? -ROAM_AIM_DISTANCE : 0;
+    y += d == 0 ? -ROAM_AIM_DISTANCE : d == 4 ? ROAM_AIM_DISTANCE : 0;
+    x = std::clamp(x, 0, map_geometry.map_width - 1);
+    y = std::clamp(y, 0, map_geometry.map_height - 1);
+    int32_t rx, ry;
+    if (!road_near(x, y, ROAM_ROAD_SEARCH, &rx, &ry)) {
+        f->roam_at_junctions = 1;
+        return 0;
+    }
+    f->destination_x = static_cast<uint8_t>(rx);
+    f->destination_y = static_cast<uint8_t>(ry);
+    return 1;
+}
+
+void figure_roam_move(int32_t id, int32_t steps) {
+    FigureRecord* f = figure_get(id);
+    if (!f) return;
+    if (f->roam_at_junctions == 0) {
+        figure_roaming_active = 1;
+        figure_move_on_route(id, steps);
+        if (f->direction == FIGURE_MOVE_BLOCKED || f->direction == FIGURE_MOVE_NO_ROUTE) {
+            f->roam_at_junctions = 1;
+        } else if (f->direction == FIGURE_MOVE_ARRIVED) {
+            f->roam_at_junctions = 1;
+            f->roam_length = 0;
+        }
+        if (f->roam_at_junctions == 0) return;
+        f->roam_junctions_left = 100;
+        f->direction = f->previous_direction;
+    }
+    for (int32_t i = 0; i < steps; i++) {
+        if (++f->progress_on_tile < TILE_UNITS) {
+            figure_advance_subtile(id);
+            continue;
+        }
+        f->progress_on_tile = TILE_UNITS;
+        if (!choose_direction(*f)) return;
+        f->route_step++;
+        f->previous_direction = f->direction;
+        f->progress_on_tile = 0;
+        figure_advance_tile(id);
+        figure_advance_subtile(id);
+    }
+}
