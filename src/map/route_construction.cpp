@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t orthogonal[4] = {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1};
-
 // Whether a straight piece runs north-south on the grid; the rotated views
 // swap the meaning of the image.
 int runs_along(int along) {
@@ -54,7 +52,13 @@ int start_refused(int32_t start, int32_t mode) {
            !route_road_crossable_by_aqueduct(start);
 }
 
-// 1 enter, 0 refuse, -1 refuse and mark so no other side retries the tile.
+// Marks a refused tile so that no other side retries it in this flood.
+int refuse_for_good(int32_t n) {
+    route_distance[n] = -1;
+    return 0;
+}
+
+// 1 enter, 0 refuse.
 inline int construction_entry(int32_t n, int32_t mode) {
     uint8_t v = route_grid_citizen[n];
     if (v == ROUTE_BLOCKED || v == ROUTE_CITIZEN_PATH) return 0;
@@ -62,31 +66,11 @@ inline int construction_entry(int32_t n, int32_t mode) {
     int aqueduct = mode == ROUTE_CONSTRUCTION_AQUEDUCT;
     if (v == ROUTE_CITIZEN_AQUEDUCT) {
         if (aqueduct) return 0;
-        if (!route_aqueduct_crossable(n)) return -1;
+        if (!route_aqueduct_crossable(n)) return refuse_for_good(n);
     }
     if ((map_terrain[n] & TERRAIN_BUILDING) && !(v == ROUTE_CITIZEN_RESERVOIR_SIDE && aqueduct)) return 0;
-    if ((map_terrain[n] & TERRAIN_ROAD) && aqueduct && !route_road_crossable_by_aqueduct(n)) return -1;
+    if ((map_terrain[n] & TERRAIN_ROAD) && aqueduct && !route_road_crossable_by_aqueduct(n)) return refuse_for_good(n);
     return 1;
-}
-
-// Breadth-first over the whole map from a queued start; entry(n) as above.
-template <typename Entry>
-void flood_all(Entry entry) {
-    while (route_queue_head != route_queue_tail) {
-        int32_t cur = route_queue_pop();
-        int16_t d = static_cast<int16_t>(route_distance[cur] + 1);
-        for (int32_t step : orthogonal) {
-            int32_t n = cur + step;
-            if (route_distance[n] != 0) continue;
-            int e = entry(n);
-            if (e > 0) {
-                route_distance[n] = d;
-                route_queue_push(n);
-            } else if (e < 0) {
-                route_distance[n] = -1;
-            }
-        }
-    }
 }
 
 void apply_piece(int32_t x, int32_t y, int32_t kind) {
@@ -133,13 +117,13 @@ int route_flood_construction(int32_t x, int32_t y, int32_t mode) {
     routings++;
     route_requeue_count.fill(0);
     route_distance[start] = 1;
-    flood_all([mode](int32_t n) { return construction_entry(n, mode); });
+    route_flood_spread(-1, -1, [mode](int32_t n) { return construction_entry(n, mode); });
     return 1;
 }
 
 int route_flood_clear_land(int32_t x, int32_t y) {
     if (route_flood_begin(x, y) < 0) return 1;
-    flood_all([](int32_t n) { return route_grid_citizen[n] == ROUTE_CITIZEN_CLEAR ? 1 : 0; });
+    route_flood_spread(-1, -1, [](int32_t n) { return route_grid_citizen[n] == ROUTE_CITIZEN_CLEAR ? 1 : 0; });
     return 1;
 }
 

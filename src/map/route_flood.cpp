@@ -34,34 +34,13 @@ int32_t route_flood_begin(int32_t x, int32_t y) {
 
 namespace {
 
-constexpr int32_t orthogonal[4] = {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1};
-
-// The common breadth-first flood; enter(n) is the variant's entry test (a
-// negative answer ends the flood with result 0). max_steps < 0: no limit.
+// The common flood of the land variants; enter(n) is the variant's entry test.
 template <typename Enter>
 int flood(int32_t sx, int32_t sy, int32_t dx, int32_t dy, int32_t max_steps, Enter enter) {
     if (route_flood_begin(sx, sy) < 0) return 0;
     routings++;
     int32_t dest = route_tile_offset(dx, dy);
-    int32_t steps = 0;
-    while (route_queue_head != route_queue_tail) {
-        int32_t cur = route_queue[route_queue_head];
-        if (cur == dest) break;
-        if (max_steps >= 0 && ++steps > max_steps) break;
-        int16_t d = static_cast<int16_t>(route_distance[cur] + 1);
-        for (int32_t step : orthogonal) {
-            int32_t n = cur + step;
-            if (route_distance[n] != 0) continue;
-            int e = enter(n);
-            if (e > 0) {
-                route_distance[n] = d;
-                route_queue_push(n);
-            } else if (e < 0) {
-                return 0;
-            }
-        }
-        if (++route_queue_head == ROUTE_QUEUE_SIZE) route_queue_head = 0;
-    }
+    if (!route_flood_spread(dest, max_steps, enter)) return 0;
     return dest >= 0 && route_distance[dest] != 0;
 }
 

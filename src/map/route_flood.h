@@ -58,3 +58,33 @@ inline int32_t route_queue_pop() {
     if (++route_queue_head == ROUTE_QUEUE_SIZE) route_queue_head = 0;
     return cur;
 }
+
+// Breadth-first from the queued start to the north, east, south and west,
+// until the queue is empty or dest (-1: none) is taken from it; at most
+// max_steps tiles expanded (< 0: no limit). enter(n) for each unreached
+// neighbour: positive enters it at one more than the current distance, 0
+// skips it, negative ends the flood with result 0 (else 1).
+template <typename Enter>
+int route_flood_spread(int32_t dest, int32_t max_steps, Enter enter) {
+    constexpr int32_t orthogonal[4] = {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1};
+    int32_t steps = 0;
+    while (route_queue_head != route_queue_tail) {
+        int32_t cur = route_queue[route_queue_head];
+        if (cur == dest) break;
+        if (max_steps >= 0 && ++steps > max_steps) break;
+        int16_t d = static_cast<int16_t>(route_distance[cur] + 1);
+        for (int32_t step : orthogonal) {
+            int32_t n = cur + step;
+            if (route_distance[n] != 0) continue;
+            int e = enter(n);
+            if (e > 0) {
+                route_distance[n] = d;
+                route_queue_push(n);
+            } else if (e < 0) {
+                return 0;
+            }
+        }
+        if (++route_queue_head == ROUTE_QUEUE_SIZE) route_queue_head = 0;
+    }
+    return 1;
+}

@@ -182,10 +182,14 @@ TEST(RouteConstruction, ClearLandFloodForWalls) {
     EXPECT_EQ(dist(4, 0), 7);
 }
 
-TEST(RouteWater, BorderCostsFiveAndWaits) {
+void draw_sea() {
     route_fixture_draw(40, 40, nullptr, 0);
     for (int32_t y = 0; y < 40; y++)
         for (int32_t x = 0; x < 40; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+}
+
+TEST(RouteWater, BorderCostsFiveAndWaits) {
+    draw_sea();
     map_bridge[at(5, 3)] = 5;
     route_grid_build_water();
     ASSERT_EQ(route_flood_water(5, 5), 1);
@@ -205,9 +209,7 @@ TEST(RouteWater, BorderCostsFiveAndWaits) {
 }
 
 TEST(RouteWater, PathTieBreakByRandom) {
-    route_fixture_draw(40, 40, nullptr, 0);
-    for (int32_t y = 0; y < 40; y++)
-        for (int32_t x = 0; x < 40; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+    draw_sea();
     route_grid_build_water();
     ASSERT_EQ(route_flood_water_8(10, 10), 1);
     int32_t n = route_path_build_water(3, 10, 10, 14, 12, 0);
