@@ -123,14 +123,13 @@ void draw_still_sprites(ViewCell c) {
     }
 }
 
-void draw_dockers(const BuildingRecord& b, int32_t id, int32_t x, int32_t y, int32_t b_id) {
+void draw_dockers(const BuildingRecord& b, int32_t x, int32_t y, int32_t b_id) {
     int32_t n = figure_dock_dockers_present(b_id);
     if (n <= 0) return;
     int32_t own = map_offset_valid(b.grid_offset) ? map_images[static_cast<size_t>(b.grid_offset)] : 0;
     int32_t base = own == group(78) ? group(171) : own == group(168) ? group(171) + 3
                  : own == group(169) ? group(171) + 6 : group(171) + 9;
     int32_t sprite = base + (n >= 3 ? 2 : n - 1);
-    (void)id;
     const ImageRecord* r = image_record(sprite);
     if (r) image_draw(sprite, x + r->sprite_offset_x, y + r->sprite_offset_y);
 }
@@ -143,7 +142,7 @@ void draw_animated_sprites(ViewCell c) {
     const BuildingRecord& b = building_at(t);
     int32_t x = c.x, y = c.y;
     tint_if_marked(b);
-    if (b.type == BUILDING_DOCK) draw_dockers(b, id, x, y, map_building_ids[t]);
+    if (b.type == BUILDING_DOCK) draw_dockers(b, x, y, map_building_ids[t]);
     if (b.type == BUILDING_WAREHOUSE) image_draw(group(82) + 17, x - 4, y - 42);
     if (b.type == BUILDING_GRANARY) {
         image_draw(group(99) + 1, x + image->sprite_offset_x, cityview_picture_top(id, y, 3) + image->sprite_offset_y);

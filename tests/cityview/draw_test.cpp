@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "city/building.h"
+#include "city/city.h"
+#include "cityview/draw_passes.h"
 #include "cityview/cityview.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
+#include "map/construction.h"
 #include "map/grid.h"
 #include "scene_fixture.h"
 #include "shell/display.h"
 #include "shell/frame.h"
+#include "shell/mouse.h"
 #include "shell/random.h"
 #include "test_dir.h"
 
@@ -130,6 +134,37 @@ TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
         frame_now_ms = uint32_t(s.now);
         cityview_draw_at_camera();
         EXPECT_EQ(map_images[size_t(g)], first + s.want) << s.now;
+    }
+}
+
+TEST_F(DrawTest, CostLabelShowsForOneFrameInRedWhenTooDear) {
+    scene_build_map(0);
+    struct Case {
+        int32_t treasury;
+        uint16_t colour;
+    };
+    for (Case c : {Case{0, 0xF800}, Case{100000, 0xFAC1}}) {
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        city_current_record().treasury = c.treasury;
+        map_geometry.cursor_grid_offset = map_grid_offset(18, 12);
+        mouse_edge_scroll = 0;
+        view_geometry.pick_screen_x = 200;
+        view_geometry.pick_screen_y = 200;
+        build_price = 500;
+        cityview_draw_cost_label();
+        EXPECT_EQ(build_price, 0);
+        auto count = [&] {
+            int32_t n = 0;
+            for (int32_t y = 180; y < 205; y++)
+                for (int32_t x = 250; x < 320; x++) n += scene.pixels[size_t(y) * 640 + x] == c.colour;
+            return n;
+        };
+        int32_t drawn = count();
+        EXPECT_GT(drawn, 10) << c.treasury;
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        cityview_draw_cost_label();  // the price was shown: nothing the next frame
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(screen_clip_right, 640);
     }
 }
 

@@ -1,0 +1,140 @@
+// The city view's whole frame at 1024 x 768 on a busy 160 x 160 map (trees,
+// water, buildings of every size, 800 figures) in each orientation, beside a
+// memset of the same back buffer; heap allocations per frame are counted.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "city/building.h"
+#include "cityview/camera.h"
+#include "cityview/cityview.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/random.h"
+
+namespace {
+std::atomic<int64_t> heap_allocations{0};
+}
+
+void* operator new(size_t size) {
+    heap_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    std::abort();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int32_t W = 1024, H = 768;
+
+struct CityViewSetup {
+    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    int ok = 0;
+};
+
+int32_t group(int g) { return image_group_start[g]; }
+
+void busy_map(int32_t orientation) {
+    rand_seed();
+    building_clear_all();
+    figure_clear_all();
+    map_geometry = {};
+    map_geometry_set_size(160, 160);
+    cityview_orientation = orientation;
+    map_geometry.map_rotation = orientation;
+    map_grids_clear();
+    for (int32_t y = 0; y < 160; y++) {
+        for (int32_t x = 0; x < 160; x++) {
+            size_t g = size_t(map_grid_offset(x, y));
+            if ((x / 8 + y / 8) % 3 == 0) {
+                map_terrain[g] = TERRAIN_TREE;
+                map_images[g] = uint16_t(group(4) + (x + 2 * y) % 32);
+            } else if (y % 40 >= 30 && y % 40 < 34) {
+                map_terrain[g] = TERRAIN_WATER;
+                map_images[g] = uint16_t(group(5) + (x + y) % 6);
+            }
+        }
+    }
+    static constexpr struct {
+        int16_t type;
+        int size, group;
+    } kinds[] = {{BUILDING_HOUSE_L0, 1, 26}, {BUILDING_MARKET, 2, 22}, {BUILDING_GRANARY, 3, 99}, {BUILDING_HOUSE_L18, 4, 35}};
+    int k = 0;
+    for (int32_t y = 2; y + 5 < 160; y += 6) {
+        for (int32_t x = 2; x + 5 < 160; x += 6, k++) {
+            if ((x / 8 + y / 8) % 3 == 0 || y % 40 >= 26) continue;
+            auto& kind = kinds[k % 4];
+            int32_t id = building_create(1, kind.type, x, y);
+            if (!id) continue;
+            building_records[id].state = BUILDING_STATE_IN_USE;
+            footprint_add(id, x, y, kind.size, kind.size, group(kind.group), TERRAIN_BUILDING);
+        }
+    }
+    // 800 figures over the part of the map the camera shows.
+    for (int32_t i = 0; i < 800; i++) {
+        int32_t f = figure_create(1, FIGURE_PREFECT, 60 + i % 40, 60 + i / 40 % 20, i % 8);
+        if (f) figure_records[f].image = int16_t(group(105) + i % 8);
+    }
+    cityview_build_table(orientation, 0);
+    cityview_setup_normal();
+    cityview_centre_on(map_grid_offset(80, 70));
+}
+
+CityViewSetup& setup() {
+    static CityViewSetup s;
+    static int done = 0;
+    if (done) return s;
+    done = 1;
+    screen_pixels = s.screen.data();
+    screen_set_geometry(W, H);
+    screen_pixel_format = PIXEL_FORMAT_555;
+    gfx_climate_loaded = -1;
+    char here[4096];
+    if (!getcwd(here, sizeof here) || chdir(ZV_KIT_DIR) != 0) return s;
+    s.ok = gfx_load_graphics() == 0;
+    if (chdir(here) != 0) s.ok = 0;
+    return s;
+}
+
+void BM_CityViewFrame(benchmark::State& state) {
+    CityViewSetup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("kit graphics not loaded");
+        return;
+    }
+    screen_pixels = s.screen.data();
+    screen_set_geometry(W, H);
+    busy_map(int32_t(state.range(0)));
+    int64_t before = heap_allocations.load();
+    for (auto _ : state) {
+        frame_now_ms += 25;
+        cityview_draw_at_camera();
+        benchmark::DoNotOptimize(s.screen.data());
+    }
+    state.counters["allocs_per_frame"] =
+        double(heap_allocations.load() - before) / double(state.iterations() ? state.iterations() : 1);
+}
+BENCHMARK(BM_CityViewFrame)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+void BM_CityViewBackBufferMemset(benchmark::State& state) {
+    CityViewSetup& s = setup();
+    for (auto _ : state) {
+        std::memset(s.screen.data(), 0, s.screen.size() * 2);
+        benchmark::DoNotOptimize(s.screen.data());
+    }
+}
+BENCHMARK(BM_CityViewBackBufferMemset)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
