@@ -32,7 +32,8 @@ constexpr Herd herds_by_climate[] = {{FIGURE_SHEEP, 10}, {FIGURE_WOLF, 8}, {FIGU
 void create_fishing_markers() {
     const ScenarioSettings& s = scenario_settings;
     for (int i = 0; i < 8; i++) {
-        if (s.fishing_point_x[i] <= 0) continue;
+        // A point is set when neither coordinate is -1: x = 0 is the west edge.
+        if (s.fishing_point_x[i] == -1 || s.fishing_point_y[i] == -1) continue;
         rand_next();
         int32_t id = figure_create(CITY_PLAYER, FIGURE_FISHING_MARKER, s.fishing_point_x[i], s.fishing_point_y[i], 0);
         FigureRecord* f = figure_get(id);

@@ -1,0 +1,144 @@
+// Movement: walking a route tile by tile, arrival, blocking, the route pool,
+// straight lines and roaming.
+#include <gtest/gtest.h>
+
+#include "city/city.h"
+#include "figures/figure.h"
+#include "figures/movement.h"
+#include "figures/route.h"
+#include "map/grid.h"
+#include "map/routing.h"
+#include "map/terrain.h"
+
+namespace {
+
+void open_land() {
+    map_geometry_set_size(40, 40);
+    map_grids_clear();
+    figure_clear_all();
+    figure_route_pool_clear();
+    city_current = CITY_PLAYER;
+}
+
+void rebuild() {
+    route_grid_build_citizen();
+    route_grid_build_noncitizen();
+    route_grid_build_water();
+}
+
+int32_t walker(int32_t x, int32_t y, int32_t dx, int32_t dy) {
+    int32_t id = figure_create(CITY_PLAYER, FIGURE_PREFECT, x, y, 0);
+    FigureRecord* f = figure_get(id);
+    f->destination_x = static_cast<uint8_t>(dx);
+    f->destination_y = static_cast<uint8_t>(dy);
+    return id;
+}
+
+TEST(Movement, WalkingARouteArrivesInFifteenTicksATile) {
+    open_land();
+    rebuild();
+    int32_t id = walker(5, 5, 10, 5);
+    FigureRecord& f = *figure_get(id);
+    int32_t ticks = 0;
+    while (ticks < 200) {
+        ticks++;
+        figure_move_on_route(id, 1);
+        if (ticks == 1) {
+            EXPECT_GT(f.route_id, 0);
+            EXPECT_EQ(f.route_length, 5);
+            EXPECT_EQ(figure_route_owner[f.route_id], id);
+        }
+        // The position reaches the next tile's origin one tick before the next step.
+        if (ticks == 15) { EXPECT_EQ(f.exact_x, 6 * 15); }
+        if (f.direction == FIGURE_MOVE_ARRIVED) break;
+    }
+    EXPECT_EQ(ticks, 5 * 15 + 1);
+    EXPECT_EQ(f.x, 10);
+    EXPECT_EQ(f.route_id, 0);  // released on arrival
+    EXPECT_EQ(figure_route_pool_count_free(), ROUTE_CAPACITY - 1);
+    EXPECT_EQ(map_figure_ids[map_grid_offset(10, 5)], id);
+}
+
+TEST(Movement, OnTheDestinationWithoutARouteIsArrival) {
+    open_land();
+    rebuild();
+    int32_t id = walker(5, 5, 5, 5);
+    figure_move_on_route(id, 1);
+    EXPECT_EQ(figure_get(id)->direction, FIGURE_MOVE_ARRIVED);
+}
+
+TEST(Movement, AFullPoolGivesNoRoute) {
+    open_land();
+    rebuild();
+    for (int32_t r = 1; r < ROUTE_CAPACITY; r++) figure_route_owner[r] = 999;
+    EXPECT_EQ(figure_route_pool_count_free(), 0);
+    int32_t id = walker(5, 5, 10, 5);
+    EXPECT_EQ(figure_find_route(id), 0);
+    figure_move_on_route(id, 1);
+    EXPECT_EQ(figure_get(id)->direction, FIGURE_MOVE_NO_ROUTE);
+    EXPECT_EQ(figure_get(id)->x, 5);
+}
+
+TEST(Movement, ATileThatBecameImpassableBlocksAndKeepsTheRoute) {
+    open_land();
+    rebuild();
+    int32_t id = walker(5, 5, 10, 5);
+    FigureRecord& f = *figure_get(id);
+    figure_move_on_route(id, 1);
+    int16_t route = f.route_id;
+    map_terrain[map_grid_offset(7, 5)] = TERRAIN_TREE;
+    for (int i = 0; i < 40; i++) figure_move_on_route(id, 1);
+    EXPECT_EQ(f.direction, FIGURE_MOVE_BLOCKED);
+    EXPECT_EQ(f.x, 6);
+    EXPECT_EQ(f.route_id, route);
+}
+
+TEST(Movement, StraightLines) {
+    open_land();
+    int32_t id = figure_create(CITY_PLAYER, FIGURE_EXPLOSION, 5, 5, 0);
+    FigureRecord& f = *figure_get(id);
+    // Equal distances: error 0, one unit on both axes per step.
+    figure_set_line_destination(id, 75, 75, 90, 90, 0);
+    EXPECT_EQ(f.line_error, 0);
+    EXPECT_EQ(f.direction, 3);
+    EXPECT_EQ(figure_move_on_line(id, 5), 0);
+    EXPECT_EQ(f.exact_x, 80);
+    EXPECT_EQ(f.exact_y, 80);
+    EXPECT_EQ(figure_move_on_line(id, 10), 0);
+    EXPECT_EQ(f.x, 6);
+    EXPECT_EQ(f.y, 6);
+    // Used up: reported by the next call.
+    EXPECT_EQ(figure_move_on_line(id, 1), 1);
+    // A steep line snaps to the axis and moves mostly along it.
+    figure_set_line_destination(id, 90, 90, 93, 120, 0);
+    EXPECT_EQ(f.direction, 4);
+    EXPECT_EQ(f.line_major_axis, 2);
+    while (!figure_move_on_line(id, 1)) {
+    }
+    EXPECT_EQ(f.exact_x, 93);
+    EXPECT_EQ(f.exact_y, 120);
+}
+
+TEST(Movement, RoamingTurnsBackAtADeadEnd) {
+    open_land();
+    for (int32_t x = 5; x <= 12; x++) map_terrain[map_grid_offset(x, 5)] = TERRAIN_ROAD;
+    rebuild();
+    int32_t id = figure_create(CITY_PLAYER, FIGURE_PRIEST, 10, 5, 2);
+    FigureRecord& f = *figure_get(id);
+    f.roam_at_junctions = 1;
+    f.roam_junctions_left = 100;
+    f.direction = f.previous_direction = 2;
+    f.progress_on_tile = 14;
+    int32_t max_x = 0, turned_at = -1;
+    for (int32_t t = 0; t < 15 * 12; t++) {
+        figure_roam_move(id, 1);
+        if (f.x > max_x) max_x = f.x;
+        if (turned_at < 0 && f.direction == 6) turned_at = f.previous_x;  // the step back has begun
+    }
+    EXPECT_EQ(max_x, 12);
+    EXPECT_EQ(turned_at, 12);
+    EXPECT_LT(f.x, 12);
+    EXPECT_EQ(f.y, 5);
+}
+
+}  // namespace

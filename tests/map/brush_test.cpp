@@ -1,0 +1,350 @@
+// The editor's brushes, height tools, ramps and point tools on small maps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "city/building.h"
+#include "figures/figure.h"
+#include "map/brush.h"
+#include "map/construction.h"
+#include "map/editor_tools.h"
+#include "map/elevation.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "map_fixture.h"
+#include "scenario/mapfile.h"
+#include "scenario/scenario_settings.h"
+#include "shell/frame.h"
+#include "ui/construction_mouse.h"
+#include "ui/warnings.h"
+
+namespace {
+
+constexpr int32_t N = 40;
+
+void new_map() {
+    map_fixture_new(N, N);
+    figure_clear_all();
+    editor_mode = 1;
+    editor_tool = 0;
+    editor_brush_size = 0;
+    build_press_fresh = 1;
+    build_start_elevation = 0;
+    warnings_reset();
+    ScenarioSettings& s = scenario_map_settings;
+    s.earthquake_severity = 0;
+    s.earthquake_x = s.earthquake_y = s.entry_x = s.entry_y = s.exit_x = s.exit_y = -1;
+    s.river_entry_x = s.river_entry_y = s.river_exit_x = s.river_exit_y = -1;
+    for (int i = 0; i < 8; i++) s.invasion_point_x[i] = s.invasion_point_y[i] = s.fishing_point_x[i] = s.fishing_point_y[i] = -1;
+    for (int i = 0; i < 4; i++) s.herd_point_x[i] = s.herd_point_y[i] = -1;
+}
+
+void fill(uint16_t bits) {
+    for (int32_t y = 0; y < N; y++)
+        for (int32_t x = 0; x < N; x++) map_terrain[at(x, y)] = bits;
+}
+
+void apply(int32_t tool, int32_t x, int32_t y) {
+    build_tool = tool;
+    build_editor_tool_apply(x, y);
+}
+
+std::vector<uint16_t> terrain_copy() {
+    std::vector<uint16_t> t;
+    for (int32_t y = 0; y < N; y++)
+        for (int32_t x = 0; x < N; x++) t.push_back(map_terrain[at(x, y)]);
+    return t;
+}
+
+struct BrushCase {
+    int32_t tool;
+    uint16_t before;  // every tile of the map
+    uint16_t after;   // the painted tiles
+};
+
+TEST(Brush, EachShapeAndSizeChangesExactlyTheDiamond) {
+    const BrushCase cases[] = {
+        {TOOL_GRASS, TERRAIN_TREE, 0},          {TOOL_TREES, 0, TERRAIN_TREE},
+        {TOOL_WATER, 0, TERRAIN_WATER},         {TOOL_SHRUB, 0, TERRAIN_SHRUB},
+        {TOOL_ROCKS, 0, TERRAIN_ROCK},          {TOOL_MEADOW, TERRAIN_SHRUB, TERRAIN_MEADOW},
+        {TOOL_EDITOR_ROAD, 0, TERRAIN_ROAD},
+    };
+    for (const BrushCase& c : cases) {
+        for (int32_t size = 0; size <= 4; size++) {
+            new_map();
+            fill(c.before);
+            editor_brush_size = size;
+            mapfile_saved = 1;
+            apply(c.tool, 20, 20);
+            int32_t changed = 0;
+            for (int32_t y = 0; y < N; y++) {
+                for (int32_t x = 0; x < N; x++) {
+                    int inside = std::abs(x - 20) + std::abs(y - 20) <= size;
+                    uint16_t t = map_terrain[at(x, y)];
+                    if (inside) { EXPECT_EQ(t, c.after) << c.tool << " size " << size << " at " << x << "," << y; }
+                    else EXPECT_EQ(t, c.before) << c.tool << " size " << size << " at " << x << "," << y;
+                    changed += inside;
+                }
+            }
+            EXPECT_EQ(changed, brush_tile_counts[static_cast<size_t>(size)]);
+            EXPECT_EQ(mapfile_saved, 0);
+        }
+    }
+}
+
+TEST(Brush, StrokeAtTheCornerSkipsTilesOffTheMap) {
+    new_map();
+    editor_brush_size = 4;
+    apply(TOOL_TREES, 0, 0);
+    int32_t trees = 0;
+    for (int32_t y = 0; y < N; y++)
+        for (int32_t x = 0; x < N; x++) trees += (map_terrain[at(x, y)] & TERRAIN_TREE) != 0;
+    EXPECT_EQ(trees, 15);  // the quarter of the 41-tile diamond inside the map
+    EXPECT_EQ(map_terrain[map_grid_offset(-1, 0)], TERRAIN_OFF_MAP);
+}
+
+TEST(Brush, SingleTileToolIgnoresTheSize) {
+    new_map();
+    editor_brush_size = 4;
+    editor_tool = EDITOR_TOOL_SINGLE_TILE;
+    apply(TOOL_ROCKS, 20, 20);
+    int32_t rocks = 0;
+    for (int32_t y = 0; y < N; y++)
+        for (int32_t x = 0; x < N; x++) rocks += (map_terrain[at(x, y)] & TERRAIN_ROCK) != 0;
+    EXPECT_EQ(rocks, 1);
+}
+
+TEST(Brush, KindsReplaceEachOtherButKeepCliffsAndRanges) {
+    new_map();
+    map_terrain[at(20, 20)] = TERRAIN_SHRUB | TERRAIN_CLIFF | TERRAIN_RESERVOIR_RANGE;
+    apply(TOOL_MEADOW, 20, 20);
+    EXPECT_EQ(map_terrain[at(20, 20)], TERRAIN_MEADOW | TERRAIN_CLIFF | TERRAIN_RESERVOIR_RANGE);
+    // Meadow over meadow changes nothing.
+    std::vector<uint16_t> before = terrain_copy();
+    apply(TOOL_MEADOW, 20, 20);
+    EXPECT_EQ(terrain_copy(), before);
+    // Water stays off raised land.
+    map_elevation[at(10, 10)] = 1;
+    apply(TOOL_WATER, 10, 10);
+    EXPECT_FALSE(map_terrain[at(10, 10)] & TERRAIN_WATER);
+    // The images follow the bits.
+    apply(TOOL_TREES, 30, 30);
+    int32_t trees = map_fixture_group_base(4);
+    EXPECT_GE(map_images[at(30, 30)], trees);
+    EXPECT_LT(map_images[at(30, 30)], trees + 32);
+}
+
+TEST(Brush, StrokeOverABuildingRemovesItFirst) {
+    new_map();
+    int32_t id = building_create(1, 30, 10, 10);  // any two-tile-wide type will do
+    ASSERT_NE(id, 0);
+    footprint_add(id, 10, 10, 2, 2, 77, TERRAIN_BUILDING);
+    apply(TOOL_TREES, 11, 11);
+    for (int32_t y = 10; y <= 11; y++)
+        for (int32_t x = 10; x <= 11; x++) EXPECT_EQ(map_building_ids[at(x, y)], 0);
+    EXPECT_EQ(building_get(id)->state, 0);
+    EXPECT_EQ(map_terrain[at(11, 11)] & (TERRAIN_TREE | TERRAIN_BUILDING), TERRAIN_TREE);
+    EXPECT_FALSE(map_terrain[at(10, 10)] & TERRAIN_BUILDING);
+}
+
+// Heights of a 5 x 5 patch around (20, 20), row by row; the rest of the map is 0.
+using Patch = std::array<uint8_t, 25>;
+
+void set_patch(const Patch& p) {
+    for (int32_t i = 0; i < 25; i++) map_elevation[at(18 + i % 5, 18 + i / 5)] = p[static_cast<size_t>(i)];
+}
+Patch get_patch() {
+    Patch p{};
+    for (int32_t i = 0; i < 25; i++) p[static_cast<size_t>(i)] = map_elevation[at(18 + i % 5, 18 + i / 5)];
+    return p;
+}
+
+struct HeightCase {
+    const char* name;
+    int32_t tool;
+    Patch before;
+    Patch after;
+};
+
+TEST(Brush, RaiseAndLowerAgainstTheStartHeight) {
+    const HeightCase cases[] = {
+        {"raise flat", TOOL_RAISE_LAND,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"raise only the start level", TOOL_RAISE_LAND,
+         {0, 0, 0, 0, 0, 0, 1, 2, 1, 0, 0, 2, 2, 3, 0, 0, 1, 2, 1, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 3, 1, 0, 0, 3, 3, 3, 0, 0, 1, 3, 1, 0, 0, 0, 0, 0, 0}},
+        {"no tile above five", TOOL_RAISE_LAND,
+         {0, 0, 0, 0, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0}},
+        {"lower the start level", TOOL_LOWER_LAND,
+         {0, 0, 0, 0, 0, 0, 2, 2, 1, 0, 0, 2, 2, 3, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 3, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"lowering the lowest land stays at zero", TOOL_LOWER_LAND,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const HeightCase& c : cases) {
+        new_map();
+        set_patch(c.before);
+        build_start_elevation = map_elevation[at(20, 20)];
+        apply(c.tool, 20, 20);
+        EXPECT_EQ(get_patch(), c.after) << c.name;
+        // A second frame of the drag over the same tile changes no height further.
+        apply(c.tool, 20, 20);
+        if (c.tool == TOOL_RAISE_LAND) { EXPECT_EQ(get_patch(), c.after) << c.name; }
+    }
+}
+
+TEST(Brush, RaisingRemovesWater) {
+    new_map();
+    map_terrain[at(20, 20)] = TERRAIN_WATER;
+    apply(TOOL_RAISE_LAND, 20, 20);
+    EXPECT_EQ(map_elevation[at(20, 20)], 1);
+    EXPECT_FALSE(map_terrain[at(20, 20)] & TERRAIN_WATER);
+}
+
+TEST(Brush, SmoothingEvensOutSteepSteps) {
+    struct SmoothCase {
+        const char* name;
+        Patch before;
+        Patch after;
+    } const cases[] = {
+        {"a spike sinks to one",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a plateau of two keeps its centre",
+         {0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 2, 2, 2, 0, 0, 2, 2, 2, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"gentle slopes stay",
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const SmoothCase& c : cases) {
+        new_map();
+        set_patch(c.before);
+        terrain_elevation_smooth();
+        EXPECT_EQ(get_patch(), c.after) << c.name;
+    }
+    // Beyond the edge the land counts as height 0.
+    new_map();
+    map_elevation[at(0, 20)] = 3;
+    map_elevation[at(1, 20)] = 3;
+    map_elevation[at(0, 19)] = map_elevation[at(0, 21)] = 3;
+    terrain_elevation_smooth();
+    EXPECT_EQ(map_elevation[at(0, 20)], 1);
+}
+
+TEST(Brush, RampOnAOneStepSlope) {
+    new_map();
+    for (int32_t y = 21; y < N; y++)
+        for (int32_t x = 0; x < N; x++) map_elevation[at(x, y)] = 1;
+    for (int32_t x = 0; x < N; x++) map_terrain[at(x, 21)] = TERRAIN_CLIFF;
+    apply(TOOL_ACCESS_RAMP, 20, 20);
+    for (int32_t y = 20; y <= 21; y++)
+        for (int32_t x = 20; x <= 21; x++) {
+            EXPECT_TRUE(map_terrain[at(x, y)] & TERRAIN_ACCESS_RAMP) << x << "," << y;
+            EXPECT_EQ(map_tile_bits[at(x, y)] & TILE_SIZE_MASK, 1);
+        }
+    // On flat land no direction fits.
+    new_map();
+    apply(TOOL_ACCESS_RAMP, 20, 20);
+    EXPECT_FALSE(map_terrain[at(20, 20)] & TERRAIN_ACCESS_RAMP);
+}
+
+struct PointCase {
+    const char* name;
+    int32_t tool;
+    int32_t x, y;
+    int16_t ScenarioSettings::*px;
+    int32_t warning;  // 0 accepted
+};
+
+TEST(Brush, PointToolsStoreTheirTileOrWarnOnThePress) {
+    static int16_t ScenarioSettings::*const none = nullptr;
+    const PointCase cases[] = {
+        {"entry on the edge", TOOL_ENTRY_POINT, 0, 5, &ScenarioSettings::entry_x, 0},
+        {"entry on a road of the edge", TOOL_ENTRY_POINT, 5, 0, &ScenarioSettings::entry_x, 0},
+        {"entry on trees", TOOL_ENTRY_POINT, 0, 7, none, WARNING_EDITOR_POINT_NOT_FREE},
+        {"exit inside", TOOL_EXIT_POINT, 5, 5, none, WARNING_EDITOR_POINT_EDGE},
+        {"exit on the east edge", TOOL_EXIT_POINT, N - 1, 9, &ScenarioSettings::exit_x, 0},
+        {"earthquake without severity", TOOL_EARTHQUAKE_POINT, 5, 5, none, WARNING_EDITOR_EARTHQUAKE_OFF},
+        {"herd on trees", TOOL_HERD_POINT, 0, 7, none, WARNING_EDITOR_POINT_NOT_FREE},
+        {"herd on land", TOOL_HERD_POINT, 12, 12, nullptr, 0},
+        {"fishing on land", TOOL_FISHING_POINT, 12, 12, none, WARNING_EDITOR_POINT_TERRAIN},
+        {"fishing on water", TOOL_FISHING_POINT, 30, 30, nullptr, 0},
+        {"invasion inside", TOOL_INVASION_POINT, 10, 10, none, WARNING_EDITOR_POINT_EDGE},
+        {"invasion on the south edge", TOOL_INVASION_POINT, 3, N - 1, nullptr, 0},
+        {"river entry inside", TOOL_RIVER_ENTRY, 20, 10, none, WARNING_EDITOR_POINT_EDGE},
+        {"river entry on the edge", TOOL_RIVER_ENTRY, 20, 0, &ScenarioSettings::river_entry_x, 0},
+        {"river exit on a shore", TOOL_RIVER_EXIT, 19, N - 1, none, WARNING_EDITOR_POINT_TERRAIN},
+    };
+    for (const PointCase& c : cases) {
+        new_map();
+        map_terrain[at(5, 0)] = TERRAIN_ROAD;
+        map_terrain[at(0, 7)] = TERRAIN_TREE;
+        map_terrain[at(30, 30)] = TERRAIN_WATER;
+        for (int32_t y = 0; y < N; y++)
+            for (int32_t x = 19; x <= 21; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+        editor_invasion_point = 3;
+        editor_fishing_point = 8;
+        editor_herd_point = 2;
+        ScenarioSettings before = scenario_map_settings;
+        mapfile_saved = 1;
+        apply(c.tool, c.x, c.y);
+        const ScenarioSettings& s = scenario_map_settings;
+        if (c.warning) {
+            EXPECT_EQ(warning_show_count, 1) << c.name;
+            EXPECT_EQ(warning_last_type, c.warning) << c.name;
+            EXPECT_EQ(std::memcmp(&before, &s, sizeof s), 0) << c.name;
+            EXPECT_EQ(mapfile_saved, 1) << c.name;
+            // Dragging on over the tile refuses again, silently.
+            build_press_fresh = 0;
+            apply(c.tool, c.x, c.y);
+            EXPECT_EQ(warning_show_count, 1) << c.name;
+            continue;
+        }
+        EXPECT_EQ(warning_show_count, 0) << c.name;
+        EXPECT_EQ(mapfile_saved, 0) << c.name;
+        if (c.px) { EXPECT_EQ(s.*(c.px), c.x) << c.name; }
+        if (c.tool == TOOL_HERD_POINT) { EXPECT_EQ(s.herd_point_y[1], c.y); }
+        if (c.tool == TOOL_FISHING_POINT) { EXPECT_EQ(s.fishing_point_x[7], c.x); }
+        if (c.tool == TOOL_INVASION_POINT) { EXPECT_EQ(s.invasion_point_y[2], c.y); }
+    }
+}
+
+TEST(Brush, EarthquakePointNeedsSeverityAndFreeLand) {
+    new_map();
+    scenario_map_settings.earthquake_severity = 2;
+    map_terrain[at(6, 6)] = TERRAIN_ROCK;
+    apply(TOOL_EARTHQUAKE_POINT, 6, 6);
+    EXPECT_EQ(warning_last_type, WARNING_EDITOR_POINT_NOT_FREE);
+    apply(TOOL_EARTHQUAKE_POINT, 7, 6);
+    EXPECT_EQ(scenario_map_settings.earthquake_x, 7);
+    EXPECT_EQ(scenario_map_settings.earthquake_y, 6);
+}
+
+int32_t drifters() {
+    int32_t n = 0;
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
+        n += figure_records[id].state != FIGURE_STATE_FREE && figure_records[id].type == FIGURE_RIVER_DRIFTER;
+    return n;
+}
+
+TEST(Brush, DriftersStartOnlyWithBothRiverPointsOnTheMap) {
+    new_map();
+    for (int32_t y = 0; y < N; y++)
+        for (int32_t x = 19; x <= 21; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+    apply(TOOL_RIVER_ENTRY, 20, 0);
+    EXPECT_EQ(drifters(), 0);
+    apply(TOOL_RIVER_EXIT, 20, N - 1);
+    EXPECT_EQ(drifters(), 20);
+    // Moving the entry starts them again from there, still twenty.
+    apply(TOOL_RIVER_ENTRY, 20, 0);
+    EXPECT_EQ(drifters(), 20);
+}
+
+}  // namespace
