@@ -114,13 +114,21 @@ void build_all_route_grids() {
 
 }  // namespace
 
-void map_rebuild_for_geometry() {
-    cityview_build_table(cityview_orientation, 0);
+namespace {
+
+void clamp_and_route() {
     camera_clamp();
     route_grid_clear_citizen();
     route_grid_build_citizen();
     route_grid_build_noncitizen();
     route_grid_build_walls();
+}
+
+}  // namespace
+
+void map_rebuild_for_geometry() {
+    cityview_build_table(cityview_orientation, 0);
+    clamp_and_route();
 }
 
 void map_new(int32_t size) {
@@ -135,7 +143,7 @@ void map_new(int32_t size) {
     map_mark_edges();
     cityview_build_table(cityview_orientation, 0);
     terrain_refresh_grass(0, 0, last_x(), last_y());
-    map_rebuild_for_geometry();
+    clamp_and_route();
     map_geometry.camera_x = 76;
     map_geometry.camera_y = 152;
     map_geometry.map_rotation = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "cityview/view_geometry.h"
 #include "graphics/bmp.h"
 #include "map/new_map.h"
 #include "map/terrain.h"
@@ -157,6 +158,8 @@ int map_import_template(int32_t n) {
         for (int32_t x = 0; x < map_geometry.map_width; x++)
             map_template_set_tile(map_grid_offset(x, y), pixel_at(p, n, x, y));
     refresh_template_images();
+    // The template's rotation is 0; the view follows so that both stay equal.
+    cityview_orientation = 0;
     map_rebuild_for_geometry();
     return 1;
 }

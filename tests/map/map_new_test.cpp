@@ -3,12 +3,18 @@
 
 #include <cstring>
 
+#include "city/city.h"
+#include "city/sim_tick.h"
 #include "map/grid.h"
 #include "map/new_map.h"
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
+#include "scenario/mapfile.h"
+#include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
+#include "shell/frame.h"
+#include "test_dir.h"
 
 namespace {
 
@@ -77,6 +83,42 @@ TEST(MapNew, SizeOutOfRangeMakesTheSmallest) {
         EXPECT_EQ(map_geometry.map_width, 40);
         EXPECT_EQ(scenario_map_settings.map_start_offset, 9943);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapNew, PlayStartPutsAnUnsetEntryOnTheEastEdge) {
+    TestDir dir;
+    test_copy_kit();
+    map_fixture_new(40, 40);
+    map_new(1);
+    scenario_map_settings.earthquake_severity = 3;
+    scenario_map_settings.earthquake_year = 4;
+    ASSERT_EQ(mapfile_save("plain.map"), 0);
+    int32_t mode = editor_mode;
+    editor_mode = 0;
+    scenario_start_from_map("plain");
+    editor_mode = mode;
+    const ScenarioSettings& s = scenario_settings;
+    EXPECT_EQ(map_geometry.map_width, 60);
+    EXPECT_EQ(s.entry_x, 59);
+    EXPECT_EQ(s.entry_y, 30);
+    EXPECT_EQ(s.exit_x, 59);
+    EXPECT_EQ(s.exit_y, 30);
+    const CityRecord& city = city_current_record();
+    EXPECT_EQ(city.entry_point_grid_offset, map_grid_offset(59, 30));
+    EXPECT_EQ(city.exit_point_grid_offset, map_grid_offset(59, 30));
+    EXPECT_EQ(city.treasury, 1000);
+    EXPECT_EQ(year, -500);
+    EXPECT_EQ(savegame_held.earthquake_year, -496);
+    EXPECT_EQ(savegame_held.earthquake_step_ticks, 6);
+    EXPECT_GE(savegame_held.earthquake_length, 250);
+    EXPECT_LE(savegame_held.earthquake_length, 377);
+    EXPECT_EQ(savegame_held.scenario_end_year, -500 + 1000000);
+    EXPECT_EQ(route_grid_citizen[map_grid_offset(59, 30)], ROUTE_CITIZEN_CLEAR);
+    EXPECT_EQ(route_grid_citizen[map_grid_offset(60, 30)], ROUTE_BLOCKED);
 }
 
 }  // namespace

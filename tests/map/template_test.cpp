@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cityview/view_geometry.h"
 #include "map/grid.h"
 #include "map/new_map.h"
 #include "map/routing.h"
@@ -67,7 +68,9 @@ TEST(TerrainTemplate, EveryKitRectangleImportsAsAPlace) {
     map_fixture_new(40, 40);
     for (int32_t n = 0; n < MAP_TEMPLATE_COUNT; n++) {
         map_geometry.camera_x = 5;
+        cityview_orientation = 2;
         ASSERT_EQ(map_import_template(n), 1) << n;
+        EXPECT_EQ(cityview_orientation, 0);
         const MapGeometry& t = map_templates[n];
         // The whole block but the camera, which the import clamps to the new size.
         EXPECT_EQ(map_geometry.map_template_index, n);
