@@ -1,6 +1,279 @@
 #include "ui/file_dialog.h"
 
-// stub: replaced when its module is built
-char savegame_name_field[64];
-char savegame_name_kept[64];
-char mapfile_name_field[64];
+#include <cstring>
+
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "graphics/text.h"
+#include "scenario/editor_file_menu.h"
+#include "scenario/savegame.h"
+#include "shell/display.h"
+#include "shell/file.h"
+#include "shell/log.h"
+#include "shell/mouse.h"
+#include "ui/button.h"
+#include "ui/message_box.h"
+#include "ui/panel.h"
+#include "ui/textinput.h"
+#include "ui/window.h"
+#include "ui/window_frame.h"
+
+char savegame_name_field[FILE_NAME_FIELD_BYTES];
+char savegame_name_kept[FILE_NAME_FIELD_BYTES];
+char mapfile_name_field[FILE_NAME_FIELD_BYTES];
+
+int32_t file_dialog_count;
+int32_t file_dialog_scroll;
+int32_t file_dialog_selected;
+uint8_t file_dialog_error_countdown;
+int32_t file_dialog_error = FILE_ERROR_MISSING;
+uint8_t file_dialog_load;
+int32_t file_dialog_map_list;
+int32_t savegame_dialog_saved_window = WINDOW_CITY;
+int32_t file_dialog_hover_row;
+int32_t file_dialog_hover_image;
+
+namespace {
+
+constexpr int32_t TEXT_GROUP_FILES = 43;
+constexpr int32_t TEXT_FILES_HINT = 5;
+constexpr int IMAGE_GROUP_FILE_BUTTONS = 96;
+constexpr int32_t IMAGE_THUMB = 39;  // in the opening group
+constexpr int32_t ERROR_FRAMES = 100;
+
+constexpr DialogRow make_row(int n) {
+    return {160, static_cast<int16_t>(128 + 16 * n), 288, 16, file_dialog_row_click, n, 0};
+}
+constexpr DialogRow list_rows[FILE_DIALOG_ROWS] = {make_row(0), make_row(1), make_row(2),  make_row(3),
+                                                   make_row(4), make_row(5), make_row(6),  make_row(7),
+                                                   make_row(8), make_row(9), make_row(10), make_row(11)};
+
+// OK, cancel, scroll up, scroll down; param2 holds the picture's offset in its group.
+constexpr DialogRow savegame_buttons[4] = {
+    {344, 335, 34, 34, window_savegame_ok, 1, 0},
+    {392, 335, 34, 34, window_savegame_ok, 0, 4},
+    {464, 120, 34, 34, file_dialog_scroll_click, 0, 8},
+    {464, 300, 34, 34, file_dialog_scroll_click, 1, 12},
+};
+constexpr DialogRow mapfile_buttons[4] = {
+    {344, 335, 34, 34, window_mapfile_ok, 1, 0},
+    {392, 335, 34, 34, window_mapfile_ok, 0, 4},
+    {464, 120, 34, 34, file_dialog_scroll_click, 0, 8},
+    {464, 300, 34, 34, file_dialog_scroll_click, 1, 12},
+};
+
+void list_fill(const char* pattern) {
+    file_list(pattern);
+    file_dialog_count = file_list_count;
+    file_dialog_scroll = 0;
+    file_dialog_selected = 0;
+    file_dialog_error_countdown = 0;
+    file_dialog_map_list = 0;
+    textinput_entered = 0;
+}
+
+void dialog_input(int32_t slot, const DialogRow* buttons, void (*ok)(), uint8_t right_window) {
+    textinput_activate(slot);
+    if (textinput_entered) {
+        textinput_entered = 0;
+        button_param1 = 1;
+        ok();
+        return;
+    }
+    if (mouse_right_pressed) {
+        ui_window_id = right_window;
+        ui_redraw = 1;
+        return;
+    }
+    const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    file_dialog_hover_row = dialog_row_at(x0, y0, list_rows, FILE_DIALOG_ROWS);
+    if (dialog_rows_mouse(x0, y0, list_rows, FILE_DIALOG_ROWS)) return;
+    const int32_t hit = dialog_row_at(x0, y0, buttons, 4);
+    file_dialog_hover_image = hit ? 10 + hit : 0;
+    if (dialog_rows_mouse(x0, y0, buttons, 4)) return;
+    window_file_list_drag();
+}
+
+void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, const DialogRow* buttons) {
+    ui_buttons_redraw = 1;
+    const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    ui_draw_panel(x0 + 128, y0 + 40, 24, 21);
+    ui_draw_inner_panel(x0 + 144, y0 + 80, 20, 2);
+    ui_draw_inner_panel(x0 + 144, y0 + 120, 20, 13);
+    if (file_dialog_error_countdown > 0) {
+        file_dialog_error_countdown--;
+        text_draw_string_centred(TEXT_GROUP_FILES, file_dialog_error, x0 + title_x, y0 + 50, 304, FONT_LARGE_TITLE,
+                                 0xF800);
+    } else {
+        text_draw_string_centred(TEXT_GROUP_FILES, title_item, x0 + title_x, y0 + 50, 304, FONT_LARGE_TITLE, 0xFFFF);
+    }
+    text_draw_string(TEXT_GROUP_FILES, TEXT_FILES_HINT, x0 + 224, y0 + 342, FONT_NORMAL_BODY, 0xF800);
+    for (int32_t n = 0; n < FILE_DIALOG_ROWS; n++) {
+        const int32_t i = file_dialog_scroll + n;
+        if (i < 0 || i >= file_dialog_count || i >= 100) break;
+        char name[sizeof file_list_names[0]];
+        std::memcpy(name, file_list_names[i], sizeof name);
+        name[sizeof name - 1] = 0;
+        file_name_cut_ext(name);
+        const Font font = file_dialog_hover_row == n + 1 ? FONT_NORMAL_TEXT : FONT_NORMAL_PANEL;
+        text_draw(name, x0 + 160, y0 + 130 + 16 * n, font, 0);
+    }
+    for (int32_t b = 0; b < 4; b++) {
+        int32_t id = image_group_start[IMAGE_GROUP_FILE_BUTTONS] + buttons[b].param2;
+        if (file_dialog_hover_image == 11 + b) id++;
+        image_draw(id, x0 + buttons[b].x, y0 + buttons[b].y);
+    }
+    const int32_t active = textinput_active;
+    textinput_active = slot;
+    textinput_reset_state();
+    text_draw(slot == 2 ? savegame_name_field : mapfile_name_field, x0 + 160, y0 + 90, FONT_NORMAL_TEXT, 0);
+    textinput_draw_cursor(x0 + 160, y0 + 91, 0xFFFF);
+    textinput_active = active;
+    file_dialog_draw_thumb();
+}
+
+void open_dialog(uint8_t window, int load, char* field, const char* kept, int32_t slot) {
+    ui_window_id = window;
+    file_dialog_load = load ? 1 : 0;
+    if (kept) {
+        std::memset(field, 0, FILE_NAME_FIELD_BYTES);
+        std::strncpy(field, kept, FILE_NAME_FIELD_BYTES - 1);
+    }
+    field[FILE_NAME_FIELD_BYTES - 1] = 0;
+    textinput_activate_at_end(slot);
+    file_dialog_clear_hover();
+    ui_redraw = 1;
+}
+
+}  // namespace
+
+int file_dialog_name_valid(const char* name) {
+    if (!name) return 0;
+    size_t n = 0;
+    int visible = 0;
+    for (; n <= FILE_NAME_MAX_CHARS && name[n]; n++) {
+        const unsigned char c = static_cast<unsigned char>(name[n]);
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return 0;
+        if (c == '.' && name[n + 1] == '.') return 0;
+        if (c != ' ') visible = 1;
+    }
+    return n <= FILE_NAME_MAX_CHARS && visible && name[0] != '.';
+}
+
+void file_name_with_ext(char* name, const char* ext) {
+    name[FILE_NAME_FIELD_BYTES - 1] = 0;
+    file_name_cut_ext(name);
+    file_name_set_ext(name, ext);
+    file_name_add_ext(name, FILE_NAME_FIELD_BYTES);
+}
+
+void file_dialog_open_savegame(int load) {
+    list_fill("*.sav");
+    savegame_dialog_saved_window = WINDOW_CITY;
+    open_dialog(WINDOW_SAVEGAME_DIALOG, load, savegame_name_field, savegame_name_kept, 2);
+}
+
+void file_dialog_open_map(int load) {
+    list_fill("*.map");
+    open_dialog(WINDOW_MAPFILE_DIALOG, load, mapfile_name_field, nullptr, 4);
+}
+
+void file_dialog_fail(int32_t error) {
+    file_dialog_error = error;
+    file_dialog_error_countdown = ERROR_FRAMES;
+    ui_redraw = 1;
+}
+
+void file_dialog_clear_hover() {
+    file_dialog_hover_row = 0;
+    file_dialog_hover_image = 0;
+}
+
+void window_savegame_ok() {
+    file_dialog_clear_hover();
+    if (button_param1 == 0) {
+        ui_window_id = static_cast<uint8_t>(savegame_dialog_saved_window);
+        ui_redraw = 1;
+        return;
+    }
+    char* name = savegame_name_field;
+    if (!file_dialog_name_valid(name)) {
+        file_dialog_fail(FILE_ERROR_NAME);
+        return;
+    }
+    file_name_with_ext(name, "sav");
+    if (file_dialog_load && !file_exists_or_cd(name)) {
+        file_name_cut_ext(name);
+        file_dialog_fail(FILE_ERROR_MISSING);
+        return;
+    }
+    const int failed = file_dialog_load ? savegame_load(name) : savegame_save(name);
+    file_name_cut_ext(name);
+    if (failed) {
+        file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
+        return;
+    }
+    std::memcpy(savegame_name_kept, name, sizeof savegame_name_kept);
+    savegame_name_kept[sizeof savegame_name_kept - 1] = 0;
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+void file_dialog_scroll_click() {
+    if (file_dialog_count <= FILE_DIALOG_ROWS) return;
+    if (button_param1 == 0) {
+        if (file_dialog_scroll > 0) file_dialog_scroll--;
+    } else if (file_dialog_scroll + FILE_DIALOG_ROWS < file_dialog_count) {
+        file_dialog_scroll++;
+    }
+    file_dialog_error_countdown = 0;
+}
+
+int window_file_list_drag() {
+    if (file_dialog_count <= FILE_DIALOG_ROWS || !mouse_left_down) return 0;
+    const int32_t x = mouse_x - screen_ui_x, y = mouse_y - screen_ui_y;
+    if (x < 464 || x > 496 || y < 145 || y > 300) return 0;
+    int32_t t = y - 145;
+    if (t > 130) t = 130;
+    file_dialog_scroll = (file_dialog_count - FILE_DIALOG_ROWS) * (t * 100 / 130) / 100;
+    ui_redraw = 1;
+    return 1;
+}
+
+void file_dialog_row_click() {
+    const int32_t n = button_param1;
+    const int32_t i = file_dialog_scroll + n;
+    if (n < 0 || n >= file_dialog_count || i >= file_dialog_count || i >= 100) return;
+    file_dialog_selected = n;
+    const int map = ui_window_id == WINDOW_MAPFILE_DIALOG;
+    char* field = map ? mapfile_name_field : savegame_name_field;
+    std::memset(field, 0, FILE_NAME_FIELD_BYTES);
+    std::memcpy(field, file_list_names[i], FILE_NAME_FIELD_BYTES - 1);
+    textinput_activate_at_end(map ? 4 : 2);
+    file_dialog_error_countdown = 0;
+}
+
+void window_savegame_dialog_input() { dialog_input(2, savegame_buttons, window_savegame_ok, static_cast<uint8_t>(savegame_dialog_saved_window)); }
+
+void window_mapfile_dialog_input() { dialog_input(4, mapfile_buttons, window_mapfile_ok, WINDOW_CITY); }
+
+void window_savegame_dialog_draw() { dialog_draw(file_dialog_load, 160, 2, savegame_buttons); }
+
+void window_mapfile_dialog_draw() { dialog_draw(file_dialog_load + 3, 128, 4, mapfile_buttons); }
+
+void file_dialog_draw_thumb() {
+    int32_t id = image_group_start[IMAGE_GROUP_OPENING] + IMAGE_THUMB;
+    if (file_dialog_map_list == 1) {
+        if (file_dialog_count < 16) return;
+        const int32_t p = file_dialog_scroll == 0                       ? 0
+                          : file_dialog_scroll + 15 >= file_dialog_count ? 100
+                                                                         : file_dialog_scroll * 100 / (file_dialog_count - 15);
+        image_draw(id, screen_ui_x + 284, screen_ui_y + 245 + 164 * p / 100);
+        return;
+    }
+    if (file_dialog_count <= FILE_DIALOG_ROWS) return;
+    const int32_t p = file_dialog_scroll == 0                                    ? 0
+                      : file_dialog_scroll + FILE_DIALOG_ROWS >= file_dialog_count ? 100
+                                                                                   : file_dialog_scroll * 100 / (file_dialog_count - FILE_DIALOG_ROWS);
+    image_draw(id, screen_ui_x + 472, screen_ui_y + 145 + 130 * p / 100);
+}

@@ -1,5 +1,251 @@
 #include "ui/popup_value.h"
 
-// stub: replaced when its module is built
-void popup_number_key(uint8_t) {}
-void popup_number_enter() {}
+#include <array>
+
+#include "graphics/shapes.h"
+#include "graphics/text.h"
+#include "map/grid.h"
+#include "map/terrain_template.h"
+#include "scenario/editor_file_menu.h"
+#include "scenario/empire.h"
+#include "scenario/mapfile.h"
+#include "shell/log.h"
+#include "shell/mouse.h"
+#include "shell/sound.h"
+#include "ui/button.h"
+#include "ui/message_box.h"
+#include "ui/panel.h"
+#include "ui/window.h"
+
+NumberPopup popup_number;
+ListPopup popup_list;
+int32_t popup_number_saved_window;
+int32_t popup_list_saved_window;
+int32_t empire_window_input_delay;
+int32_t popup_number_hover;
+int32_t popup_list_hover;
+
+namespace {
+
+constexpr int32_t TEXT_GROUP_POPUP = 44;
+constexpr int32_t TEXT_POPUP_OK = 16;
+constexpr int32_t TEXT_POPUP_CANCEL = 17;
+constexpr uint16_t COLOUR_HOVER = 0x02BF;
+constexpr int32_t NUMBER_DIGITS_LIMIT = 9;  // more would overflow the value
+constexpr int32_t LIST_ROWS = 40;
+constexpr int32_t LIST_VALUE_ROWS = 11;
+
+// Digits 1..9, 0, OK, cancel: the order of the hover numbers.
+constexpr std::array<DialogRow, 12> keypad_rows = {{
+    {5, 35, 25, 25, popup_number_digit, 1, 0},
+    {35, 35, 25, 25, popup_number_digit, 2, 0},
+    {65, 35, 25, 25, popup_number_digit, 3, 0},
+    {5, 65, 25, 25, popup_number_digit, 4, 0},
+    {35, 65, 25, 25, popup_number_digit, 5, 0},
+    {65, 65, 25, 25, popup_number_digit, 6, 0},
+    {5, 95, 25, 25, popup_number_digit, 7, 0},
+    {35, 95, 25, 25, popup_number_digit, 8, 0},
+    {65, 95, 25, 25, popup_number_digit, 9, 0},
+    {5, 125, 25, 25, popup_number_digit, 0, 0},
+    {35, 125, 55, 25, popup_number_ok, 1, 0},
+    {5, 155, 115, 25, popup_number_cancel, 1, 0},
+}};
+
+constexpr std::array<int32_t, LIST_VALUE_ROWS> list_values = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12};
+
+constexpr std::array<DialogRow, LIST_VALUE_ROWS> make_value_rows() {
+    std::array<DialogRow, LIST_VALUE_ROWS> rows{};
+    for (int n = 0; n < LIST_VALUE_ROWS; n++)
+        rows[n] = {5, static_cast<int16_t>(4 + 20 * n), 190, 18, popup_list_pick, list_values[n], 0};
+    return rows;
+}
+
+constexpr std::array<DialogRow, LIST_ROWS> make_plain_rows() {
+    std::array<DialogRow, LIST_ROWS> rows{};
+    for (int n = 0; n < LIST_ROWS; n++)
+        rows[n] = {static_cast<int16_t>(n < 20 ? 5 : 205), static_cast<int16_t>(4 + 20 * (n % 20)), 190, 18,
+                   popup_list_pick, n, 0};
+    return rows;
+}
+
+constexpr std::array<DialogRow, LIST_VALUE_ROWS> list_value_rows = make_value_rows();
+constexpr std::array<DialogRow, LIST_ROWS> list_plain_rows = make_plain_rows();
+
+const DialogRow* list_rows(int32_t* count) {
+    if (popup_list.mode == 1) {
+        *count = popup_list.count < LIST_VALUE_ROWS ? popup_list.count : LIST_VALUE_ROWS;
+        return list_value_rows.data();
+    }
+    *count = popup_list.count;
+    return list_plain_rows.data();
+}
+
+// Writes v into the target of the given width, within what that target holds.
+void write_target(int32_t width, uint8_t* t8, int16_t* t16, int32_t* t32, int32_t v) {
+    if (width == 1 && t8) {
+        *t8 = static_cast<uint8_t>(v > 255 ? 255 : v);
+    } else if (width == 2 && t16) {
+        *t16 = static_cast<int16_t>(v > 32767 ? 32767 : v);
+    } else if (width == 4 && t32) {
+        *t32 = v;
+    } else {
+        log_line("ERR:Popup without a target of its width ", nullptr, width + 1);
+    }
+}
+
+void close_to(int32_t window) {
+    ui_window_id = static_cast<uint8_t>(window);
+    ui_redraw = 1;
+}
+
+}  // namespace
+
+void popup_number_open(int32_t x, int32_t y, int32_t width, uint8_t* target8, int16_t* target16, int32_t* target32,
+                       int32_t mode, int32_t max_digits, int32_t max_value) {
+    if (max_digits > NUMBER_DIGITS_LIMIT) max_digits = NUMBER_DIGITS_LIMIT;
+    popup_number = {x, y, width, target8, target16, target32, mode, max_digits, max_value, 0, 0};
+    popup_number_saved_window = ui_window_id;
+    popup_number_hover = 0;
+    ui_window_id = WINDOW_NUMBER_POPUP;
+    ui_redraw = 1;
+}
+
+void popup_number_digit() {
+    if (popup_number.digits >= popup_number.max_digits) return;
+    popup_number.value = popup_number.value * 10 + button_param1;
+    popup_number.digits++;
+    ui_redraw = 1;
+    sound_effect_restart(4);
+}
+
+void popup_number_key(uint8_t c) {
+    if (ui_window_id != WINDOW_NUMBER_POPUP || c < '0' || c > '9') return;
+    button_param1 = c - '0';
+    popup_number_digit();
+}
+
+void popup_number_enter() {
+    if (ui_window_id != WINDOW_NUMBER_POPUP) return;
+    button_param1 = 1;
+    popup_number_ok();
+}
+
+void popup_number_ok() {
+    NumberPopup& p = popup_number;
+    int32_t sign = 1;
+    if ((p.target_width == 2 && p.target16 && *p.target16 < 0) || (p.target_width == 4 && p.target32 && *p.target32 < 0))
+        sign = -1;
+    int32_t value = p.value > p.max_value ? p.max_value : p.value;
+    write_target(p.target_width, p.target8, p.target16, p.target32, value);
+    if (sign < 0) {
+        if (p.target_width == 2 && p.target16) *p.target16 = static_cast<int16_t>(-*p.target16);
+        if (p.target_width == 4 && p.target32) *p.target32 = -*p.target32;
+    }
+    if (p.mode == 1 && p.target32) {
+        int32_t n = *p.target32 - 1;
+        *p.target32 = n;
+        if (n >= 0 && n <= 33) {
+            map_geometry.map_template_index = n;
+            map_import_template(n);
+            map_geometry.camera_x = 76;
+            map_geometry.camera_y = 152;
+        }
+    } else if (p.mode == 2) {
+        empire_copy_from(value - 1);
+    }
+    mapfile_saved = 0;
+    close_to(popup_number_saved_window);
+}
+
+void popup_number_cancel() { close_to(popup_number_saved_window); }
+
+void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
+                     int32_t* target32, int32_t mode, int32_t width) {
+    if (count < 0 || count > LIST_ROWS) {
+        log_line("ERR:List popup item count out of range ", nullptr, count + 1);
+        count = count < 0 ? 0 : LIST_ROWS;
+    }
+    popup_list = {x, y, count, text_group, target8, target16, target32, mode, width};
+    popup_list_saved_window = ui_window_id;
+    popup_list_hover = 0;
+    empire_window_input_delay = 20;
+    ui_window_id = WINDOW_LIST_POPUP;
+    ui_redraw = 1;
+}
+
+void popup_list_pick() {
+    const ListPopup& p = popup_list;
+    const int32_t v = button_param1;
+    write_target(p.target_width, p.target8, p.target16, p.target32, v);
+    // The size list of a new map changes nothing until the map is made.
+    if (p.mode != 2) mapfile_saved = 0;
+    // Back first: making the new map must not leave the popup showing.
+    close_to(popup_list_saved_window);
+    if (p.mode == 2 && p.target32 && *p.target32 >= 0 && *p.target32 <= 5) editor_new_map_make(*p.target32);
+    if (p.mode == 3 && v == 3 && p.target16) *p.target16 = 4;
+    empire_window_input_delay = 20;
+}
+
+void window_number_popup_input() {
+    if (mouse_right_pressed) {
+        popup_number_cancel();
+        return;
+    }
+    popup_number_hover = dialog_row_at(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
+    dialog_rows_mouse(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
+}
+
+void window_list_popup_input() {
+    if (mouse_right_pressed) {
+        close_to(popup_list_saved_window);
+        return;
+    }
+    int32_t count = 0;
+    const DialogRow* rows = list_rows(&count);
+    popup_list_hover = dialog_row_at(popup_list.x, popup_list.y, rows, count);
+    dialog_rows_mouse(popup_list.x, popup_list.y, rows, count);
+}
+
+void popup_number_draw(int32_t x, int32_t y) {
+    ui_draw_panel(x - 16, y - 16, 8, 14);
+    shape_fill_rect(x, y, 96, 30, 0);
+    if (popup_number.digits > 0)
+        text_draw_number_centred(popup_number.value, 0, "", x - 8, y + 3, 96, FONT_LARGE_SPACED, 0xF800);
+    for (size_t i = 0; i < keypad_rows.size(); i++) {
+        const DialogRow& r = keypad_rows[i];
+        const uint16_t colour = popup_number_hover == static_cast<int32_t>(i + 1) ? COLOUR_HOVER : 0;
+        const int32_t rx = x + r.x, ry = y + r.y;
+        if (i < 10) {
+            shape_draw_rect(rx, ry, 25, 25, colour);
+            text_draw_number_centred(r.param1, 0, "", rx, ry + 5, 25, FONT_LARGE_SPACED, colour);
+        } else {
+            const int32_t w = i == 10 ? 55 : 85;
+            shape_draw_rect(rx, ry, w, 25, colour);
+            text_draw_string_centred(TEXT_GROUP_POPUP, i == 10 ? TEXT_POPUP_OK : TEXT_POPUP_CANCEL, rx, ry + 6, w,
+                                     FONT_NORMAL_SPACED, colour);
+        }
+    }
+}
+
+void popup_list_draw(int32_t x, int32_t y) {
+    const int32_t n = popup_list.count;
+    if (n == LIST_ROWS) {
+        ui_draw_panel(x, y, 26, 26);
+        for (int32_t i = 0; i < n; i++) {
+            const int32_t cx = x + (i < 20 ? 5 : 205), row = i % 20;
+            const uint16_t colour = popup_list_hover == i + 1 ? COLOUR_HOVER : 0;
+            shape_draw_rect(cx, y + 6 + 20 * row, 196, 18, colour);
+            text_draw_string_centred(popup_list.text_group, i, cx, y + 9 + 20 * row, 196, FONT_NORMAL_SPACED, colour);
+        }
+        return;
+    }
+    const int32_t width = popup_list_saved_window == WINDOW_EMPIRE_EDITOR ? 13 : 15;
+    ui_draw_panel(x, y, width, (20 * n + 24) / 16);
+    for (int32_t i = 0; i < n; i++) {
+        const uint16_t colour = popup_list_hover == i + 1 ? COLOUR_HOVER : 0;
+        text_draw_string_centred(popup_list.text_group, i, x + 5, y + 11 + 20 * i, 196, FONT_NORMAL_SPACED, colour);
+    }
+}
+
+void window_number_popup_draw() { popup_number_draw(popup_number.x, popup_number.y); }
+void window_list_popup_draw() { popup_list_draw(popup_list.x, popup_list.y); }

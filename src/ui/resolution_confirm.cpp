@@ -1,4 +1,62 @@
 #include "ui/resolution_confirm.h"
 
-// stub: replaced when its module is built
-void window_resolution_confirm_open() {}
+#include "graphics/shapes.h"
+#include "graphics/text.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "shell/display.h"
+#include "shell/keys.h"
+#include "shell/settings.h"
+#include "ui/message_box.h"
+#include "ui/panel.h"
+#include "ui/window.h"
+
+uint32_t resolution_confirm_time;
+
+namespace {
+
+constexpr uint32_t CONFIRM_MS = 10000;
+constexpr DialogRow keep_row[] = {{160, 112, 160, 32, resolution_keep_click, 0, 0}};
+int32_t keep_hover;
+
+}  // namespace
+
+void window_resolution_confirm_open() {
+    if (settings_resolution <= settings_resolution_confirmed || settings_resolution <= 1) return;
+    resolution_confirm_time = clock_ms();
+    ui_window_id = WINDOW_RESOLUTION_CONFIRM;
+    ui_redraw = 1;
+}
+
+void resolution_keep_click() {
+    settings_resolution_confirmed = settings_resolution;
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+void window_resolution_revert() {
+    PlatEvent e{};
+    e.type = PLAT_EV_KEY_DOWN;
+    e.key = KEY_F7;
+    events_post(&e);
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+void window_resolution_confirm_draw() {
+    screen_clear();
+    ui_draw_panel(screen_ui_x + 80, screen_ui_y + 64, 30, 10);
+    text_draw_wrapped(146, 0, screen_ui_x + 112, screen_ui_y + 94, 416, FONT_NORMAL_BODY, 0);
+}
+
+void window_resolution_confirm_draw_button() {
+    ui_draw_button_frame(0, screen_ui_x + 240, screen_ui_y + 176, 160, 32, keep_hover);
+    text_draw_string_centred(18, 3, screen_ui_x + 240, screen_ui_y + 187, 160, FONT_NORMAL_BODY, 0);
+}
+
+void window_resolution_confirm_input() {
+    const int32_t x0 = screen_ui_x + 80, y0 = screen_ui_y + 64;
+    keep_hover = dialog_row_at(x0, y0, keep_row, 1) != 0;
+    if (dialog_rows_mouse(x0, y0, keep_row, 1)) return;
+    if (clock_ms() - resolution_confirm_time > CONFIRM_MS) window_resolution_revert();
+}

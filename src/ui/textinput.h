@@ -1,17 +1,44 @@
-// Text-input fields: the registered slots, the active one and the edit mode.
-// Owned by the text-input module; the window procedure edits the active field,
-// text drawing reads its cursor to capture the caret.
+// Text-input fields: the six registered slots (player name, the two file
+// names, the scenario name and description), the active one, the edit mode
+// and the Enter flag. Registered at start-up and after a map load; the window
+// procedure edits the active field, the window showing it activates it each
+// frame, and text drawing reads its cursor to capture the caret.
 #pragma once
 #include <cstdint>
 
 inline constexpr int TEXTINPUT_SLOTS = 7;  // slots 1..6; 0 means none
 
-extern int32_t textinput_active;
+// Per slot; the buffer belongs to whoever holds the text (at least max + 1 bytes).
+extern char* textinput_buffer[TEXTINPUT_SLOTS];
 extern int32_t textinput_cursor[TEXTINPUT_SLOTS];
+extern int32_t textinput_length[TEXTINPUT_SLOTS];
+extern int32_t textinput_max_chars[TEXTINPUT_SLOTS];
+extern int32_t textinput_max_width[TEXTINPUT_SLOTS];
+extern uint8_t textinput_file_name_flag[TEXTINPUT_SLOTS];  // 1 refuses ' , . ? !
+extern int32_t textinput_font[TEXTINPUT_SLOTS];
+
+extern int32_t textinput_active;
 extern uint8_t textinput_insert_mode;  // 1 insert, 0 overwrite
+extern uint8_t textinput_entered;      // set by Enter; polled and cleared by the owner
+extern int32_t textinput_status;       // last limit check: 0 fine, 1 cursor was past the end, 2 full
 
 // Cursor of the active field (0 when none is active).
 int32_t textinput_active_cursor();
+
+// Fills a slot: its buffer, limits and font; cursor and length 0.
+void textinput_register(int32_t slot, char* buffer, int32_t max_chars, int32_t max_width, int32_t file_name_flag,
+                        int32_t font);
+// Makes the slot the active field and counts its length; the cursor stays.
+void textinput_activate(int32_t slot);
+// Activates the slot with its cursor after the last character.
+void textinput_activate_at_end(int32_t slot);
+// Clears the caret capture and the running text state before a field is drawn.
+void textinput_reset_state();
+void textinput_check();
+// 1 when the field's filter lets the character in.
+int textinput_accepts(uint8_t c, int file_name_flag);
+void textinput_insert_char(uint8_t c);
+void textinput_delete_at_cursor();
 
 // Keys and characters the window procedure hands to the active field.
 void textinput_type_char(uint8_t c);
@@ -23,5 +50,3 @@ void textinput_cursor_home();
 void textinput_cursor_left();
 void textinput_cursor_right();
 void textinput_toggle_insert();
-// Fills a slot: its buffer, limits and font; cursor and length 0.
-void textinput_register(int32_t slot, char* buffer, int32_t max_chars, int32_t max_width, int32_t file_name_flag, int32_t font);

@@ -4,6 +4,11 @@
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
 #include "cityview/window_city.h"
 #include "shell/frame_windows.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "ui/option_windows.h"
+#include "ui/popup_value.h"
+#include "ui/resolution_confirm.h"
 #include "ui/title.h"
 #include "ui/window.h"
 
@@ -18,13 +23,13 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
     /* 8  OVERLAY_MENU */ {nullptr, nullptr, nullptr},
     /* 9  INFO */ {nullptr, nullptr, nullptr},
-    /* 10 DISPLAY_OPTIONS */ {nullptr, nullptr, nullptr},
-    /* 11 SOUND_OPTIONS */ {nullptr, nullptr, nullptr},
-    /* 12 SPEED_OPTIONS */ {nullptr, nullptr, nullptr},
-    /* 13 SAVEGAME_DIALOG */ {nullptr, nullptr, nullptr},
-    /* 14 NUMBER_POPUP */ {nullptr, nullptr, nullptr},
-    /* 15 LIST_POPUP */ {nullptr, nullptr, nullptr},
-    /* 16 MAPFILE_DIALOG */ {nullptr, nullptr, nullptr},
+    /* 10 DISPLAY_OPTIONS */ {nullptr, window_display_options_draw, window_display_options_input},
+    /* 11 SOUND_OPTIONS */ {window_sound_options_draw, window_sound_options_draw_arrows, window_sound_options_input},
+    /* 12 SPEED_OPTIONS */ {window_speed_options_draw, window_speed_options_draw_arrows, window_speed_options_input},
+    /* 13 SAVEGAME_DIALOG */ {nullptr, window_savegame_dialog_draw, window_savegame_dialog_input},
+    /* 14 NUMBER_POPUP */ {nullptr, window_number_popup_draw, window_number_popup_input},
+    /* 15 LIST_POPUP */ {nullptr, window_list_popup_draw, window_list_popup_input},
+    /* 16 MAPFILE_DIALOG */ {nullptr, window_mapfile_dialog_draw, window_mapfile_dialog_input},
     /* 17 MESSAGE_LIST */ {nullptr, nullptr, nullptr},
     /* 18 WINDOW_18 */ {nullptr, nullptr, nullptr},
     /* 19 VIDEO */ {nullptr, window_video_foreground, window_video_input},
@@ -70,12 +75,12 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 59 BRIEFING_REVIEW */ {nullptr, nullptr, nullptr},
     /* 60 EDITOR_TITLE */ {window_editor_title_draw, nullptr, window_editor_title_input},
     /* 61 MAP_LIST */ {nullptr, nullptr, nullptr},
-    /* 62 RESOLUTION_CONFIRM */ {nullptr, nullptr, nullptr},
+    /* 62 RESOLUTION_CONFIRM */ {window_resolution_confirm_draw, window_resolution_confirm_draw_button, window_resolution_confirm_input},
     /* 63 POPUP_CONFIRM */ {nullptr, nullptr, nullptr},
     /* 64 VIDEO_INTRO */ {nullptr, nullptr, window_video_intro_input},
     /* 65 VIDEO_CREDITS */ {nullptr, nullptr, window_video_credits_input},
     /* 66 VICTORY_TRANSITION */ {nullptr, nullptr, nullptr},
     /* 67 MISSION_WON */ {nullptr, nullptr, nullptr},
     /* 68 VIDEO_LOGO */ {nullptr, nullptr, window_video_logo_input},
-    /* 69 MAP_SAVE_QUESTION */ {nullptr, nullptr, nullptr},
+    /* 69 MAP_SAVE_QUESTION */ {window_map_save_question_draw, window_map_save_question_draw_buttons, window_map_save_question_input},
 }};

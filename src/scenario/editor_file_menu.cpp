@@ -1,0 +1,107 @@
+#include "scenario/editor_file_menu.h"
+
+#include "map/new_map.h"
+#include "platform/window.h"
+#include "scenario/mapfile.h"
+#include "scenario/scenario_settings.h"
+#include "scenario/scenario_start.h"
+#include "shell/file.h"
+#include "shell/mouse.h"
+#include "shell/text.h"
+#include "ui/button.h"
+#include "ui/file_dialog.h"
+#include "ui/popup_value.h"
+#include "ui/window.h"
+
+int32_t editor_save_asked;
+int32_t editor_new_map_size;
+
+namespace {
+
+constexpr int32_t TEXT_GROUP_QUESTIONS = 146;
+constexpr int32_t TEXT_DISCARD_CAPTION = 4;
+constexpr int32_t TEXT_DISCARD_QUESTION = 5;
+constexpr int32_t TEXT_GROUP_MAP_SIZES = 33;
+
+}  // namespace
+
+int editor_discard_ok() {
+    if (mapfile_saved == 1) return 1;
+    text_select(TEXT_GROUP_QUESTIONS, TEXT_DISCARD_CAPTION);
+    text_select_second(TEXT_GROUP_QUESTIONS, TEXT_DISCARD_QUESTION);
+    int yes = platform_ask_yes_no(text_current, text_current_second);
+    // The box took every release that happened while it was up.
+    mouse_buttons = 0;
+    ui_redraw = 1;
+    return yes;
+}
+
+void editor_new_map_click() {
+    if (!editor_discard_ok()) return;
+    // The map counts as saved only once the new one is made: leaving the size
+    // list without a choice keeps the edits and their unsaved mark.
+    editor_new_map_size = 6;
+    popup_list_open(50, 50, 7, TEXT_GROUP_MAP_SIZES, nullptr, nullptr, &editor_new_map_size, 2, 4);
+}
+
+void editor_new_map_make(int32_t size) {
+    scenario_init(nullptr, size);
+    mapfile_saved = 1;
+    editor_save_asked = 0;
+}
+
+void editor_load_map_click() {
+    if (!editor_discard_ok()) return;
+    file_dialog_open_map(1);
+}
+
+void editor_save_map_click() {
+    if (scenario_map_settings.empire_id > 0 || editor_save_asked) {
+        file_dialog_open_map(0);
+        return;
+    }
+    editor_save_asked = 1;
+    ui_window_id = WINDOW_MAP_SAVE_QUESTION;
+    ui_redraw = 1;
+}
+
+void editor_save_map_anyway() { file_dialog_open_map(0); }
+
+void window_mapfile_ok() {
+    file_dialog_clear_hover();
+    if (button_param1 == 0) {
+        ui_window_id = WINDOW_CITY;
+        ui_redraw = 1;
+        return;
+    }
+    char* name = mapfile_name_field;
+    if (!file_dialog_name_valid(name)) {
+        file_dialog_fail(FILE_ERROR_NAME);
+        return;
+    }
+    file_name_with_ext(name, "map");
+    if (file_dialog_load && !file_exists_or_cd(name)) {
+        file_name_cut_ext(name);
+        file_dialog_fail(FILE_ERROR_MISSING);
+        return;
+    }
+    int ok;
+    if (file_dialog_load) {
+        // A file that is missing or refused leaves the current map as it was:
+        // it is read once to check before the map is cleared and rebuilt.
+        ok = mapfile_load(name) == 0;
+        if (ok) {
+            map_load_and_rebuild();
+            mapfile_saved = 1;
+        }
+    } else {
+        ok = mapfile_save(name) == 0;
+    }
+    file_name_cut_ext(name);
+    if (!ok) {
+        file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
+        return;
+    }
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}

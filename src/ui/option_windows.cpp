@@ -1,0 +1,276 @@
+#include "ui/option_windows.h"
+
+#include "city/citysound.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "graphics/text.h"
+#include "platform/events.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/keys.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
+#include "shell/sound.h"
+#include "ui/button.h"
+#include "ui/message_box.h"
+#include "ui/panel.h"
+#include "ui/window.h"
+#include "ui/window_frame.h"
+
+SoundSettingsCopy sound_options_saved;
+int32_t speed_options_saved_game;
+int32_t speed_options_saved_scroll;
+int32_t option_hover_row;
+
+namespace {
+
+constexpr uint16_t COLOUR_ROW = 0x02BF;
+constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
+constexpr int32_t ARROW_DOWN_IMAGE = 17;  // of the opening group
+constexpr int32_t ARROW_UP_IMAGE = 15;
+
+constexpr DialogRow display_rows[] = {
+    {144, 136, 192, 20, display_fullscreen_click, 0, 0},  {144, 160, 192, 20, display_resolution_click, 1, 0},
+    {144, 184, 192, 20, display_resolution_click, 2, 0},  {144, 208, 192, 20, display_resolution_click, 3, 0},
+    {144, 232, 192, 20, dialog_close_click, 0, 0},
+};
+constexpr DialogRow sound_rows[] = {
+    {64, 162, 224, 20, sound_toggle_click, 1, 0},    {64, 192, 224, 20, sound_toggle_click, 2, 0},
+    {64, 222, 224, 20, sound_toggle_click, 3, 0},    {64, 252, 224, 20, sound_toggle_click, 4, 0},
+    {144, 296, 192, 20, dialog_close_click, 0, 0},   {144, 326, 192, 20, sound_options_cancel, 0, 0},
+};
+// Relative to origin + (208, 60): one lower (param1 1) at x 112, one higher at x 136.
+constexpr DialogRow sound_arrows[] = {
+    {112, 100, 24, 24, sound_music_volume_click, 1, ARROW_DOWN_IMAGE},
+    {136, 100, 24, 24, sound_music_volume_click, 0, ARROW_UP_IMAGE},
+    {112, 130, 24, 24, sound_speech_volume_click, 1, ARROW_DOWN_IMAGE},
+    {136, 130, 24, 24, sound_speech_volume_click, 0, ARROW_UP_IMAGE},
+    {112, 160, 24, 24, sound_effects_volume_click, 1, ARROW_DOWN_IMAGE},
+    {136, 160, 24, 24, sound_effects_volume_click, 0, ARROW_UP_IMAGE},
+    {112, 190, 24, 24, sound_city_volume_click, 1, ARROW_DOWN_IMAGE},
+    {136, 190, 24, 24, sound_city_volume_click, 0, ARROW_UP_IMAGE},
+};
+constexpr DialogRow speed_rows[] = {
+    {144, 232, 192, 20, dialog_close_click, 0, 0},
+    {144, 262, 192, 20, speed_options_cancel, 0, 0},
+};
+// Relative to origin + (128, 40).
+constexpr DialogRow speed_arrows[] = {
+    {112, 100, 24, 24, window_speed_game_step, 1, ARROW_DOWN_IMAGE},
+    {136, 100, 24, 24, window_speed_game_step, 0, ARROW_UP_IMAGE},
+    {112, 136, 24, 24, speed_scroll_step_click, 1, ARROW_DOWN_IMAGE},
+    {136, 136, 24, 24, speed_scroll_step_click, 0, ARROW_UP_IMAGE},
+};
+
+void post_key(int32_t key) {
+    PlatEvent e{};
+    e.type = PLAT_EV_KEY_DOWN;
+    e.key = static_cast<uint8_t>(key);
+    events_post(&e);
+}
+
+void close_to_city() {
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+int32_t step_within(int32_t value, int32_t lower, int32_t step, int32_t low, int32_t high) {
+    value += lower ? -step : step;
+    return value < low ? low : value > high ? high : value;
+}
+
+void music_follow_switch() {
+    if (settings_music_on) {
+        citysound_music_reset();
+        citysound_music_update();
+    } else {
+        sound_stream_stop(0);
+    }
+}
+
+void volumes_apply() {
+    sound_stream_set_volume(settings_music_volume, 0);
+    sound_stream_set_volume(settings_speech_volume, 1);
+    sound_effects_set_volume(settings_effects_volume, 1, 30);
+    sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
+}
+
+uint16_t row_colour(int32_t row) { return option_hover_row == row ? COLOUR_ROW_HOVER : COLOUR_ROW; }
+
+void draw_arrows(int32_t x0, int32_t y0, const DialogRow* rows, int32_t count) {
+    for (int32_t i = 0; i < count; i++)
+        image_draw(image_group_start[IMAGE_GROUP_OPENING] + rows[i].param2, x0 + rows[i].x, y0 + rows[i].y);
+}
+
+// Rows first, then the arrows; a right release returns to the map view.
+void options_input(const DialogRow* rows, int32_t count, const DialogRow* arrows, int32_t arrow_count, int32_t ax,
+                   int32_t ay) {
+    if (mouse_right_released) {
+        close_to_city();
+        return;
+    }
+    option_hover_row = dialog_row_at(screen_ui_x, screen_ui_y, rows, count);
+    if (dialog_rows_mouse(screen_ui_x, screen_ui_y, rows, count)) return;
+    if (arrows) dialog_rows_mouse(screen_ui_x + ax, screen_ui_y + ay, arrows, arrow_count);
+}
+
+}  // namespace
+
+void sound_options_remember() {
+    sound_options_saved = {settings_music_on,    settings_speech_on,    settings_effects_on,
+                           settings_city_sounds_on, settings_music_volume, settings_speech_volume,
+                           settings_effects_volume, settings_city_sounds_volume};
+}
+
+void speed_options_remember() {
+    speed_options_saved_game = settings_game_speed;
+    speed_options_saved_scroll = settings_scroll_speed;
+}
+
+void display_fullscreen_click() {
+    post_key(KEY_F6);
+    close_to_city();
+}
+
+void display_resolution_click() {
+    if (button_param1 >= 1 && button_param1 <= 3) post_key(KEY_F7 + button_param1 - 1);
+    ui_window_id = WINDOW_CITY;
+}
+
+void dialog_close_click() { close_to_city(); }
+
+void sound_toggle_click() {
+    switch (button_param1) {
+    case 1:
+        settings_music_on = settings_music_on ? 0 : 1;
+        music_follow_switch();
+        break;
+    case 2:
+        settings_speech_on = settings_speech_on ? 0 : 1;
+        if (!settings_speech_on) sound_stream_stop(1);
+        break;
+    case 3: settings_effects_on = settings_effects_on ? 0 : 1; break;
+    case 4: settings_city_sounds_on = settings_city_sounds_on ? 0 : 1; break;
+    default: break;
+    }
+    ui_redraw = 1;
+}
+
+void sound_music_volume_click() {
+    settings_music_volume = step_within(settings_music_volume, button_param1, 1, 0, 100);
+    sound_stream_set_volume(settings_music_volume, 0);
+    ui_redraw = 1;
+}
+
+void sound_speech_volume_click() {
+    settings_speech_volume = step_within(settings_speech_volume, button_param1, 1, 0, 100);
+    sound_stream_set_volume(settings_speech_volume, 1);
+    ui_redraw = 1;
+}
+
+void sound_effects_volume_click() {
+    settings_effects_volume = step_within(settings_effects_volume, button_param1, 1, 0, 100);
+    sound_effects_set_volume(settings_effects_volume, 1, 30);
+    ui_redraw = 1;
+}
+
+void sound_city_volume_click() {
+    settings_city_sounds_volume = step_within(settings_city_sounds_volume, button_param1, 1, 0, 100);
+    sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
+    ui_redraw = 1;
+}
+
+void sound_options_cancel() {
+    const SoundSettingsCopy& s = sound_options_saved;
+    settings_music_on = s.music_on;
+    settings_speech_on = s.speech_on;
+    settings_effects_on = s.effects_on;
+    settings_city_sounds_on = s.city_sounds_on;
+    settings_music_volume = s.music_volume;
+    settings_speech_volume = s.speech_volume;
+    settings_effects_volume = s.effects_volume;
+    settings_city_sounds_volume = s.city_sounds_volume;
+    music_follow_switch();
+    volumes_apply();
+    close_to_city();
+}
+
+void window_speed_game_step() {
+    if (editor_mode) return;
+    settings_game_speed = step_within(settings_game_speed, button_param1, 10, 10, 100);
+    ui_redraw = 1;
+}
+
+void speed_scroll_step_click() {
+    settings_scroll_speed = step_within(settings_scroll_speed, button_param1, 10, 0, 100);
+    ui_redraw = 1;
+}
+
+void speed_options_cancel() {
+    settings_game_speed = speed_options_saved_game;
+    settings_scroll_speed = speed_options_saved_scroll;
+    close_to_city();
+}
+
+void window_display_options_draw() {
+    const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    ui_draw_panel(x0 + 96, y0 + 80, 18, 12);
+    for (int32_t i = 0; i < 5; i++) ui_draw_menu_row(2, x0 + 128, y0 + 136 + 24 * i, 14, option_hover_row == i + 1 ? 1 : 2);
+    text_draw_string_centred(42, 0, x0 + 128, y0 + 94, 224, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(42, settings_fullscreen ? 2 : 1, x0 + 128, y0 + 140, 224, FONT_NORMAL_PANEL, row_colour(1));
+    for (int32_t i = 0; i < 4; i++)
+        text_draw_string_centred(42, 3 + i, x0 + 128, y0 + 164 + 24 * i, 224, FONT_NORMAL_PANEL, row_colour(2 + i));
+    ui_clip_reset();
+    window_open_anim[2] = 50;
+}
+
+void window_sound_options_draw() {
+    const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    ui_draw_panel(x0 + 48, y0 + 80, 24, 18);
+    for (int32_t i = 0; i < 4; i++) ui_draw_menu_row(3, x0 + 64, y0 + 162 + 30 * i, 15, option_hover_row == i + 1 ? 1 : 2);
+    ui_draw_menu_row(3, x0 + 144, y0 + 296, 12, option_hover_row == 5 ? 1 : 2);
+    ui_draw_menu_row(3, x0 + 144, y0 + 326, 12, option_hover_row == 6 ? 1 : 2);
+    text_draw_string_centred(46, 0, x0 + 96, y0 + 92, 288, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(46, 12, x0 + 128, y0 + 300, 224, FONT_NORMAL_PANEL, row_colour(5));
+    text_draw_string_centred(46, 9, x0 + 128, y0 + 330, 224, FONT_NORMAL_PANEL, row_colour(6));
+    text_draw_string(46, 10, x0 + 112, y0 + 142, FONT_SMALL, 0);
+    text_draw_string(46, 11, x0 + 336, y0 + 142, FONT_SMALL, 0);
+    const uint8_t on[4] = {settings_music_on, settings_speech_on, settings_effects_on, settings_city_sounds_on};
+    const int32_t volume[4] = {settings_music_volume, settings_speech_volume, settings_effects_volume,
+                               settings_city_sounds_volume};
+    for (int32_t i = 0; i < 4; i++) {
+        const int32_t y = y0 + 166 + 30 * i;
+        text_draw_string_centred(46, 2 * i + (on[i] ? 2 : 1), x0 + 69, y, 224, FONT_NORMAL_PANEL, row_colour(i + 1));
+        text_draw_number(volume[i], 0, "%", x0 + 374, y, FONT_NORMAL_SPACED, 0);
+    }
+    ui_clip_reset();
+    window_open_anim[3] = 50;
+}
+
+void window_speed_options_draw() {
+    const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    ui_draw_panel(x0 + 96, y0 + 80, 18, 14);
+    ui_draw_menu_row(4, x0 + 144, y0 + 232, 12, option_hover_row == 1 ? 1 : 2);
+    ui_draw_menu_row(4, x0 + 144, y0 + 262, 12, option_hover_row == 2 ? 1 : 2);
+    text_draw_string_centred(45, 0, x0 + 128, y0 + 92, 224, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(45, 4, x0 + 128, y0 + 236, 224, FONT_NORMAL_PANEL, row_colour(1));
+    text_draw_string_centred(45, 1, x0 + 128, y0 + 266, 224, FONT_NORMAL_PANEL, row_colour(2));
+    text_draw_string(45, 2, x0 + 144, y0 + 146, FONT_NORMAL_SPACED, 0);
+    text_draw_number(settings_game_speed, 0, "%", x0 + 296, y0 + 146, FONT_NORMAL_SPACED, 0);
+    text_draw_string(45, 3, x0 + 144, y0 + 182, FONT_NORMAL_SPACED, 0);
+    text_draw_number(settings_scroll_speed, 0, "%", x0 + 296, y0 + 182, FONT_NORMAL_SPACED, 0);
+    ui_clip_reset();
+    window_open_anim[4] = 50;
+}
+
+void window_sound_options_draw_arrows() {
+    if (window_open_anim[3] > 20) draw_arrows(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
+}
+
+void window_speed_options_draw_arrows() {
+    if (window_open_anim[4] > 20) draw_arrows(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
+}
+
+void window_display_options_input() { options_input(display_rows, 5, nullptr, 0, 0, 0); }
+void window_sound_options_input() { options_input(sound_rows, 6, sound_arrows, 8, 208, 60); }
+void window_speed_options_input() { options_input(speed_rows, 2, speed_arrows, 4, 128, 40); }

@@ -1,0 +1,105 @@
+// The number and list popups: what ends up in the field they were opened on.
+#include <gtest/gtest.h>
+
+#include "scenario/mapfile.h"
+#include "ui/button.h"
+#include "ui/popup_value.h"
+#include "ui/window.h"
+
+namespace {
+
+void type_digits(const char* digits) {
+    for (const char* d = digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
+}
+
+struct NumberCase {
+    const char* name;
+    int width;
+    int32_t start;
+    const char* digits;
+    int32_t max_digits;
+    int32_t max_value;
+    int32_t result;
+};
+
+const NumberCase number_cases[] = {
+    {"no digit writes 0", 4, 77, "", 3, 999, 0},
+    {"no digit keeps the sign, -0 is 0", 2, -50, "", 3, 999, 0},
+    {"negative field stays negative", 2, -50, "120", 3, 999, -120},
+    {"positive field", 2, 30, "120", 3, 999, 120},
+    {"extra digits ignored", 4, 0, "12345", 3, 999, 123},
+    {"capped at the maximum", 2, 0, "500", 3, 120, 120},
+    {"byte field holds at most 255", 1, 0, "999", 3, 999, 255},
+    {"short field holds at most 32767", 2, 0, "99999", 5, 99999, 32767},
+    {"negative short at its bound", 2, -1, "99999", 5, 99999, -32767},
+    {"ten digits do not overflow", 4, 0, "9999999999", 12, 2000000000, 999999999},
+};
+
+class Popups : public ::testing::Test {
+protected:
+    void SetUp() override { ui_window_id = WINDOW_EDITOR_REQUEST_EDIT; }
+};
+
+TEST_F(Popups, NumberPopupWritesTheFieldOfItsWidth) {
+    for (const NumberCase& c : number_cases) {
+        SCOPED_TRACE(c.name);
+        uint8_t v8 = static_cast<uint8_t>(c.start);
+        int16_t v16 = static_cast<int16_t>(c.start);
+        int32_t v32 = c.start;
+        ui_window_id = WINDOW_EDITOR_REQUEST_EDIT;
+        mapfile_saved = 1;
+        popup_number_open(250, 50, c.width, c.width == 1 ? &v8 : nullptr, c.width == 2 ? &v16 : nullptr,
+                          c.width == 4 ? &v32 : nullptr, 0, c.max_digits, c.max_value);
+        EXPECT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
+        type_digits(c.digits);
+        popup_number_enter();
+        const int32_t got = c.width == 1 ? v8 : c.width == 2 ? v16 : v32;
+        EXPECT_EQ(got, c.result);
+        EXPECT_EQ(ui_window_id, WINDOW_EDITOR_REQUEST_EDIT);
+        EXPECT_EQ(mapfile_saved, 0);
+    }
+}
+
+TEST_F(Popups, CancelWritesNothing) {
+    int16_t v = 42;
+    mapfile_saved = 1;
+    popup_number_open(0, 0, 2, nullptr, &v, nullptr, 0, 3, 999);
+    type_digits("7");
+    popup_number_cancel();
+    EXPECT_EQ(v, 42);
+    EXPECT_EQ(mapfile_saved, 1);
+    EXPECT_EQ(ui_window_id, WINDOW_EDITOR_REQUEST_EDIT);
+}
+
+TEST_F(Popups, ListPickWritesTheRowValue) {
+    struct Case {
+        int mode, width, param;
+        int32_t result;
+    } cases[] = {{0, 1, 5, 5}, {0, 2, 39, 39}, {1, 4, 9, 9}, {3, 2, 3, 4}, {3, 2, 2, 2}};
+    for (const Case& c : cases) {
+        uint8_t v8 = 0;
+        int16_t v16 = 0;
+        int32_t v32 = 0;
+        ui_window_id = WINDOW_EDITOR_INVASION_EDIT;
+        popup_list_open(150, 50, 40, 34, &v8, &v16, &v32, c.mode, c.width);
+        EXPECT_EQ(empire_window_input_delay, 20);
+        button_param1 = c.param;
+        popup_list_pick();
+        const int32_t got = c.width == 1 ? v8 : c.width == 2 ? v16 : v32;
+        EXPECT_EQ(got, c.result);
+        EXPECT_EQ(ui_window_id, WINDOW_EDITOR_INVASION_EDIT);
+    }
+}
+
+TEST_F(Popups, NewMapListsLastItemOnlyCloses) {
+    int32_t size = 6;
+    ui_window_id = WINDOW_CITY;
+    mapfile_saved = 0;
+    popup_list_open(50, 50, 7, 33, nullptr, nullptr, &size, 2, 4);
+    button_param1 = 6;
+    popup_list_pick();
+    EXPECT_EQ(size, 6);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+}
+
+}  // namespace
