@@ -15,6 +15,11 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
+#include "replay.h"
+#include "shell/mouse.h"
+#include "test_dir.h"
+#include "ui/window.h"
+#include "cityview/view_geometry.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
 #include "shell/frame.h"
@@ -345,6 +350,97 @@ TEST(Brush, DriftersStartOnlyWithBothRiverPointsOnTheMap) {
     // Moving the entry starts them again from there, still twenty.
     apply(TOOL_RIVER_ENTRY, 20, 0);
     EXPECT_EQ(drifters(), 20);
+}
+
+// One frame of the city view's mouse handling with the left button in the
+// given state at screen pixel (x, y).
+void mouse_frame(int32_t x, int32_t y, int pressed, int down, int released) {
+    mouse_x = x;
+    mouse_y = y;
+    mouse_left_pressed = static_cast<uint8_t>(pressed);
+    mouse_left_down = static_cast<uint8_t>(down);
+    mouse_left_released = static_cast<uint8_t>(released);
+    mouse_right_released = 0;
+    ui_construction_mouse();
+}
+
+// A drag over the view from (x, y), stepping dx pixels a frame.
+void drag(int32_t x, int32_t y, int32_t dx, int32_t frames) {
+    mouse_frame(x, y, 1, 1, 0);
+    for (int32_t i = 1; i <= frames; i++) mouse_frame(x + dx * i, y, 0, 1, 0);
+    mouse_frame(x + dx * frames, y, 0, 0, 1);
+}
+
+int32_t count_bits(uint16_t bits) {
+    int32_t n = 0;
+    for (int32_t y = 0; y < map_geometry.map_height; y++)
+        for (int32_t x = 0; x < map_geometry.map_width; x++) n += (map_terrain[map_grid_offset(x, y)] & bits) != 0;
+    return n;
+}
+
+template <typename T>
+std::vector<T> grid_copy(const MapGrid<T>& g) {
+    return std::vector<T>(g.begin(), g.end());
+}
+
+TEST(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
+    TestDir dir;
+    test_copy_kit();
+    // The program starts, the title click makes a new map in the editor.
+    ASSERT_EQ(replay_run_text("frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n"), 0);
+    ASSERT_EQ(editor_mode, 1);
+    ASSERT_EQ(ui_window_id, WINDOW_CITY);
+    int32_t cx = view_geometry.origin_x + cityview_pixel_width() / 2;
+    int32_t cy = view_geometry.origin_y + cityview_pixel_height() / 2;
+    mouse_frame(cx, cy, 0, 0, 0);
+    ASSERT_NE(map_geometry.cursor_grid_offset, 0);
+    warnings_reset();
+
+    int32_t trees_before = count_bits(TERRAIN_TREE);
+    editor_tool = 1;
+    editor_brush_size = 4;
+    build_tool = TOOL_TREES;
+    drag(cx, cy, 60, 4);
+    EXPECT_GE(count_bits(TERRAIN_TREE) - trees_before, 41);
+    EXPECT_EQ(building_in_progress, 0);
+
+    editor_tool = 11;
+    build_tool = TOOL_RAISE_LAND;
+    drag(cx, cy + 90, 0, 3);
+    int32_t raised = 0;
+    for (int32_t y = 0; y < map_geometry.map_height; y++)
+        for (int32_t x = 0; x < map_geometry.map_width; x++) raised += map_elevation[map_grid_offset(x, y)] > 0;
+    EXPECT_GE(raised, 9);
+
+    build_tool = TOOL_ENTRY_POINT;
+    build_press_fresh = 1;
+    int32_t edge_y = map_geometry.map_height / 2;
+    map_terrain[map_grid_offset(0, edge_y)] = 0;
+    build_editor_tool_apply(0, edge_y);
+    EXPECT_EQ(scenario_map_settings.entry_x, 0);
+    EXPECT_EQ(scenario_map_settings.entry_y, edge_y);
+
+    ASSERT_EQ(mapfile_save("drag.map"), 0);
+    ScenarioSettings saved = scenario_map_settings;
+    auto terrain = grid_copy(map_terrain);
+    auto images = grid_copy(map_images);
+    auto elevation = grid_copy(map_elevation);
+    auto bits = grid_copy(map_tile_bits);
+    auto positions = grid_copy(map_footprint_pos);
+    auto random = grid_copy(map_random);
+
+    // Anything else in memory, then the file back.
+    build_tool = TOOL_WATER;
+    drag(cx, cy, -60, 3);
+    scenario_map_settings.entry_x = 5;
+    ASSERT_EQ(mapfile_load("drag.map"), 0);
+    EXPECT_EQ(std::memcmp(&saved, &scenario_map_settings, sizeof saved), 0);
+    EXPECT_EQ(grid_copy(map_terrain), terrain);
+    EXPECT_EQ(grid_copy(map_images), images);
+    EXPECT_EQ(grid_copy(map_elevation), elevation);
+    EXPECT_EQ(grid_copy(map_tile_bits), bits);
+    EXPECT_EQ(grid_copy(map_footprint_pos), positions);
+    EXPECT_EQ(grid_copy(map_random), random);
 }
 
 }  // namespace
