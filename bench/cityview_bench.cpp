@@ -82,9 +82,9 @@ void busy_map(int32_t orientation) {
             footprint_add(id, x, y, kind.size, kind.size, group(kind.group), TERRAIN_BUILDING);
         }
     }
-    // 800 figures over the part of the map the camera shows.
+    // 800 figures, two a tile, all inside the part of the map the camera shows.
     for (int32_t i = 0; i < 800; i++) {
-        int32_t f = figure_create(1, FIGURE_PREFECT, 60 + i % 40, 60 + i / 40 % 20, i % 8);
+        int32_t f = figure_create(1, FIGURE_PREFECT, 70 + i % 20, 60 + i / 20 % 20, i % 8);
         if (f) figure_records[f].image = int16_t(group(105) + i % 8);
     }
     cityview_build_table(orientation, 0);

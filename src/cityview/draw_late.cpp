@@ -29,7 +29,7 @@ void cityview_draw_late(int32_t mode) {
         each([](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
             size_t t = static_cast<size_t>(c.g);
-            if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+            if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR) || map_building_ids[t] == 0) return;
             const BuildingRecord* b = building_get(map_building_ids[t]);
             int32_t id = map_images[t];
             const ImageRecord* image = image_record(id);

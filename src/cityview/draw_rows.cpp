@@ -94,9 +94,13 @@ void draw_decorations(const BuildingRecord& b, int32_t x, int32_t y) {
 void draw_top(ViewCell c) {
     size_t t = static_cast<size_t>(c.g);
     if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+    int32_t n = cityview_size_tiles(map_tile_bits[t]);
+    if (map_building_ids[t] == 0) {  // terrain: no tint, no decorations
+        if (n > 0) image_draw_top(map_images[t], c.x + 30 * (n - 1), c.y - 15 * (n - 1));
+        return;
+    }
     const BuildingRecord& b = building_at(t);
     tint_if_marked(b);
-    int32_t n = cityview_size_tiles(map_tile_bits[t]);
     if (n > 0) image_draw_top(map_images[t], c.x + 30 * (n - 1), c.y - 15 * (n - 1));
     draw_decorations(b, c.x, c.y);
     image_tint_mask = 0;
@@ -109,6 +113,7 @@ void draw_still_sprites(ViewCell c) {
         cityview_draw_bridge(c.x, c.y, c.g);
         return;
     }
+    if (map_building_ids[t] == 0) return;
     const BuildingRecord& b = building_at(t);
     if (b.type == BUILDING_FORT && (map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
         if (b.sub_type >= 11 && b.sub_type <= 13) image_draw(group(66) + 4 - (13 - b.sub_type), c.x + 81, c.y + 5);
