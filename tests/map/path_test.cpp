@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "city/building.h"
 #include "figures/route.h"
 #include "map/construction.h"
 #include "map/direction.h"
@@ -172,6 +173,34 @@ TEST(RouteConstruction, RoadCrossesAStraightAqueductOnlyFromTheSide) {
     EXPECT_EQ(route_flood_construction(2, 0, ROUTE_CONSTRUCTION_AQUEDUCT), 1);
     EXPECT_EQ(route_aqueduct_piece_kind(at(2, 1)), 0);
     EXPECT_EQ(route_aqueduct_piece_kind(at(2, 0)), 8);
+}
+
+TEST(RouteConstruction, AqueductCrossesAStraightRoadAndEndsAtAReservoir) {
+    const char* const art[] = {
+        "...=.....",
+        "...=.....",
+        "...=.....",
+    };
+    route_fixture_draw(40, 40, art, 3);
+    // A straight north-south road piece in the middle, a bend above and below.
+    for (int32_t y = 0; y < 3; y++) map_images[at(3, y)] = static_cast<uint16_t>(map_fixture_group_base(112) + (y == 1 ? 0 : 5));
+    place(BUILDING_RESERVOIR, 6, 0, 3);
+    route_grid_build_citizen();
+    ASSERT_EQ(route_flood_construction(0, 1, ROUTE_CONSTRUCTION_AQUEDUCT), 1);
+    EXPECT_EQ(dist(3, 1), 4);
+    EXPECT_EQ(dist(6, 1), 7);   // the middle of the reservoir's west side
+    EXPECT_EQ(dist(7, 1), 0);
+    EXPECT_EQ(dist(3, 0), -1);  // the bend is no crossing
+    ASSERT_EQ(route_flood_construction(0, 1, ROUTE_CONSTRUCTION_ROAD), 1);
+    EXPECT_EQ(dist(3, 0), 5);
+    EXPECT_EQ(dist(6, 1), 0);
+    // Aqueducts may start anywhere on a reservoir, roads nowhere on it.
+    EXPECT_EQ(route_flood_construction(6, 0, ROUTE_CONSTRUCTION_AQUEDUCT), 1);
+    EXPECT_EQ(route_flood_construction(7, 1, ROUTE_CONSTRUCTION_AQUEDUCT), 1);
+    EXPECT_EQ(route_flood_construction(6, 0, ROUTE_CONSTRUCTION_ROAD), 0);
+    // An aqueduct does not start on the bend of a road.
+    EXPECT_EQ(route_flood_construction(3, 0, ROUTE_CONSTRUCTION_AQUEDUCT), 0);
+    EXPECT_EQ(route_flood_construction(3, 1, ROUTE_CONSTRUCTION_AQUEDUCT), 1);
 }
 
 TEST(RouteConstruction, ClearLandFloodForWalls) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "city/building.h"
 #include "map/grid.h"
 #include "map/route_flood.h"
 #include "map/routing.h"
@@ -40,3 +41,16 @@ void route_fixture_draw(int32_t width, int32_t height, const char* const* rows, 
 }
 
 int32_t dist(int32_t x, int32_t y) { return route_distance[at(x, y)]; }
+
+int32_t place(int32_t type, int32_t x, int32_t y, int32_t size, int32_t sub_type) {
+    int32_t id = building_create(1, type, x, y);
+    building_get(id)->sub_type = static_cast<int16_t>(sub_type);
+    for (int32_t dy = 0; dy < size; dy++)
+        for (int32_t dx = 0; dx < size; dx++) {
+            int32_t o = at(x + dx, y + dy);
+            map_terrain[o] = TERRAIN_BUILDING | (type == BUILDING_GATEHOUSE ? TERRAIN_GATEHOUSE : 0);
+            map_building_ids[o] = static_cast<int16_t>(id);
+            map_footprint_pos[o] = static_cast<uint8_t>(dx | dy << 3);
+        }
+    return id;
+}

@@ -9,3 +9,6 @@ void route_fixture_draw(int32_t width, int32_t height, const char* const* rows, 
 void route_fixture_rebuild();
 // route_distance of a tile.
 int32_t dist(int32_t x, int32_t y);
+// A building of a type on a size x size footprint from (x, y), written
+// straight into the grids (gatehouses get their terrain bit too).
+int32_t place(int32_t type, int32_t x, int32_t y, int32_t size, int32_t sub_type = 0);

@@ -133,19 +133,6 @@ TEST(RouteFlood, BreakingWallsStopsAtTheFirstBrokenTile) {
     EXPECT_EQ(route_flood_citizen(0, 0, 4, 0), 1);
 }
 
-int32_t place(int32_t type, int32_t x, int32_t y, int32_t size, int32_t sub_type = 0) {
-    int32_t id = building_create(1, type, x, y);
-    building_get(id)->sub_type = static_cast<int16_t>(sub_type);
-    for (int32_t dy = 0; dy < size; dy++)
-        for (int32_t dx = 0; dx < size; dx++) {
-            int32_t o = at(x + dx, y + dy);
-            map_terrain[o] = TERRAIN_BUILDING | (type == BUILDING_GATEHOUSE ? TERRAIN_GATEHOUSE : 0);
-            map_building_ids[o] = static_cast<int16_t>(id);
-            map_footprint_pos[o] = static_cast<uint8_t>(dx | dy << 3);
-        }
-    return id;
-}
-
 TEST(RouteGrids, GatehouseLetsCitizensAndUntargetedInvadersThrough) {
     const char* const art[] = {"....."};
     route_fixture_draw(40, 40, art, 1);
