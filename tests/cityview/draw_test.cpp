@@ -10,12 +10,14 @@
 #include "city/building.h"
 #include "city/city.h"
 #include "cityview/draw_passes.h"
+#include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
 #include "map/construction.h"
+#include "map/footprint.h"
 #include "map/grid.h"
 #include "scene_fixture.h"
 #include "shell/display.h"
@@ -134,6 +136,38 @@ TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
         frame_now_ms = uint32_t(s.now);
         cityview_draw_at_camera();
         EXPECT_EQ(map_images[size_t(g)], first + s.want) << s.now;
+    }
+}
+
+// The side panel's turn: rotate, copy the orientation, re-anchor, clamp.
+void turn_right() {
+    cityview_rotate_right();
+    map_geometry.map_rotation = cityview_orientation;
+    footprint_anchors_refresh();
+    camera_clamp();
+}
+
+TEST_F(DrawTest, RotatingTurnsThePictureAndFourTurnsBringItBack) {
+    scene_build_map(0);
+    auto picture = [&] {
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        cityview_draw_at_camera();
+        return scene.pixels;
+    };
+    frame_now_ms = 1000;
+    view_geometry.anim_last_ms = 1000;  // no ground animation step between pictures
+    const std::vector<uint16_t> first = picture();
+    std::vector<uint16_t> previous = first;
+    for (int32_t turn = 1; turn <= 4; turn++) {
+        turn_right();
+        std::vector<uint16_t> now = picture();
+        if (turn < 4) {
+            EXPECT_NE(now, previous) << turn;
+        } else {
+            EXPECT_EQ(cityview_orientation, 0);
+            EXPECT_EQ(now, first);
+        }
+        previous = now;
     }
 }
 
