@@ -139,6 +139,17 @@ TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
     }
 }
 
+TEST_F(DrawTest, BridgeCodesOnDryLandAreCleared) {
+    scene_build_map(0);
+    size_t dry = size_t(map_grid_offset(17, 12)), wet = size_t(map_grid_offset(17, 21));
+    map_bridge[dry] = 3;
+    map_bridge[wet] = 3;
+    map_images[wet] = uint16_t(image_group_start[5] + 1);
+    cityview_draw_at_camera();
+    EXPECT_EQ(map_bridge[dry], 0);
+    EXPECT_EQ(map_bridge[wet], 3);
+}
+
 // The side panel's turn: rotate, copy the orientation, re-anchor, clamp.
 void turn_right() {
     cityview_rotate_right();
