@@ -1,4 +1,95 @@
 #include "ui/editor_panel.h"
 
-// stub: replaced when its module is built
+#include "city/building.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "map/brush.h"
+#include "map/construction.h"
+#include "map/routing.h"
+#include "scenario/editor_status.h"
+#include "shell/display.h"
+#include "shell/mouse.h"
+#include "ui/build_menu_list.h"
+#include "ui/construction_mouse.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+
 int32_t editor_panel_page;
+
+inline constexpr int32_t PAGE_BUTTONS = 2;
+
+namespace {
+
+// Sub-menu buttons open the build menu on an editor category.
+struct EditorSubMenu {
+    int32_t code;
+    int32_t category;
+};
+constexpr EditorSubMenu editor_sub_menus[] = {
+    {8, BUILDMENU_EDITOR_BRUSH},     {14, BUILDMENU_EDITOR_ENTRY_EXIT}, {13, BUILDMENU_EDITOR_INVASION},
+    {7, BUILDMENU_EDITOR_HEIGHT},    {17, BUILDMENU_EDITOR_RIVER},      {20, BUILDMENU_EDITOR_NATIVES},
+    {24, BUILDMENU_EDITOR_FISH_HERD},
+};
+
+// The brush tools and the road by their side-panel code.
+int32_t direct_tool(int32_t code) {
+    if (code >= 0 && code <= 6) return TOOL_GRASS + code;
+    if (code == 10) return BUILDING_ROAD;
+    return -1;
+}
+
+}  // namespace
+
+void sidepanel_editor_tool_click() {
+    for (const EditorSubMenu& s : editor_sub_menus) {
+        if (s.code == button_param1) {
+            buildmenu_open_category(s.category);
+            return;
+        }
+    }
+    editor_tool = button_param1;
+    int32_t tool = direct_tool(button_param1);
+    if (tool >= 0) build_tool = tool;
+    building_in_progress = 0;
+    build_start_x = build_start_y = build_end_x = build_end_y = 0;
+    if (tool == BUILDING_ROAD) route_grid_build_citizen();
+    ui_redraw = 1;
+}
+
+void sidepanel_editor_page_click() {
+    editor_panel_page = button_param1;
+    build_tool = 0;
+    ui_redraw = 1;
+}
+
+void editor_panel_draw() {
+    int32_t x = side_panel_x1;
+    image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
+    if (screen_width == 1024) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 2, x, SIDEPANEL_LOWER_Y);
+    if (screen_width == 800) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 1, x, SIDEPANEL_LOWER_Y);
+    editor_status_box_draw();
+    button_image_draw(x, SIDEPANEL_TOP, editor_panel_buttons, EDITOR_PANEL_BUTTONS);
+    sidepanel_draw_minimap(1);
+}
+
+void editor_panel_draw_foreground() {
+    // The scenario page shows only its two page buttons over the panel.
+    int32_t count = editor_panel_page == 1 ? PAGE_BUTTONS : EDITOR_PANEL_BUTTONS;
+    button_image_draw(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, count);
+    sidepanel_draw_minimap(0);
+    editor_status_box_draw();
+}
+
+int editor_panel_input() {
+    if (editor_panel_page == 1) {
+        if (mouse_right_pressed) {
+            editor_panel_page = 0;
+            ui_redraw = 1;
+            return 1;
+        }
+        // The scenario page keeps the mouse from the map.
+        button_image_mouse(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, PAGE_BUTTONS);
+        return 1;
+    }
+    return button_image_mouse(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, EDITOR_PANEL_BUTTONS);
+}

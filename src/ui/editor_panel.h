@@ -1,7 +1,23 @@
-// The editor side panel: which of its pages shows. Set at start-up and by the
-// page buttons.
+// The editor's side panel: the tools page with its terrain and point tools
+// and the scenario page, its 17 buttons and their callbacks. Drawn by the
+// side panel in editor mode; its input runs inside the map view's input step.
 #pragma once
 #include <cstdint>
 
-// stub: replaced when its module is built
+#include "ui/button.h"
+
+inline constexpr int32_t EDITOR_PANEL_BUTTONS = 17;
+inline constexpr int32_t IMAGE_GROUP_EDITOR_PANEL = 80;
+inline constexpr int32_t IMAGE_GROUP_EDITOR_BUTTONS = 137;
+
 extern int32_t editor_panel_page;  // 0 terrain tools, 1 scenario
+extern ImageButton editor_panel_buttons[EDITOR_PANEL_BUTTONS];
+
+// The panel picture, its lower extension, the status box and the buttons.
+void editor_panel_draw();
+void editor_panel_draw_foreground();
+// Non-zero when the panel took the mouse.
+int editor_panel_input();
+
+void sidepanel_editor_tool_click();
+void sidepanel_editor_page_click();

@@ -9,19 +9,24 @@
 #include "ui/option_windows.h"
 #include "ui/popup_value.h"
 #include "ui/resolution_confirm.h"
+#include "ui/build_menu_list.h"
+#include "ui/menu_bar.h"
+#include "ui/overlay_menu.h"
+#include "ui/popup_confirm.h"
+#include "ui/sidepanel.h"
 #include "ui/title.h"
 #include "ui/window.h"
 
 const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 0  START_MENU */ {nullptr, nullptr, nullptr},
     /* 1  CITY */ {window_city_draw_background, window_city_draw_foreground, window_city_handle_input},
-    /* 2  SIDEPANEL_SLIDE */ {nullptr, nullptr, nullptr},
-    /* 3  MENU_DROPDOWN */ {nullptr, nullptr, nullptr},
+    /* 2  SIDEPANEL_SLIDE */ {nullptr, sidepanel_slide_step, window_sidepanel_slide_input},
+    /* 3  MENU_DROPDOWN */ {window_menu_dropdown_draw_background, window_menu_dropdown_draw_foreground, window_menu_dropdown_input},
     /* 4  PICTURE */ {nullptr, nullptr, nullptr},
     /* 5  MESSAGE */ {nullptr, nullptr, nullptr},
-    /* 6  BUILD_MENU */ {nullptr, nullptr, nullptr},
+    /* 6  BUILD_MENU */ {window_build_menu_draw_background, window_build_menu_draw_foreground, window_build_menu_input},
     /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
-    /* 8  OVERLAY_MENU */ {nullptr, nullptr, nullptr},
+    /* 8  OVERLAY_MENU */ {window_overlay_menu_draw_background, window_overlay_menu_draw_foreground, window_overlay_menu_input},
     /* 9  INFO */ {nullptr, nullptr, nullptr},
     /* 10 DISPLAY_OPTIONS */ {nullptr, window_display_options_draw, window_display_options_input},
     /* 11 SOUND_OPTIONS */ {window_sound_options_draw, window_sound_options_draw_arrows, window_sound_options_input},
@@ -76,7 +81,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 60 EDITOR_TITLE */ {window_editor_title_draw, nullptr, window_editor_title_input},
     /* 61 MAP_LIST */ {nullptr, nullptr, nullptr},
     /* 62 RESOLUTION_CONFIRM */ {window_resolution_confirm_draw, window_resolution_confirm_draw_button, window_resolution_confirm_input},
-    /* 63 POPUP_CONFIRM */ {nullptr, nullptr, nullptr},
+    /* 63 POPUP_CONFIRM */ {popup_confirm_draw_background, popup_confirm_draw_foreground, popup_confirm_mouse},
     /* 64 VIDEO_INTRO */ {nullptr, nullptr, window_video_intro_input},
     /* 65 VIDEO_CREDITS */ {nullptr, nullptr, window_video_credits_input},
     /* 66 VICTORY_TRANSITION */ {nullptr, nullptr, nullptr},

@@ -1,0 +1,281 @@
+#include "ui/build_menu_list.h"
+
+#include "cityview/cityview.h"
+#include "city/building.h"
+#include "graphics/text.h"
+#include "map/brush.h"
+#include "map/construction.h"
+#include "map/grid.h"
+#include "scenario/model.h"
+#include "shell/frame.h"
+#include "shell/mouse.h"
+#include "ui/button.h"
+#include "ui/construction_mouse.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+#include "ui/window_frame.h"
+
+// Every entry is offered until the scenario's rules say otherwise.
+int32_t buildmenu_enabled[BUILDMENU_GROUPS][BUILDMENU_GROUP_ITEMS] = {
+#define ROW {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}
+    ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW,
+    ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW, ROW,
+#undef ROW
+};
+int32_t buildmenu_category;
+int32_t buildmenu_count;
+int32_t buildmenu_y;
+int32_t buildmenu_blocks;
+
+inline constexpr int32_t BUILDMENU_ANIM_SLOT = 8;
+inline constexpr int32_t BUILDMENU_ROW_HEIGHT = 24;
+inline constexpr int32_t BUILDMENU_ROW_WIDTH = 256;
+inline constexpr int32_t BUILDMENU_TOP = 110;
+
+namespace {
+
+int32_t group_of(int32_t category) {
+    return category >= 1 && category <= BUILDMENU_GROUPS ? category - 1 : -1;
+}
+
+// The menu's rows: row n spans x 0..256, y 24n..24n+20 from the menu's corner.
+TextButton buildmenu_rows[BUILDMENU_GROUP_ITEMS];
+struct RowsInit {
+    RowsInit() {
+        for (int32_t n = 0; n < BUILDMENU_GROUP_ITEMS; n++)
+            buildmenu_rows[n] = {0, static_cast<int16_t>(24 * n), BUILDMENU_ROW_WIDTH,
+                                 static_cast<int16_t>(24 * n + 20), nullptr, nullptr, 0, TEXT_BUTTON_LEFT, n, 0};
+    }
+} rows_init;
+
+void take_position() {
+    buildmenu_count = buildmenu_enabled_count();
+    int32_t n = buildmenu_count < 0 ? 0 : buildmenu_count > 30 ? 30 : buildmenu_count;
+    buildmenu_y = buildmenu_positions[n].y;
+    buildmenu_blocks = buildmenu_positions[n].blocks;
+}
+
+void clear_drag() {
+    building_in_progress = 0;
+    build_start_x = build_start_y = build_end_x = build_end_y = 0;
+}
+
+void back_to_map() {
+    ui_window_id = WINDOW_CITY;
+    clear_drag();
+    ui_redraw = 1;
+}
+
+// The tools of the editor's sub-menus; 0 when category is not one of them.
+int choose_editor(int32_t category, int32_t item) {
+    switch (category) {
+    case BUILDMENU_EDITOR_BRUSH:
+        if (item >= 1 && item <= 5) editor_brush_size = item - 1;
+        break;
+    case BUILDMENU_EDITOR_ENTRY_EXIT:
+        editor_tool = item == 1 ? 15 : 16;
+        build_tool = item == 1 ? TOOL_ENTRY_POINT : TOOL_EXIT_POINT;
+        break;
+    case BUILDMENU_EDITOR_RIVER:
+        editor_tool = item == 1 ? 18 : 19;
+        build_tool = item == 1 ? TOOL_RIVER_ENTRY : TOOL_RIVER_EXIT;
+        break;
+    case BUILDMENU_EDITOR_NATIVES: {
+        static constexpr int32_t tools[3] = {BUILDING_NATIVE_HUT, BUILDING_NATIVE_CENTRE, BUILDING_NATIVE_CROPS};
+        int32_t k = item >= 1 && item <= 3 ? item - 1 : 0;
+        editor_tool = 21 + k;
+        build_tool = tools[k];
+        break;
+    }
+    case BUILDMENU_EDITOR_FISH_HERD:
+        if (item <= 8) {
+            editor_tool = 24;
+            build_tool = TOOL_FISHING_POINT;
+            editor_fishing_point = item;
+        } else {
+            editor_tool = 25;
+            build_tool = TOOL_HERD_POINT;
+            editor_herd_point = item - 8;
+        }
+        break;
+    case BUILDMENU_EDITOR_INVASION:
+        editor_tool = 13;
+        build_tool = TOOL_INVASION_POINT;
+        editor_invasion_point = item;
+        break;
+    case BUILDMENU_EDITOR_HEIGHT:
+        editor_tool = item == 1 ? 11 : item == 2 ? 12 : 9;
+        build_tool = item == 1 ? TOOL_RAISE_LAND : item == 2 ? TOOL_LOWER_LAND : TOOL_ACCESS_RAMP;
+        break;
+    default:
+        return 0;
+    }
+    return 1;
+}
+
+// Buildings that open a further list instead of becoming the tool.
+int32_t sub_menu_of(int32_t type) {
+    switch (type) {
+    case 2: return 20;
+    case 3: return 21;
+    case 4: return 22;
+    case 96: return 23;
+    case 97: return 24;
+    case 57: return 25;
+    default: return 0;
+    }
+}
+
+// Index in its group of the n-th enabled item (from 0), -1 past the end.
+int32_t nth_enabled(int32_t group, int32_t n) {
+    for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[group][j] > 0; j++) {
+        if (!buildmenu_enabled[group][j]) continue;
+        if (n-- == 0) return j;
+    }
+    return -1;
+}
+
+// Text of an editor row in text group 48, and the strip's width and x shift.
+struct EditorRowText {
+    int32_t category, add, tiles, x;
+};
+constexpr EditorRowText editor_row_texts[] = {
+    {BUILDMENU_EDITOR_BRUSH, -1, 10, 170},     {BUILDMENU_EDITOR_ENTRY_EXIT, 4, 10, 170},
+    {BUILDMENU_EDITOR_HEIGHT, 6, 10, 170},     {BUILDMENU_EDITOR_INVASION, 9, 11, 186},
+    {BUILDMENU_EDITOR_RIVER, 17, 10, 170},     {BUILDMENU_EDITOR_NATIVES, 19, 10, 170},
+    {BUILDMENU_EDITOR_FISH_HERD, 22, 10, 170},
+};
+
+const EditorRowText* editor_row_text(int32_t category) {
+    for (const EditorRowText& t : editor_row_texts)
+        if (t.category == category) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t buildmenu_next_enabled(int32_t group, int32_t after) {
+    if (group < 0 || group >= BUILDMENU_GROUPS) return 0;
+    for (int32_t j = after + 1; j < BUILDMENU_GROUP_ITEMS; j++) {
+        if (buildmenu_items[group][j] <= 0) return 0;
+        if (buildmenu_enabled[group][j]) return j;
+    }
+    return 0;
+}
+
+int32_t buildmenu_enabled_count() {
+    int32_t group = group_of(buildmenu_category);
+    if (group < 0) return 0;
+    int32_t n = 0;
+    for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[group][j] > 0; j++) n += buildmenu_enabled[group][j] != 0;
+    return n;
+}
+
+void buildmenu_open_category(int32_t category) {
+    ui_window_id = WINDOW_BUILD_MENU;
+    buildmenu_category = category;
+    take_position();
+    window_open_anim[BUILDMENU_ANIM_SLOT] = 0;
+    ui_redraw = 1;
+}
+
+void buildmenu_open() {
+    buildmenu_open_category(button_param1);
+    // Housing, clear land and road hold one item each: chosen at once.
+    if (button_param1 >= 1 && button_param1 <= 3) {
+        button_param1 = 1;
+        buildmenu_choose();
+    }
+}
+
+void buildmenu_choose() {
+    build_preview_ok = 0;
+    map_geometry.cursor_grid_offset = 0;
+    int32_t item = button_param1;
+    if (choose_editor(buildmenu_category, item)) {
+        back_to_map();
+        return;
+    }
+    int32_t group = group_of(buildmenu_category);
+    if (group < 0 || item < 1 || item > BUILDMENU_GROUP_ITEMS) {
+        back_to_map();
+        return;
+    }
+    build_tool = buildmenu_items[group][item - 1];
+    if (int32_t sub = sub_menu_of(build_tool)) {
+        buildmenu_category = sub;
+        take_position();
+        build_tool = 0;
+        clear_drag();
+        window_open_anim[BUILDMENU_ANIM_SLOT] = 0;
+        ui_redraw = 1;
+        return;
+    }
+    back_to_map();
+}
+
+int32_t buildmenu_left_x() {
+    int32_t x = (!editor_mode && sidepanel_collapsed) ? sidepanel_x_collapsed : side_panel_x1;
+    return x;
+}
+
+int buildmenu_mouse() {
+    int32_t group = group_of(buildmenu_category);
+    int32_t x0 = buildmenu_left_x() - 258, y0 = buildmenu_y + BUILDMENU_TOP;
+    int32_t count = buildmenu_count > BUILDMENU_GROUP_ITEMS ? BUILDMENU_GROUP_ITEMS : buildmenu_count;
+    int32_t row = button_text_hit(x0, y0, buildmenu_rows, count);
+    button_hover_text = row;
+    if (row == 0 || !mouse_left_pressed || group < 0) return 0;
+    int32_t index = nth_enabled(group, row - 1);
+    if (index < 0) return 0;
+    button_param1 = index + 1;
+    buildmenu_choose();
+    return row;
+}
+
+void buildmenu_draw_items() {
+    int32_t group = group_of(buildmenu_category);
+    if (group < 0) return;
+    int32_t x = buildmenu_left_x();
+    const EditorRowText* editor = editor_row_text(buildmenu_category);
+    for (int32_t i = 0; i < buildmenu_count && i < BUILDMENU_GROUP_ITEMS; i++) {
+        int32_t j = nth_enabled(group, i);
+        if (j < 0) break;
+        int32_t value = buildmenu_items[group][j];
+        int32_t y = buildmenu_y + BUILDMENU_ROW_HEIGHT * i;
+        int hovered = button_hover_text == i + 1;
+        int32_t style = hovered ? 1 : 2;
+        int32_t colour = hovered ? 0xFAC1 : 0x3EFA;
+        if (editor) {
+            ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - editor->x, y + BUILDMENU_TOP, editor->tiles, style);
+            text_draw_string_centred(48, value + editor->add, x - editor->x, y + BUILDMENU_TOP + 3, 160,
+                                     FONT_NORMAL_PANEL, colour);
+            continue;
+        }
+        ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - 298, y + BUILDMENU_TOP, 18, style);
+        text_draw_string_centred(28, value, x - 298, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
+        int32_t cost_type = value == 7 ? 90 : value;
+        int32_t cost = value == 57 || cost_type >= MODEL_BUILDING_ROWS ? 0 : building_model[cost_type].cost;
+        if (cost != 0) text_draw_number(cost, '@', "Dn", x - 82, y + BUILDMENU_TOP + 4, FONT_NORMAL_TEXT, 0);
+    }
+}
+
+void window_build_menu_draw_background() {
+    sidepanel_draw();
+    if (ui_redraw == 2) window_open_anim[BUILDMENU_ANIM_SLOT] = 0;
+}
+
+void window_build_menu_draw_foreground() {
+    sidepanel_draw_map_foreground();
+    // The rows grow in over the first frames after the menu opened.
+    if (window_open_anim[BUILDMENU_ANIM_SLOT] < 40) window_open_anim[BUILDMENU_ANIM_SLOT] += 2;
+    buildmenu_draw_items();
+}
+
+void window_build_menu_input() {
+    if (mouse_right_released) {
+        back_to_map();
+        return;
+    }
+    buildmenu_mouse();
+}
