@@ -50,8 +50,11 @@ TEST(CityViewWindow, NewMapFillsTheViewAtEachResolutionAndArrowsScroll) {
     test_copy_kit();
     ASSERT_EQ(replay_run_text("frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n"
                               "shot mid.bmp\n"
-                              "key F9\nframes 4\nshot big.bmp\n"
-                              "key F7\nframes 4\nshot small.bmp\n"
+                              // Each change of resolution is kept with the confirmation's button.
+                              "key F9\nframes 2\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n"
+                              "shot big.bmp\n"
+                              "key F7\nframes 2\nmove 320 192\npress left\nframes 1\nrelease left\nframes 4\n"
+                              "shot small.bmp\n"
                               "keydown Right\nframes 12\nkeyup Right\nframes 2\nshot scrolled.bmp\n"
                               "move 0 0\nframes 150\nmove 300 300\nframes 2\nshot corner.bmp\n"),
               0);
