@@ -19,9 +19,12 @@ int32_t route_flood_begin(int32_t x, int32_t y) {
     route_distance.fill(0);
     int32_t start = route_tile_offset(x, y);
     if (start < 0) {
-        // Every playable tile has its four neighbours inside the grids; a
-        // start beyond the map would spread outside them.
-        log_line("ERR:Route start off the map", nullptr, x + 1);
+        // Every playable tile has its neighbours inside the grids; a start
+        // beyond the map would spread outside them. A figure stuck there
+        // asks again and again, so the log hears of it once.
+        static int logged = 0;
+        if (!logged) log_line("ERR:Route start off the map", nullptr, x + 1);
+        logged = 1;
         return -1;
     }
     route_source = start;

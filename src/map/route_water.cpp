@@ -16,7 +16,11 @@ constexpr int32_t eight_ways[8] = {-MAP_GRID_SIDE,     1, MAP_GRID_SIDE,     -1,
 // The start, or -1 when it is off the map or blocked water.
 int32_t water_begin(int32_t x, int32_t y) {
     int32_t start = route_flood_begin(x, y);
-    if (start < 0 || route_grid_water[start] == ROUTE_BLOCKED) return -1;
+    if (start < 0) return -1;
+    if (route_grid_water[start] == ROUTE_BLOCKED) {
+        route_distance[start] = 0;
+        return -1;
+    }
     return start;
 }
 

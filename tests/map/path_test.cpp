@@ -235,6 +235,7 @@ TEST(RouteWater, BorderCostsFiveAndWaits) {
     route_grid_build_water();
     EXPECT_EQ(route_flood_water(20, 20), 0);
     EXPECT_EQ(route_flood_water_8(20, 20), 0);
+    EXPECT_EQ(dist(20, 20), 0);
 }
 
 TEST(RouteWater, PathTieBreakByRandom) {
