@@ -45,6 +45,24 @@ TEST(RouteFlood, WallWithOneGapGoesThroughTheGap) {
     EXPECT_EQ(route_grid_walls[at(2, 0)], ROUTE_BLOCKED);
 }
 
+TEST(RouteFlood, EachRouteClassTriesItsFloods) {
+    route_fixture_draw(40, 40, wall_gap, 4);
+    struct Case {
+        int32_t route_class;
+        int reached;
+        int16_t distance;  // of the destination after the last flood tried
+    };
+    const Case cases[] = {
+        {ROUTE_CLASS_CITIZEN, 1, 9}, {ROUTE_CLASS_ROADS, 0, 0},       {ROUTE_CLASS_ENEMY, 1, 5},
+        {ROUTE_CLASS_ROADS_FIRST, 1, 9}, {ROUTE_CLASS_WALLS, 0, 0},   {ROUTE_CLASS_ANIMAL, 1, 9},
+        {77, 1, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(route_flood_for_class(c.route_class, 0, 0, 4, 0, 0), c.reached) << c.route_class;
+        EXPECT_EQ(dist(4, 0), c.distance) << c.route_class;
+    }
+}
+
 TEST(RouteFlood, WaterWithAFord) {
     const char* const art[] = {
         "~~~~~~~",
