@@ -39,6 +39,14 @@ void editor_map() {
     figure_reset_for_new_map();
 }
 
+// Every test leaves the program in game mode, as it found it.
+struct EditorFigures : ::testing::Test {
+    void TearDown() override { editor_mode = 0; }
+};
+using MapFlags = EditorFigures;
+using RiverDrifters = EditorFigures;
+using FishingMarkers = EditorFigures;
+
 int32_t flag(int32_t n) {
     for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
         if (figure_records[id].type == FIGURE_MAP_FLAG && figure_records[id].resource == n) return id;
@@ -52,7 +60,7 @@ int32_t figures_on_map() {
     return n;
 }
 
-TEST(MapFlags, FollowTheirPointsAndStayOffTheMapWhenUnset) {
+TEST_F(MapFlags, FollowTheirPointsAndStayOffTheMapWhenUnset) {
     editor_map();
     image_group_start[139] = 1000;
     image_group_start[140] = 2000;
@@ -107,7 +115,7 @@ int32_t first_drifter() {
     return 0;
 }
 
-TEST(RiverDrifters, WaitDriftAndStartOver) {
+TEST_F(RiverDrifters, WaitDriftAndStartOver) {
     editor_map();
     draw_river();
     scenario_map_settings.river_entry_x = 20;
@@ -140,7 +148,7 @@ TEST(RiverDrifters, WaitDriftAndStartOver) {
     EXPECT_LT(f.wait_ticks, 8);
 }
 
-TEST(RiverDrifters, WithoutARiverExitNothingChanges) {
+TEST_F(RiverDrifters, WithoutARiverExitNothingChanges) {
     editor_map();
     draw_river();
     scenario_map_settings.river_entry_x = 20;
@@ -160,7 +168,7 @@ TEST(RiverDrifters, WithoutARiverExitNothingChanges) {
     }
 }
 
-TEST(RiverDrifters, VariantThreeShowsTenOfEveryTwentyFourTicks) {
+TEST_F(RiverDrifters, VariantThreeShowsTenOfEveryTwentyFourTicks) {
     editor_map();
     draw_river();
     scenario_map_settings.river_entry_x = 20;
@@ -185,7 +193,7 @@ TEST(RiverDrifters, VariantThreeShowsTenOfEveryTwentyFourTicks) {
     }
 }
 
-TEST(FishingMarkers, MoveOneUnitEveryFourthTick) {
+TEST_F(FishingMarkers, MoveOneUnitEveryFourthTick) {
     editor_map();
     editor_mode = 0;
     int32_t id = figure_create(CITY_PLAYER, FIGURE_FISHING_MARKER, 10, 10, 0);

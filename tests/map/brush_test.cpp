@@ -64,13 +64,23 @@ std::vector<uint16_t> terrain_copy() {
     return t;
 }
 
+// Every test leaves the program in game mode with no tool, as it found it.
+struct Brush : ::testing::Test {
+    void TearDown() override {
+        editor_mode = 0;
+        build_tool = 0;
+        editor_tool = 0;
+    }
+};
+using BrushSession = Brush;
+
 struct BrushCase {
     int32_t tool;
     uint16_t before;  // every tile of the map
     uint16_t after;   // the painted tiles
 };
 
-TEST(Brush, EachShapeAndSizeChangesExactlyTheDiamond) {
+TEST_F(Brush, EachShapeAndSizeChangesExactlyTheDiamond) {
     const BrushCase cases[] = {
         {TOOL_GRASS, TERRAIN_TREE, 0},          {TOOL_TREES, 0, TERRAIN_TREE},
         {TOOL_WATER, 0, TERRAIN_WATER},         {TOOL_SHRUB, 0, TERRAIN_SHRUB},
@@ -100,7 +110,7 @@ TEST(Brush, EachShapeAndSizeChangesExactlyTheDiamond) {
     }
 }
 
-TEST(Brush, StrokeAtTheCornerSkipsTilesOffTheMap) {
+TEST_F(Brush, StrokeAtTheCornerSkipsTilesOffTheMap) {
     new_map();
     editor_brush_size = 4;
     apply(TOOL_TREES, 0, 0);
@@ -111,7 +121,7 @@ TEST(Brush, StrokeAtTheCornerSkipsTilesOffTheMap) {
     EXPECT_EQ(map_terrain[map_grid_offset(-1, 0)], TERRAIN_OFF_MAP);
 }
 
-TEST(Brush, SingleTileToolIgnoresTheSize) {
+TEST_F(Brush, SingleTileToolIgnoresTheSize) {
     new_map();
     editor_brush_size = 4;
     editor_tool = EDITOR_TOOL_SINGLE_TILE;
@@ -122,7 +132,7 @@ TEST(Brush, SingleTileToolIgnoresTheSize) {
     EXPECT_EQ(rocks, 1);
 }
 
-TEST(Brush, KindsReplaceEachOtherButKeepCliffsAndRanges) {
+TEST_F(Brush, KindsReplaceEachOtherButKeepCliffsAndRanges) {
     new_map();
     map_terrain[at(20, 20)] = TERRAIN_SHRUB | TERRAIN_CLIFF | TERRAIN_RESERVOIR_RANGE;
     apply(TOOL_MEADOW, 20, 20);
@@ -142,7 +152,7 @@ TEST(Brush, KindsReplaceEachOtherButKeepCliffsAndRanges) {
     EXPECT_LT(map_images[at(30, 30)], trees + 32);
 }
 
-TEST(Brush, StrokeOverABuildingRemovesItFirst) {
+TEST_F(Brush, StrokeOverABuildingRemovesItFirst) {
     new_map();
     int32_t id = building_create(1, 30, 10, 10);  // any two-tile-wide type will do
     ASSERT_NE(id, 0);
@@ -174,7 +184,7 @@ struct HeightCase {
     Patch after;
 };
 
-TEST(Brush, RaiseAndLowerAgainstTheStartHeight) {
+TEST_F(Brush, RaiseAndLowerAgainstTheStartHeight) {
     const HeightCase cases[] = {
         {"raise flat", TOOL_RAISE_LAND,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -204,7 +214,7 @@ TEST(Brush, RaiseAndLowerAgainstTheStartHeight) {
     }
 }
 
-TEST(Brush, RaisingRemovesWater) {
+TEST_F(Brush, RaisingRemovesWater) {
     new_map();
     map_terrain[at(20, 20)] = TERRAIN_WATER;
     apply(TOOL_RAISE_LAND, 20, 20);
@@ -212,7 +222,7 @@ TEST(Brush, RaisingRemovesWater) {
     EXPECT_FALSE(map_terrain[at(20, 20)] & TERRAIN_WATER);
 }
 
-TEST(Brush, SmoothingEvensOutSteepSteps) {
+TEST_F(Brush, SmoothingEvensOutSteepSteps) {
     struct SmoothCase {
         const char* name;
         Patch before;
@@ -243,7 +253,7 @@ TEST(Brush, SmoothingEvensOutSteepSteps) {
     EXPECT_EQ(map_elevation[at(0, 20)], 1);
 }
 
-TEST(Brush, RampOnAOneStepSlope) {
+TEST_F(Brush, RampOnAOneStepSlope) {
     new_map();
     for (int32_t y = 21; y < N; y++)
         for (int32_t x = 0; x < N; x++) map_elevation[at(x, y)] = 1;
@@ -268,7 +278,7 @@ struct PointCase {
     int32_t warning;  // 0 accepted
 };
 
-TEST(Brush, PointToolsStoreTheirTileOrWarnOnThePress) {
+TEST_F(Brush, PointToolsStoreTheirTileOrWarnOnThePress) {
     static int16_t ScenarioSettings::*const none = nullptr;
     const PointCase cases[] = {
         {"entry on the edge", TOOL_ENTRY_POINT, 0, 5, &ScenarioSettings::entry_x, 0},
@@ -321,7 +331,7 @@ TEST(Brush, PointToolsStoreTheirTileOrWarnOnThePress) {
     }
 }
 
-TEST(Brush, EarthquakePointNeedsSeverityAndFreeLand) {
+TEST_F(Brush, EarthquakePointNeedsSeverityAndFreeLand) {
     new_map();
     scenario_map_settings.earthquake_severity = 2;
     map_terrain[at(6, 6)] = TERRAIN_ROCK;
@@ -339,7 +349,7 @@ int32_t drifters() {
     return n;
 }
 
-TEST(Brush, DriftersStartOnlyWithBothRiverPointsOnTheMap) {
+TEST_F(Brush, DriftersStartOnlyWithBothRiverPointsOnTheMap) {
     new_map();
     for (int32_t y = 0; y < N; y++)
         for (int32_t x = 19; x <= 21; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
@@ -383,7 +393,7 @@ std::vector<T> grid_copy(const MapGrid<T>& g) {
     return std::vector<T>(g.begin(), g.end());
 }
 
-TEST(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
+TEST_F(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
     TestDir dir;
     test_copy_kit();
     // The program starts, the title click makes a new map in the editor.
