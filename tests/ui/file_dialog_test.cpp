@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/grid.h"
+#include "platform/window.h"
 #include "scenario/editor_file_menu.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
@@ -16,6 +17,7 @@
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
+#include "ui/popup_value.h"
 #include "ui/textinput.h"
 #include "ui/window.h"
 
@@ -131,6 +133,39 @@ TEST_F(MapDialog, LoadFailuresKeepTheDialogTheNameAndTheMap) {
         EXPECT_EQ(mapfile_saved, 0);
     }
     map_terrain[map_grid_offset(10, 10)] = 0;
+}
+
+TEST_F(MapDialog, UnsavedEditsAreKeptUnlessTheUserLetsThemGo) {
+    struct Case {
+        const char* name;
+        int32_t saved;
+        int answer;  // -1: no question expected
+        void (*click)();
+        uint8_t window;
+    } cases[] = {
+        {"new map, saved: no question", 1, -1, editor_new_map_click, WINDOW_LIST_POPUP},
+        {"new map, edits kept", 0, 0, editor_new_map_click, WINDOW_CITY},
+        {"new map, edits let go", 0, 1, editor_new_map_click, WINDOW_LIST_POPUP},
+        {"load, edits kept", 0, 0, editor_load_map_click, WINDOW_CITY},
+        {"load, edits let go", 0, 1, editor_load_map_click, WINDOW_MAPFILE_DIALOG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_window_id = WINDOW_CITY;
+        mapfile_saved = c.saved;
+        platform_answer_next(-1);
+        if (c.answer >= 0) platform_answer_next(c.answer);
+        c.click();
+        EXPECT_EQ(ui_window_id, c.window);
+        // The size list's last row closes it; the edits stay marked unsaved.
+        if (ui_window_id == WINDOW_LIST_POPUP) {
+            button_param1 = 6;
+            popup_list_pick();
+            EXPECT_EQ(ui_window_id, WINDOW_CITY);
+        }
+        EXPECT_EQ(mapfile_saved, c.saved);
+    }
+    platform_answer_next(-1);
 }
 
 TEST_F(MapDialog, FirstSaveWithoutAnEmpireAsksOnce) {
