@@ -109,6 +109,17 @@ void draw_river() {
     route_grid_build_water();
 }
 
+// A river down x = 18..22 with its entry at the top and, when asked, its exit at the bottom.
+void river_map(int with_exit) {
+    editor_map();
+    draw_river();
+    scenario_map_settings.river_entry_x = 20;
+    scenario_map_settings.river_entry_y = 0;
+    if (!with_exit) return;
+    scenario_map_settings.river_exit_x = 20;
+    scenario_map_settings.river_exit_y = N - 1;
+}
+
 int32_t first_drifter() {
     for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
         if (figure_records[id].type == FIGURE_RIVER_DRIFTER && figure_records[id].state) return id;
@@ -116,12 +127,7 @@ int32_t first_drifter() {
 }
 
 TEST_F(RiverDrifters, WaitDriftAndStartOver) {
-    editor_map();
-    draw_river();
-    scenario_map_settings.river_entry_x = 20;
-    scenario_map_settings.river_entry_y = 0;
-    scenario_map_settings.river_exit_x = 20;
-    scenario_map_settings.river_exit_y = N - 1;
+    river_map(1);
     figure_create_map_start(20, 0, 1);
     int32_t id = first_drifter();
     ASSERT_NE(id, 0);
@@ -149,10 +155,7 @@ TEST_F(RiverDrifters, WaitDriftAndStartOver) {
 }
 
 TEST_F(RiverDrifters, WithoutARiverExitNothingChanges) {
-    editor_map();
-    draw_river();
-    scenario_map_settings.river_entry_x = 20;
-    scenario_map_settings.river_entry_y = 0;
+    river_map(0);
     figure_create_map_start(20, 0, 1);
     FigureRecord before[FIGURE_CAPACITY];
     std::memcpy(before, figure_records, sizeof before);
@@ -169,12 +172,7 @@ TEST_F(RiverDrifters, WithoutARiverExitNothingChanges) {
 }
 
 TEST_F(RiverDrifters, VariantThreeShowsTenOfEveryTwentyFourTicks) {
-    editor_map();
-    draw_river();
-    scenario_map_settings.river_entry_x = 20;
-    scenario_map_settings.river_entry_y = 0;
-    scenario_map_settings.river_exit_x = 20;
-    scenario_map_settings.river_exit_y = N - 1;
+    river_map(1);
     image_group_start[156] = 4000;
     figure_create_map_start(20, 0, 1);
     int32_t id = first_drifter();
