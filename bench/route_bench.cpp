@@ -70,11 +70,16 @@ void setup(int maze) {
     route_grid_water = route_grid_citizen;
 }
 
-// The reference: a textbook four-way breadth-first search, no destination.
+// The reference: a textbook breadth-first search over the same grid.
 MapGrid<int16_t> bfs_distance;
 std::array<int32_t, MAP_GRID_TILES> bfs_queue;
 
-int32_t plain_bfs(const MapGrid<uint8_t>& grid, int32_t start, int32_t dest) {
+constexpr int32_t four_ways[4] = {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1};
+constexpr int32_t eight_ways[8] = {-MAP_GRID_SIDE,     1, MAP_GRID_SIDE,     -1,
+                                   -MAP_GRID_SIDE + 1, MAP_GRID_SIDE + 1, MAP_GRID_SIDE - 1, -MAP_GRID_SIDE - 1};
+
+template <size_t N>
+int32_t plain_bfs(const MapGrid<uint8_t>& grid, int32_t start, int32_t dest, const int32_t (&ways)[N]) {
     bfs_distance.fill(0);
     int32_t head = 0, tail = 0;
     bfs_distance[start] = 1;
@@ -82,7 +87,7 @@ int32_t plain_bfs(const MapGrid<uint8_t>& grid, int32_t start, int32_t dest) {
     while (head < tail) {
         int32_t cur = bfs_queue[head++];
         if (cur == dest) break;
-        for (int32_t step : {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1}) {
+        for (int32_t step : ways) {
             int32_t n = cur + step;
             if (bfs_distance[n] == 0 && grid[n] < 128) {
                 bfs_distance[n] = int16_t(bfs_distance[cur] + 1);
@@ -90,10 +95,10 @@ int32_t plain_bfs(const MapGrid<uint8_t>& grid, int32_t start, int32_t dest) {
             }
         }
     }
-    return bfs_distance[dest];
+    return dest >= 0 ? bfs_distance[dest] : 0;
 }
 
-enum Flood { CITIZEN, AVOID, ROADS, WALLS, ENEMY_TARGET, ENEMY, ENEMY_ANY, CONSTRUCTION, CLEAR_LAND, WATER, WATER_8, BFS };
+enum Flood { CITIZEN, AVOID, ROADS, WALLS, ENEMY_TARGET, ENEMY, ENEMY_ANY, CONSTRUCTION, CLEAR_LAND, WATER, WATER_8, BFS, BFS_8 };
 
 void run_flood(int32_t which) {
     switch (which) {
@@ -108,7 +113,8 @@ void run_flood(int32_t which) {
         case CLEAR_LAND: route_flood_clear_land(1, 1); break;
         case WATER: route_flood_water(1, 1); break;
         case WATER_8: route_flood_water_8(1, 1); break;
-        default: plain_bfs(route_grid_citizen, map_grid_offset(1, 1), -1); break;
+        case BFS_8: plain_bfs(route_grid_citizen, map_grid_offset(1, 1), -1, eight_ways); break;
+        default: plain_bfs(route_grid_citizen, map_grid_offset(1, 1), -1, four_ways); break;
     }
 }
 
@@ -129,10 +135,10 @@ void BM_FullFlood(benchmark::State& state) {
     static constexpr const char* names[] = {"citizen", "citizen avoiding fights", "roads", "walls",
                                             "invader with target", "invader with step limit", "invader any",
                                             "road drag", "clear land", "water", "water eight ways",
-                                            "plain search"};
+                                            "plain search", "plain search eight ways"};
     state.SetLabel(std::string(names[which]) + (maze ? ", maze" : ", open"));
 }
-BENCHMARK(BM_FullFlood)->ArgsProduct({benchmark::CreateDenseRange(CITIZEN, BFS, 1), {0, 1}});
+BENCHMARK(BM_FullFlood)->ArgsProduct({benchmark::CreateDenseRange(CITIZEN, BFS_8, 1), {0, 1}});
 
 // 1000 requests between random corridor tiles: flood to the destination and
 // read the path back, beside the reference search to the same destination.
@@ -150,7 +156,7 @@ void BM_RouteRequests(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& q : requests) {
             if (reference) {
-                steps += plain_bfs(route_grid_citizen, map_grid_offset(q[0], q[1]), map_grid_offset(q[2], q[3]));
+                steps += plain_bfs(route_grid_citizen, map_grid_offset(q[0], q[1]), map_grid_offset(q[2], q[3]), four_ways);
             } else if (route_flood_citizen(q[0], q[1], q[2], q[3])) {
                 steps += route_path_build(8, 1, q[0], q[1], q[2], q[3]);
             }

@@ -58,18 +58,19 @@ int refuse_for_good(int32_t n) {
     return 0;
 }
 
-// 1 enter, 0 refuse.
-inline int construction_entry(int32_t n, int32_t mode) {
+// 1 enter, 0 refuse; a template so that each drag's flood tests its own rules only.
+template <int aqueduct>
+int construction_entry(int32_t n) {
     uint8_t v = route_grid_citizen[n];
     if (v == ROUTE_BLOCKED || v == ROUTE_CITIZEN_PATH) return 0;
     if (v == ROUTE_CITIZEN_CLEAR) return 1;  // clear land carries neither building nor road
-    int aqueduct = mode == ROUTE_CONSTRUCTION_AQUEDUCT;
     if (v == ROUTE_CITIZEN_AQUEDUCT) {
         if (aqueduct) return 0;
         if (!route_aqueduct_crossable(n)) return refuse_for_good(n);
     }
-    if ((map_terrain[n] & TERRAIN_BUILDING) && !(v == ROUTE_CITIZEN_RESERVOIR_SIDE && aqueduct)) return 0;
-    if ((map_terrain[n] & TERRAIN_ROAD) && aqueduct && !route_road_crossable_by_aqueduct(n)) return refuse_for_good(n);
+    uint16_t terrain = map_terrain[n];
+    if ((terrain & TERRAIN_BUILDING) && !(aqueduct && v == ROUTE_CITIZEN_RESERVOIR_SIDE)) return 0;
+    if (aqueduct && (terrain & TERRAIN_ROAD) && !route_road_crossable_by_aqueduct(n)) return refuse_for_good(n);
     return 1;
 }
 
@@ -117,7 +118,8 @@ int route_flood_construction(int32_t x, int32_t y, int32_t mode) {
     routings++;
     route_requeue_count.fill(0);
     route_distance[start] = 1;
-    route_flood_spread(-1, -1, [mode](int32_t n) { return construction_entry(n, mode); });
+    if (mode == ROUTE_CONSTRUCTION_AQUEDUCT) route_flood_spread(-1, -1, construction_entry<1>);
+    else route_flood_spread(-1, -1, construction_entry<0>);
     return 1;
 }
 
