@@ -191,6 +191,18 @@ TEST(RouteGrids, BuildingTilesByType) {
     EXPECT_EQ(route_flood_citizen(4, 3, 4, 0), 0);
 }
 
+TEST(RouteGrids, AqueductPiecesThatRoadsMayCross) {
+    const char* const art[] = {"A"};
+    route_fixture_draw(40, 40, art, 1);
+    for (int32_t d = 0; d < 40; d++) {
+        map_images[at(0, 0)] = static_cast<uint16_t>(map_fixture_group_base(19) + d);
+        route_grid_build_citizen();
+        int straight = d <= 3 || d == 8 || d == 9 || (d >= 15 && d <= 18) || d == 23 || d == 24;
+        EXPECT_EQ(route_grid_citizen[at(0, 0)], straight ? ROUTE_CITIZEN_AQUEDUCT : ROUTE_BLOCKED) << d;
+    }
+    EXPECT_EQ(route_grid_noncitizen[at(0, 0)], 2);  // invaders climb any aqueduct
+}
+
 TEST(RouteGrids, OrphanBuildingTileBecomesClearLand) {
     const char* const art[] = {"..."};
     route_fixture_draw(40, 40, art, 1);
