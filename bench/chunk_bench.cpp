@@ -1,4 +1,5 @@
-// Implode and explode of a 600,000-byte saved-game-like buffer, ours beside StormLib's.
+// Implode and explode of a 600,000-byte saved-game-like buffer, ours beside StormLib's,
+// and a whole saved game written and its rows read back.
 #include <benchmark/benchmark.h>
 
 #include <StormLib.h>
@@ -6,7 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "platform/pkware.h"
+#include "scenario/savegame.h"
+#include "shell/file.h"
 
 namespace {
 
@@ -96,8 +103,47 @@ void BM_ExplodeStormLib(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
 }
 
+// A whole saved game of save-like rows, written to and read from a temporary folder.
+void enter_temp_dir() {
+    static bool entered = false;
+    if (entered) return;
+    char tmpl[] = "/tmp/zvbench.XXXXXX";
+    if (!mkdtemp(tmpl) || chdir(tmpl) != 0) std::abort();
+    file_remember_start_dir();
+    entered = true;
+}
+
+void fill_save_rows() {
+    const Bytes& like = save_like();
+    Bytes rows(SAVEGAME_BLOCK_BYTES);
+    for (size_t i = 0; i < rows.size(); i++) rows[i] = like[i % like.size()];
+    save_rows_commit(savegame_blocks, rows.data(), rows.size());
+}
+
+void BM_SavegameSave(benchmark::State& state) {
+    enter_temp_dir();
+    fill_save_rows();
+    for (auto _ : state) savegame_save("bench.sav");
+    state.counters["file_bytes"] = double(file_size("bench.sav"));
+}
+
+void BM_SavegameRowsRead(benchmark::State& state) {
+    enter_temp_dir();
+    fill_save_rows();
+    savegame_save("bench.sav");
+    static Bytes file(SAVEGAME_FILE_MAX), stage(SAVEGAME_BLOCK_BYTES);
+    int32_t n = file_read_at("bench.sav", file.data(), file.size(), 0);
+    for (auto _ : state) {
+        size_t pos = 0;
+        save_rows_read(savegame_blocks, file.data(), size_t(n), &pos, stage.data(), stage.size());
+        benchmark::DoNotOptimize(stage.data());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SavegameSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavegameRowsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImplodeOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImplodeStormLib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeOurs)->Unit(benchmark::kMillisecond);
