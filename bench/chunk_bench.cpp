@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/pkware.h"
 #include "scenario/savegame.h"
@@ -104,12 +105,17 @@ void BM_ExplodeStormLib(benchmark::State& state) {
 }
 
 // A whole saved game of save-like rows, written to and read from a temporary folder.
+char bench_dir[] = "/tmp/zvbench.XXXXXX";
+
 void enter_temp_dir() {
     static bool entered = false;
     if (entered) return;
-    char tmpl[] = "/tmp/zvbench.XXXXXX";
-    if (!mkdtemp(tmpl) || chdir(tmpl) != 0) std::abort();
+    if (!mkdtemp(bench_dir) || chdir(bench_dir) != 0) std::abort();
     file_remember_start_dir();
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(bench_dir, ec);
+    });
     entered = true;
 }
 
