@@ -45,6 +45,29 @@ void footprint_to_rubble(int32_t building_id, int32_t x, int32_t y, int32_t w, i
 // Every footprint's anchor mark moved to the tile the view orientation draws from.
 void footprint_anchors_refresh();
 
+// Farms: the 2 x 2 farmhouse in the north-west corner of the 3 x 3 and five
+// single-tile fields showing the crop by growth (0..100).
+void footprint_add_farm(int32_t building_id, int32_t x, int32_t y, int32_t crop_image, int32_t growth);
+// Buildings standing in the water: water tiles keep their terrain.
+void footprint_add_waterside_2x2(int32_t building_id, int32_t x, int32_t y, int32_t image_id);
+void footprint_add_waterside_3x3(int32_t building_id, int32_t x, int32_t y, int32_t image_id);
+// A native field's next growth stage (0..4) and its picture.
+void footprint_native_field_grow(int32_t building_id);
+
+// Placement tests of the construction preview; the cursor tile is the corner
+// nearest the viewer and map_rotation turns it into the north-west tile.
+// build_preview_ok := 1 and the preview mark on every tile when the square fits.
+void map_area_mark_preview(int32_t size, int32_t x, int32_t y, uint16_t mask, int no_shift);
+int map_area_free_rotated(int32_t size, int32_t x, int32_t y, uint16_t mask);
+// keep 0: route_distance := 0 on the square.
+void map_area_clear_distance(int keep, int32_t x, int32_t y, int32_t w, int32_t h);
+// Shore sites: the number of blocked tiles (0 placeable) of the first direction
+// whose water side fits, left in waterside_direction; 999 when none does.
+extern int32_t waterside_direction;
+extern int32_t waterside_view_direction;
+int map_waterside_fit_2x2(int32_t x, int32_t y, int from_preview);
+int map_waterside_fit_3x3(int32_t x, int32_t y, int from_preview);
+
 // The flags beside the entry and exit points of the play copy; set up by the
 // map start and the turn of the view. Grid offsets of the flag tiles, 0 none.
 extern int32_t entry_flag_grid_offset;

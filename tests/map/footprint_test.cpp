@@ -6,6 +6,7 @@
 #include "cityview/view_geometry.h"
 #include "graphics/image_index.h"
 #include "map/footprint.h"
+#include "map/construction.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
@@ -107,6 +108,68 @@ TEST(Footprint, RubbleKeepsWaterAndMarksTheRest) {
     EXPECT_EQ(map_terrain[at(11, 11)], TERRAIN_RUBBLE);
     EXPECT_EQ(map_rubble_type[at(11, 11)], 30);
     EXPECT_EQ(map_footprint_pos[at(11, 11)], FOOTPRINT_ANCHOR);
+}
+
+TEST(Footprint, ShoreSitesFindTheirWaterSide) {
+    struct Case {
+        const char* name;
+        int32_t road_x, road_y;  // -1: none
+        int expected;
+        int32_t direction;
+    } const cases[] = {{"free land", -1, -1, 0, 0}, {"a road on the land", 11, 11, 1, 0}};
+    for (const Case& c : cases) {
+        map_fixture_new(N, N);
+        // Water from row 10 up, land below: a north-facing site at (10, 10).
+        for (int32_t y = 0; y <= 10; y++)
+            for (int32_t x = 0; x < N; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+        if (c.road_x >= 0) map_terrain[at(c.road_x, c.road_y)] = TERRAIN_ROAD;
+        EXPECT_EQ(map_waterside_fit_2x2(10, 10, 0), c.expected) << c.name;
+        EXPECT_EQ(waterside_direction, c.direction) << c.name;
+        EXPECT_EQ(map_waterside_fit_3x3(10, 10, 0), c.expected) << c.name;
+    }
+    // All land: no side fits.
+    map_fixture_new(N, N);
+    EXPECT_EQ(map_waterside_fit_2x2(10, 10, 0), 999);
+    EXPECT_EQ(map_waterside_fit_3x3(N - 2, 10, 0), 999);
+    // A site standing in the water keeps the water under it.
+    for (int32_t x = 0; x < N; x++) map_terrain[at(x, 10)] = TERRAIN_WATER;
+    footprint_add_waterside_2x2(4, 10, 10, 555);
+    EXPECT_EQ(map_terrain[at(10, 10)], TERRAIN_WATER | TERRAIN_BUILDING);
+    EXPECT_EQ(map_terrain[at(10, 11)], TERRAIN_BUILDING);
+    EXPECT_EQ(map_tile_bits[at(11, 11)] & TILE_SIZE_MASK, 1);
+}
+
+TEST(Footprint, FarmFieldsShowTheirGrowth) {
+    struct Case {
+        int32_t growth;
+        int32_t fields[5];
+    } const cases[] = {{35, {3, 0, 0, 0, 0}}, {100, {4, 4, 2, 0, 0}}, {0, {0, 0, 0, 0, 0}}};
+    const int32_t fx[5] = {0, 1, 2, 2, 2}, fy[5] = {2, 2, 2, 1, 0};
+    for (const Case& c : cases) {
+        map_fixture_new(N, N);
+        footprint_add_farm(9, 10, 10, 700, c.growth);
+        for (int i = 0; i < 5; i++) {
+            int32_t o = at(10 + fx[i], 10 + fy[i]);
+            EXPECT_EQ(map_images[o], 700 + c.fields[i]) << c.growth << " field " << i;
+            EXPECT_EQ(map_building_ids[o], 9);
+            EXPECT_TRUE(map_footprint_pos[o] & FOOTPRINT_ANCHOR);
+        }
+        EXPECT_EQ(map_tile_bits[at(11, 11)] & TILE_SIZE_MASK, 1);
+    }
+}
+
+TEST(Footprint, PreviewMarksTurnWithTheMap) {
+    map_fixture_new(N, N);
+    map_geometry.map_rotation = 4;
+    build_preview_ok = 0;
+    map_area_mark_preview(2, 11, 11, TERRAIN_MASK_BLOCKING, 0);
+    EXPECT_EQ(build_preview_ok, 1);
+    EXPECT_TRUE(map_tile_bits[at(10, 10)] & TILE_PREVIEW);
+    EXPECT_FALSE(map_tile_bits[at(12, 12)] & TILE_PREVIEW);
+    map_terrain[at(10, 10)] = TERRAIN_TREE;
+    EXPECT_EQ(map_area_free_rotated(2, 11, 11, TERRAIN_MASK_BLOCKING), 0);
+    EXPECT_EQ(map_area_free_rotated(2, 12, 12, TERRAIN_MASK_BLOCKING), 1);
+    map_geometry.map_rotation = 0;
 }
 
 void reset_points() {
