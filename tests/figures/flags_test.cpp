@@ -191,6 +191,25 @@ TEST_F(RiverDrifters, VariantThreeShowsTenOfEveryTwentyFourTicks) {
     }
 }
 
+TEST_F(FishingMarkers, APointOnTheWestEdgeGetsItsMarker) {
+    editor_map();
+    editor_mode = 0;
+    unset_points(scenario_settings);
+    scenario_settings.fishing_point_x[4] = 0;
+    scenario_settings.fishing_point_y[4] = 12;
+    scenario_settings.fishing_point_x[5] = 0;  // half set
+    figure_create_map_start(0, 0, 0);
+    int32_t markers = 0;
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
+        const FigureRecord& f = figure_records[id];
+        if (f.state == FIGURE_STATE_FREE || f.type != FIGURE_FISHING_MARKER) continue;
+        markers++;
+        EXPECT_EQ(f.x, 0);
+        EXPECT_EQ(f.y, 12);
+    }
+    EXPECT_EQ(markers, 1);
+}
+
 TEST_F(FishingMarkers, MoveOneUnitEveryFourthTick) {
     editor_map();
     editor_mode = 0;
