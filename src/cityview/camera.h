@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "cityview/view_geometry.h"  // the view sizes the camera is clamped for
+
 struct CameraBookmark {
     int32_t x, y;
 };
@@ -28,7 +30,3 @@ int32_t camera_view_cols();
 int32_t camera_view_rows();
 int32_t camera_view_pixel_width();
 int32_t camera_view_pixel_height();
-
-// The view geometry for the collapsed or the open side panel (view_geometry.h).
-void cityview_setup_wide();
-void cityview_setup_normal();
