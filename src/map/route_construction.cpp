@@ -118,8 +118,8 @@ int route_flood_construction(int32_t x, int32_t y, int32_t mode) {
     routings++;
     route_requeue_count.fill(0);
     route_distance[start] = 1;
-    if (mode == ROUTE_CONSTRUCTION_AQUEDUCT) route_flood_spread(-1, -1, construction_entry<1>);
-    else route_flood_spread(-1, -1, construction_entry<0>);
+    if (mode == ROUTE_CONSTRUCTION_AQUEDUCT) route_flood_spread(-1, -1, [](int32_t n) { return construction_entry<1>(n); });
+    else route_flood_spread(-1, -1, [](int32_t n) { return construction_entry<0>(n); });
     return 1;
 }
 
