@@ -12,7 +12,6 @@
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "ui/button.h"
-#include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
 #include "ui/window.h"
@@ -41,25 +40,29 @@ constexpr int IMAGE_GROUP_FILE_BUTTONS = 96;
 constexpr int32_t IMAGE_THUMB = 39;  // in the opening group
 constexpr int32_t ERROR_FRAMES = 100;
 
-constexpr DialogRow make_row(int n) {
-    return {160, static_cast<int16_t>(128 + 16 * n), 288, 16, file_dialog_row_click, n, 0};
+constexpr TextButton make_row(int n) {
+    return {160, static_cast<int16_t>(128 + 16 * n), 448, static_cast<int16_t>(144 + 16 * n), file_dialog_row_click,
+            ui_callback_none, 0, TEXT_BUTTON_LEFT, n, 0};
 }
-constexpr DialogRow list_rows[FILE_DIALOG_ROWS] = {make_row(0), make_row(1), make_row(2),  make_row(3),
-                                                   make_row(4), make_row(5), make_row(6),  make_row(7),
-                                                   make_row(8), make_row(9), make_row(10), make_row(11)};
+TextButton list_rows[FILE_DIALOG_ROWS] = {make_row(0), make_row(1), make_row(2),  make_row(3),
+                                          make_row(4), make_row(5), make_row(6),  make_row(7),
+                                          make_row(8), make_row(9), make_row(10), make_row(11)};
 
-// OK, cancel, scroll up, scroll down; param2 holds the picture's offset in its group.
-constexpr DialogRow savegame_buttons[4] = {
-    {344, 335, 34, 34, window_savegame_ok, 1, 0},
-    {392, 335, 34, 34, window_savegame_ok, 0, 4},
-    {464, 120, 34, 34, file_dialog_scroll_click, 0, 8},
-    {464, 300, 34, 34, file_dialog_scroll_click, 1, 12},
+constexpr ImageButton image_button(int16_t x, int16_t y, int16_t offset, ButtonCallback cb, int32_t param1) {
+    return {x, y, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_FILE_BUTTONS, offset, cb, ui_callback_none, 1, 0, 0, param1, 0};
+}
+// OK, cancel, scroll up, scroll down.
+ImageButton savegame_buttons[4] = {
+    image_button(344, 335, 0, window_savegame_ok, 1),
+    image_button(392, 335, 4, window_savegame_ok, 0),
+    image_button(464, 120, 8, file_dialog_scroll_click, 0),
+    image_button(464, 300, 12, file_dialog_scroll_click, 1),
 };
-constexpr DialogRow mapfile_buttons[4] = {
-    {344, 335, 34, 34, window_mapfile_ok, 1, 0},
-    {392, 335, 34, 34, window_mapfile_ok, 0, 4},
-    {464, 120, 34, 34, file_dialog_scroll_click, 0, 8},
-    {464, 300, 34, 34, file_dialog_scroll_click, 1, 12},
+ImageButton mapfile_buttons[4] = {
+    image_button(344, 335, 0, window_mapfile_ok, 1),
+    image_button(392, 335, 4, window_mapfile_ok, 0),
+    image_button(464, 120, 8, file_dialog_scroll_click, 0),
+    image_button(464, 300, 12, file_dialog_scroll_click, 1),
 };
 
 void list_fill(const char* pattern) {
@@ -72,7 +75,7 @@ void list_fill(const char* pattern) {
     textinput_entered = 0;
 }
 
-void dialog_input(int32_t slot, const DialogRow* buttons, void (*ok)(), uint8_t right_window) {
+void dialog_input(int32_t slot, ImageButton* buttons, void (*ok)(), uint8_t right_window) {
     textinput_activate(slot);
     if (textinput_entered) {
         textinput_entered = 0;
@@ -86,15 +89,15 @@ void dialog_input(int32_t slot, const DialogRow* buttons, void (*ok)(), uint8_t 
         return;
     }
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
-    file_dialog_hover_row = dialog_row_at(x0, y0, list_rows, FILE_DIALOG_ROWS);
-    if (dialog_rows_mouse(x0, y0, list_rows, FILE_DIALOG_ROWS)) return;
-    const int32_t hit = dialog_row_at(x0, y0, buttons, 4);
-    file_dialog_hover_image = hit ? 10 + hit : 0;
-    if (dialog_rows_mouse(x0, y0, buttons, 4)) return;
+    file_dialog_hover_row = button_text_hit(x0, y0, list_rows, FILE_DIALOG_ROWS);
+    if (button_text_mouse(x0, y0, list_rows, FILE_DIALOG_ROWS)) return;
+    button_image_hover(x0, y0, buttons, 4, 10);
+    file_dialog_hover_image = button_hover_image;
+    if (button_image_mouse(x0, y0, buttons, 4)) return;
     window_file_list_drag();
 }
 
-void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, const DialogRow* buttons) {
+void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, ImageButton* buttons) {
     ui_buttons_redraw = 1;
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 128, y0 + 40, 24, 21);
@@ -118,11 +121,7 @@ void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, const Dialog
         const Font font = file_dialog_hover_row == n + 1 ? FONT_NORMAL_TEXT : FONT_NORMAL_PANEL;
         text_draw(name, x0 + 160, y0 + 130 + 16 * n, font, 0);
     }
-    for (int32_t b = 0; b < 4; b++) {
-        int32_t id = image_group_start[IMAGE_GROUP_FILE_BUTTONS] + buttons[b].param2;
-        if (file_dialog_hover_image == 11 + b) id++;
-        image_draw(id, x0 + buttons[b].x, y0 + buttons[b].y);
-    }
+    button_image_draw(x0, y0, buttons, 4);
     const int32_t active = textinput_active;
     textinput_active = slot;
     textinput_reset_state();

@@ -3,8 +3,6 @@
 #include "cityview/overlay.h"
 #include "map/construction.h"
 #include "map/undo.h"
-#include "platform/events.h"
-#include "platform/window.h"
 #include "scenario/editor_file_menu.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
@@ -28,13 +26,6 @@ constexpr int32_t HELP_WARNINGS_ITEM = 2;
 void set_item_text(int32_t item, int32_t text) {
     MenuBarEntry& e = game_menu_bar[GAME_HELP_ENTRY];
     if (e.items && item < e.item_count) e.items[item].text = static_cast<int16_t>(text);
-}
-
-void post_key(int32_t key) {
-    PlatEvent e{};
-    e.type = PLAT_EV_KEY_DOWN;
-    e.key = static_cast<uint8_t>(key);
-    events_post(&e);
 }
 
 template <int N>
@@ -67,7 +58,7 @@ void menu_game_replay() {
 void menu_game_load() { file_dialog_open_savegame(1); }
 void menu_game_save() { file_dialog_open_savegame(0); }
 
-void menu_exit() { post_key(KEY_ESCAPE); }
+void menu_exit() { ui_post_key_down(KEY_ESCAPE); }
 
 void menu_display_options_open() {
     ui_window_id = WINDOW_DISPLAY_OPTIONS;

@@ -1,8 +1,6 @@
 #include "ui/option_windows.h"
 
 #include "city/citysound.h"
-#include "graphics/image_draw.h"
-#include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "platform/events.h"
 #include "shell/display.h"
@@ -12,7 +10,6 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "ui/button.h"
-#include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
@@ -26,48 +23,46 @@ namespace {
 
 constexpr uint16_t COLOUR_ROW = 0x02BF;
 constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
-constexpr int32_t ARROW_DOWN_IMAGE = 17;  // of the opening group
-constexpr int32_t ARROW_UP_IMAGE = 15;
+constexpr int16_t ARROW_DOWN_IMAGE = 17;
+constexpr int16_t ARROW_UP_IMAGE = 15;
 
-constexpr DialogRow display_rows[] = {
-    {144, 136, 192, 20, display_fullscreen_click, 0, 0},  {144, 160, 192, 20, display_resolution_click, 1, 0},
-    {144, 184, 192, 20, display_resolution_click, 2, 0},  {144, 208, 192, 20, display_resolution_click, 3, 0},
-    {144, 232, 192, 20, dialog_close_click, 0, 0},
+TextButton display_rows[] = {
+    {144, 136, 336, 156, display_fullscreen_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {144, 160, 336, 180, display_resolution_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 1, 0},
+    {144, 184, 336, 204, display_resolution_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 2, 0},
+    {144, 208, 336, 228, display_resolution_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 3, 0},
+    {144, 232, 336, 252, dialog_close_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
 };
-constexpr DialogRow sound_rows[] = {
-    {64, 162, 224, 20, sound_toggle_click, 1, 0},    {64, 192, 224, 20, sound_toggle_click, 2, 0},
-    {64, 222, 224, 20, sound_toggle_click, 3, 0},    {64, 252, 224, 20, sound_toggle_click, 4, 0},
-    {144, 296, 192, 20, dialog_close_click, 0, 0},   {144, 326, 192, 20, sound_options_cancel, 0, 0},
+TextButton sound_rows[] = {
+    {64, 162, 288, 182, sound_toggle_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 1, 0},
+    {64, 192, 288, 212, sound_toggle_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 2, 0},
+    {64, 222, 288, 242, sound_toggle_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 3, 0},
+    {64, 252, 288, 272, sound_toggle_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 4, 0},
+    {144, 296, 336, 316, dialog_close_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {144, 326, 336, 346, sound_options_cancel, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
 };
 // Relative to origin + (208, 60): one lower (param1 1) at x 112, one higher at x 136.
-constexpr DialogRow sound_arrows[] = {
-    {112, 100, 24, 24, sound_music_volume_click, 1, ARROW_DOWN_IMAGE},
-    {136, 100, 24, 24, sound_music_volume_click, 0, ARROW_UP_IMAGE},
-    {112, 130, 24, 24, sound_speech_volume_click, 1, ARROW_DOWN_IMAGE},
-    {136, 130, 24, 24, sound_speech_volume_click, 0, ARROW_UP_IMAGE},
-    {112, 160, 24, 24, sound_effects_volume_click, 1, ARROW_DOWN_IMAGE},
-    {136, 160, 24, 24, sound_effects_volume_click, 0, ARROW_UP_IMAGE},
-    {112, 190, 24, 24, sound_city_volume_click, 1, ARROW_DOWN_IMAGE},
-    {136, 190, 24, 24, sound_city_volume_click, 0, ARROW_UP_IMAGE},
+ArrowButton sound_arrows[] = {
+    {112, 100, ARROW_DOWN_IMAGE, 24, sound_music_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 100, ARROW_UP_IMAGE, 24, sound_music_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 130, ARROW_DOWN_IMAGE, 24, sound_speech_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 130, ARROW_UP_IMAGE, 24, sound_speech_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 160, ARROW_DOWN_IMAGE, 24, sound_effects_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 160, ARROW_UP_IMAGE, 24, sound_effects_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 190, ARROW_DOWN_IMAGE, 24, sound_city_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 190, ARROW_UP_IMAGE, 24, sound_city_volume_click, 0, 0, 0, 4, 0, 0},
 };
-constexpr DialogRow speed_rows[] = {
-    {144, 232, 192, 20, dialog_close_click, 0, 0},
-    {144, 262, 192, 20, speed_options_cancel, 0, 0},
+TextButton speed_rows[] = {
+    {144, 232, 336, 252, dialog_close_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {144, 262, 336, 282, speed_options_cancel, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
 };
 // Relative to origin + (128, 40).
-constexpr DialogRow speed_arrows[] = {
-    {112, 100, 24, 24, window_speed_game_step, 1, ARROW_DOWN_IMAGE},
-    {136, 100, 24, 24, window_speed_game_step, 0, ARROW_UP_IMAGE},
-    {112, 136, 24, 24, speed_scroll_step_click, 1, ARROW_DOWN_IMAGE},
-    {136, 136, 24, 24, speed_scroll_step_click, 0, ARROW_UP_IMAGE},
+ArrowButton speed_arrows[] = {
+    {112, 100, ARROW_DOWN_IMAGE, 24, window_speed_game_step, 0, 0, 0, 4, 1, 0},
+    {136, 100, ARROW_UP_IMAGE, 24, window_speed_game_step, 0, 0, 0, 4, 0, 0},
+    {112, 136, ARROW_DOWN_IMAGE, 24, speed_scroll_step_click, 0, 0, 0, 4, 1, 0},
+    {136, 136, ARROW_UP_IMAGE, 24, speed_scroll_step_click, 0, 0, 0, 4, 0, 0},
 };
-
-void post_key(int32_t key) {
-    PlatEvent e{};
-    e.type = PLAT_EV_KEY_DOWN;
-    e.key = static_cast<uint8_t>(key);
-    events_post(&e);
-}
 
 void close_to_city() {
     ui_window_id = WINDOW_CITY;
@@ -97,24 +92,25 @@ void volumes_apply() {
 
 uint16_t row_colour(int32_t row) { return option_hover_row == row ? COLOUR_ROW_HOVER : COLOUR_ROW; }
 
-void draw_arrows(int32_t x0, int32_t y0, const DialogRow* rows, int32_t count) {
-    for (int32_t i = 0; i < count; i++)
-        image_draw(image_group_start[IMAGE_GROUP_OPENING] + rows[i].param2, x0 + rows[i].x, y0 + rows[i].y);
-}
-
 // Rows first, then the arrows; a right release returns to the map view.
-void options_input(const DialogRow* rows, int32_t count, const DialogRow* arrows, int32_t arrow_count, int32_t ax,
-                   int32_t ay) {
+void options_input(TextButton* rows, int32_t count, ArrowButton* arrows, int32_t arrow_count, int32_t ax, int32_t ay) {
     if (mouse_right_released) {
         close_to_city();
         return;
     }
-    option_hover_row = dialog_row_at(screen_ui_x, screen_ui_y, rows, count);
-    if (dialog_rows_mouse(screen_ui_x, screen_ui_y, rows, count)) return;
-    if (arrows) dialog_rows_mouse(screen_ui_x + ax, screen_ui_y + ay, arrows, arrow_count);
+    option_hover_row = button_text_hit(screen_ui_x, screen_ui_y, rows, count);
+    if (button_text_mouse(screen_ui_x, screen_ui_y, rows, count)) return;
+    if (arrows) button_arrow_mouse(screen_ui_x + ax, screen_ui_y + ay, arrows, arrow_count);
 }
 
 }  // namespace
+
+void ui_post_key_down(int32_t key) {
+    PlatEvent e{};
+    e.type = PLAT_EV_KEY_DOWN;
+    e.key = static_cast<uint8_t>(key);
+    events_post(&e);
+}
 
 void sound_options_remember() {
     sound_options_saved = {settings_music_on,    settings_speech_on,    settings_effects_on,
@@ -128,12 +124,12 @@ void speed_options_remember() {
 }
 
 void display_fullscreen_click() {
-    post_key(KEY_F6);
+    ui_post_key_down(KEY_F6);
     close_to_city();
 }
 
 void display_resolution_click() {
-    if (button_param1 >= 1 && button_param1 <= 3) post_key(KEY_F7 + button_param1 - 1);
+    if (button_param1 >= 1 && button_param1 <= 3) ui_post_key_down(KEY_F7 + button_param1 - 1);
     ui_window_id = WINDOW_CITY;
 }
 
@@ -264,11 +260,11 @@ void window_speed_options_draw() {
 }
 
 void window_sound_options_draw_arrows() {
-    if (window_open_anim[3] > 20) draw_arrows(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
+    if (window_open_anim[3] > 20) button_arrow_draw(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
 }
 
 void window_speed_options_draw_arrows() {
-    if (window_open_anim[4] > 20) draw_arrows(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
+    if (window_open_anim[4] > 20) button_arrow_draw(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
 }
 
 void window_display_options_input() { options_input(display_rows, 5, nullptr, 0, 0, 0); }

@@ -15,6 +15,9 @@ extern int32_t speed_options_saved_game;
 extern int32_t speed_options_saved_scroll;
 extern int32_t option_hover_row;  // 1-based, 0 none
 
+// Posts a key press to the window, as the display rows and menu items act
+// through the window procedure's keys.
+void ui_post_key_down(int32_t key);
 void sound_options_remember();
 void speed_options_remember();
 

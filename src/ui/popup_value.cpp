@@ -13,7 +13,6 @@
 #include "shell/mouse.h"
 #include "shell/sound.h"
 #include "ui/button.h"
-#include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 
@@ -36,42 +35,45 @@ constexpr int32_t LIST_ROWS = 40;
 constexpr int32_t LIST_VALUE_ROWS = 11;
 
 // Digits 1..9, 0, OK, cancel: the order of the hover numbers.
-constexpr std::array<DialogRow, 12> keypad_rows = {{
-    {5, 35, 25, 25, popup_number_digit, 1, 0},
-    {35, 35, 25, 25, popup_number_digit, 2, 0},
-    {65, 35, 25, 25, popup_number_digit, 3, 0},
-    {5, 65, 25, 25, popup_number_digit, 4, 0},
-    {35, 65, 25, 25, popup_number_digit, 5, 0},
-    {65, 65, 25, 25, popup_number_digit, 6, 0},
-    {5, 95, 25, 25, popup_number_digit, 7, 0},
-    {35, 95, 25, 25, popup_number_digit, 8, 0},
-    {65, 95, 25, 25, popup_number_digit, 9, 0},
-    {5, 125, 25, 25, popup_number_digit, 0, 0},
-    {35, 125, 55, 25, popup_number_ok, 1, 0},
-    {5, 155, 115, 25, popup_number_cancel, 1, 0},
+std::array<TextButton, 12> keypad_rows = {{
+    {5, 35, 30, 60, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 1, 0},
+    {35, 35, 60, 60, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 2, 0},
+    {65, 35, 90, 60, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 3, 0},
+    {5, 65, 30, 90, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 4, 0},
+    {35, 65, 60, 90, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 5, 0},
+    {65, 65, 90, 90, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 6, 0},
+    {5, 95, 30, 120, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 7, 0},
+    {35, 95, 60, 120, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 8, 0},
+    {65, 95, 90, 120, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 9, 0},
+    {5, 125, 30, 150, popup_number_digit, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {35, 125, 90, 150, popup_number_ok, ui_callback_none, 0, TEXT_BUTTON_LEFT, 1, 0},
+    {5, 155, 120, 180, popup_number_cancel, ui_callback_none, 0, TEXT_BUTTON_LEFT, 1, 0},
 }};
 
 constexpr std::array<int32_t, LIST_VALUE_ROWS> list_values = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12};
 
-constexpr std::array<DialogRow, LIST_VALUE_ROWS> make_value_rows() {
-    std::array<DialogRow, LIST_VALUE_ROWS> rows{};
-    for (int n = 0; n < LIST_VALUE_ROWS; n++)
-        rows[n] = {5, static_cast<int16_t>(4 + 20 * n), 190, 18, popup_list_pick, list_values[n], 0};
+// A 190 x 18 row of the list at (x, y) that writes value.
+constexpr TextButton list_row(int x, int y, int32_t value) {
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + 190), static_cast<int16_t>(y + 18),
+            popup_list_pick, ui_callback_none, 0, TEXT_BUTTON_LEFT, value, 0};
+}
+
+constexpr std::array<TextButton, LIST_VALUE_ROWS> make_value_rows() {
+    std::array<TextButton, LIST_VALUE_ROWS> rows{};
+    for (int n = 0; n < LIST_VALUE_ROWS; n++) rows[n] = list_row(5, 4 + 20 * n, list_values[n]);
     return rows;
 }
 
-constexpr std::array<DialogRow, LIST_ROWS> make_plain_rows() {
-    std::array<DialogRow, LIST_ROWS> rows{};
-    for (int n = 0; n < LIST_ROWS; n++)
-        rows[n] = {static_cast<int16_t>(n < 20 ? 5 : 205), static_cast<int16_t>(4 + 20 * (n % 20)), 190, 18,
-                   popup_list_pick, n, 0};
+constexpr std::array<TextButton, LIST_ROWS> make_plain_rows() {
+    std::array<TextButton, LIST_ROWS> rows{};
+    for (int n = 0; n < LIST_ROWS; n++) rows[n] = list_row(n < 20 ? 5 : 205, 4 + 20 * (n % 20), n);
     return rows;
 }
 
-constexpr std::array<DialogRow, LIST_VALUE_ROWS> list_value_rows = make_value_rows();
-constexpr std::array<DialogRow, LIST_ROWS> list_plain_rows = make_plain_rows();
+std::array<TextButton, LIST_VALUE_ROWS> list_value_rows = make_value_rows();
+std::array<TextButton, LIST_ROWS> list_plain_rows = make_plain_rows();
 
-const DialogRow* list_rows(int32_t* count) {
+TextButton* list_rows(int32_t* count) {
     if (popup_list.mode == 1) {
         *count = popup_list.count < LIST_VALUE_ROWS ? popup_list.count : LIST_VALUE_ROWS;
         return list_value_rows.data();
@@ -191,8 +193,8 @@ void window_number_popup_input() {
         popup_number_cancel();
         return;
     }
-    popup_number_hover = dialog_row_at(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
-    dialog_rows_mouse(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
+    popup_number_hover = button_text_hit(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
+    button_text_mouse(popup_number.x, popup_number.y, keypad_rows.data(), keypad_rows.size());
 }
 
 void window_list_popup_input() {
@@ -201,9 +203,9 @@ void window_list_popup_input() {
         return;
     }
     int32_t count = 0;
-    const DialogRow* rows = list_rows(&count);
-    popup_list_hover = dialog_row_at(popup_list.x, popup_list.y, rows, count);
-    dialog_rows_mouse(popup_list.x, popup_list.y, rows, count);
+    TextButton* rows = list_rows(&count);
+    popup_list_hover = button_text_hit(popup_list.x, popup_list.y, rows, count);
+    button_text_mouse(popup_list.x, popup_list.y, rows, count);
 }
 
 void popup_number_draw(int32_t x, int32_t y) {
@@ -212,9 +214,9 @@ void popup_number_draw(int32_t x, int32_t y) {
     if (popup_number.digits > 0)
         text_draw_number_centred(popup_number.value, 0, "", x - 8, y + 3, 96, FONT_LARGE_SPACED, 0xF800);
     for (size_t i = 0; i < keypad_rows.size(); i++) {
-        const DialogRow& r = keypad_rows[i];
+        const TextButton& r = keypad_rows[i];
         const uint16_t colour = popup_number_hover == static_cast<int32_t>(i + 1) ? COLOUR_HOVER : 0;
-        const int32_t rx = x + r.x, ry = y + r.y;
+        const int32_t rx = x + r.x1, ry = y + r.y1;
         if (i < 10) {
             shape_draw_rect(rx, ry, 25, 25, colour);
             text_draw_number_centred(r.param1, 0, "", rx, ry + 5, 25, FONT_LARGE_SPACED, colour);

@@ -3,11 +3,11 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "platform/clock.h"
-#include "platform/events.h"
 #include "shell/display.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
-#include "ui/message_box.h"
+#include "ui/button.h"
+#include "ui/option_windows.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 
@@ -16,7 +16,7 @@ uint32_t resolution_confirm_time;
 namespace {
 
 constexpr uint32_t CONFIRM_MS = 10000;
-constexpr DialogRow keep_row[] = {{160, 112, 160, 32, resolution_keep_click, 0, 0}};
+TextButton keep_row[] = {{160, 112, 320, 144, resolution_keep_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0}};
 int32_t keep_hover;
 
 }  // namespace
@@ -35,10 +35,7 @@ void resolution_keep_click() {
 }
 
 void window_resolution_revert() {
-    PlatEvent e{};
-    e.type = PLAT_EV_KEY_DOWN;
-    e.key = KEY_F7;
-    events_post(&e);
+    ui_post_key_down(KEY_F7);
     ui_window_id = WINDOW_CITY;
     ui_redraw = 1;
 }
@@ -56,7 +53,7 @@ void window_resolution_confirm_draw_button() {
 
 void window_resolution_confirm_input() {
     const int32_t x0 = screen_ui_x + 80, y0 = screen_ui_y + 64;
-    keep_hover = dialog_row_at(x0, y0, keep_row, 1) != 0;
-    if (dialog_rows_mouse(x0, y0, keep_row, 1)) return;
+    keep_hover = button_text_hit(x0, y0, keep_row, 1) != 0;
+    if (button_text_mouse(x0, y0, keep_row, 1)) return;
     if (clock_ms() - resolution_confirm_time > CONFIRM_MS) window_resolution_revert();
 }

@@ -1,0 +1,102 @@
+// A designer's session through the replay driver: a new small map from the
+// File menu, a paint stroke, Save as "dune" (past the question about the
+// missing empire), a new map saved as "blank", Load "dune", and the map saved
+// again: the same bytes come back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "replay.h"
+#include "scenario/mapfile.h"
+#include "test_dir.h"
+
+namespace {
+
+// The dummy desktop is 1024 x 768 and the back buffer 800 x 600: the script
+// speaks in client pixels.
+constexpr double CLIENT_SCALE = 1024.0 / 800.0;
+// The random states follow the map rows; frames between a load and a save
+// step them, so they are the only bytes allowed to differ.
+constexpr size_t RANDOM_STATES_AT = 209952;
+constexpr size_t RANDOM_STATES_BYTES = 8;
+
+struct Script {
+    std::string text;
+    void line(const std::string& l) { text += l + "\n"; }
+    void move(int x, int y) {
+        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
+             std::to_string(std::lround(y * CLIENT_SCALE)));
+    }
+    void click(int x, int y, int settle = 2) {
+        move(x, y);
+        line("frames 2");
+        line("press left");
+        line("frames 1");
+        line("release left");
+        line("frames " + std::to_string(settle));
+    }
+    // File entry of the editor's bar, then the item at that height.
+    void file_menu(int item_y) {
+        click(15, 10);
+        click(40, item_y);
+    }
+    void new_small_map() {
+        file_menu(44);
+        click(150, 82, 5);  // second row of the size list at (50, 50)
+    }
+    void save_anyway() { click(300, 284); }  // first row of the question, 800 x 600
+    void type_name(const std::string& name) {
+        for (int i = 0; i < 40; i++) line("key Backspace");
+        for (char c : name) line(std::string("char ") + c);
+        line("key Enter");
+        line("frames 3");
+    }
+};
+
+TEST(MapSession, SavedMapComesBackAfterANewMapByteForByte) {
+    TestDir dir;
+    test_copy_kit();
+    Script s;
+    s.line("frames 5");
+    s.click(250, 190, 10);  // the title opens the editor
+    s.new_small_map();
+    s.click(682, 304);  // the trees tool of the editor panel
+    s.move(200, 200);
+    s.line("frames 1");
+    s.line("press left");
+    for (int i = 0; i < 10; i++) {
+        s.move(200 + 8 * i, 200 + 4 * i);
+        s.line("frames 1");
+    }
+    s.line("release left");
+    s.line("frames 3");
+    s.file_menu(84);
+    s.save_anyway();
+    s.type_name("dune");
+    s.new_small_map();
+    s.file_menu(84);
+    s.save_anyway();  // a new map asks again
+    s.type_name("blank");
+    s.file_menu(64);
+    s.type_name("dune");
+    s.file_menu(84);
+    s.type_name("again");
+    s.line("answer yes");
+    s.line("key Escape");
+    s.line("frames 5");
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+
+    const std::string dune = test_read_file("dune.map");
+    const std::string blank = test_read_file("blank.map");
+    std::string again = test_read_file("again.map");
+    ASSERT_EQ(dune.size(), MAPFILE_BYTES);
+    ASSERT_EQ(blank.size(), MAPFILE_BYTES);
+    ASSERT_EQ(again.size(), MAPFILE_BYTES);
+    EXPECT_NE(dune, blank) << "the second new map replaced the first";
+    again.replace(RANDOM_STATES_AT, RANDOM_STATES_BYTES, dune, RANDOM_STATES_AT, RANDOM_STATES_BYTES);
+    EXPECT_TRUE(again == dune) << "the loaded map differs from the saved one";
+}
+
+}  // namespace
