@@ -268,7 +268,7 @@ void window_build_menu_draw_background() {
 void window_build_menu_draw_foreground() {
     sidepanel_draw_map_foreground();
     // The rows grow in over the first frames after the menu opened.
-    if (window_open_anim[BUILDMENU_ANIM_SLOT] < 40) window_open_anim[BUILDMENU_ANIM_SLOT] += 2;
+    if (window_open_anim[BUILDMENU_ANIM_SLOT] < 40) window_open_anim[BUILDMENU_ANIM_SLOT] += 4;
     buildmenu_draw_items();
 }
 

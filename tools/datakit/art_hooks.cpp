@@ -7,6 +7,8 @@ const ArtHook art_hooks[] = {
     {-1, -1, nullptr},  // keeps the table non-empty
     ART_HOOK(16, 16, art_fonts),
     ART_HOOK(0, 0, art_panels),
+    ART_HOOK(80, 80, art_ui),
+    ART_HOOK(137, 137, art_ui),
     ART_HOOK(11, 11, art_panels),
     ART_HOOK(15, 15, art_panels),
     ART_HOOK(132, 133, art_panels),
