@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "city/building.h"
@@ -16,8 +17,11 @@
 #include "map/terrain.h"
 #include "map_fixture.h"
 #include "replay.h"
+#include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
+#include "ui/editor_panel.h"
+#include "ui/sidepanel.h"
 #include "ui/window.h"
 #include "cityview/view_geometry.h"
 #include "scenario/mapfile.h"
@@ -451,6 +455,45 @@ TEST_F(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
     EXPECT_EQ(grid_copy(map_tile_bits), bits);
     EXPECT_EQ(grid_copy(map_footprint_pos), positions);
     EXPECT_EQ(grid_copy(map_random), random);
+}
+
+// The whole program under the replay driver: the title click makes a new map,
+// the panel's tree button chooses the brush and a drag over the view paints.
+TEST_F(BrushSession, ThePanelsTreeButtonAndADragPaintThroughTheProgram) {
+    TestDir dir;
+    test_copy_kit();
+    const char* enter = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+    // A first run tells where the panel and the view lie at this resolution.
+    ASSERT_EQ(replay_run_text(enter), 0);
+    ASSERT_EQ(editor_mode, 1);
+    const ImageButton& trees = editor_panel_buttons[3];
+    int32_t bx = side_panel_x1 + trees.x + trees.width / 2, by = SIDEPANEL_TOP + trees.y + trees.height / 2;
+    int32_t mx = view_geometry.origin_x + cityview_pixel_width() / 2;
+    int32_t my = view_geometry.origin_y + cityview_pixel_height() / 2;
+    int32_t trees_before = count_bits(TERRAIN_TREE);
+    // Back-buffer pixels to the window's client pixels, which may be larger.
+    int32_t cw = window_client_rect.right - window_client_rect.left;
+    int32_t ch = window_client_rect.bottom - window_client_rect.top;
+    ASSERT_GT(screen_mode_width, 0);
+    auto at_pixel = [&](int32_t x, int32_t y) {
+        return "move " + std::to_string((x * cw + cw / 2) / screen_mode_width) + " " +
+               std::to_string((y * ch + ch / 2) / screen_mode_height) + "\n";
+    };
+
+    std::string script = enter;
+    script += at_pixel(bx, by) + "press left\nframes 1\nrelease left\nframes 1\n";
+    // The hand comes over the map before it presses, as a user's does.
+    script += at_pixel(mx, my) + "frames 2\npress left\nframes 1\n";
+    for (int i = 1; i <= 3; i++) script += at_pixel(mx + 60 * i, my) + "frames 1\n";
+    script += "release left\nframes 2\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(editor_tool, 1);
+    EXPECT_EQ(build_tool, TOOL_TREES);
+    EXPECT_EQ(building_in_progress, 0);
+    // The 13-tile brush of the first frame, and new tiles in each later one.
+    EXPECT_GT(count_bits(TERRAIN_TREE) - trees_before, 13 + 3);
+    EXPECT_EQ(mapfile_saved, 0);
 }
 
 }  // namespace
