@@ -6,6 +6,7 @@
 const ArtHook art_hooks[] = {
     {-1, -1, nullptr},  // keeps the table non-empty
     ART_HOOK(16, 16, art_fonts),
+    ART_HOOK(96, 96, art_dialogs),
     ART_HOOK(0, 0, art_panels),
     ART_HOOK(80, 80, art_ui),
     ART_HOOK(137, 137, art_ui),
