@@ -264,19 +264,27 @@ void line_unit(FigureRecord& f) {
 
 }  // namespace
 
+void figure_line_setup(FigureRecord& f, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t sixteen_directions) {
+    int32_t dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    f.line_target_x = static_cast<int16_t>(x1);
+    f.line_target_y = static_cast<int16_t>(y1);
+    f.line_left_x = static_cast<int16_t>(dx);
+    f.line_left_y = static_cast<int16_t>(dy);
+    f.line_error = static_cast<int16_t>(dx < dy ? 2 * dx - dy : dy < dx ? 2 * dy - dx : 0);
+    f.line_major_axis = dx < dy ? 2 : 1;
+    f.direction = static_cast<int8_t>(sixteen_directions ? route_direction_16(x0, y0, x1, y1)
+                                                         : snapped_direction(x0, y0, x1, y1));
+}
+
+int figure_line_unit(FigureRecord& f) {
+    if (f.line_left_x + f.line_left_y <= 0) return 1;
+    line_unit(f);
+    return 0;
+}
+
 void figure_set_line_destination(int32_t id, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                                  int32_t sixteen_directions) {
-    FigureRecord* f = figure_get(id);
-    if (!f) return;
-    int32_t dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    f->line_target_x = static_cast<int16_t>(x1);
-    f->line_target_y = static_cast<int16_t>(y1);
-    f->line_left_x = static_cast<int16_t>(dx);
-    f->line_left_y = static_cast<int16_t>(dy);
-    f->line_error = static_cast<int16_t>(dx < dy ? 2 * dx - dy : dy < dx ? 2 * dy - dx : 0);
-    f->line_major_axis = dx < dy ? 2 : 1;
-    f->direction = static_cast<int8_t>(sixteen_directions ? route_direction_16(x0, y0, x1, y1)
-                                                          : snapped_direction(x0, y0, x1, y1));
+    if (FigureRecord* f = figure_get(id)) figure_line_setup(*f, x0, y0, x1, y1, sixteen_directions);
 }
 
 int figure_move_on_line(int32_t id, int32_t steps) {
@@ -286,11 +294,10 @@ int figure_move_on_line(int32_t id, int32_t steps) {
     int result = 0;
     for (int32_t i = 0; i < steps; i++) {
         if (f->missile_height > 0) f->missile_height--;
-        if (f->line_left_x + f->line_left_y <= 0) {
+        if (figure_line_unit(*f)) {
             result = 1;
             break;
         }
-        line_unit(*f);
     }
     int32_t tx = f->exact_x / TILE_UNITS, ty = f->exact_y / TILE_UNITS;
     f->x = static_cast<uint8_t>(tx);

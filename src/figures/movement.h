@@ -29,3 +29,17 @@ void figure_set_line_destination(int32_t id, int32_t x0, int32_t y0, int32_t x1,
                                  int32_t sixteen_directions);
 // Moves along the line; 1 when a step found the line used up.
 int figure_move_on_line(int32_t id, int32_t steps);
+// The same on a record, also the scratch record of slot 0: the set-up, and one
+// unit of the line (1 when it was already used up).
+struct FigureRecord;
+void figure_line_setup(FigureRecord& f, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t sixteen_directions);
+int figure_line_unit(FigureRecord& f);
+
+// 1 when a missile can fly from tile 1 to tile 2: trees, walls, gatehouses and
+// building footprints stop it, except the walls under a tower's own feet.
+int figure_missile_path_clear(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The missile's id, or 0 when no slot is free.
+int32_t figure_launch_missile(int32_t shooter_id, int32_t x, int32_t y, int32_t target_x, int32_t target_y,
+                              int32_t missile_type);
+// Sixteen pieces of debris flying out of a building of size 1..5 at (x, y).
+void figure_spawn_explosion(int32_t x, int32_t y, int32_t size);

@@ -141,4 +141,37 @@ TEST(Movement, RoamingTurnsBackAtADeadEnd) {
     EXPECT_EQ(f.y, 5);
 }
 
+TEST(Movement, MissilesFlyOverTheirOwnWallButNotThroughTrees) {
+    open_land();
+    for (int32_t x = 5; x <= 7; x++) map_terrain[map_grid_offset(x, 10)] = TERRAIN_WALL;
+    EXPECT_EQ(figure_missile_path_clear(5, 10, 20, 10), 1);
+    map_terrain[map_grid_offset(15, 10)] = TERRAIN_TREE;
+    EXPECT_EQ(figure_missile_path_clear(5, 10, 20, 10), 0);
+    // From open land the wall ahead stops it.
+    EXPECT_EQ(figure_missile_path_clear(2, 10, 12, 10), 0);
+    EXPECT_EQ(figure_missile_path_clear(2, 12, 12, 12), 1);
+}
+
+TEST(Movement, ExplosionDebrisFliesTowardSmallerCoordinates) {
+    open_land();
+    figure_spawn_explosion(20, 20, 3);
+    int32_t debris = 0;
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
+        const FigureRecord& f = figure_records[id];
+        if (f.state == FIGURE_STATE_FREE) continue;
+        debris++;
+        EXPECT_EQ(f.type, FIGURE_EXPLOSION);
+        EXPECT_EQ(f.x, 21);  // the centre of the 3 x 3
+        EXPECT_EQ(f.exact_x, 21 * 15 + 7);
+        EXPECT_LE(f.line_target_x, f.exact_x);
+        EXPECT_LE(f.line_target_y, f.exact_y);
+        EXPECT_GE(f.speed_multiplier, 1);
+    }
+    EXPECT_EQ(debris, 16);
+    int32_t id = figure_launch_missile(1, 5, 5, 9, 5, FIGURE_BALLISTA_BOLT);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(figure_records[id].missile_height, 60);
+    EXPECT_EQ(figure_records[id].direction, 4);  // east of sixteen
+}
+
 }  // namespace
