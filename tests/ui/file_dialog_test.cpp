@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "map/grid.h"
+#include "map/new_map.h"
 #include "platform/window.h"
 #include "scenario/editor_file_menu.h"
 #include "scenario/mapfile.h"
@@ -196,6 +197,61 @@ TEST_F(MapDialog, ListScrollsOnlyPastTwelveNames) {
         file_dialog_row_click();
         EXPECT_EQ(file_dialog_selected, 11);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SavegameDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file_remember_start_dir();
+        textinput_register(2, savegame_name_field, FILE_NAME_MAX_CHARS, 100000, 1, 2);
+        std::strcpy(savegame_name_kept, "city");
+        ui_window_id = WINDOW_CITY;
+        map_new(0);  // a saved game holds a map this program makes
+        scenario_settings = scenario_map_settings;
+    }
+    void TearDown() override { file_start_dir[0] = 0; }
+    void ok_with(const char* name, int load) {
+        file_dialog_open_savegame(load);
+        std::memset(savegame_name_field, 0, sizeof savegame_name_field);
+        std::strcpy(savegame_name_field, name);
+        button_param1 = 1;
+        window_savegame_ok();
+    }
+    TestDir dir;
+};
+
+TEST_F(SavegameDialog, SavesLoadsOrStaysOpenSayingWhy) {
+    test_write_file("broken.sav", "xx");
+    struct Case {
+        const char* name;
+        int load;
+        uint8_t window;
+        int32_t error;  // when the dialog stays open
+    } cases[] = {
+        {"rome", 0, WINDOW_CITY, 0},
+        {"rome", 1, WINDOW_CITY, 0},
+        {"nowhere", 1, WINDOW_SAVEGAME_DIALOG, FILE_ERROR_MISSING},
+        {"broken", 1, WINDOW_SAVEGAME_DIALOG, FILE_ERROR_LOAD},
+        {"../rome", 0, WINDOW_SAVEGAME_DIALOG, FILE_ERROR_NAME},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::strcpy(savegame_name_kept, "city");
+        ok_with(c.name, c.load);
+        EXPECT_EQ(ui_window_id, c.window);
+        EXPECT_STREQ(savegame_name_field, c.name);
+        if (c.window == WINDOW_CITY) {
+            EXPECT_STREQ(savegame_name_kept, c.name);
+        } else {
+            EXPECT_EQ(file_dialog_error, c.error);
+            EXPECT_STREQ(savegame_name_kept, "city");
+        }
+    }
+    EXPECT_GT(file_size("rome.sav"), 0);
 }
 
 }  // namespace
