@@ -1,0 +1,362 @@
+// The side panel: its layout by screen width, the editor's tool buttons and
+// sub-menus choosing tools, the overlay menu's picks and sub-lists, the
+// rotation and the game panel's slide; then a person's path through the
+// whole program with golden pictures of the editor's panel and top bar.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cityview/overlay.h"
+#include "cityview/view_geometry.h"
+#include "map/brush.h"
+#include "map/construction.h"
+#include "map/grid.h"
+#include "map/new_map.h"
+#include "replay.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/mouse.h"
+#include "test_dir.h"
+#include "ui/build_menu_list.h"
+#include "ui/button.h"
+#include "ui/editor_panel.h"
+#include "ui/menu_bar.h"
+#include "ui/overlay_menu.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+
+namespace {
+
+TEST(SidePanel, LayoutFollowsTheScreenWidth) {
+    const struct {
+        int32_t width, expanded, collapsed;
+    } cases[] = {{640, 478, 598}, {800, 598, 718}, {1024, 838, 958}, {700, 838, 958}};
+    for (const auto& c : cases) {
+        screen_width = c.width;
+        sidepanel_set_layout();
+        EXPECT_EQ(side_panel_x1, c.expanded) << c.width;
+        EXPECT_EQ(sidepanel_x_collapsed, c.collapsed) << c.width;
+        if (c.width != 700) {
+            EXPECT_EQ(side_panel_x1 + 162, c.width == 640 ? 640 : c.width - 24 - (c.width == 800 ? 16 : 0));
+        }
+    }
+}
+
+struct ToolCase {
+    int32_t code;
+    int32_t build_tool;     // expected, -1 unchanged
+    int32_t category;       // build menu opened on, 0 none
+    int32_t count;          // its rows
+};
+
+TEST(SidePanel, EditorButtonsChooseToolsOrOpenTheirLists) {
+    const ToolCase cases[] = {
+        {0, TOOL_GRASS, 0, 0},      {1, TOOL_TREES, 0, 0},     {2, TOOL_WATER, 0, 0},
+        {3, TOOL_EARTHQUAKE_POINT, 0, 0}, {4, TOOL_SHRUB, 0, 0}, {5, TOOL_ROCKS, 0, 0},
+        {6, TOOL_MEADOW, 0, 0},     {10, 5, 0, 0},
+        {8, -1, BUILDMENU_EDITOR_BRUSH, 5},      {14, -1, BUILDMENU_EDITOR_ENTRY_EXIT, 2},
+        {13, -1, BUILDMENU_EDITOR_INVASION, 8},  {7, -1, BUILDMENU_EDITOR_HEIGHT, 3},
+        {17, -1, BUILDMENU_EDITOR_RIVER, 2},     {20, -1, BUILDMENU_EDITOR_NATIVES, 3},
+        {24, -1, BUILDMENU_EDITOR_FISH_HERD, 12},
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        ui_window_id = WINDOW_CITY;
+        build_tool = 77;
+        buildmenu_category = 0;
+        button_param1 = c.code;
+        sidepanel_editor_tool_click();
+        if (c.category == 0) {
+            EXPECT_EQ(build_tool, c.build_tool);
+            EXPECT_EQ(editor_tool, c.code);
+            EXPECT_EQ(ui_window_id, WINDOW_CITY);
+        } else {
+            EXPECT_EQ(build_tool, 77) << "a list button chooses nothing yet";
+            EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU);
+            EXPECT_EQ(buildmenu_category, c.category);
+            EXPECT_EQ(buildmenu_count, c.count);
+            EXPECT_EQ(buildmenu_y, buildmenu_positions[c.count].y);
+        }
+    }
+}
+
+struct ChooseCase {
+    int32_t category, item;
+    int32_t build_tool, editor_tool;
+};
+
+TEST(SidePanel, EditorListRowsChooseTheirTools) {
+    const ChooseCase cases[] = {
+        {BUILDMENU_EDITOR_ENTRY_EXIT, 1, TOOL_ENTRY_POINT, 15}, {BUILDMENU_EDITOR_ENTRY_EXIT, 2, TOOL_EXIT_POINT, 16},
+        {BUILDMENU_EDITOR_RIVER, 1, TOOL_RIVER_ENTRY, 18},      {BUILDMENU_EDITOR_RIVER, 2, TOOL_RIVER_EXIT, 19},
+        {BUILDMENU_EDITOR_NATIVES, 1, 88, 21},                   {BUILDMENU_EDITOR_NATIVES, 3, 93, 23},
+        {BUILDMENU_EDITOR_HEIGHT, 1, TOOL_RAISE_LAND, 11},      {BUILDMENU_EDITOR_HEIGHT, 2, TOOL_LOWER_LAND, 12},
+        {BUILDMENU_EDITOR_HEIGHT, 3, TOOL_ACCESS_RAMP, 9},      {BUILDMENU_EDITOR_INVASION, 6, TOOL_INVASION_POINT, 13},
+        {BUILDMENU_EDITOR_FISH_HERD, 8, TOOL_FISHING_POINT, 24}, {BUILDMENU_EDITOR_FISH_HERD, 9, TOOL_HERD_POINT, 25},
+    };
+    for (const ChooseCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << "/" << c.item);
+        buildmenu_open_category(c.category);
+        button_param1 = c.item;
+        buildmenu_choose();
+        EXPECT_EQ(build_tool, c.build_tool);
+        EXPECT_EQ(editor_tool, c.editor_tool);
+        EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    }
+    EXPECT_EQ(editor_invasion_point, 6);
+    EXPECT_EQ(editor_herd_point, 1);
+    build_tool = 5;
+    buildmenu_open_category(BUILDMENU_EDITOR_BRUSH);
+    button_param1 = 4;
+    buildmenu_choose();
+    EXPECT_EQ(editor_brush_size, 3);
+    EXPECT_EQ(build_tool, 5) << "the brush size keeps the tool";
+}
+
+TEST(SidePanel, SubMenuEntriesNeverBecomeTheTool) {
+    buildmenu_open_category(12);  // industry and commerce: farms first
+    button_param1 = 1;
+    buildmenu_choose();
+    EXPECT_EQ(build_tool, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU);
+    EXPECT_EQ(buildmenu_category, 20);
+    EXPECT_EQ(buildmenu_count, 6);
+}
+
+TEST(OverlayMenu, PicksAndSubLists) {
+    map_style = 0;
+    overlay_menu_open();
+    const struct {
+        int32_t row, style;
+    } picks[] = {{1, 2}, {7, 4}, {2, 4}, {0, 0}};  // water, religion, a group head (no change), none
+    for (const auto& p : picks) {
+        ui_window_id = WINDOW_OVERLAY_MENU;
+        button_param1 = p.row;
+        overlay_menu_pick();
+        EXPECT_EQ(map_style, p.style) << p.row;
+        EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    }
+    // Hovering the health row opens its sub-list beside it.
+    overlay_menu_open();
+    side_panel_x1 = 838;
+    sidepanel_collapsed = 0;
+    frame_now_ms = 10000;
+    mouse_x = 838 - 170 + 5;
+    mouse_y = 40 + 32 + 24 * 5 + 3;
+    sidepanel_overlay_menu_hover();
+    EXPECT_EQ(overlay_menu_subgroup, 4);
+    EXPECT_EQ(overlay_menu_subcount, 4);
+    EXPECT_EQ(overlay_menu_subrow, 5);
+    // Leaving both lists closes it only after more than 500 ms.
+    mouse_x = 10;
+    frame_now_ms = 10500;
+    sidepanel_overlay_menu_hover();
+    EXPECT_EQ(overlay_menu_subgroup, 4);
+    frame_now_ms = 10501;
+    sidepanel_overlay_menu_hover();
+    EXPECT_EQ(overlay_menu_subgroup, 0);
+    // Sub-list picks set the overlay; hovering the water row closes the list at once.
+    mouse_x = 838 - 170 + 5;
+    mouse_y = 40 + 32 + 24 * 5 + 3;
+    sidepanel_overlay_menu_hover();
+    button_param1 = 3;
+    overlay_menu_pick_sub();
+    EXPECT_EQ(map_style, 23);
+    overlay_menu_open();
+    sidepanel_overlay_menu_hover();
+    mouse_y = 40 + 32 + 24 * 1 + 3;
+    sidepanel_overlay_menu_hover();
+    EXPECT_EQ(overlay_menu_subgroup, 0);
+    EXPECT_EQ(overlay_menu_sub_count(1), 5);
+    EXPECT_EQ(overlay_menu_sub_count(99), 0);
+    map_style = 0;
+    ui_window_id = WINDOW_CITY;
+}
+
+TEST(SidePanel, RotationAndTheWayBackNorth) {
+    editor_mode = 0;
+    screen_width = 800;
+    screen_height = 600;
+    sidepanel_set_layout();
+    map_new(2);
+    cityview_setup_normal();
+    cityview_build_table(0, 0);
+    map_geometry.map_rotation = 0;
+    const struct {
+        int32_t param, orientation;
+    } turns[] = {{0, 6}, {0, 4}, {1, 6}};
+    for (const auto& t : turns) {
+        button_param1 = t.param;
+        sidepanel_rotate_click();
+        EXPECT_EQ(map_geometry.map_rotation, cityview_orientation);
+        EXPECT_EQ(cityview_last_rotation_dir, t.param);
+    }
+    int32_t after_right = cityview_orientation;
+    sidepanel_rotate_north_click();
+    EXPECT_EQ(map_geometry.map_rotation, 0);
+    EXPECT_EQ(cityview_orientation, 0);
+    // At orientation 0 the north button changes nothing and asks for no redraw.
+    ui_redraw = 0;
+    sidepanel_rotate_north_click();
+    EXPECT_EQ(ui_redraw, 0);
+    EXPECT_NE(after_right, 0);
+    editor_mode = 1;
+}
+
+TEST(SidePanel, SlideCollapsesThenExpands) {
+    editor_mode = 0;
+    sidepanel_collapsed = 0;
+    const struct {
+        int32_t calibration, frames;
+    } speeds[] = {{10, 47}, {50, 24}, {200, 12}};
+    std::vector<uint16_t> screen(1024 * 768);
+    screen_pixels = screen.data();
+    screen_width = 800;
+    screen_height = 600;
+    screen_pitch = 1600;
+    sidepanel_set_layout();
+    for (const auto& s : speeds) {
+        SCOPED_TRACE(s.calibration);
+        timing_calibration_ms = s.calibration;
+        int32_t was = sidepanel_collapsed;
+        sidepanel_slide_start();
+        EXPECT_EQ(ui_window_id, WINDOW_SIDEPANEL_SLIDE);
+        int frames = 0;
+        while (ui_window_id == WINDOW_SIDEPANEL_SLIDE && frames < 100) {
+            sidepanel_slide_step();
+            frames++;
+        }
+        EXPECT_EQ(frames, s.frames);
+        EXPECT_EQ(sidepanel_collapsed, 1 - was);
+        EXPECT_EQ(ui_window_id, WINDOW_CITY);
+        EXPECT_EQ(screen_clip_right, screen_width);
+    }
+    screen_pixels = nullptr;
+    sidepanel_collapsed = 0;
+    editor_mode = 1;
+}
+
+uint64_t fnv1a(const std::string& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// The top bar and the panel of a bottom-up 24-bit BMP: the map view is the
+// city view's own.
+uint64_t frame_hash(const std::string& bmp, int width, int height, int panel_x) {
+    const size_t row = (size_t(width) * 3 + 3) / 4 * 4;
+    std::string part;
+    for (int y = 0; y < height; y++) {
+        const size_t at = 54 + size_t(height - 1 - y) * row;
+        int from = y < 24 ? 0 : panel_x;
+        part.append(bmp, at + size_t(from) * 3, size_t(width - from) * 3);
+    }
+    return fnv1a(part);
+}
+
+uint32_t pixel(const std::string& bmp, int width, int height, int x, int y) {
+    const size_t row = (size_t(width) * 3 + 3) / 4 * 4;
+    const size_t at = 54 + size_t(height - 1 - y) * row + size_t(x) * 3;
+    return uint32_t(uint8_t(bmp[at + 2])) << 16 | uint32_t(uint8_t(bmp[at + 1])) << 8 | uint8_t(bmp[at]);
+}
+
+// The button records keep their states for the whole run, and earlier runs
+// in this process may have pressed a tool.
+void reset_panel_buttons() {
+    for (ImageButton& b : editor_panel_buttons) b.pressed = b.hover = 0;
+}
+
+constexpr const char* enter_editor = "frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n";
+// To 1024 x 768, keeping it at the resolution question.
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+
+std::string click(int x, int y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\n";
+}
+
+TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
+    TestDir dir;
+    test_copy_kit();
+    reset_panel_buttons();
+    std::string script = std::string(enter_editor) + "shot e800.bmp\n" + to_1024 + "move 700 400\nframes 3\nshot e1024.bmp\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    const struct {
+        const char* name;
+        int width, height, panel_x;
+        uint64_t hash;
+    } shots[] = {
+        {"e800.bmp", 800, 600, 598, 0xe986c90ea4ba1125ull},
+        {"e1024.bmp", 1024, 768, 838, 0xb9f9e2f4a04c2a65ull},
+    };
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.name);
+        const std::string bmp = test_read_file(s.name);
+        ASSERT_EQ(bmp.size(), 54u + size_t(s.width) * s.height * 3);
+        uint64_t h = frame_hash(bmp, s.width, s.height, s.panel_x);
+        if (s.hash) EXPECT_EQ(h, s.hash) << std::hex << h;
+        else ADD_FAILURE() << "new golden " << std::hex << h;
+    }
+}
+
+TEST(EditorPath, DropDownsAndToolsThroughTheProgram) {
+    TestDir dir;
+    test_copy_kit();
+    // First learn where the bar's titles were drawn.
+    ASSERT_EQ(replay_run_text((std::string(enter_editor) + to_1024).c_str()), 0);
+    int32_t title_x[EDITOR_MENU_ENTRIES];
+    for (int i = 0; i < EDITOR_MENU_ENTRIES; i++) title_x[i] = editor_menu_bar[i].x_left + 5;
+    // The run saved its resolution; the path starts again from the first one.
+    std::remove("zv.inf");
+    reset_panel_buttons();
+    std::string script = std::string(enter_editor) + to_1024;
+    // Each drop-down: open, hover its first item, picture, close with a press outside.
+    for (int i = 0; i < EDITOR_MENU_ENTRIES; i++) {
+        script += click(title_x[i], 12);
+        script += "move " + std::to_string(title_x[i] + 20) + " 40\nframes 3\nshot menu" + std::to_string(i) + ".bmp\n";
+        script += click(500, 500);
+    }
+    // Open File and slide straight onto Points, then choose its first item.
+    script += click(title_x[0], 12) + "move " + std::to_string(title_x[3]) + " 12\nframes 2\n";
+    script += "move " + std::to_string(title_x[3] + 20) + " 40\nframes 2\npress left\nframes 1\nrelease left\nframes 2\n";
+    script += "shot closed.bmp\n";
+    // Trees from the panel, then invasion point 3 and the large brush from their lists.
+    script += click(838 + 63 + 19, 24 + 267 + 13) + "shot trees.bmp\n";
+    script += click(838 + 63 + 19, 24 + 375 + 13) + "frames 6\nshot invasion.bmp\n";
+    script += click(700, 162 + 110 + 48 + 10);
+    script += click(838 + 113 + 19, 24 + 339 + 13) + click(700, 226 + 110 + 72 + 10);
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_EQ(build_tool, TOOL_INVASION_POINT);
+    EXPECT_EQ(editor_invasion_point, 3);
+    EXPECT_EQ(editor_brush_size, 3);
+    EXPECT_EQ(menu_open_index, 0);
+
+    const std::string closed = test_read_file("closed.bmp");
+    for (int i = 0; i < EDITOR_MENU_ENTRIES; i++) {
+        SCOPED_TRACE(i);
+        const std::string bmp = test_read_file("menu" + std::to_string(i) + ".bmp");
+        ASSERT_EQ(bmp.size(), closed.size());
+        const int x = title_x[i] - 5 - 7;
+        // The hovered first item sits on a black bar; below it the panel stands
+        // where the map showed before.
+        EXPECT_EQ(pixel(bmp, 1024, 768, x + 2, 6 + 30 - 1), 0u);
+        EXPECT_NE(pixel(bmp, 1024, 768, x + 4, 6 + 18 + 3), pixel(closed, 1024, 768, x + 4, 6 + 18 + 3));
+    }
+    // The trees button shows pressed: its picture differs from the unpressed one.
+    const std::string trees = test_read_file("trees.bmp");
+    const std::string invasion = test_read_file("invasion.bmp");
+    EXPECT_NE(pixel(trees, 1024, 768, 838 + 63 + 20, 24 + 267 + 12), pixel(closed, 1024, 768, 838 + 63 + 20, 24 + 267 + 12));
+    // The invasion list hangs left of the panel with its eight rows.
+    EXPECT_NE(pixel(invasion, 1024, 768, 838 - 186 + 80, 162 + 110 + 10), pixel(trees, 1024, 768, 838 - 186 + 80, 162 + 110 + 10));
+}
+
+}  // namespace
