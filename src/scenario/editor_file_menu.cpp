@@ -75,16 +75,7 @@ void window_mapfile_ok() {
         return;
     }
     char* name = mapfile_name_field;
-    if (!file_dialog_name_valid(name)) {
-        file_dialog_fail(FILE_ERROR_NAME);
-        return;
-    }
-    file_name_with_ext(name, "map");
-    if (file_dialog_load && !file_exists_or_cd(name)) {
-        file_name_cut_ext(name);
-        file_dialog_fail(FILE_ERROR_MISSING);
-        return;
-    }
+    if (!file_dialog_ready_name(name, "map")) return;
     int ok;
     if (file_dialog_load) {
         // A file that is missing or refused leaves the current map as it was:

@@ -183,6 +183,20 @@ void file_dialog_fail(int32_t error) {
     ui_redraw = 1;
 }
 
+int file_dialog_ready_name(char* name, const char* ext) {
+    if (!file_dialog_name_valid(name)) {
+        file_dialog_fail(FILE_ERROR_NAME);
+        return 0;
+    }
+    file_name_with_ext(name, ext);
+    if (file_dialog_load && !file_exists_or_cd(name)) {
+        file_name_cut_ext(name);
+        file_dialog_fail(FILE_ERROR_MISSING);
+        return 0;
+    }
+    return 1;
+}
+
 void file_dialog_clear_hover() {
     file_dialog_hover_row = 0;
     file_dialog_hover_image = 0;
@@ -196,16 +210,7 @@ void window_savegame_ok() {
         return;
     }
     char* name = savegame_name_field;
-    if (!file_dialog_name_valid(name)) {
-        file_dialog_fail(FILE_ERROR_NAME);
-        return;
-    }
-    file_name_with_ext(name, "sav");
-    if (file_dialog_load && !file_exists_or_cd(name)) {
-        file_name_cut_ext(name);
-        file_dialog_fail(FILE_ERROR_MISSING);
-        return;
-    }
+    if (!file_dialog_ready_name(name, "sav")) return;
     const int failed = file_dialog_load ? savegame_load(name) : savegame_save(name);
     file_name_cut_ext(name);
     if (failed) {

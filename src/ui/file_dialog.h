@@ -45,6 +45,9 @@ void file_dialog_open_map(int load);
 // The dialog stays open and names the error in its title for 100 frames.
 void file_dialog_fail(int32_t error);
 void file_dialog_clear_hover();
+// OK's first step: a valid name gets the extension and, in load mode, must
+// exist; 1 when the file may be read or written, else the dialog says why.
+int file_dialog_ready_name(char* name, const char* ext);
 
 void window_savegame_ok();
 void file_dialog_scroll_click();
