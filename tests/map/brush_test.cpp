@@ -20,6 +20,7 @@
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
+#include "ui/build_menu_list.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
@@ -457,36 +458,60 @@ TEST_F(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
     EXPECT_EQ(grid_copy(map_random), random);
 }
 
-// The whole program under the replay driver: the title click makes a new map,
-// the panel's tree button chooses the brush and a drag over the view paints.
+// The whole program under the replay driver: the title click makes a new map
+// in the editor. A first run tells where the panel and the view lie and how
+// back-buffer pixels map to the window's client pixels, which may be larger.
+struct ReplayScene {
+    std::string script = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+    int32_t cw = 0, ch = 0, mx = 0, my = 0;
+
+    int start() {
+        if (replay_run_text(script.c_str()) != 0 || editor_mode != 1 || screen_mode_width <= 0) return 0;
+        cw = window_client_rect.right - window_client_rect.left;
+        ch = window_client_rect.bottom - window_client_rect.top;
+        mx = view_geometry.origin_x + cityview_pixel_width() / 2;
+        my = view_geometry.origin_y + cityview_pixel_height() / 2;
+        return 1;
+    }
+    void move(int32_t x, int32_t y) {
+        script += "move " + std::to_string((x * cw + cw / 2) / screen_mode_width) + " " +
+                  std::to_string((y * ch + ch / 2) / screen_mode_height) + "\n";
+    }
+    void click(int32_t x, int32_t y) {
+        move(x, y);
+        script += "press left\nframes 1\nrelease left\nframes 1\n";
+    }
+    void click_panel(int button) {
+        const ImageButton& b = editor_panel_buttons[button];
+        click(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2);
+    }
+    // Row n (0-based) of the build menu with count rows.
+    void click_menu_row(int32_t count, int32_t n) {
+        click(side_panel_x1 - 258 + 128, buildmenu_positions[static_cast<size_t>(count)].y + 110 + 24 * n + 10);
+    }
+    // The hand comes over the map before it presses, as a user's does, then
+    // drags steps columns to the right.
+    void drag_across_view(int32_t steps) {
+        move(mx, my);
+        script += "frames 2\npress left\nframes 1\n";
+        for (int i = 1; i <= steps; i++) {
+            move(mx + 60 * i, my);
+            script += "frames 1\n";
+        }
+        script += "release left\nframes 2\n";
+    }
+    int run() { return replay_run_text(script.c_str()); }
+};
+
 TEST_F(BrushSession, ThePanelsTreeButtonAndADragPaintThroughTheProgram) {
     TestDir dir;
     test_copy_kit();
-    const char* enter = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-    // A first run tells where the panel and the view lie at this resolution.
-    ASSERT_EQ(replay_run_text(enter), 0);
-    ASSERT_EQ(editor_mode, 1);
-    const ImageButton& trees = editor_panel_buttons[3];
-    int32_t bx = side_panel_x1 + trees.x + trees.width / 2, by = SIDEPANEL_TOP + trees.y + trees.height / 2;
-    int32_t mx = view_geometry.origin_x + cityview_pixel_width() / 2;
-    int32_t my = view_geometry.origin_y + cityview_pixel_height() / 2;
+    ReplayScene scene;
+    ASSERT_TRUE(scene.start());
     int32_t trees_before = count_bits(TERRAIN_TREE);
-    // Back-buffer pixels to the window's client pixels, which may be larger.
-    int32_t cw = window_client_rect.right - window_client_rect.left;
-    int32_t ch = window_client_rect.bottom - window_client_rect.top;
-    ASSERT_GT(screen_mode_width, 0);
-    auto at_pixel = [&](int32_t x, int32_t y) {
-        return "move " + std::to_string((x * cw + cw / 2) / screen_mode_width) + " " +
-               std::to_string((y * ch + ch / 2) / screen_mode_height) + "\n";
-    };
-
-    std::string script = enter;
-    script += at_pixel(bx, by) + "press left\nframes 1\nrelease left\nframes 1\n";
-    // The hand comes over the map before it presses, as a user's does.
-    script += at_pixel(mx, my) + "frames 2\npress left\nframes 1\n";
-    for (int i = 1; i <= 3; i++) script += at_pixel(mx + 60 * i, my) + "frames 1\n";
-    script += "release left\nframes 2\n";
-    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    scene.click_panel(3);
+    scene.drag_across_view(3);
+    ASSERT_EQ(scene.run(), 0);
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(editor_tool, 1);
     EXPECT_EQ(build_tool, TOOL_TREES);
@@ -494,6 +519,30 @@ TEST_F(BrushSession, ThePanelsTreeButtonAndADragPaintThroughTheProgram) {
     // The 13-tile brush of the first frame, and new tiles in each later one.
     EXPECT_GT(count_bits(TERRAIN_TREE) - trees_before, 13 + 3);
     EXPECT_EQ(mapfile_saved, 0);
+}
+
+TEST_F(BrushSession, RaisingLandFromTheHeightMenuIsSmoothedOnRelease) {
+    TestDir dir;
+    test_copy_kit();
+    ReplayScene scene;
+    ASSERT_TRUE(scene.start());
+    scene.click_panel(5);           // the land height sub-menu
+    scene.click_menu_row(3, 0);     // raise land
+    scene.drag_across_view(2);
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(build_tool, TOOL_RAISE_LAND);
+    EXPECT_EQ(editor_tool, 11);
+    int32_t raised = 0, steep = 0;
+    for (int32_t y = 0; y < map_geometry.map_height; y++) {
+        for (int32_t x = 0; x < map_geometry.map_width; x++) {
+            int32_t h = map_elevation[map_grid_offset(x, y)];
+            raised += h > 0;
+            if (x + 1 < map_geometry.map_width) steep += std::abs(h - map_elevation[map_grid_offset(x + 1, y)]) > 1;
+        }
+    }
+    EXPECT_GE(raised, 9);
+    EXPECT_EQ(steep, 0);
 }
 
 }  // namespace
