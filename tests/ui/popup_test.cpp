@@ -103,3 +103,24 @@ TEST_F(Popups, NewMapListsLastItemOnlyCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TemplatePopup, NumberTypedBecomesTheTemplateIndex) {
+    struct Case {
+        const char* digits;
+        int32_t result;
+    } cases[] = {{"0", -1}, {"1", 0}, {"34", 33}, {"999", 998}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        int32_t n = 0;
+        ui_window_id = WINDOW_CITY;
+        popup_number_open(100, 100, 4, nullptr, nullptr, &n, 1, 3, 999);
+        type_digits(c.digits);
+        popup_number_ok();
+        EXPECT_EQ(n, c.result);
+        EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    }
+}
+
+}  // namespace
