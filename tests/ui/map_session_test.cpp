@@ -87,6 +87,10 @@ TEST(MapSession, SavedMapComesBackAfterANewMapByteForByte) {
     }
     s.line("release left");
     s.line("frames 3");
+    // Leaving now asks about the unsaved stroke; no keeps the editor open.
+    s.line("answer no");
+    s.line("key Escape");
+    s.line("frames 2");
     s.file_menu(84);
     s.save_anyway();
     s.type_name("dune");
@@ -104,6 +108,8 @@ TEST(MapSession, SavedMapComesBackAfterANewMapByteForByte) {
     ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
 
+    const std::string log = test_read_file("status.txt");
+    EXPECT_NE(log.find("answered no by script:This map has changes that are not saved yet"), std::string::npos);
     const std::string dune = test_read_file("dune.map");
     const std::string blank = test_read_file("blank.map");
     std::string again = test_read_file("again.map");
