@@ -493,7 +493,8 @@ struct ReplayScene {
     // drags steps columns to the right.
     void drag_across_view(int32_t steps) {
         move(mx, my);
-        script += "frames 2\npress left\nframes 1\n";
+        // A press is held for a frame at least before the hand moves or lets go.
+        script += "frames 2\npress left\nframes 2\n";
         for (int i = 1; i <= steps; i++) {
             move(mx + 60 * i, my);
             script += "frames 1\n";
@@ -543,6 +544,30 @@ TEST_F(BrushSession, RaisingLandFromTheHeightMenuIsSmoothedOnRelease) {
     }
     EXPECT_GE(raised, 9);
     EXPECT_EQ(steep, 0);
+}
+
+TEST_F(BrushSession, AHerdPointFromTheMenuIsShownByItsFlag) {
+    TestDir dir;
+    test_copy_kit();
+    ReplayScene scene;
+    ASSERT_TRUE(scene.start());
+    scene.click_panel(16);          // the fishing and herd points sub-menu
+    scene.click_menu_row(12, 9);    // herd point 2
+    scene.drag_across_view(0);
+    scene.script += "frames 10\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(build_tool, TOOL_HERD_POINT);
+    EXPECT_EQ(editor_herd_point, 2);
+    const ScenarioSettings& s = scenario_map_settings;
+    ASSERT_TRUE(map_tile_inside(s.herd_point_x[1], s.herd_point_y[1]));
+    EXPECT_EQ(map_grid_offset(s.herd_point_x[1], s.herd_point_y[1]), map_geometry.cursor_grid_offset);
+    // Map flag 23 stands on it once the figures have acted.
+    int32_t flag = 0;
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
+        if (figure_records[id].type == FIGURE_MAP_FLAG && figure_records[id].resource == 23) flag = id;
+    ASSERT_NE(flag, 0);
+    EXPECT_EQ(figure_records[flag].grid_offset, map_grid_offset(s.herd_point_x[1], s.herd_point_y[1]));
 }
 
 }  // namespace
