@@ -265,12 +265,14 @@ void window_build_menu_draw_background() {
     if (ui_redraw == 2) window_open_anim[BUILDMENU_ANIM_SLOT] = 0;
 }
 
-void window_build_menu_draw_foreground() {
+void buildmenu_list_foreground(void (*draw_items)()) {
     sidepanel_draw_map_foreground();
-    // The rows grow in over the first frames after the menu opened.
+    // The rows grow in over the first frames after the list opened.
     if (window_open_anim[BUILDMENU_ANIM_SLOT] < 40) window_open_anim[BUILDMENU_ANIM_SLOT] += 4;
-    buildmenu_draw_items();
+    draw_items();
 }
+
+void window_build_menu_draw_foreground() { buildmenu_list_foreground(buildmenu_draw_items); }
 
 void window_build_menu_input() {
     if (mouse_right_released) {

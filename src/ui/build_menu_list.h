@@ -52,6 +52,9 @@ void buildmenu_choose();
 int buildmenu_mouse();
 int32_t buildmenu_left_x();
 
+// The map view, the open step of the rows, then the list: the foreground of
+// the lists beside the side panel (this one and the overlay menu).
+void buildmenu_list_foreground(void (*draw_items)());
 void window_build_menu_draw_background();
 void window_build_menu_draw_foreground();
 void window_build_menu_input();

@@ -109,11 +109,7 @@ void window_overlay_menu_draw_items() {
 
 void window_overlay_menu_draw_background() { sidepanel_draw(); }
 
-void window_overlay_menu_draw_foreground() {
-    sidepanel_draw_map_foreground();
-    if (window_open_anim[OVERLAY_ANIM_SLOT] < 40) window_open_anim[OVERLAY_ANIM_SLOT] += 4;
-    window_overlay_menu_draw_items();
-}
+void window_overlay_menu_draw_foreground() { buildmenu_list_foreground(window_overlay_menu_draw_items); }
 
 void window_overlay_menu_input() {
     if (mouse_right_pressed) {
