@@ -1,6 +1,6 @@
-// What the map rebuilds after the view turned: the oriented images and the
-// building anchors. Called by the side panel's rotate buttons.
+// What the map rebuilds after the view turned: flags, anchors and every
+// oriented terrain image, and the wall routing that follows the view. Called
+// by the side panel's rotate buttons.
 #pragma once
 
-// stub: replaced when its module is built
 void map_rebuild_after_rotation();

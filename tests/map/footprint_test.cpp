@@ -8,6 +8,7 @@
 #include "map/footprint.h"
 #include "map/construction.h"
 #include "map/grid.h"
+#include "map/rotation.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
 #include "scenario/scenario_settings.h"
@@ -221,6 +222,28 @@ TEST(Footprint, NoFlagWithoutABareTileOrOffTheEdge) {
     scenario_settings.entry_y = 300;
     map_place_entry_exit_flags(0);
     EXPECT_EQ(entry_flag_grid_offset, 0);
+}
+
+TEST(Footprint, TurningTheViewMovesAnchorsAndFlagPictures) {
+    map_fixture_new(N, N);
+    reset_points();
+    scenario_settings.entry_x = N - 1;
+    scenario_settings.entry_y = 20;
+    image_group_start[240] = 5000;
+    footprint_add(7, 10, 10, 3, 3, 555, TERRAIN_BUILDING);
+    map_place_entry_exit_flags(0);
+    int32_t flag = entry_flag_grid_offset;
+    EXPECT_EQ(map_images[flag], 5000 + 3);  // east edge seen from orientation 0
+    cityview_orientation = map_geometry.map_rotation = 2;
+    map_rebuild_after_rotation();
+    EXPECT_EQ(entry_flag_grid_offset, flag);
+    EXPECT_EQ(map_terrain[flag], TERRAIN_ROCK);
+    EXPECT_EQ(map_images[flag], 5000);
+    int32_t ax = -1, ay = -1;
+    EXPECT_EQ(anchor_count(10, 10, 3, &ax, &ay), 1);
+    EXPECT_EQ(ax, 10);
+    EXPECT_EQ(ay, 10);
+    cityview_orientation = map_geometry.map_rotation = 0;
 }
 
 }  // namespace
