@@ -22,6 +22,7 @@
 #include "ui/build_menu_list.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
+#include "ui/message_window.h"
 #include "ui/panel.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
@@ -330,4 +331,4 @@ void sidepanel_briefing_click() {}
 void sidepanel_undo_click() { ui_redraw = 1; }
 void sidepanel_messages_click() {}
 void sidepanel_problems_click() {}
-void sidepanel_help_click() {}
+void sidepanel_help_click() { msgwin_open(button_param2, 0); }

@@ -7,6 +7,7 @@
 #include "shell/frame.h"
 #include "shell/mouse.h"
 #include "ui/menu_bar.h"
+#include "ui/message_window.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 
@@ -102,5 +103,7 @@ void topbar_field_hit() {
         if (lefts[i] < mouse_x && mouse_x < lefts[i] + TOPBAR_FIELD_WIDTH) topbar_hover_field = i + 1;
 }
 
-// The message window is not built yet: the help of a field asks only for the redraw.
-void topbar_field_help() { ui_redraw = 1; }
+void topbar_field_help() {
+    if (topbar_hover_field >= 1 && topbar_hover_field <= 3) msgwin_open(14 + topbar_hover_field, 0);
+    ui_redraw = 1;
+}

@@ -25,6 +25,7 @@
 #include "ui/menu_bar.h"
 #include "ui/overlay_menu.h"
 #include "ui/sidepanel.h"
+#include "ui/topbar.h"
 #include "ui/window.h"
 
 namespace {
@@ -41,6 +42,22 @@ TEST(SidePanel, LayoutFollowsTheScreenWidth) {
         if (c.width != 700) {
             EXPECT_EQ(side_panel_x1 + 162, c.width == 640 ? 640 : c.width - 24 - (c.width == 800 ? 16 : 0));
         }
+    }
+}
+
+TEST(TopBar, FieldsAreHoveredStrictlyInsideTheirRange) {
+    topbar_funds_x = 338;
+    topbar_population_x = 458;
+    topbar_date_x = 652;
+    const struct {
+        int32_t x, y, field;
+    } cases[] = {{338, 10, 0}, {339, 10, 1}, {465, 10, 2}, {466, 10, 2}, {586, 10, 0}, {700, 4, 3},
+                 {700, 17, 3}, {700, 3, 0}, {700, 18, 0}, {780, 10, 0}, {779, 10, 3}};
+    for (const auto& c : cases) {
+        mouse_x = c.x;
+        mouse_y = c.y;
+        topbar_field_hit();
+        EXPECT_EQ(topbar_hover_field, c.field) << c.x << "," << c.y;
     }
 }
 
