@@ -1,6 +1,7 @@
 #include "ui/option_windows.h"
 
 #include "city/citysound.h"
+#include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "platform/events.h"
 #include "shell/display.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr uint16_t COLOUR_ROW = 0x02BF;
 constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
+// Pictures of the arrow group: one lower, one higher (+1 while held).
+constexpr int IMAGE_GROUP_ARROWS = 90;
 constexpr int16_t ARROW_DOWN_IMAGE = 17;
 constexpr int16_t ARROW_UP_IMAGE = 15;
 
@@ -88,6 +91,14 @@ void volumes_apply() {
     sound_stream_set_volume(settings_speech_volume, 1);
     sound_effects_set_volume(settings_effects_volume, 1, 30);
     sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
+}
+
+// The arrows' image ids depend on the loaded index: set them before drawing.
+void arrows_draw(int32_t x0, int32_t y0, ArrowButton* arrows, int32_t count) {
+    for (int32_t i = 0; i < count; i++)
+        arrows[i].image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] +
+                                               (arrows[i].param1 ? ARROW_DOWN_IMAGE : ARROW_UP_IMAGE));
+    button_arrow_draw(x0, y0, arrows, count);
 }
 
 uint16_t row_colour(int32_t row) { return option_hover_row == row ? COLOUR_ROW_HOVER : COLOUR_ROW; }
@@ -237,7 +248,7 @@ void window_sound_options_draw() {
     for (int32_t i = 0; i < 4; i++) {
         const int32_t y = y0 + 166 + 30 * i;
         text_draw_string_centred(46, 2 * i + (on[i] ? 2 : 1), x0 + 69, y, 224, FONT_NORMAL_PANEL, row_colour(i + 1));
-        text_draw_number(volume[i], 0, "%", x0 + 374, y, FONT_NORMAL_SPACED, 0);
+        text_draw_number(volume[i], '@', "%", x0 + 374, y, FONT_NORMAL_SPACED, 0);
     }
     ui_clip_reset();
     window_open_anim[3] = 50;
@@ -252,19 +263,21 @@ void window_speed_options_draw() {
     text_draw_string_centred(45, 4, x0 + 128, y0 + 236, 224, FONT_NORMAL_PANEL, row_colour(1));
     text_draw_string_centred(45, 1, x0 + 128, y0 + 266, 224, FONT_NORMAL_PANEL, row_colour(2));
     text_draw_string(45, 2, x0 + 144, y0 + 146, FONT_NORMAL_SPACED, 0);
-    text_draw_number(settings_game_speed, 0, "%", x0 + 296, y0 + 146, FONT_NORMAL_SPACED, 0);
+    text_draw_number(settings_game_speed, '@', "%", x0 + 296, y0 + 146, FONT_NORMAL_SPACED, 0);
     text_draw_string(45, 3, x0 + 144, y0 + 182, FONT_NORMAL_SPACED, 0);
-    text_draw_number(settings_scroll_speed, 0, "%", x0 + 296, y0 + 182, FONT_NORMAL_SPACED, 0);
+    text_draw_number(settings_scroll_speed, '@', "%", x0 + 296, y0 + 182, FONT_NORMAL_SPACED, 0);
     ui_clip_reset();
     window_open_anim[4] = 50;
 }
 
-void window_sound_options_draw_arrows() {
-    if (window_open_anim[3] > 20) button_arrow_draw(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
+void window_sound_options_draw_foreground() {
+    window_sound_options_draw();
+    if (window_open_anim[3] > 20) arrows_draw(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
 }
 
-void window_speed_options_draw_arrows() {
-    if (window_open_anim[4] > 20) button_arrow_draw(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
+void window_speed_options_draw_foreground() {
+    window_speed_options_draw();
+    if (window_open_anim[4] > 20) arrows_draw(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
 }
 
 void window_display_options_input() { options_input(display_rows, 5, nullptr, 0, 0, 0); }

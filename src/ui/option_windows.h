@@ -37,8 +37,9 @@ void speed_options_cancel();
 void window_display_options_draw();
 void window_sound_options_draw();
 void window_speed_options_draw();
-void window_sound_options_draw_arrows();
-void window_speed_options_draw_arrows();
+// The whole dialog with its arrows, every frame.
+void window_sound_options_draw_foreground();
+void window_speed_options_draw_foreground();
 void window_display_options_input();
 void window_sound_options_input();
 void window_speed_options_input();

@@ -4,6 +4,7 @@
 
 #include "graphics/shapes.h"
 #include "graphics/text.h"
+#include "graphics/text_format.h"
 #include "map/grid.h"
 #include "map/terrain_template.h"
 #include "scenario/editor_file_menu.h"
@@ -211,15 +212,18 @@ void window_list_popup_input() {
 void popup_number_draw(int32_t x, int32_t y) {
     ui_draw_panel(x - 16, y - 16, 8, 14);
     shape_fill_rect(x, y, 96, 30, 0);
-    if (popup_number.digits > 0)
-        text_draw_number_centred(popup_number.value, 0, "", x - 8, y + 3, 96, FONT_LARGE_SPACED, 0xF800);
+    if (popup_number.digits > 0) {
+        text_format_int(popup_number.value, 0, 0);
+        text_draw_centred(text_number_buffer, x - 8, y + 3, 96, FONT_LARGE_SPACED, 0xF800);
+    }
     for (size_t i = 0; i < keypad_rows.size(); i++) {
         const TextButton& r = keypad_rows[i];
         const uint16_t colour = popup_number_hover == static_cast<int32_t>(i + 1) ? COLOUR_HOVER : 0;
         const int32_t rx = x + r.x1, ry = y + r.y1;
         if (i < 10) {
             shape_draw_rect(rx, ry, 25, 25, colour);
-            text_draw_number_centred(r.param1, 0, "", rx, ry + 5, 25, FONT_LARGE_SPACED, colour);
+            const char digit[2] = {static_cast<char>('0' + r.param1), 0};
+            text_draw_centred(digit, rx, ry + 5, 25, FONT_LARGE_SPACED, colour);
         } else {
             const int32_t w = i == 10 ? 55 : 85;
             shape_draw_rect(rx, ry, w, 25, colour);
