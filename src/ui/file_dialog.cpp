@@ -7,6 +7,7 @@
 #include "graphics/text.h"
 #include "scenario/editor_file_menu.h"
 #include "scenario/savegame.h"
+#include "shell/bytes.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
@@ -135,8 +136,9 @@ void open_dialog(uint8_t window, int load, char* field, const char* kept, int32_
     ui_window_id = window;
     file_dialog_load = load ? 1 : 0;
     if (kept) {
-        std::memset(field, 0, FILE_NAME_FIELD_BYTES);
-        std::strncpy(field, kept, FILE_NAME_FIELD_BYTES - 1);
+        char copy[FILE_NAME_FIELD_BYTES] = {};
+        bytes_copy_string(copy, sizeof copy, kept, FILE_NAME_FIELD_BYTES);
+        std::memcpy(field, copy, sizeof copy);
     }
     field[FILE_NAME_FIELD_BYTES - 1] = 0;
     textinput_activate_at_end(slot);
