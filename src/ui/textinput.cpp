@@ -30,8 +30,8 @@ int32_t active_slot() {
 }  // namespace
 
 int32_t textinput_active_cursor() {
-    int32_t s = active_slot();
-    return s ? textinput_cursor[s] : 0;
+    const int32_t s = textinput_active;
+    return s > 0 && s < TEXTINPUT_SLOTS ? textinput_cursor[s] : 0;
 }
 
 void textinput_register(int32_t slot, char* buffer, int32_t max_chars, int32_t max_width, int32_t file_name_flag,
