@@ -14,6 +14,7 @@
 #include "map/grid.h"
 #include "map/rotation.h"
 #include "map/undo.h"
+#include "scenario/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/frame.h"
 #include "shell/mouse.h"
@@ -42,6 +43,7 @@ int32_t sim_minimap_refresh;
 
 inline constexpr int32_t IMAGE_GROUP_SIDE_PANEL = 12;
 inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = 190;
+inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES_SOUTH = 253;
 inline constexpr int32_t SLIDE_STEPS = 47;
 
 namespace {
@@ -158,9 +160,18 @@ void sidepanel_draw_overlay_name(int32_t x) {
 void sidepanel_draw_build_picture(int32_t force, int32_t x) {
     if (!force && sidepanel_collapsed) return;
     static constexpr int32_t by_category[13] = {0, 0, 11, 10, 3, 5, 1, 6, 4, 2, 7, 8, 9};
-    int32_t picture = 12;
-    if (build_tool != 0) picture = buildmenu_category >= 1 && buildmenu_category <= 12 ? by_category[buildmenu_category] : 0;
-    image_draw(image_of(IMAGE_GROUP_BUILD_PICTURES, picture), x, 239);
+    int32_t group = IMAGE_GROUP_BUILD_PICTURES, picture = 12;
+    if (build_tool != 0) {
+        int32_t c = buildmenu_category;
+        picture = c >= 1 && c <= 12 ? by_category[c] : 0;
+        // The southern climate has its own pictures of four groups.
+        static constexpr int32_t southern[13] = {-1, -1, 0, 1, 2, -1, -1, -1, -1, -1, -1, 3, -1};
+        if (scenario_settings.climate == 2 && c >= 1 && c <= 12 && southern[c] >= 0) {
+            group = IMAGE_GROUP_BUILD_PICTURES_SOUTH;
+            picture = southern[c];
+        }
+    }
+    image_draw(image_of(group, picture), x, 239);
 }
 
 void sidepanel_draw_minimap(int32_t force) {
