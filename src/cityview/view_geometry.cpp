@@ -81,6 +81,9 @@ void cityview_build_table(int32_t orientation, int32_t) {
                 case 4: r = 323 - x - y; k = 164 - x + y; break;
                 default: r = 164 + x - y; k = 323 - x - y; break;
             }
+            // Turned views put one corner of the off-map border ring a row past
+            // the table; that corner is never drawn, so it is left out.
+            if (r >= VIEW_TABLE_ROWS || k / 2 >= VIEW_TABLE_COLS) continue;
             view_cell_table[static_cast<size_t>(r)][static_cast<size_t>(k / 2)] = map_images[g] >= 6 ? g : edge;
         }
     }
