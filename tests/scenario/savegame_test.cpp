@@ -44,9 +44,8 @@ void make_game(const char* name) {
     scenario_settings.map_start_offset = map_geometry.map_start_offset;
     scenario_settings.map_row_skip = map_geometry.map_row_skip;
     city_current = 1;
-    // Not 2 or 6: the view's cell table steps one row past its end there for the
-    // grid's corner tiles, which would stop the saved-game fuzz target at its seed.
-    cityview_orientation = 4;
+    // A turned view: its cell table once stepped a row past its end here.
+    cityview_orientation = 2;
     ASSERT_EQ(savegame_save(name), 0);
     ASSERT_EQ(savegame_load(name), 0);
 }
