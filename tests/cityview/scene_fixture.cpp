@@ -1,5 +1,7 @@
 #include "scene_fixture.h"
 
+#include "replay.h"
+
 #include "city/building.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
@@ -66,11 +68,4 @@ void scene_build_map(int32_t orientation) {
     cityview_centre_on(map_grid_offset(18, 12));
 }
 
-uint64_t scene_hash(const std::string& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
+uint64_t scene_hash(const std::string& bytes) { return replay_hash_bytes(bytes.data(), bytes.size()); }

@@ -208,6 +208,16 @@ int replay_run_file(const char* path) {
     return code;
 }
 
+uint64_t replay_hash_bytes(const void* data, size_t size) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; i++) {
+        h ^= p[i];
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
 uint64_t replay_hash_file(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) return 0;

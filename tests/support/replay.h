@@ -20,6 +20,7 @@
 //   exit              the window is closed (also at the end of the script)
 // A line that is not understood is logged to status.txt and skipped.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr uint32_t REPLAY_FRAME_MS = 25;
@@ -35,6 +36,8 @@ int replay_run_text(const char* script);
 // FNV-1a (64-bit) of a whole file, for comparing screenshots with a known
 // value; 0 when the file cannot be read.
 uint64_t replay_hash_file(const char* path);
+// FNV-1a (64-bit) of bytes in memory.
+uint64_t replay_hash_bytes(const void* data, size_t size);
 // The same with the script read from a file; -1 when it cannot be read. A
 // script beyond 1 MB is cut there and counts as one error.
 int replay_run_file(const char* path);

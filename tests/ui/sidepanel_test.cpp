@@ -255,14 +255,7 @@ TEST(SidePanel, SlideCollapsesThenExpands) {
     editor_mode = 1;
 }
 
-uint64_t fnv1a(const std::string& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
+uint64_t fnv1a(const std::string& bytes) { return replay_hash_bytes(bytes.data(), bytes.size()); }
 
 // The top bar and the panel of a bottom-up 24-bit BMP: the map view is the
 // city view's own.

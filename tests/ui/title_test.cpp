@@ -11,14 +11,7 @@
 
 namespace {
 
-uint64_t fnv1a(const std::string& bytes) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
+uint64_t fnv1a(const std::string& bytes) { return replay_hash_bytes(bytes.data(), bytes.size()); }
 
 // Pixel (x, y) of a bottom-up 24-bit BMP as 0xRRGGBB.
 uint32_t bmp_pixel(const std::string& bmp, int width, int height, int x, int y) {
