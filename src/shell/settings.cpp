@@ -9,6 +9,7 @@
 #include "shell/log.h"
 #include "shell/text.h"
 #include "ui/file_dialog.h"
+#include "ui/menu_items.h"
 
 SettingsBlock settings_block;
 
@@ -105,6 +106,8 @@ int settings_load() {
     settings_read_inf();
     ini_read();
     settings_game_paused = 0;
+    // The Help menu's two option items name the state they start in.
+    menu_items_from_settings();
     return 1;
 }
 

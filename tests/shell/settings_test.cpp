@@ -11,6 +11,7 @@
 #include "shell/text.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
+#include "ui/menu_bar.h"
 
 namespace {
 
@@ -134,6 +135,26 @@ TEST_F(SettingsTest, ZvInfOverridesAndTheIniWinsOverIt) {
     EXPECT_EQ(scenario_rank, 4);
     EXPECT_EQ(scenario_savings_by_rank[99], 777);
     EXPECT_EQ(settings_victory_video, 1);
+}
+
+TEST_F(SettingsTest, HelpMenuItemsNameTheStoredOptions) {
+    struct Case {
+        int32_t mouse_help;
+        uint8_t warnings_on;
+        int16_t mouse_text, warnings_text;
+    };
+    const MenuBarEntry& help = game_menu_bar[2];
+    for (const Case& c : {Case{2, 1, 4, 6}, Case{1, 0, 3, 5}, Case{0, 1, 2, 6}}) {
+        SettingsBlock stored = {};
+        stored.resolution = 2;
+        stored.mouse_help = c.mouse_help;
+        stored.warnings_on = c.warnings_on;
+        test_write_file("zv.inf", inf_bytes(stored, sizeof stored));
+        settings_load();
+        ASSERT_GT(help.item_count, 2);
+        EXPECT_EQ(help.items[1].text, c.mouse_text) << c.mouse_help;
+        EXPECT_EQ(help.items[2].text, c.warnings_text) << int(c.warnings_on);
+    }
 }
 
 TEST_F(SettingsTest, ShortZvInfOverwritesOnlyTheLeadingFields) {
