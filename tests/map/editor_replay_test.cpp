@@ -59,7 +59,7 @@ struct EditorScene {
     // The mouse rests on the screen's left edge until the camera stops at
     // the map's west corner, so that tiles of the map's edge lie in the view.
     int scroll_to_edge() {
-        script += "move 0 " + std::to_string(ch / 2) + "\nframes 120\n";
+        script += "move 0 " + std::to_string(ch / 2) + "\nframes 70\n";
         return run() == 0;
     }
     int start() {
@@ -200,8 +200,7 @@ TEST_F(EditorReplay, ARampFromTheHeightMenuLeadsUpARaisedPlateau) {
     for (int32_t dy = -8; dy <= 8 && target.x < 0; dy++) {
         for (int32_t dx = -8; dx <= 8 && target.x < 0; dx++) {
             int32_t x = cx + dx, y = cy + dy;
-            if (!map_tile_inside(x, y) || !visible(map_grid_offset(x, y)))
-                continue;
+            if (!map_tile_inside(x, y) || !visible(map_grid_offset(x, y))) continue;
             build_press_fresh = 1;
             build_editor_tool_apply(x, y);
             for (int32_t ty = 0; ty < h; ty++)
@@ -226,6 +225,9 @@ TEST_F(EditorReplay, ARampFromTheHeightMenuLeadsUpARaisedPlateau) {
         for (int32_t tx = 0; tx < w; tx++)
             if (map_terrain[map_grid_offset(tx, ty)] & TERRAIN_ACCESS_RAMP) ramps.push_back(map_grid_offset(tx, ty));
     EXPECT_EQ(ramps, covered);
+    // Two by two tiles from the clicked one towards the map's far corner.
+    int32_t o = target.offset();
+    EXPECT_EQ(ramps, (std::vector<int32_t>{o, o + 1, o + MAP_GRID_SIDE, o + MAP_GRID_SIDE + 1}));
     // The plateau is still raised under the ramp's upper tiles.
     int32_t raised = 0;
     for (int32_t o : ramps) raised += map_elevation[o] > 0;
@@ -359,7 +361,7 @@ TEST_F(EditorReplay, DriftersFloatFromTheRiverEntryOnwards) {
     EXPECT_EQ(drifters.size(), 20u);
     for (int32_t t : tiles) EXPECT_EQ(t, river.front().offset());
     // As the frames go by the first ones leave the entry for the exit.
-    scene.script += "frames 300\n";
+    scene.script += "frames 150\n";
     ASSERT_EQ(scene.run(), 0);
     int32_t moved = 0;
     for (size_t i = 0; i < drifters.size(); i++) {
