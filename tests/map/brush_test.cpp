@@ -16,7 +16,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
-#include "replay.h"
+#include "editor_scene.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
@@ -461,33 +461,14 @@ TEST_F(BrushSession, DragsInTheEditorThenTheMapFileGivesBackGridsAndPoints) {
 // The whole program under the replay driver: the title click makes a new map
 // in the editor. A first run tells where the panel and the view lie and how
 // back-buffer pixels map to the window's client pixels, which may be larger.
-struct ReplayScene {
-    std::string script = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-    int32_t cw = 0, ch = 0, mx = 0, my = 0;
+struct ReplayScene : EditorScript {
+    int32_t mx = 0, my = 0;
 
     int start() {
-        if (replay_run_text(script.c_str()) != 0 || editor_mode != 1 || screen_mode_width <= 0) return 0;
-        cw = window_client_rect.right - window_client_rect.left;
-        ch = window_client_rect.bottom - window_client_rect.top;
+        if (!EditorScript::start()) return 0;
         mx = view_geometry.origin_x + cityview_pixel_width() / 2;
         my = view_geometry.origin_y + cityview_pixel_height() / 2;
         return 1;
-    }
-    void move(int32_t x, int32_t y) {
-        script += "move " + std::to_string((x * cw + cw / 2) / screen_mode_width) + " " +
-                  std::to_string((y * ch + ch / 2) / screen_mode_height) + "\n";
-    }
-    void click(int32_t x, int32_t y) {
-        move(x, y);
-        script += "press left\nframes 1\nrelease left\nframes 1\n";
-    }
-    void click_panel(int button) {
-        const ImageButton& b = editor_panel_buttons[button];
-        click(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2);
-    }
-    // Row n (0-based) of the build menu with count rows.
-    void click_menu_row(int32_t count, int32_t n) {
-        click(side_panel_x1 - 258 + 128, buildmenu_positions[static_cast<size_t>(count)].y + 110 + 24 * n + 10);
     }
     // The hand comes over the map before it presses, as a user's does, then
     // drags steps columns to the right.
@@ -501,7 +482,6 @@ struct ReplayScene {
         }
         script += "release left\nframes 2\n";
     }
-    int run() { return replay_run_text(script.c_str()); }
 };
 
 TEST_F(BrushSession, ThePanelsTreeButtonAndADragPaintThroughTheProgram) {

@@ -15,7 +15,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
-#include "replay.h"
+#include "editor_scene.h"
 #include "scenario/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/frame.h"
@@ -48,13 +48,10 @@ struct Tile {
 // The program from the title click that makes a new map in the editor; each
 // run replays the whole script from the start, so the state after a run is
 // the state the next run reaches at the same line.
-struct EditorScene {
-    std::string script = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-    int32_t cw = 0, ch = 0;
-
+struct EditorScene : EditorScript {
     int run() {
         pixels_stale = 1;
-        return replay_run_text(script.c_str());
+        return EditorScript::run();
     }
     // The mouse rests on the screen's left edge until the camera stops at
     // the map's west corner, so that tiles of the map's edge lie in the view.
@@ -63,25 +60,8 @@ struct EditorScene {
         return run() == 0;
     }
     int start() {
-        if (run() != 0 || editor_mode != 1 || screen_mode_width <= 0) return 0;
-        cw = window_client_rect.right - window_client_rect.left;
-        ch = window_client_rect.bottom - window_client_rect.top;
-        return 1;
-    }
-    void move(int32_t x, int32_t y) {
-        script += "move " + std::to_string((x * cw + cw / 2) / screen_mode_width) + " " +
-                  std::to_string((y * ch + ch / 2) / screen_mode_height) + "\n";
-    }
-    void click(int32_t x, int32_t y) {
-        move(x, y);
-        script += "press left\nframes 1\nrelease left\nframes 1\n";
-    }
-    void click_panel(int button) {
-        const ImageButton& b = editor_panel_buttons[button];
-        click(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2);
-    }
-    void click_menu_row(int32_t count, int32_t n) {
-        click(side_panel_x1 - 258 + 128, buildmenu_positions[static_cast<size_t>(count)].y + 110 + 24 * n + 10);
+        pixels_stale = 1;
+        return EditorScript::start();
     }
     // The hand comes over the tile, holds the press for two frames, lets go.
     // 0 when the tile is not in the view at the camera of the last run.
