@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cityview/animation.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "scenario/scenario_settings.h"
 #include "shell/file.h"
@@ -38,11 +39,11 @@ int group_start(int group) { return image_group_start[group]; }
 
 int city_group(uint8_t city_type) {
     switch (city_type) {
-        case EMPIRE_CITY_HOME: return EMPIRE_GROUP_HOME_CITY;
-        case EMPIRE_CITY_TRADE: return EMPIRE_GROUP_TRADE_CITY;
+        case EMPIRE_CITY_HOME: return IMAGE_GROUP_EMPIRE_HOME_CITY;
+        case EMPIRE_CITY_TRADE: return IMAGE_GROUP_EMPIRE_TRADE_CITY;
         case EMPIRE_CITY_FOREIGN:
-        case EMPIRE_CITY_FUTURE_ROMAN: return EMPIRE_GROUP_FOREIGN_CITY;
-        default: return EMPIRE_GROUP_ROMAN_CITY;
+        case EMPIRE_CITY_FUTURE_ROMAN: return IMAGE_GROUP_EMPIRE_FOREIGN_CITY;
+        default: return IMAGE_GROUP_EMPIRE_ROMAN_CITY;
     }
 }
 
@@ -118,7 +119,7 @@ int empire_copy_from(int32_t n) {
 void empire_rebase_images() {
     for (const EmpireObject& o : empire_objects) {
         if (!placed(o) || o.kind != EMPIRE_OBJECT_CITY || o.city_type != EMPIRE_CITY_HOME) continue;
-        int now = group_start(EMPIRE_GROUP_HOME_CITY);
+        int now = group_start(IMAGE_GROUP_EMPIRE_HOME_CITY);
         if (o.image_id <= 0 || o.image_id == now) return;
         int shift = now - o.image_id;
         for (EmpireObject& p : empire_objects) {
@@ -141,14 +142,14 @@ void empire_assign_images() {
         switch (o.kind) {
             case EMPIRE_OBJECT_PICTURE:
             case EMPIRE_OBJECT_2:
-                id = group_start(o.anim_frame ? EMPIRE_GROUP_PICTURE_2 : EMPIRE_GROUP_PICTURE);
+                id = group_start(o.anim_frame ? IMAGE_GROUP_EMPIRE_OBJECTS : IMAGE_GROUP_EMPIRE_PICTURES);
                 break;
             case EMPIRE_OBJECT_CITY: id = group_start(city_group(o.city_type)); break;
-            case EMPIRE_OBJECT_LANDING_POINT: id = group_start(EMPIRE_GROUP_LANDING_POINT); break;
-            case EMPIRE_OBJECT_LAND_ROUTE: id = group_start(EMPIRE_GROUP_LAND_ROUTE) + o.image_id - 17; break;
-            case EMPIRE_OBJECT_SEA_ROUTE: id = group_start(EMPIRE_GROUP_SEA_ROUTE) + o.image_id - 17; break;
-            case EMPIRE_OBJECT_LEGION_MARKER: id = group_start(EMPIRE_GROUP_LEGION_MARKER); break;
-            default: id = group_start(EMPIRE_GROUP_ENEMY_MARKER); break;
+            case EMPIRE_OBJECT_LANDING_POINT: id = group_start(IMAGE_GROUP_EMPIRE_LANDING_POINT); break;
+            case EMPIRE_OBJECT_LAND_ROUTE: id = group_start(IMAGE_GROUP_EMPIRE_LAND_ROUTE) + o.image_id - 17; break;
+            case EMPIRE_OBJECT_SEA_ROUTE: id = group_start(IMAGE_GROUP_EMPIRE_SEA_ROUTE) + o.image_id - 17; break;
+            case EMPIRE_OBJECT_LEGION_MARKER: id = group_start(IMAGE_GROUP_EMPIRE_LEGION_MARKER); break;
+            default: id = group_start(IMAGE_GROUP_EMPIRE_ENEMY_MARKER); break;
         }
         set_image(o, id);
         o.second_image_id = o.image_id;

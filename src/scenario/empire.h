@@ -40,19 +40,6 @@ enum EmpireCityType : uint8_t {
     EMPIRE_CITY_TYPE_COUNT = 7,
 };
 
-// Image groups of the empire's pictures.
-inline constexpr int EMPIRE_GROUP_HOME_CITY = 174;
-inline constexpr int EMPIRE_GROUP_TRADE_CITY = 175;
-inline constexpr int EMPIRE_GROUP_ROMAN_CITY = 176;
-inline constexpr int EMPIRE_GROUP_LANDING_POINT = 177;
-inline constexpr int EMPIRE_GROUP_LEGION_MARKER = 178;
-inline constexpr int EMPIRE_GROUP_PICTURE = 179;
-inline constexpr int EMPIRE_GROUP_PICTURE_2 = 180;
-inline constexpr int EMPIRE_GROUP_LAND_ROUTE = 181;
-inline constexpr int EMPIRE_GROUP_SEA_ROUTE = 182;
-inline constexpr int EMPIRE_GROUP_FOREIGN_CITY = 223;
-inline constexpr int EMPIRE_GROUP_ENEMY_MARKER = 224;
-
 // in_use: 0 free, 1 being placed, 2 placed.
 struct EmpireObject {
     uint8_t kind;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cityview/animation.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
 #include "test_dir.h"
@@ -93,8 +94,8 @@ TEST(Empire, OnlyTheHomeCityEditedLastKeepsItsRole) {
 }
 
 TEST(Empire, ImagesFollowAMovedHomeCityGroup) {
-    int16_t saved = image_group_start[EMPIRE_GROUP_HOME_CITY];
-    image_group_start[EMPIRE_GROUP_HOME_CITY] = 520;
+    int16_t saved = image_group_start[IMAGE_GROUP_EMPIRE_HOME_CITY];
+    image_group_start[IMAGE_GROUP_EMPIRE_HOME_CITY] = 520;
     place_cities(3);
     empire_objects[1].city_type = EMPIRE_CITY_HOME;
     empire_objects[1].image_id = 500;
@@ -105,7 +106,7 @@ TEST(Empire, ImagesFollowAMovedHomeCityGroup) {
     EXPECT_EQ(empire_objects[1].second_image_id, 521);
     EXPECT_EQ(empire_objects[2].image_id, 620);
     EXPECT_EQ(empire_objects[0].image_id, 0);  // zero ids stay zero
-    image_group_start[EMPIRE_GROUP_HOME_CITY] = saved;
+    image_group_start[IMAGE_GROUP_EMPIRE_HOME_CITY] = saved;
 }
 
 TEST(Empire, AnimatedImagesStepOnlyWhenTheirTimerIsDue) {

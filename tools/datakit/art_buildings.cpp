@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "graphics/image_groups.h"
 
 namespace {
 
@@ -15,9 +16,15 @@ struct KindColour {
 // Houses ochre, water works blue, storage brown, entertainment violet,
 // military grey, the rest by group.
 constexpr KindColour kind_colours[] = {
-    {26, 36, 24, 19, 10}, {25, 25, 8, 14, 26},   {53, 56, 8, 14, 26},   {82, 84, 18, 12, 6},
-    {99, 99, 18, 12, 6},  {191, 214, 18, 10, 22}, {17, 17, 15, 15, 16}, {66, 66, 15, 15, 16},
-    {166, 166, 15, 15, 16},
+    {IMAGE_GROUP_HOUSES_0, IMAGE_GROUP_HOUSE_PLOT, 24, 19, 10},
+    {IMAGE_GROUP_RESERVOIR, IMAGE_GROUP_RESERVOIR, 8, 14, 26},
+    {IMAGE_GROUP_FOUNTAIN_61_UP, IMAGE_GROUP_FOUNTAIN_41_TO_60, 8, 14, 26},
+    {IMAGE_GROUP_WAREHOUSE, IMAGE_GROUP_WAREHOUSE_GOODS, 18, 12, 6},
+    {IMAGE_GROUP_GRANARY, IMAGE_GROUP_GRANARY, 18, 12, 6},
+    {IMAGE_GROUP_THEATRE_SHOW, IMAGE_GROUP_HIPPODROME, 18, 10, 22},
+    {IMAGE_GROUP_GATEHOUSE, IMAGE_GROUP_GATEHOUSE, 15, 15, 16},
+    {IMAGE_GROUP_FORT, IMAGE_GROUP_FORT, 15, 15, 16},
+    {IMAGE_GROUP_BARRACKS, IMAGE_GROUP_BARRACKS, 15, 15, 16},
 };
 
 uint16_t kind_colour(int group, int climate) {
@@ -70,7 +77,7 @@ void draw_block(ArtImage& image) {
 void art_buildings(ArtImage& image) {
     if (image.kind == ArtKind::Tile && image.tiles > 0) {
         draw_block(image);
-        if (image.group == 25 && image.index == 0) {  // the reservoir's water moves
+        if (image.group == IMAGE_GROUP_RESERVOIR && image.index == 0) {  // the reservoir's water moves
             image.anim_frames = 1;
             image.anim_speed = 8;
             image.sprite_offset_x = int16_t(image.width / 2 - 30);
@@ -78,7 +85,7 @@ void art_buildings(ArtImage& image) {
         }
         return;
     }
-    if (image.group == 25 && image.index == 1) {
+    if (image.group == IMAGE_GROUP_RESERVOIR && image.index == 1) {
         art_clear(image, ART_CLEAR);
         for (int32_t y = 0; y < image.height; y++)
             for (int32_t x = 0; x < image.width; x++)

@@ -1,8 +1,9 @@
-// Art of the file dialogs' image buttons (group 96): OK, cancel, scroll up and
+// Art of the file dialogs' image buttons: OK, cancel, scroll up and
 // scroll down, each as normal, hovered, pressed and disabled, 34 x 34.
 #include <cstdlib>
 
 #include "art.h"
+#include "graphics/image_groups.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int sign_at(int button, int x, int y) {
 }  // namespace
 
 void art_dialogs(ArtImage& image) {
-    if (image.group != 96) return;
+    if (image.group != IMAGE_GROUP_DIALOG_BUTTONS) return;
     const int button = (image.index / 4) % 4, state = image.index % 4;
     const uint16_t face = state == 1 ? art_rgb(26, 22, 14) : state == 3 ? art_rgb(16, 16, 16) : art_rgb(22, 18, 11);
     const uint16_t light = art_rgb(30, 28, 22), dark = art_rgb(9, 7, 4);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "graphics/image_groups.h"
 
 namespace {
 
@@ -217,12 +218,12 @@ void top_bar_piece(ArtImage& image) {
 
 void art_panels(ArtImage& image) {
     switch (image.group) {
-    case 0: tile_panel_piece(image); break;
-    case 11: top_bar_piece(image); break;
-    case 15: opening_piece(image); break;
-    case 132: framed_panel_piece(image); break;
-    case 133: sunken_panel_piece(image); break;
-    case 208: button_frame_piece(image); break;
+    case IMAGE_GROUP_FIXED_PANEL_PIECES: tile_panel_piece(image); break;
+    case IMAGE_GROUP_TOP_BAR: top_bar_piece(image); break;
+    case IMAGE_GROUP_OPENING: opening_piece(image); break;
+    case IMAGE_GROUP_PANEL: framed_panel_piece(image); break;
+    case IMAGE_GROUP_INNER_PANEL: sunken_panel_piece(image); break;
+    case IMAGE_GROUP_BUTTON_FRAME: button_frame_piece(image); break;
     default: break;
     }
 }

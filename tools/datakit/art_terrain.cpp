@@ -7,9 +7,10 @@
 #include "art_terrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "map/terrain_images.h"
+#include "graphics/image_groups.h"
 
 Colour colour_mix(Colour a, Colour b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -170,6 +171,15 @@ struct Blob {
     Colour colour;
 };
 
+// The blobs of one picture; a blob past the capacity is dropped.
+struct BlobList {
+    std::array<Blob, 40> items;
+    int count = 0;
+    void add(const Blob& b) {
+        if (count < int(items.size())) items[size_t(count++)] = b;
+    }
+};
+
 Colour blob_colour(const Blob& b, float gx, float gy, Colour under, int* hit) {
     // Grid units to screen-like units so that discs look round on screen.
     float sx = (gx - gy) - (b.x - b.y), sy = ((gx + gy) - (b.x + b.y)) * 0.52f;
@@ -187,54 +197,52 @@ Colour blob_colour(const Blob& b, float gx, float gy, Colour under, int* hit) {
 
 // Blobs of one picture, scattered by seed over its n x n tiles, kept off the
 // tile edges so that they never cut at a neighbour.
-int scatter(Blob* out, int count, int n, int32_t seed, float radius, Colour base) {
-    int made = 0;
-    for (int i = 0; i < count * 6 && made < count; i++) {
+void scatter(BlobList& out, int count, int n, int32_t seed, float radius, Colour base) {
+    for (int i = 0; i < count; i++) {
         float x = 0.2f + 0.6f * terrain_rand(i, 1, seed) + float(terrain_hash(i, 2, seed) % uint32_t(n));
         float y = 0.2f + 0.6f * terrain_rand(i, 3, seed) + float(terrain_hash(i, 4, seed) % uint32_t(n));
         float r = radius * (0.75f + 0.5f * terrain_rand(i, 5, seed));
         float tone = 0.85f + 0.3f * terrain_rand(i, 6, seed);
-        out[made++] = Blob{x, y, r, colour_shade(base, tone)};
+        out.add(Blob{x, y, r, colour_shade(base, tone)});
     }
-    return made;
 }
 
 template <typename Ground>
-void paint_blobs(ArtImage& image, const Blob* blobs, int count, Ground ground) {
+void paint_blobs(ArtImage& image, const BlobList& blobs, Ground ground) {
     terrain_paint_ground(image, [&](float gx, float gy) {
         Colour c = ground(gx, gy);
         // Later blobs lie nearer the viewer: paint in order of depth.
-        for (int i = 0; i < count; i++) {
+        for (int i = 0; i < blobs.count; i++) {
             int hit = 0;
-            Colour d = blob_colour(blobs[i], gx, gy, c, &hit);
+            Colour d = blob_colour(blobs.items[size_t(i)], gx, gy, c, &hit);
             c = d;
         }
         return c;
     });
 }
 
-void sort_by_depth(Blob* b, int n) {
-    std::sort(b, b + n, [](const Blob& p, const Blob& q) { return p.x + p.y < q.x + q.y; });
+void sort_by_depth(BlobList& b) {
+    std::sort(b.items.begin(), b.items.begin() + b.count, [](const Blob& p, const Blob& q) { return p.x + p.y < q.x + q.y; });
 }
 
 void paint_trees(ArtImage& image) {
     int density = image.index / 8, v = image.index % 8;
-    Blob blobs[24];
-    int n = scatter(blobs, 3 + density * 3, 1, 100 + image.index, 0.30f - 0.02f * float(density),
-                    image.climate == 1 ? Colour{0.10f, 0.32f, 0.16f} : Colour{0.14f, 0.40f, 0.10f});
-    sort_by_depth(blobs, n);
+    BlobList blobs;
+    scatter(blobs, 3 + density * 3, 1, 100 + image.index, 0.30f - 0.02f * float(density),
+            image.climate == 1 ? Colour{0.10f, 0.32f, 0.16f} : Colour{0.14f, 0.40f, 0.10f});
+    sort_by_depth(blobs);
     Colour floor = density >= 2 ? Colour{0.20f, 0.34f, 0.14f} : climate_green(image.climate, 0);
-    paint_blobs(image, blobs, n, [&](float gx, float gy) {
+    paint_blobs(image, blobs, [&](float gx, float gy) {
         Colour g = grass_colour(gx, gy, v, image.climate, 0);
         return colour_mix(g, floor, 0.3f * float(density) * inner(gx, gy) + 0.15f * float(density));
     });
 }
 
 void paint_shrub(ArtImage& image) {
-    Blob blobs[8];
-    int n = scatter(blobs, 4 + image.index % 3, 1, 200 + image.index, 0.16f, Colour{0.36f, 0.46f, 0.16f});
-    sort_by_depth(blobs, n);
-    paint_blobs(image, blobs, n, [&](float gx, float gy) { return grass_colour(gx, gy, image.index, image.climate, 0); });
+    BlobList blobs;
+    scatter(blobs, 4 + image.index % 3, 1, 200 + image.index, 0.16f, Colour{0.36f, 0.46f, 0.16f});
+    sort_by_depth(blobs);
+    paint_blobs(image, blobs, [&](float gx, float gy) { return grass_colour(gx, gy, image.index, image.climate, 0); });
 }
 
 void paint_meadow(ArtImage& image) {
@@ -252,10 +260,10 @@ void paint_meadow(ArtImage& image) {
 }
 
 void paint_rubble(ArtImage& image) {
-    Blob blobs[10];
-    int n = scatter(blobs, 7, 1, 400 + image.index, 0.12f, Colour{0.62f, 0.52f, 0.42f});
-    sort_by_depth(blobs, n);
-    paint_blobs(image, blobs, n, [&](float gx, float gy) {
+    BlobList blobs;
+    scatter(blobs, 7, 1, 400 + image.index, 0.12f, Colour{0.62f, 0.52f, 0.42f});
+    sort_by_depth(blobs);
+    paint_blobs(image, blobs, [&](float gx, float gy) {
         Colour dirt = Colour{0.48f, 0.40f, 0.30f};
         Colour g = grass_colour(gx, gy, image.index, image.climate, 0);
         Colour c = colour_mix(g, dirt, 0.25f + 0.75f * inner(gx, gy));
@@ -269,12 +277,12 @@ void paint_rubble(ArtImage& image) {
 void paint_rocks(ArtImage& image) {
     int n = std::max(1, image.tiles);
     Colour stone = image.group == IMAGE_GROUP_ROCKS_CLIFF ? colour_mix(rock_grey, cliff_brown, 0.6f) : rock_grey;
-    Blob blobs[40];
+    BlobList blobs;
     int count = n == 1 ? 1 + image.index % 3 : n * n * 2 + 1;
-    int made = scatter(blobs, count, n, 500 + image.index * 3 + image.group, n == 1 ? 0.28f : 0.42f, stone);
-    if (n > 1) blobs[made++] = Blob{float(n) / 2, float(n) / 2, 0.45f * float(n), stone};  // the block's main mass
-    sort_by_depth(blobs, made);
-    paint_blobs(image, blobs, made, [&](float gx, float gy) {
+    scatter(blobs, count, n, 500 + image.index * 3 + image.group, n == 1 ? 0.28f : 0.42f, stone);
+    if (n > 1) blobs.add(Blob{float(n) / 2, float(n) / 2, 0.45f * float(n), stone});  // the block's main mass
+    sort_by_depth(blobs);
+    paint_blobs(image, blobs, [&](float gx, float gy) {
         Colour g = grass_colour(gx, gy, image.index, image.climate, 0);
         return n > 1 ? colour_mix(g, colour_shade(stone, 0.75f), 0.6f * inner(gx / float(n), gy / float(n)) + 0.2f) : g;
     });

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "art_terrain.h"
+#include "graphics/image_groups.h"
 #include "map/terrain_aqueducts.h"
-#include "map/terrain_images.h"
 #include "map/terrain_roads.h"
 
 namespace {

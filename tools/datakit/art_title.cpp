@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "art.h"
+#include "graphics/image_groups.h"
 #include "fonts.h"
 
 namespace {
@@ -152,6 +153,6 @@ void loading_picture(ArtImage& image) {
 
 void art_title(ArtImage& image) {
     if (image.width != 640 || image.height != 480) return;
-    if (image.group == 162) title_picture(image);
-    if (image.group == 251) loading_picture(image);
+    if (image.group == IMAGE_GROUP_EDITOR_TITLE) title_picture(image);
+    if (image.group == IMAGE_GROUP_LOADING) loading_picture(image);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "graphics/image_groups.h"
 
 namespace {
 
@@ -290,6 +291,6 @@ void panel_picture(ArtImage& im) {
 }  // namespace
 
 void art_ui(ArtImage& image) {
-    if (image.group == 80) panel_picture(image);
-    if (image.group == 137) editor_button(image);
+    if (image.group == IMAGE_GROUP_EDITOR_PANEL) panel_picture(image);
+    if (image.group == IMAGE_GROUP_EDITOR_BUTTONS) editor_button(image);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "graphics/image_groups.h"
 #include "scenario/empire.h"
 
 namespace {
@@ -79,9 +80,9 @@ struct Builder {
 
     int city(const Site& s, uint8_t type, int route) {
         static const int groups[EMPIRE_CITY_TYPE_COUNT] = {
-            EMPIRE_GROUP_ROMAN_CITY, EMPIRE_GROUP_HOME_CITY, EMPIRE_GROUP_TRADE_CITY,
-            EMPIRE_GROUP_ROMAN_CITY, EMPIRE_GROUP_FOREIGN_CITY, EMPIRE_GROUP_ROMAN_CITY,
-            EMPIRE_GROUP_FOREIGN_CITY};
+            IMAGE_GROUP_EMPIRE_ROMAN_CITY, IMAGE_GROUP_EMPIRE_HOME_CITY, IMAGE_GROUP_EMPIRE_TRADE_CITY,
+            IMAGE_GROUP_EMPIRE_ROMAN_CITY, IMAGE_GROUP_EMPIRE_FOREIGN_CITY, IMAGE_GROUP_EMPIRE_ROMAN_CITY,
+            IMAGE_GROUP_EMPIRE_FOREIGN_CITY};
         int index = count;
         EmpireObject* o = add(EMPIRE_OBJECT_CITY, s.x, s.y, groups[type]);
         if (!o) return -1;
@@ -126,7 +127,7 @@ void make_empire(const std::vector<Site>& sites, const KitImages& images, int n,
         int city = b.city(s, EMPIRE_CITY_TRADE, k);
         b.line(home.x, home.y, s.x, s.y, [&](int x, int y, int) {
             EmpireObject* p = b.add(s.sea ? EMPIRE_OBJECT_SEA_ROUTE : EMPIRE_OBJECT_LAND_ROUTE, x, y,
-                                    s.sea ? EMPIRE_GROUP_SEA_ROUTE : EMPIRE_GROUP_LAND_ROUTE);
+                                    s.sea ? IMAGE_GROUP_EMPIRE_SEA_ROUTE : IMAGE_GROUP_EMPIRE_LAND_ROUTE);
             if (!p) return;
             p->route_id = uint8_t(k);
             p->route_city = uint8_t(city);
@@ -141,7 +142,7 @@ void make_empire(const std::vector<Site>& sites, const KitImages& images, int n,
         int sx = g ? EMPIRE_WIDTH - 120 : 120, sy = g ? 120 : EMPIRE_HEIGHT - 120;
         for (int k = 1; k <= 7; k++) {
             EmpireObject* p = b.add(EMPIRE_OBJECT_LANDING_POINT, sx + (home.x - sx) * k / 8,
-                                    sy + (home.y - sy) * k / 8, EMPIRE_GROUP_LANDING_POINT);
+                                    sy + (home.y - sy) * k / 8, IMAGE_GROUP_EMPIRE_LANDING_POINT);
             if (p) {
                 p->landing_group = uint8_t(g);
                 p->landing_number = uint8_t(k);
@@ -152,10 +153,10 @@ void make_empire(const std::vector<Site>& sites, const KitImages& images, int n,
     int mx = (home.x + foe.x) / 2, my = (home.y + foe.y) / 2;
     for (int k = 1; k <= 4; k++) {
         EmpireObject* l = b.add(EMPIRE_OBJECT_LEGION_MARKER, home.x + (mx - home.x) * k / 5,
-                                home.y + (my - home.y) * k / 5, EMPIRE_GROUP_LEGION_MARKER);
+                                home.y + (my - home.y) * k / 5, IMAGE_GROUP_EMPIRE_LEGION_MARKER);
         if (l) l->marker_number = uint8_t(k);
         EmpireObject* e = b.add(EMPIRE_OBJECT_ENEMY_MARKER, foe.x + (mx - foe.x) * k / 5,
-                                foe.y + (my - foe.y) * k / 5, EMPIRE_GROUP_ENEMY_MARKER);
+                                foe.y + (my - foe.y) * k / 5, IMAGE_GROUP_EMPIRE_ENEMY_MARKER);
         if (e) e->marker_number = uint8_t(k);
     }
     std::memcpy(out, b.objects.data(), EMPIRE_BLOCK_BYTES);

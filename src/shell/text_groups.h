@@ -1,0 +1,34 @@
+// The groups of the text file by name: code selects item n of TEXT_GROUP_X,
+// never a bare group number. The kit's texts (data/text/*.txt) fill them.
+#pragma once
+#include <cstdint>
+
+// Menu bars: item 0 is an entry's title, items 1.. its drop-down rows.
+inline constexpr int32_t TEXT_GROUP_GAME_FILE_MENU = 1;
+inline constexpr int32_t TEXT_GROUP_OPTIONS_MENU = 2;
+inline constexpr int32_t TEXT_GROUP_HELP_MENU = 3;
+inline constexpr int32_t TEXT_GROUP_ADVISORS_MENU = 4;
+inline constexpr int32_t TEXT_GROUP_EDITOR_FILE_MENU = 7;
+inline constexpr int32_t TEXT_GROUP_POINTS_MENU = 10;
+inline constexpr int32_t TEXT_GROUP_EMPIRE_MENU = 149;
+
+inline constexpr int32_t TEXT_GROUP_CONFIRM = 5;         // confirmation questions: caption n, text n + 1
+inline constexpr int32_t TEXT_GROUP_TOP_BAR = 6;         // top-bar labels and the panel's overlay field
+inline constexpr int32_t TEXT_GROUP_DEFAULT_NAMES = 9;   // player, saved game, map file, window title
+inline constexpr int32_t TEXT_GROUP_TITLE = 13;          // the title's line and the popup's note
+inline constexpr int32_t TEXT_GROUP_OVERLAYS = 14;       // by overlay number
+inline constexpr int32_t TEXT_GROUP_ORIENTATIONS = 17;   // by view rotation
+inline constexpr int32_t TEXT_GROUP_RESOLUTION = 18;     // the resolution question's OK
+inline constexpr int32_t TEXT_GROUP_WARNINGS = 19;       // item = warning type - 2
+inline constexpr int32_t TEXT_GROUP_ERAS = 20;           // the labels before and after year 0
+inline constexpr int32_t TEXT_GROUP_MONTHS = 25;
+inline constexpr int32_t TEXT_GROUP_BUILDING_NAMES = 28;  // item = building type
+inline constexpr int32_t TEXT_GROUP_MAP_SIZES = 33;
+inline constexpr int32_t TEXT_GROUP_DISPLAY_OPTIONS = 42;
+inline constexpr int32_t TEXT_GROUP_FILES = 43;           // the saved-game and map-file dialogs
+inline constexpr int32_t TEXT_GROUP_SCENARIO = 44;        // scenario texts and the number popup's keys
+inline constexpr int32_t TEXT_GROUP_SPEED_OPTIONS = 45;
+inline constexpr int32_t TEXT_GROUP_SOUND_OPTIONS = 46;
+inline constexpr int32_t TEXT_GROUP_EDITOR_TOOLS = 48;    // rows of the editor's tool lists
+inline constexpr int32_t TEXT_GROUP_FIGURE_NAMES = 65;
+inline constexpr int32_t TEXT_GROUP_QUESTIONS = 146;      // new resolution, map without an empire, unsaved edits
