@@ -16,6 +16,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
 #include "ui/start_menu.h"
@@ -64,6 +65,7 @@ int app_start() {
                        SOUND_EFFECT_LIST);
     log_line("OK :Direct sound initialised.", nullptr, 0);
 
+    construction_hooks_install();
     editor_mode = 0;
     editor_panel_page = 0;
     editor_brush_size = 2;

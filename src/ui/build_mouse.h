@@ -1,6 +1,7 @@
-// Construction mouse handling: the drag state. The speed gate runs no tick
-// while a drag is in progress.
+// Construction mouse handling: the drag state (building_in_progress lives
+// with the construction state). The speed gate runs no tick while a drag is
+// in progress.
 #pragma once
 #include <cstdint>
 
-extern int32_t building_in_progress;
+#include "map/construction.h"

@@ -3,15 +3,24 @@
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
 #include "map/construction.h"
+#include "map/construction_hooks.h"
+#include "city/building.h"
 #include "map/editor_tools.h"
 #include "map/elevation.h"
 #include "map/grid.h"
 #include "map/routing.h"
+#include "map/route_path.h"
+#include "map/undo.h"
+#include "city/city.h"
 #include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "ui/buildmenu.h"
+#include "ui/popup_confirm.h"
+#include "ui/warnings.h"
 #include "ui/window.h"
+#include "figures/figure_tile.h"
 
 int32_t build_start_x;
 int32_t build_start_y;
@@ -31,6 +40,12 @@ int is_height_tool(int32_t tool) {
 }
 
 int is_editor_tool(int32_t tool) { return tool >= TOOL_EDITOR_FIRST && tool <= TOOL_EDITOR_LAST; }
+
+// What the editor places through the construction: roads and the natives.
+int is_editor_construction(int32_t tool) {
+    return tool == BUILDING_ROAD || tool == BUILDING_NATIVE_HUT || tool == BUILDING_NATIVE_CENTRE ||
+           tool == BUILDING_NATIVE_CROPS;
+}
 
 }  // namespace
 
@@ -52,7 +67,17 @@ void ui_construction_press() {
     build_start_y = build_end_y = g.cursor_y;
     build_start_grid_offset = g.cursor_grid_offset;
     build_start_elevation = map_offset_valid(g.cursor_grid_offset) ? map_elevation[g.cursor_grid_offset] : 0;
+    if (!undo_snapshot()) return;
     building_in_progress = 1;
+    switch (build_tool) {
+        case BUILDING_ROAD: route_flood_construction(build_start_x, build_start_y, ROUTE_CONSTRUCTION_ROAD); break;
+        case BUILDING_WALL: route_flood_clear_land(build_start_x, build_start_y); break;
+        case BUILDING_AQUEDUCT:
+        case BUILDING_AQUEDUCT_RESERVOIR:
+            route_flood_construction(build_start_x, build_start_y, ROUTE_CONSTRUCTION_AQUEDUCT);
+            break;
+        default: break;
+    }
     build_press_fresh = 1;
 }
 
@@ -62,9 +87,11 @@ void ui_construction_drag() {
     g.cursor_last_grid_offset = g.cursor_grid_offset;
     build_end_x = g.cursor_x;
     build_end_y = g.cursor_y;
-    // Roads and the native buildings go through the construction tools'
-    // preview, which is built elsewhere; the editor's own tools paint here.
+    // In the editor roads and the native buildings are previewed like any
+    // construction; the editor's own tools paint here.
     if (editor_mode && is_editor_tool(build_tool)) build_editor_tool_apply(build_end_x, build_end_y);
+    else if (!editor_mode || is_editor_construction(build_tool))
+        build_estimate_cost(build_start_x, build_start_y, build_end_x, build_end_y, build_tool);
     build_press_fresh = 0;
 }
 
@@ -85,8 +112,11 @@ void ui_construction_release() {
         route_grid_build_citizen();
         route_grid_build_noncitizen();
         route_grid_build_walls();
+        if (construction_hooks.herds_scare) construction_hooks.herds_scare(build_end_x, build_end_y);
         ui_redraw = 1;
+        return;
     }
+    build_place(city_current, g.map_rotation, build_start_x, build_start_y, build_end_x, build_end_y, build_tool);
 }
 
 int ui_construction_cancel() {
@@ -105,4 +135,35 @@ void ui_construction_mouse() {
     else if (mouse_left_down) ui_construction_drag();
     else if (mouse_left_released) ui_construction_release();
     else if (mouse_right_released) ui_construction_cancel();
+}
+
+namespace {
+
+void (*pending_answer)(int yes);
+
+void confirm_answered() {
+    if (pending_answer) pending_answer(popup_confirm_answer == 1);
+}
+
+void ask(int32_t message, void (*on_answer)(int yes)) {
+    pending_answer = on_answer;
+    popup_confirm_open(message, confirm_answered, 2);
+}
+
+void redraw() { ui_redraw = 1; }
+void placement_start() { warning_shown = 0; }
+void menu_enables() {
+    buildmenu_compute_enables();
+    buildmenu_buttons_update();
+}
+
+}  // namespace
+
+void construction_hooks_install() {
+    construction_hooks.placement_start = placement_start;
+    construction_hooks.warning = warning_show;
+    construction_hooks.redraw = redraw;
+    construction_hooks.confirm = ask;
+    construction_hooks.menu_enables = menu_enables;
+    construction_hooks.enemy_near = figure_enemy_near;
 }

@@ -26,3 +26,6 @@ int ui_construction_cancel();
 // The city view's share of one frame's mouse: picks the tile, then exactly one
 // of press, drag, release and cancel by the button edges.
 void ui_construction_mouse();
+// Points the construction's hooks at the warning lines, the redraw, the
+// confirmation popup and the build menu. Run once at start-up.
+void construction_hooks_install();

@@ -339,7 +339,10 @@ void window_empire_close() {
 }
 
 void sidepanel_briefing_click() {}
-void sidepanel_undo_click() { ui_redraw = 1; }
+void sidepanel_undo_click() {
+    undo_perform();
+    ui_redraw = 1;
+}
 void sidepanel_messages_click() {}
 void sidepanel_problems_click() {}
 void sidepanel_help_click() { msgwin_open(button_param2, 0); }
