@@ -213,13 +213,14 @@ void undo_perform() {
 
 void undo_tick() {
     if (!undo_valid || !undo_ready) return;
+    // Counted down first, so the undo is gone on the 500th tick.
+    undo_countdown--;
     if (undo_countdown <= 0 || (undo_earthquake_active_hook && undo_earthquake_active_hook())) {
         undo_valid = 0;
         construction_redraw();
         clear_records();
         return;
     }
-    undo_countdown--;
     switch (undo_tool) {
         case BUILDING_CLEAR_LAND:
         case BUILDING_AQUEDUCT:
