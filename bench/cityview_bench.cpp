@@ -1,6 +1,7 @@
 // The city view's whole frame at 1024 x 768 on a busy 160 x 160 map (trees,
 // water, buildings of every size, 800 figures) in each orientation, beside a
-// memset of the same back buffer; heap allocations per frame are counted.
+// memset of the same back buffer, an overlay frame of the same view and the
+// side panel's minimap of the whole map; heap allocations per frame are counted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include "city/building.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
+#include "cityview/minimap.h"
+#include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/gfx_load.h"
@@ -79,6 +82,9 @@ void busy_map(int32_t orientation) {
             int32_t id = building_create(1, kind.type, x, y);
             if (!id) continue;
             building_records[id].state = BUILDING_STATE_IN_USE;
+            building_records[id].fire_risk = int16_t(k * 7 % 100);
+            building_records[id].house_school = uint8_t(k * 13 % 97);
+            map_desirability[size_t(map_grid_offset(x, y))] = int8_t(k % 40 - 15);
             footprint_add(id, x, y, kind.size, kind.size, group(kind.group), TERRAIN_BUILDING);
         }
     }
@@ -127,6 +133,46 @@ void BM_CityViewFrame(benchmark::State& state) {
         double(heap_allocations.load() - before) / double(state.iterations() ? state.iterations() : 1);
 }
 BENCHMARK(BM_CityViewFrame)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// The same frame in an overlay view: fire (columns on every building), water
+// (range colours), desirability (a band on every tile) and school.
+void BM_CityViewOverlayFrame(benchmark::State& state) {
+    CityViewSetup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("kit graphics not loaded");
+        return;
+    }
+    screen_pixels = s.screen.data();
+    screen_set_geometry(W, H);
+    busy_map(0);
+    map_style = int32_t(state.range(0));
+    for (auto _ : state) {
+        frame_now_ms += 25;
+        cityview_draw_at_camera();
+        benchmark::DoNotOptimize(s.screen.data());
+    }
+    map_style = 0;
+}
+BENCHMARK(BM_CityViewOverlayFrame)
+    ->Arg(OVERLAY_FIRE)->Arg(OVERLAY_WATER)->Arg(OVERLAY_DESIRABILITY)->Arg(OVERLAY_SCHOOL)
+    ->Unit(benchmark::kMicrosecond);
+
+// The side panel's minimap (73 x 111 cells) of the whole busy map.
+void BM_Minimap160(benchmark::State& state) {
+    CityViewSetup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("kit graphics not loaded");
+        return;
+    }
+    screen_pixels = s.screen.data();
+    screen_set_geometry(W, H);
+    busy_map(0);
+    for (auto _ : state) {
+        minimap_draw(846, 59, 73, 111);
+        benchmark::DoNotOptimize(s.screen.data());
+    }
+}
+BENCHMARK(BM_Minimap160)->Unit(benchmark::kMicrosecond);
 
 void BM_CityViewBackBufferMemset(benchmark::State& state) {
     CityViewSetup& s = setup();

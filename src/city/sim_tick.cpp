@@ -11,6 +11,7 @@
 #include "city/house.h"
 #include "city/natives.h"
 #include "city/population.h"
+#include "city/problems.h"
 #include "city/ratings.h"
 #include "city/risk.h"
 #include "city/storage.h"
@@ -92,6 +93,7 @@ constexpr SimSchedule sim_schedule_standard = {
         {29, tick_formations_second},
         {30, tick_minimap_refresh},
         {31, building_generate_figures},
+        {31, building_mark_problems},
         {32, trade_spawn_traders},
         {33, building_count_update},
         {33, city_update_coverage},

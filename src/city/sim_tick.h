@@ -29,7 +29,7 @@ struct SimTickJob {
 // Every job of the calendar in the order it runs. The tick jobs are listed
 // by tick, several jobs of one tick in their order.
 struct SimSchedule {
-    SimTickJob tick_jobs[47];
+    SimTickJob tick_jobs[48];
     SimJob month_jobs[19];       // the month step's list
     SimJob year_open_jobs[1];    // the year step before the year advances
     SimJob year_jobs[13];        // the year step after it advanced

@@ -1,6 +1,189 @@
 #include "cityview/minimap.h"
 
-// stub: replaced when its module is built
+#include "city/building.h"
+#include "cityview/cell_walk.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "graphics/blit.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "graphics/shapes.h"
+#include "map/grid.h"
+#include "scenario/scenario_settings.h"
+#include "shell/display.h"
+#include "shell/mouse.h"
+
 int32_t minimap_x0, minimap_y0, minimap_x1, minimap_y1;
-void minimap_draw(int32_t, int32_t, int32_t, int32_t) {}
-int32_t minimap_pick(int32_t, int32_t, int32_t, int32_t) { return 0; }
+int32_t minimap_first_col, minimap_first_row;
+
+inline constexpr uint16_t MINIMAP_FRAME_COLOUR = 0xE70B;
+
+namespace {
+
+// Rows and columns of margin visited around the box so that building
+// pictures anchored just outside still reach into it.
+constexpr int32_t MARGIN = 4;
+
+int32_t group(int32_t g) { return image_group_start[g]; }
+
+// The window steps shared by drawing and picking.
+void place_window(int32_t x, int32_t y, int32_t w, int32_t h) {
+    minimap_x0 = x;
+    minimap_y0 = y;
+    minimap_x1 = x + 2 * w;
+    minimap_y1 = y + h;
+    minimap_first_col = (VIEW_TABLE_COLS - w) / 2;
+    minimap_first_row = (VIEW_TABLE_ROWS - h) / 2;
+    const ViewGeometry& v = view_geometry;
+    if ((map_geometry.map_width - w) / 2 > 0) {
+        if (v.draw_col < minimap_first_col) minimap_first_col = v.draw_col;
+        else if (v.draw_col > minimap_first_col + w - v.cols) minimap_first_col = v.draw_col - w + v.cols;
+    }
+    if ((2 * map_geometry.map_height - h) / 2 > 0) {
+        if (v.draw_row < minimap_first_row) minimap_first_row = v.draw_row;
+        else if (v.draw_row > minimap_first_row + h - v.rows) minimap_first_row = v.draw_row - h + v.rows;
+    }
+    minimap_first_row &= ~1;
+}
+
+struct MiniCell {
+    int32_t x, y;  // screen position of the cell's left pixel
+    int32_t g;     // table entry
+    bool inside;
+};
+
+// Calls fn(MiniCell) for every cell of the box and its margin in drawing
+// order; stops early when fn returns true.
+template <typename Fn>
+void walk_cells(int32_t x, int32_t y, int32_t w, int32_t h, Fn fn) {
+    for (int32_t r = -MARGIN; r < h + MARGIN; r++) {
+        int32_t row = minimap_first_row + r;
+        if (row < 0 || row >= VIEW_TABLE_ROWS) continue;
+        const ViewCellRow& cells = view_cell_table[static_cast<size_t>(row)];
+        int32_t sy = y + r, sx0 = x - (row & 1);
+        for (int32_t c = -MARGIN; c < w; c++) {
+            int32_t col = minimap_first_col + c;
+            if (col < 0 || col >= VIEW_TABLE_COLS) continue;
+            bool inside = r >= 0 && r < h && c >= 0;
+            if (fn(MiniCell{sx0 + 2 * c, sy, cells[static_cast<size_t>(col)], inside})) return;
+        }
+    }
+}
+
+uint16_t dot_colour(int32_t figure_class) {
+    bool wide_green = screen_pixel_format == PIXEL_FORMAT_565;
+    if (figure_class == 1) return wide_green ? 0xF000 : 0x7800;
+    static constexpr uint16_t enemy_565[3] = {0x7800, 0x181F, 0x080F};
+    static constexpr uint16_t enemy_555[3] = {0x3C00, 0x0C1F, 0x041F};
+    int32_t climate = scenario_settings.climate <= 2 ? scenario_settings.climate : 0;
+    return wide_green ? enemy_565[climate] : enemy_555[climate];
+}
+
+// The picture of a building's anchor: base + size step, drawn above the anchor row.
+void draw_building(const MiniCell& c, size_t t) {
+    const BuildingRecord* b = building_get(map_building_ids[t]);
+    int32_t base = group(IMAGE_GROUP_MINIMAP_BUILDINGS);
+    if (b && b->house_size) base = group(IMAGE_GROUP_MINIMAP_HOUSES);
+    else if (b && b->type == BUILDING_RESERVOIR) base = group(IMAGE_GROUP_MINIMAP_AQUEDUCTS) - 1;
+    int32_t n = cityview_size_tiles(map_tile_bits[t]);
+    if (n == 1) {
+        if (c.inside) image_draw_pixel_pair(base, c.x, c.y);
+    } else if (n > 1) {
+        image_draw(base + n - 1, c.x, c.y - (n - 1));
+    }
+}
+
+int32_t terrain_swatch(uint16_t terrain, uint8_t random) {
+    struct Swatch {
+        uint16_t bit;
+        int32_t group, variants;
+    };
+    static constexpr Swatch order[] = {
+        {TERRAIN_WATER, IMAGE_GROUP_MINIMAP_WATER, 3},   {TERRAIN_SHRUB, IMAGE_GROUP_MINIMAP_TREES, 3},
+        {TERRAIN_TREE, IMAGE_GROUP_MINIMAP_TREES, 3},    {TERRAIN_ROCK, IMAGE_GROUP_MINIMAP_ROCK, 3},
+        {TERRAIN_CLIFF, IMAGE_GROUP_MINIMAP_ROCK, 3},    {TERRAIN_ROAD, IMAGE_GROUP_MINIMAP_ROAD, 0},
+        {TERRAIN_AQUEDUCT, IMAGE_GROUP_MINIMAP_AQUEDUCTS, 0}, {TERRAIN_WALL, IMAGE_GROUP_MINIMAP_WALLS, 0},
+        {TERRAIN_MEADOW, IMAGE_GROUP_MINIMAP_MEADOW, 3},
+    };
+    for (const Swatch& s : order)
+        if (terrain & s.bit) return group(s.group) + (random & s.variants);
+    return group(IMAGE_GROUP_MINIMAP_LAND) + (random & 7);
+}
+
+void paint_cell(const MiniCell& c) {
+    if (c.g >= VIEW_CELL_OFF_MAP) {
+        if (c.inside) image_draw_pixel_pair(group(IMAGE_GROUP_MINIMAP_OFF_MAP), c.x, c.y);
+        return;
+    }
+    size_t t = static_cast<size_t>(c.g);
+    uint16_t terrain = map_terrain[t];
+    if (terrain & TERRAIN_BUILDING) {
+        const BuildingRecord* b = building_get(map_building_ids[t]);
+        if (b && b->type == BUILDING_FORT_GROUND) terrain = 0;
+    }
+    if (int32_t figure_class = minimap_figure_class(map_figure_ids[t])) {
+        // Two 16-bit stores: an odd row starts one pixel left, so a single
+        // 32-bit store would be misaligned there.
+        if (c.inside) blit_put_two_pixels(c.x, c.y, dot_colour(figure_class));
+        return;
+    }
+    if (terrain & TERRAIN_BUILDING) {
+        if (map_footprint_pos[t] & FOOTPRINT_ANCHOR) draw_building(c, t);
+        return;
+    }
+    if (c.inside) image_draw_pixel_pair(terrain_swatch(terrain, map_random[t]), c.x, c.y);
+}
+
+void draw_view_frame(int32_t x, int32_t y, int32_t w) {
+    const ViewGeometry& v = view_geometry;
+    int32_t left = x + 2 * (v.draw_col - minimap_first_col) - 2;
+    if (left < x) left = x;
+    // Kept inside the box's right edge (2 pixels a cell).
+    if (left + 2 * v.cols + 4 > x + 2 * w) left -= 2;
+    shape_draw_rect(left, y + v.draw_row - minimap_first_row + 2, 2 * v.cols + 4, v.rows - 4, MINIMAP_FRAME_COLOUR);
+}
+
+}  // namespace
+
+int32_t minimap_figure_class(int32_t first_figure_id) {
+    int32_t found = 0;
+    int32_t id = first_figure_id;
+    // Bounded like every walk of a tile's list: a cycle from a damaged file ends.
+    for (int32_t steps = 0; steps < FIGURE_CAPACITY - 1 && figure_id_valid(id) && !found; steps++) {
+        const FigureRecord& f = figure_records[id];
+        if (f.type >= FIGURE_LEGION_JAVELIN && f.type <= FIGURE_LEGION_HEAVY) found = 1;
+        else if (f.type >= FIGURE_ENEMY_43 && f.type <= FIGURE_ENEMY_LEGION_HEAVY) found = 2;
+        else if (f.type == FIGURE_NATIVE && f.action_state == 159) found = 2;
+        id = f.next_on_tile;
+    }
+    return found;
+}
+
+void minimap_draw(int32_t x, int32_t y, int32_t width, int32_t height) {
+    place_window(x, y, width, height);
+    screen_clip_left = minimap_x0;
+    screen_clip_right = minimap_x1;
+    screen_clip_top = minimap_y0;
+    screen_clip_bottom = minimap_y1;
+    walk_cells(x, y, width, height, [](const MiniCell& c) {
+        paint_cell(c);
+        return false;
+    });
+    draw_view_frame(x, y, width);
+    screen_clip_left = 0;
+    screen_clip_right = screen_width;
+    screen_clip_top = 0;
+    screen_clip_bottom = screen_height;
+}
+
+int32_t minimap_pick(int32_t x, int32_t y, int32_t width, int32_t height) {
+    place_window(x, y, width, height);
+    int32_t result = 0;
+    walk_cells(x, y, width, height, [&](const MiniCell& c) {
+        if (c.y != mouse_y || (c.x != mouse_x && c.x + 1 != mouse_x)) return false;
+        result = c.g >= VIEW_CELL_OFF_MAP ? 0 : c.g;
+        return true;
+    });
+    return result;
+}

@@ -201,7 +201,7 @@ struct FigureRecord {
     uint8_t people;
     uint8_t ghost;
     uint8_t service_value_seen;
-    uint8_t reserved_0057[1];
+    uint8_t cart_problem;  // non-zero when a cart pusher's goods found no destination
     int16_t leader_id;
     uint8_t attack_timer;
     uint8_t reload_ticks;
@@ -298,6 +298,7 @@ static_assert(offsetof(FigureRecord, use_square_layout) == 0x53);
 static_assert(offsetof(FigureRecord, people) == 0x54);
 static_assert(offsetof(FigureRecord, ghost) == 0x55);
 static_assert(offsetof(FigureRecord, service_value_seen) == 0x56);
+static_assert(offsetof(FigureRecord, cart_problem) == 0x57);
 static_assert(offsetof(FigureRecord, leader_id) == 0x58);
 static_assert(offsetof(FigureRecord, attack_timer) == 0x5a);
 static_assert(offsetof(FigureRecord, reload_ticks) == 0x5b);

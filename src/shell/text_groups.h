@@ -31,4 +31,6 @@ inline constexpr int32_t TEXT_GROUP_SPEED_OPTIONS = 45;
 inline constexpr int32_t TEXT_GROUP_SOUND_OPTIONS = 46;
 inline constexpr int32_t TEXT_GROUP_EDITOR_TOOLS = 48;    // rows of the editor's tool lists
 inline constexpr int32_t TEXT_GROUP_FIGURE_NAMES = 65;
+inline constexpr int32_t TEXT_GROUP_TILE_PHRASES = 66;   // what an overlay says of a tile
+inline constexpr int32_t TEXT_GROUP_HELP = 68;           // help of the controls; the statistics labels
 inline constexpr int32_t TEXT_GROUP_QUESTIONS = 146;      // new resolution, map without an empire, unsaved edits

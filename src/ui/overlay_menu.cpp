@@ -1,5 +1,6 @@
 #include "ui/overlay_menu.h"
 
+#include "city/problems.h"
 #include "cityview/overlay.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
@@ -63,6 +64,8 @@ void overlay_menu_pick_sub() {
     if (row >= 0 && row < overlay_menu_subcount) {
         int32_t value = overlay_menu_sublists[overlay_menu_subgroup][row];
         if (value != 0) map_style = value;
+        // The marks are kept weekly; the view shows them at once.
+        if (map_style == OVERLAY_PROBLEMS) building_mark_problems();
     }
     back_to_map();
 }

@@ -19,6 +19,7 @@
 
 int32_t replay_errors;
 int32_t replay_use_display;
+void (*replay_step_hook)(int32_t n);
 
 namespace {
 
@@ -120,6 +121,8 @@ void run_line(const std::string& line) {
         platform_answer_next(std::strcmp(arg1, "yes") == 0);
     } else if (cmd == "shot" && n == 2) {
         shot(arg1);
+    } else if (cmd == "step" && n == 2) {
+        if (replay_step_hook) replay_step_hook(std::atoi(arg1));
     } else if (cmd == "exit" && n == 1) {
         script_done = true;
     } else {

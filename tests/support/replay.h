@@ -17,6 +17,7 @@
 //   frames N          N idle turns of the loop (a frame each while active)
 //   answer yes|no     the answer to the next quit question
 //   shot FILE.bmp     the back buffer as a 24-bit BMP, written now
+//   step N            calls the test's replay_step_hook with N (skipped when unset)
 //   exit              the window is closed (also at the end of the script)
 // A line that is not understood is logged to status.txt and skipped.
 #pragma once
@@ -29,6 +30,9 @@ extern int32_t replay_errors;  // lines not understood in the last run
 // 1: the window system's own video driver (a real window); 0, the default,
 // SDL's dummy driver. Audio always uses the dummy driver.
 extern int32_t replay_use_display;
+// Set by a test to put the running program into a state that no input
+// reaches (a city in game mode, say); the test sets it back to null.
+extern void (*replay_step_hook)(int32_t n);
 
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
