@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "graphics/font.h"
+#include "shell/text_groups.h"
 
 inline constexpr int TEXT_MEASURE_LIMIT = 10000;  // characters text_width looks at
 inline constexpr int TEXT_WORD_LIMIT = 1999;      // characters one word may hold
 inline constexpr int TEXT_WRAP_LINES = 99;
 inline constexpr int TEXT_WRAP_LINE_BYTES = 200;  // the wrapped drawer's line buffer
-inline constexpr int32_t TEXT_GROUP_ERAS = 20;  // items 0 and 1: the labels before and after year 0
 
 extern int32_t text_advance;       // running x advance; callers reset it
 extern int32_t text_line_height;   // of the font of the last text_draw

@@ -8,6 +8,7 @@
 #include "shell/file.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/popup_value.h"
@@ -18,10 +19,8 @@ int32_t editor_new_map_size;
 
 namespace {
 
-constexpr int32_t TEXT_GROUP_QUESTIONS = 146;
 constexpr int32_t TEXT_DISCARD_CAPTION = 4;
 constexpr int32_t TEXT_DISCARD_QUESTION = 5;
-constexpr int32_t TEXT_GROUP_MAP_SIZES = 33;
 
 }  // namespace
 

@@ -35,7 +35,6 @@ int32_t file_dialog_hover_image;
 
 namespace {
 
-constexpr int32_t TEXT_GROUP_FILES = 43;
 constexpr int32_t TEXT_FILES_HINT = 5;
 constexpr int IMAGE_GROUP_FILE_BUTTONS = 96;
 constexpr int32_t IMAGE_THUMB = 39;  // in the opening group

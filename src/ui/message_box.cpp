@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t TEXT_GROUP_QUESTIONS = 146;
 
 int32_t save_question_hover;
 

@@ -3,9 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/text_groups.h"
+
 inline constexpr int IMAGE_GROUP_EDITOR_TITLE = 162;
 inline constexpr int IMAGE_GROUP_LOADING = 251;
-inline constexpr int32_t TEXT_GROUP_TITLE = 13;
 inline constexpr int32_t TEXT_TITLE_CLICK = 7;
 
 // Background of window 60: title music, the picture and the line under it.

@@ -6,8 +6,6 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/text_groups.h"
-
 inline constexpr int32_t TEXT_HELP_STATISTICS_FIRST = 148;  // five labels of TEXT_GROUP_HELP
 inline constexpr uint32_t TOOLTIP_REST_MS = 150;
 inline constexpr int32_t TOOLTIP_TEXT_BYTES = 160;

@@ -13,6 +13,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "ui/tooltip.h"
 #include "ui/window.h"
 

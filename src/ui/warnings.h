@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/text_groups.h"
+
 inline constexpr int WARNING_SLOTS = 5;
 inline constexpr uint32_t WARNING_SHOW_MS = 15000;
-inline constexpr int32_t TEXT_GROUP_WARNINGS = 19;
-inline constexpr int32_t TEXT_GROUP_ORIENTATIONS = 17;
 
 enum WarningType : int32_t {
     WARNING_ORIENTATION = 1,

@@ -17,6 +17,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/sidepanel.h"
