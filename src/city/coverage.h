@@ -3,6 +3,11 @@
 #pragma once
 #include <cstdint>
 
+// Production buildings by the resource they make, all and those working
+// (saved with the game; the trade and the build menu read them).
+extern int32_t building_count_industry[16];
+extern int32_t building_count_industry_working[16];
+
 void network_update_roads();
 void building_count_update();
 void city_update_coverage();

@@ -227,6 +227,7 @@ inline constexpr int IMAGE_GROUP_MINIMAP_OFF_MAP = 152;
 // The empire map.
 inline constexpr int IMAGE_GROUP_EMPIRE_MAP = 47;  // the map, then the trade marks
 inline constexpr int IMAGE_GROUP_EMPIRE_FRAME = 172;
+inline constexpr int IMAGE_GROUP_EMPIRE_BUTTONS = 173;  // help, close, trade advisor, empire arrows
 inline constexpr int IMAGE_GROUP_EMPIRE_HOME_CITY = 174;
 inline constexpr int IMAGE_GROUP_EMPIRE_TRADE_CITY = 175;
 inline constexpr int IMAGE_GROUP_EMPIRE_ROMAN_CITY = 176;

@@ -9,6 +9,7 @@
 #include "scenario/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/log.h"
+#include "shell/display.h"
 #include "shell/settings.h"
 
 std::array<EmpireObject, EMPIRE_OBJECT_COUNT> empire_objects;
@@ -95,6 +96,12 @@ void empire_load(int from_working_copy) {
     int32_t mended = empire_objects_sanitize();
     if (mended) log_line("ERR:Empire objects out of range, mended ", name, mended + 1);
     empire_rebase_images();
+    // The distant battle walks the markers by number: whatever file they came
+    // from, both copies of the scenario count the markers of this empire.
+    for (int to_play = 0; to_play < 2; to_play++) {
+        empire_number_legion_markers(to_play);
+        empire_number_enemy_markers(to_play);
+    }
 }
 
 int empire_save() {
@@ -324,4 +331,22 @@ int32_t empire_objects_sanitize() {
         for (uint8_t& r : o.buy_list) fix(r, EMPIRE_RESOURCE_MAX);
     }
     return mended;
+}
+
+void empire_clamp_scroll() {
+    auto clamp = [](int32_t& v, int32_t highest) {
+        if (v > highest) v = highest;
+        if (v < 0) v = 0;
+    };
+    clamp(empire_scroll_x, EMPIRE_WIDTH - (screen_width - 32) - 1);
+    clamp(empire_scroll_y, EMPIRE_HEIGHT - (screen_height - 136) - 1);
+}
+
+void empire_scroll_step(int32_t direction) {
+    static constexpr int8_t dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int8_t dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    if (direction < 0 || direction > 7) return;
+    empire_scroll_x += 20 * dx[direction];
+    empire_scroll_y += 20 * dy[direction];
+    empire_clamp_scroll();
 }

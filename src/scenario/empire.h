@@ -135,6 +135,11 @@ void empire_number_enemy_markers(int to_play);
 // The next frame of an animated empire image once its speed class is due; images
 // that run back and forth keep bit 7 set on the way down (or go down when reverse).
 int32_t empire_image_next_frame(int reverse, int32_t image, int32_t frame);
+// Keeps the view origin of the empire windows on the picture for the screen
+// size (the map area is the screen less 32 px across and 136 px down).
+void empire_clamp_scroll();
+// Moves the view 20 px in a screen direction 0 (up) .. 7 clockwise; 8 none.
+void empire_scroll_step(int32_t direction);
 // Brings every stored value that indexes a table back into range; returns the
 // number of fields that had to be mended (each load logs when it is not 0).
 int32_t empire_objects_sanitize();

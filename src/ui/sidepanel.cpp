@@ -14,6 +14,7 @@
 #include "map/grid.h"
 #include "map/rotation.h"
 #include "map/undo.h"
+#include "scenario/empire.h"
 #include "scenario/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/frame.h"
@@ -329,11 +330,22 @@ void window_empire_toggle() {
 void window_empire_open() {
     uint8_t window = editor_mode ? WINDOW_EMPIRE_EDITOR : WINDOW_EMPIRE;
     if (!window_is_built(window)) return;
+    if (editor_mode && empire_current >= 0 && empire_current < EMPIRE_COUNT) {
+        empire_selected_object = 0;
+        empire_scroll_x = empire_file_header[size_t(empire_current)].scroll_x;
+        empire_scroll_y = empire_file_header[size_t(empire_current)].scroll_y;
+    }
+    empire_clamp_scroll();
     ui_window_id = window;
     ui_redraw = 1;
 }
 
 void window_empire_close() {
+    if (editor_mode && empire_current >= 0 && empire_current < EMPIRE_COUNT) {
+        scenario_map_settings.empire_id = static_cast<int16_t>(empire_current);
+        empire_file_header[size_t(empire_current)].scroll_x = static_cast<int16_t>(empire_scroll_x);
+        empire_file_header[size_t(empire_current)].scroll_y = static_cast<int16_t>(empire_scroll_y);
+    }
     ui_window_id = WINDOW_CITY;
     ui_redraw = 1;
 }

@@ -16,6 +16,8 @@
 #include "ui/sidepanel.h"
 #include "ui/title.h"
 #include "ui/window.h"
+#include "scenario/editor/empire_editor_window.h"
+#include "scenario/editor/empire_window.h"
 
 const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 0  START_MENU */ {nullptr, nullptr, nullptr},
@@ -38,8 +40,8 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 17 MESSAGE_LIST */ {nullptr, nullptr, nullptr},
     /* 18 WINDOW_18 */ {nullptr, nullptr, nullptr},
     /* 19 VIDEO */ {nullptr, window_video_foreground, window_video_input},
-    /* 20 EMPIRE */ {nullptr, nullptr, nullptr},
-    /* 21 EMPIRE_EDITOR */ {nullptr, nullptr, nullptr},
+    /* 20 EMPIRE */ {empire_window_draw, empire_window_draw_foreground, empire_window_input},
+    /* 21 EMPIRE_EDITOR */ {empire_editor_window_draw, empire_editor_window_draw_foreground, empire_editor_window_input},
     /* 22 EDITOR_START_YEAR */ {nullptr, nullptr, nullptr},
     /* 23 EDITOR_REQUESTS */ {nullptr, nullptr, nullptr},
     /* 24 EDITOR_REQUEST_EDIT */ {nullptr, nullptr, nullptr},
@@ -56,7 +58,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 35 WINDOW_35 */ {nullptr, nullptr, nullptr},
     /* 36 EDITOR_CITY_GOODS */ {nullptr, nullptr, nullptr},
     /* 37 EDITOR_STARTING_CONDITIONS */ {nullptr, nullptr, nullptr},
-    /* 38 TRADE_ROUTE_OPENED */ {nullptr, nullptr, nullptr},
+    /* 38 TRADE_ROUTE_OPENED */ {trade_route_opened_notice_draw, trade_route_opened_notice_draw_foreground, trade_route_opened_notice_input},
     /* 39 WINDOW_39 */ {nullptr, nullptr, nullptr},
     /* 40 TRADE_GOOD */ {nullptr, nullptr, nullptr},
     /* 41 TRADE_PRICES */ {nullptr, nullptr, nullptr},

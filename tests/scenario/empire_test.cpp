@@ -8,6 +8,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
+#include "scenario/scenario_settings.h"
 #include "test_dir.h"
 
 namespace {
@@ -28,6 +29,47 @@ TEST(Empire, DeleteMovesTheFollowingObjectsUp) {
     EXPECT_EQ(empire_objects[9].in_use, 0);
     empire_count_objects();
     EXPECT_EQ(empire_object_count, 9);
+}
+
+TEST(Empire, DeleteWithEverySlotInUseStaysInTheTable) {
+    place_cities(EMPIRE_OBJECT_COUNT);
+    empire_delete_object(0);
+    EXPECT_EQ(empire_objects[0].city_name_id, 1);
+    EXPECT_EQ(empire_objects[198].city_name_id, 199);
+    EXPECT_EQ(empire_objects[199].in_use, 0);
+    place_cities(EMPIRE_OBJECT_COUNT);
+    empire_delete_object(199);
+    EXPECT_EQ(empire_objects[199].in_use, 0);
+    EXPECT_EQ(empire_objects[198].in_use, 2);
+    empire_delete_object(200);
+    empire_delete_object(-1);
+}
+
+TEST(Empire, MarkersAreNumberedWheneverAnEmpireLoads) {
+    TestDir dir;
+    std::string file(EMPIRE_FILE_BYTES, '\0');
+    const uint8_t kinds[] = {EMPIRE_OBJECT_LEGION_MARKER, EMPIRE_OBJECT_CITY, EMPIRE_OBJECT_ENEMY_MARKER,
+                             EMPIRE_OBJECT_LEGION_MARKER, EMPIRE_OBJECT_LEGION_MARKER};
+    for (size_t i = 0; i < sizeof kinds; i++) {
+        EmpireObject o{};
+        o.kind = kinds[i];
+        o.in_use = 2;
+        o.marker_number = 9;  // stale numbers from the file
+        std::memcpy(&file[EMPIRE_HEADER_BYTES + 2 * EMPIRE_BLOCK_BYTES + 64 * i], &o, sizeof o);
+    }
+    test_write_file(EMPIRE_WORKING_FILE, file);
+    scenario_settings.legion_marker_count = 0;
+    scenario_map_settings.enemy_marker_count = 7;
+    empire_current = 2;
+    empire_load(1);
+    EXPECT_EQ(empire_objects[0].marker_number, 1);
+    EXPECT_EQ(empire_objects[3].marker_number, 2);
+    EXPECT_EQ(empire_objects[4].marker_number, 3);
+    EXPECT_EQ(empire_objects[2].marker_number, 1);
+    EXPECT_EQ(scenario_settings.legion_marker_count, 3);
+    EXPECT_EQ(scenario_map_settings.legion_marker_count, 3);
+    EXPECT_EQ(scenario_map_settings.enemy_marker_count, 1);
+    empire_current = 0;
 }
 
 TEST(Empire, CountStopsAtAnObjectBeingPlaced) {

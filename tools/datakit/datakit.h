@@ -16,6 +16,9 @@ struct KitStep {
     int (*make)(const KitPaths&);
 };
 
+// The data/ folder of this run, for the art that reads sources of its own.
+extern const char* kit_data_dir;
+
 extern const KitStep kit_steps[];
 extern const size_t kit_step_count;
 

@@ -1,22 +1,18 @@
 // The shipped empire file zv.emp: 40 synthetic empires laid out on the empire
 // picture from the sites in data/empire/sites.txt. Runs after the graphics step,
 // whose index gives the empire groups' first images and sizes.
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datakit.h"
+#include "empire_map.h"
 #include "graphics/image_groups.h"
 #include "scenario/empire.h"
 
 namespace {
-
-struct Site {
-    int name = 0, x = 0, y = 0, cost = 0;
-    bool sea = false;
-    std::vector<int> sells, buys;
-};
 
 // First image of each group and the size of an image, from the kit's index when
 // the graphics step wrote one; otherwise ids stay 0 and the editor assigns them.
@@ -36,49 +32,25 @@ struct KitImages {
     }
 };
 
-bool parse_sites(const std::string& text, std::vector<Site>* sites) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        std::string word;
-        if (!(ls >> word) || word != "city") continue;
-        Site s;
-        std::string way;
-        if (!(ls >> s.name >> s.x >> s.y >> way >> s.cost)) return false;
-        s.sea = way == "sea";
-        std::vector<int>* list = nullptr;
-        while (ls >> word) {
-            if (word == "sells") list = &s.sells;
-            else if (word == "buys") list = &s.buys;
-            else if (list) {
-                int r = std::stoi(word);
-                if (r) list->push_back(r);
-            }
-        }
-        sites->push_back(s);
-    }
-    return sites->size() >= 8;
-}
-
 struct Builder {
     std::array<EmpireObject, EMPIRE_OBJECT_COUNT> objects{};
     int count = 0;
     const KitImages* images;
 
-    EmpireObject* add(uint8_t kind, int x, int y, int group) {
+    // An object whose image is centred on (cx, cy).
+    EmpireObject* add(uint8_t kind, int cx, int cy, int group) {
         if (count >= EMPIRE_OBJECT_COUNT - 1) return nullptr;
-        EmpireObject& o = objects[count++];
+        EmpireObject& o = objects[size_t(count++)];
         o.kind = kind;
         o.in_use = 2;
-        o.x = o.second_x = int16_t(x);
-        o.y = o.second_y = int16_t(y);
         o.image_id = o.second_image_id = int16_t(images->start(group));
         images->size(o.image_id, &o.width, &o.height);
+        o.x = o.second_x = int16_t(cx - o.width / 2);
+        o.y = o.second_y = int16_t(cy - o.height / 2);
         return &o;
     }
 
-    int city(const Site& s, uint8_t type, int route) {
+    int city(const KitSite& s, uint8_t type, int route) {
         static const int groups[EMPIRE_CITY_TYPE_COUNT] = {
             IMAGE_GROUP_EMPIRE_ROMAN_CITY, IMAGE_GROUP_EMPIRE_HOME_CITY, IMAGE_GROUP_EMPIRE_TRADE_CITY,
             IMAGE_GROUP_EMPIRE_ROMAN_CITY, IMAGE_GROUP_EMPIRE_FOREIGN_CITY, IMAGE_GROUP_EMPIRE_ROMAN_CITY,
@@ -104,60 +76,76 @@ struct Builder {
         return index;
     }
 
-    // Pieces every 48 pixels on the straight line between two points.
+    // Calls each(x, y) every `gap` pixels along a way, leaving out both ends.
     template <typename Each>
-    void line(int x0, int y0, int x1, int y1, Each each) {
-        int dx = x1 - x0, dy = y1 - y0;
-        int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-        int steps = (adx > ady ? adx : ady) / 48;
-        for (int k = 1; k < steps; k++) each(x0 + dx * k / steps, y0 + dy * k / steps, k);
+    static void along(const std::vector<KitPoint>& way, int gap, int end_gap, Each each) {
+        double run = 0, total = 0;
+        for (size_t i = 1; i < way.size(); i++) total += std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+        double next = end_gap;
+        for (size_t i = 1; i < way.size(); i++) {
+            double dx = way[i].x - way[i - 1].x, dy = way[i].y - way[i - 1].y, len = std::hypot(dx, dy);
+            while (len > 0 && next <= run + len && next <= total - end_gap) {
+                double t = (next - run) / len;
+                each(int(way[i - 1].x + dx * t), int(way[i - 1].y + dy * t));
+                next += gap;
+            }
+            run += len;
+        }
     }
 };
 
-void make_empire(const std::vector<Site>& sites, const KitImages& images, int n,
+void make_empire(const std::vector<KitSite>& sites, const KitImages& images, int n,
                  EmpireObject* out, EmpireHeaderEntry* header) {
     Builder b;
     b.images = &images;
     int ns = int(sites.size());
-    const Site& home = sites[n % ns];
+    const KitSite& home = sites[size_t(kit_empire_home_site(n, ns))];
     b.city(home, EMPIRE_CITY_HOME, 0);
-    int trade = 2 + n % 4;
+    int trade = kit_empire_trade_count(n);
     for (int k = 1; k <= trade; k++) {
-        const Site& s = sites[(n + k * 3) % ns];
+        const KitSite& s = sites[size_t(kit_empire_partner_site(n, k, ns))];
         int city = b.city(s, EMPIRE_CITY_TRADE, k);
-        b.line(home.x, home.y, s.x, s.y, [&](int x, int y, int) {
-            EmpireObject* p = b.add(s.sea ? EMPIRE_OBJECT_SEA_ROUTE : EMPIRE_OBJECT_LAND_ROUTE, x, y,
-                                    s.sea ? IMAGE_GROUP_EMPIRE_SEA_ROUTE : IMAGE_GROUP_EMPIRE_LAND_ROUTE);
+        bool sea = false;
+        std::vector<KitPoint> way = kit_empire_route({home.x, home.y}, s, &sea);
+        Builder::along(way, 40, 26, [&](int x, int y) {
+            EmpireObject* p = b.add(sea ? EMPIRE_OBJECT_SEA_ROUTE : EMPIRE_OBJECT_LAND_ROUTE, x, y,
+                                    sea ? IMAGE_GROUP_EMPIRE_SEA_ROUTE : IMAGE_GROUP_EMPIRE_LAND_ROUTE);
             if (!p) return;
             p->route_id = uint8_t(k);
             p->route_city = uint8_t(city);
             p->city_name_id = uint8_t(s.name);
         });
     }
-    for (int k = trade + 1; k <= trade + 2; k++) b.city(sites[(n + k * 3) % ns], EMPIRE_CITY_ROMAN, 0);
-    const Site& foe = sites[(n + 2) % ns];
+    for (int k = trade + 1; k <= trade + 2; k++)
+        b.city(sites[size_t(kit_empire_partner_site(n, k, ns))], EMPIRE_CITY_ROMAN, 0);
+    const KitSite& foe = sites[size_t((n + 2) % ns)];
     b.city(foe, EMPIRE_CITY_FOREIGN, 0);
-    // Two invasion paths of seven landing points toward the home city.
+    // Two invasion paths of seven landing points, by sea from the far corners.
     for (int g = 0; g < 2; g++) {
-        int sx = g ? EMPIRE_WIDTH - 120 : 120, sy = g ? 120 : EMPIRE_HEIGHT - 120;
+        KitPoint from = g ? KitPoint{1860, 140} : KitPoint{160, 860};
+        while (kit_empire_land(from.x, from.y) && from.y > 0 && from.y < KIT_EMPIRE_H)
+            from.y += g ? 20 : -20;
+        std::vector<KitPoint> way = kit_empire_way(from, {home.x, home.y}, true);
+        if (way.empty()) way = kit_empire_straight(from, {home.x, home.y});
         for (int k = 1; k <= 7; k++) {
-            EmpireObject* p = b.add(EMPIRE_OBJECT_LANDING_POINT, sx + (home.x - sx) * k / 8,
-                                    sy + (home.y - sy) * k / 8, IMAGE_GROUP_EMPIRE_LANDING_POINT);
-            if (p) {
-                p->landing_group = uint8_t(g);
-                p->landing_number = uint8_t(k);
+            const KitPoint& p = way[way.size() * size_t(k) / 8];
+            EmpireObject* o = b.add(EMPIRE_OBJECT_LANDING_POINT, p.x, p.y, IMAGE_GROUP_EMPIRE_LANDING_POINT);
+            if (o) {
+                o->landing_group = uint8_t(g);
+                o->landing_number = uint8_t(k);
             }
         }
     }
     // Distant battle: the legion marches from the home city, the enemy from the foe.
-    int mx = (home.x + foe.x) / 2, my = (home.y + foe.y) / 2;
+    std::vector<KitPoint> battle = kit_empire_way({home.x, home.y}, {foe.x, foe.y}, false);
+    if (battle.empty()) battle = kit_empire_straight({home.x, home.y}, {foe.x, foe.y});
     for (int k = 1; k <= 4; k++) {
-        EmpireObject* l = b.add(EMPIRE_OBJECT_LEGION_MARKER, home.x + (mx - home.x) * k / 5,
-                                home.y + (my - home.y) * k / 5, IMAGE_GROUP_EMPIRE_LEGION_MARKER);
-        if (l) l->marker_number = uint8_t(k);
-        EmpireObject* e = b.add(EMPIRE_OBJECT_ENEMY_MARKER, foe.x + (mx - foe.x) * k / 5,
-                                foe.y + (my - foe.y) * k / 5, IMAGE_GROUP_EMPIRE_ENEMY_MARKER);
-        if (e) e->marker_number = uint8_t(k);
+        const KitPoint& l = battle[battle.size() * size_t(k) / 10];
+        const KitPoint& e = battle[battle.size() - 1 - battle.size() * size_t(k) / 10];
+        if (EmpireObject* o = b.add(EMPIRE_OBJECT_LEGION_MARKER, l.x, l.y, IMAGE_GROUP_EMPIRE_LEGION_MARKER))
+            o->marker_number = uint8_t(k);
+        if (EmpireObject* o = b.add(EMPIRE_OBJECT_ENEMY_MARKER, e.x, e.y, IMAGE_GROUP_EMPIRE_ENEMY_MARKER))
+            o->marker_number = uint8_t(k);
     }
     std::memcpy(out, b.objects.data(), EMPIRE_BLOCK_BYTES);
     // Open the window centred on the home city.
@@ -170,8 +158,9 @@ void make_empire(const std::vector<Site>& sites, const KitImages& images, int n,
 int kit_make_empire(const KitPaths& paths) {
     std::string text;
     if (!kit_read_text(paths, "empire/sites.txt", &text)) return 0;
-    std::vector<Site> sites;
-    if (!parse_sites(text, &sites)) return 0;
+    std::vector<KitSite> sites;
+    if (!kit_empire_parse_sites(text, &sites)) return 0;
+    kit_empire_place_sites(&sites);
     KitImages images;
     std::string kpx;
     {

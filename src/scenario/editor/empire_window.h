@@ -1,0 +1,16 @@
+// The game's empire window (window 20): the map with the cities and the open
+// routes, the panel of the selected city with what it trades and, for a
+// closed route, the button that opens it for its price; and the notice of a
+// newly opened route (window 38).
+#pragma once
+#include <cstdint>
+
+void empire_window_draw();
+void empire_window_draw_foreground();
+void empire_window_input();
+// The confirmation's answer: opens the selected city's route on yes.
+void empire_window_open_route_answer();
+
+void trade_route_opened_notice_draw();
+void trade_route_opened_notice_draw_foreground();
+void trade_route_opened_notice_input();
