@@ -97,11 +97,10 @@ void empire_load(int from_working_copy) {
     if (mended) log_line("ERR:Empire objects out of range, mended ", name, mended + 1);
     empire_rebase_images();
     // The distant battle walks the markers by number: whatever file they came
-    // from, both copies of the scenario count the markers of this empire.
-    for (int to_play = 0; to_play < 2; to_play++) {
-        empire_number_legion_markers(to_play);
-        empire_number_enemy_markers(to_play);
-    }
+    // from, the play copy counts the markers of this empire. The map copy keeps
+    // what the map file says.
+    empire_number_legion_markers(1);
+    empire_number_enemy_markers(1);
 }
 
 int empire_save() {

@@ -67,8 +67,8 @@ TEST(Empire, MarkersAreNumberedWheneverAnEmpireLoads) {
     EXPECT_EQ(empire_objects[4].marker_number, 3);
     EXPECT_EQ(empire_objects[2].marker_number, 1);
     EXPECT_EQ(scenario_settings.legion_marker_count, 3);
-    EXPECT_EQ(scenario_map_settings.legion_marker_count, 3);
-    EXPECT_EQ(scenario_map_settings.enemy_marker_count, 1);
+    EXPECT_EQ(scenario_settings.enemy_marker_count, 1);
+    EXPECT_EQ(scenario_map_settings.enemy_marker_count, 7);  // the map file's own
     empire_current = 0;
 }
 

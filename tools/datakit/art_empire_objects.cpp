@@ -311,7 +311,7 @@ void draw_frame_piece(ArtImage& im) {
             art_fill_rect(im, cx - 4, 16, 8, 4, rgb(28, 22, 5));
             break;
         }
-        case 8: {  // the name plaque: a pediment over a parchment band
+        case 8: {  // the name plaque: a pediment over a stone beam, a medallion, the name band
             art_clear(im, ART_CLEAR);
             for (int y = 0; y < 40; y++) {
                 int half = 40 + y * 126 / 40;
@@ -320,12 +320,15 @@ void draw_frame_piece(ArtImage& im) {
             line(im, w / 2 - 40, 10, 4, 49, rgb(30, 28, 22));
             line(im, w / 2 + 40, 10, w - 5, 49, rgb(9, 7, 4));
             art_fill_rect(im, w / 2 - 40, 10, 80, 1, rgb(30, 28, 22));
-            disc(im, w / 2, 30, 9, rgb(31, 25, 8));
-            disc(im, w / 2, 30, 6, rgb(20, 3, 18));
+            disc(im, w / 2, 32, 7, rgb(31, 25, 8));
+            disc(im, w / 2, 32, 4, rgb(20, 3, 18));
             stone(im, 0, 50, w, 30, 9);
             bevel(im, 0, 50, w, 30);
-            art_fill_rect(im, 60, 55, w - 120, 22, rgb(29, 27, 20));
-            bevel(im, 60, 55, w - 120, 22);
+            art_fill_rect(im, 64, 54, w - 70, 23, rgb(29, 27, 20));
+            bevel(im, 64, 54, w - 70, 23);
+            disc(im, 33, 65, 12, rgb(20, 14, 4));
+            disc(im, 33, 65, 10, rgb(31, 25, 8));
+            disc(im, 33, 65, 6, rgb(20, 3, 18));
             break;
         }
         default:

@@ -110,9 +110,9 @@ struct Geography {
             for (int x = 0; x < W; x++) {
                 size_t i = size_t(y) * W + x;
                 if (!land[i]) continue;
-                double ridge = 1 - std::fabs(fractal(x * 1.3, y * 1.3, 21));
+                double ridge = 1 - std::fabs(fractal(x * 0.7, y * 0.7, 21));
                 double rise = std::min(1.0, distance[i] / 70.0);
-                relief[i] = uint8_t(std::clamp(255 * rise * std::pow(ridge, 5.0) * 1.5, 0.0, 255.0));
+                relief[i] = uint8_t(std::clamp(255 * rise * std::pow(ridge, 5.0) * 1.1, 0.0, 255.0));
             }
     }
 };

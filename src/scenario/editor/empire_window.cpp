@@ -78,11 +78,11 @@ void draw_open_row(const TradeCity& t, bool sells, int32_t y) {
         const int32_t limit = trade_route_limits[t.route_id % TRADE_ROUTE_COUNT][r];
         const int32_t traded = trade_route_traded[t.route_id % TRADE_ROUTE_COUNT][r];
         empire_draw_resource_box(r, x, y);
-        empire_draw_trade_mark(empire_level_of_limit(limit), x + 27, y + 3);
+        empire_draw_trade_mark(empire_level_of_limit(limit), x + 25, y + 3);
         text_advance = 0;
-        text_draw_number(traded, '@', " ", x + 48, y + 8, FONT_NORMAL_PANEL, 0);
-        text_draw_string(TEXT_GROUP_EMPIRE, 11, x + 48 + text_advance, y + 8, FONT_NORMAL_PANEL, 0);
-        text_draw_number(traded > limit ? traded : limit, '@', "", x + 48 + text_advance, y + 8, FONT_NORMAL_PANEL, 0);
+        text_draw_number(traded, '@', "", x + 42, y + 8, FONT_NORMAL_PANEL, 0);
+        text_draw_string(TEXT_GROUP_EMPIRE, 11, x + 42 + text_advance, y + 8, FONT_NORMAL_PANEL, 0);
+        text_draw_number(traded > limit ? traded : limit, '@', "", x + 42 + text_advance, y + 8, FONT_NORMAL_PANEL, 0);
     }
 }
 

@@ -1,0 +1,198 @@
+// The empire windows drawn from the kit at 800 x 600: the game's window with
+// a closed and an open route and the notice of the opened route, the editor's
+// window with its city information, picking at the edges of an object's box,
+// and every object slot in use. Pictures are written for looking at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "city/city.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
+#include "graphics/screenshot.h"
+#include "scenario/editor/empire_editor_window.h"
+#include "scenario/editor/empire_map_view.h"
+#include "scenario/editor/empire_window.h"
+#include "scenario/empire.h"
+#include "scenario/empire_editor.h"
+#include "scenario/scenario_settings.h"
+#include "scenario/trade.h"
+#include "shell/display.h"
+#include "shell/frame.h"
+#include "shell/mouse.h"
+#include "shell/text.h"
+#include "test_dir.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace {
+
+// The pictures go to the build folder's shots/ for looking at.
+void shot(const char* name) {
+    const std::string folder = std::string(ZV_BINARY_DIR) + "/shots";
+    mkdir(folder.c_str(), 0777);
+    screenshot_save((folder + "/" + name).c_str());
+}
+
+struct EmpireWindowTest : ::testing::Test {
+    static constexpr int W = 800, H = 600;
+    TestDir dir;
+    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    void SetUp() override {
+        test_copy_kit();
+        screen_pixels = screen.data();
+        screen_pitch = 2 * W;
+        screen_set_geometry(W, H);
+        screen_pixel_format = PIXEL_FORMAT_555;
+        gfx_climate_loaded = -1;
+        ASSERT_EQ(gfx_load_graphics(), 0);
+        ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+        city_records_reset();
+        city_current = 1;
+        scenario_settings = ScenarioSettings{};
+        scenario_map_settings = ScenarioSettings{};
+        empire_current = 0;
+        empire_load(1);
+        trade_build_city_table();
+        empire_selected_object = 0;
+        mouse_left_pressed = mouse_right_pressed = 0;
+    }
+    void TearDown() override {
+        screen_pixels = nullptr;
+        editor_mode = 0;
+        ui_window_id = WINDOW_CITY;
+    }
+    void draw(uint8_t window) {
+        ui_window_id = window;
+        window_handlers[window].background();
+        window_handlers[window].foreground();
+    }
+    uint16_t at(int x, int y) const { return screen[size_t(y) * W + size_t(x)]; }
+    // The first trade city and the first piece of its route.
+    void trade_city(int32_t* city, int32_t* piece) {
+        *city = *piece = -1;
+        for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT; i++) {
+            const EmpireObject& o = empire_objects[size_t(i)];
+            if (*city < 0 && o.kind == EMPIRE_OBJECT_CITY && o.city_type == EMPIRE_CITY_TRADE) *city = i;
+        }
+        for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT && *city >= 0; i++) {
+            const EmpireObject& o = empire_objects[size_t(i)];
+            if ((o.kind == EMPIRE_OBJECT_LAND_ROUTE || o.kind == EMPIRE_OBJECT_SEA_ROUTE) && o.route_city == *city) {
+                *piece = i;
+                return;
+            }
+        }
+    }
+    // Scrolls so that an object lies in the middle of the map area.
+    void look_at(const EmpireObject& o) {
+        empire_scroll_x = o.x - W / 2;
+        empire_scroll_y = o.y - (H - 136) / 2;
+        empire_clamp_scroll();
+    }
+    void click_map(int32_t map_x, int32_t map_y) {
+        mouse_x = map_x + 16 - empire_scroll_x;
+        mouse_y = map_y + 16 - empire_scroll_y;
+        mouse_left_pressed = 1;
+    }
+};
+
+TEST_F(EmpireWindowTest, AClosedRouteShowsItsPiecesOnceOpened) {
+    editor_mode = 0;
+    int32_t city, piece;
+    trade_city(&city, &piece);
+    ASSERT_GE(city, 0);
+    ASSERT_GE(piece, 0);
+    const EmpireObject& p = empire_objects[size_t(piece)];
+    look_at(p);
+    const int sx = p.x + p.width / 2 + 16 - empire_scroll_x, sy = p.y + p.height / 2 + 16 - empire_scroll_y;
+    empire_selected_object = city + 1;
+    draw(WINDOW_EMPIRE);
+    shot("empire_closed.bmp");
+    const uint16_t closed = at(sx, sy);
+
+    const int32_t tc = trade_city_of_object(city);
+    ASSERT_GT(tc, 0);
+    city_current_record().treasury = 5000;
+    const int32_t cost = trade_cities[size_t(tc)].cost_to_open;
+    trade_open_route(tc);
+    EXPECT_EQ(city_current_record().treasury, 5000 - cost);
+    EXPECT_EQ(trade_route_is_open(trade_cities[size_t(tc)].route_id), 1);
+    draw(WINDOW_EMPIRE);
+    shot("empire_open.bmp");
+    EXPECT_NE(at(sx, sy), closed) << "the route's dot is drawn once the route is open";
+
+    draw(WINDOW_TRADE_ROUTE_OPENED);
+    shot("route_opened.bmp");
+}
+
+TEST_F(EmpireWindowTest, PicksTheNearestObjectInItsGrownBox) {
+    editor_mode = 1;
+    ui_window_id = WINDOW_EMPIRE_EDITOR;
+    const EmpireObject& home = empire_objects[0];
+    ASSERT_EQ(home.city_type, EMPIRE_CITY_HOME);
+    look_at(home);
+    struct Case {
+        int dx, dy;
+        int32_t hit;
+    };
+    for (Case c : {Case{-7, 5, 1}, Case{-9, 5, 0}, Case{home.width + 6, 5, 1}, Case{home.width + 8, 5, 0},
+                   Case{5, -9, 0}, Case{5, home.height + 6, 1}}) {
+        click_map(home.x + c.dx, home.y + c.dy);
+        int32_t hit = empire_object_at_mouse(1);
+        EXPECT_TRUE(hit == c.hit || (c.hit == 0 && hit != 1)) << c.dx << "," << c.dy << " gave " << hit;
+    }
+    mouse_left_pressed = 0;
+    EXPECT_EQ(empire_object_at_mouse(1), -1);
+    // The rightmost 16 px of the map area and the panel do not react.
+    mouse_left_pressed = 1;
+    mouse_x = W - 20;
+    mouse_y = 100;
+    EXPECT_EQ(empire_object_at_mouse(0), -1);
+    mouse_x = 100;
+    mouse_y = H - 130;
+    EXPECT_EQ(empire_object_at_mouse(0), -1);
+}
+
+TEST_F(EmpireWindowTest, EditorShowsTheCityAndStepsThroughTheEmpires) {
+    editor_mode = 1;
+    look_at(empire_objects[0]);
+    empire_selected_object = 1;
+    draw(WINDOW_EMPIRE_EDITOR);
+    shot("editor_home.bmp");
+    empire_selected_object = 0;
+    draw(WINDOW_EMPIRE_EDITOR);
+    shot("editor_empire.bmp");
+
+    // Stepping back from empire 0 stays there, reloads it and centres the view.
+    empire_scroll_x = empire_scroll_y = 0;
+    button_param1 = 1;
+    empire_editor_step_empire();
+    EXPECT_EQ(empire_current, 0);
+    EXPECT_EQ(empire_scroll_x, std::max(0, empire_home_city_x - W / 2));
+    EXPECT_EQ(empire_scroll_y, std::max(0, empire_home_city_y - H / 2));
+    button_param1 = 0;
+    empire_editor_step_empire();
+    EXPECT_EQ(empire_current, 1);
+    EXPECT_EQ(trade_cities[1].city_type, EMPIRE_CITY_HOME);
+    empire_editor_show_markers = 1;
+    draw(WINDOW_EMPIRE_EDITOR);
+    shot("editor_markers.bmp");
+    empire_editor_show_markers = 0;
+}
+
+TEST_F(EmpireWindowTest, EverySlotInUseStaysInsideTheTable) {
+    for (EmpireObject& o : empire_objects) o = empire_objects[0];
+    empire_objects[EMPIRE_OBJECT_COUNT - 1].kind = EMPIRE_OBJECT_LAND_ROUTE;
+    editor_mode = 1;
+    draw(WINDOW_EMPIRE_EDITOR);
+    mouse_left_pressed = 1;
+    mouse_x = mouse_y = 100;
+    EXPECT_GE(empire_object_at_mouse(0), 0);
+    editor_mode = 0;
+    trade_build_city_table();
+    draw(WINDOW_EMPIRE);
+}
+
+}  // namespace
