@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int IMAGE_GROUP_FONTS = 16;
+#include "graphics/image_groups.h"
+
 inline constexpr int FONT_COUNT = 10;
 inline constexpr int FONT_GLYPH_COUNT = 134;
 

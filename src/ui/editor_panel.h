@@ -4,11 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/image_groups.h"
 #include "ui/button.h"
 
 inline constexpr int32_t EDITOR_PANEL_BUTTONS = 17;
-inline constexpr int32_t IMAGE_GROUP_EDITOR_PANEL = 80;
-inline constexpr int32_t IMAGE_GROUP_EDITOR_BUTTONS = 137;
 
 extern int32_t editor_panel_page;  // 0 terrain tools, 1 scenario
 extern ImageButton editor_panel_buttons[EDITOR_PANEL_BUTTONS];

@@ -4,11 +4,7 @@
 #pragma once
 #include <cstdint>
 
-inline constexpr int IMAGE_GROUP_TOP_BAR = 11;
-inline constexpr int IMAGE_GROUP_OPENING = 15;
-inline constexpr int IMAGE_GROUP_PANEL = 132;
-inline constexpr int IMAGE_GROUP_INNER_PANEL = 133;
-inline constexpr int IMAGE_GROUP_BUTTON_FRAME = 208;
+#include "graphics/image_groups.h"
 
 // Sizes in pieces of 16 px.
 void ui_draw_panel(int32_t x, int32_t y, int32_t w, int32_t h);

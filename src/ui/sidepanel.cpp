@@ -42,9 +42,7 @@ int32_t minimap_hovered;
 int32_t cityview_last_rotation_dir;
 int32_t sim_minimap_refresh;
 
-inline constexpr int32_t IMAGE_GROUP_SIDE_PANEL = 12;
 inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = 190;
-inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES_SOUTH = 253;
 inline constexpr int32_t SLIDE_STEPS = 47;
 
 namespace {

@@ -3,10 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/image_groups.h"
 #include "shell/text_groups.h"
 
-inline constexpr int IMAGE_GROUP_EDITOR_TITLE = 162;
-inline constexpr int IMAGE_GROUP_LOADING = 251;
 inline constexpr int32_t TEXT_TITLE_CLICK = 7;
 
 // Background of window 60: title music, the picture and the line under it.
