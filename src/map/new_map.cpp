@@ -238,6 +238,7 @@ void scenario_start_from_map(const char* name) {
 
     empire_current = s.empire_id;
     empire_load(1);
+    empire_fix_trade_levels();
     trade_build_city_table();
     trade_traders_reset();
     invasion_setup();

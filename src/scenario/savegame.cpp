@@ -132,9 +132,9 @@ int check_loaded(const char* name) {
     mended += mend_ids(figure_route_owner, FIGURE_CAPACITY);
     mended += check_records();
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
+    mended += trade_tables_mend();
     SavegameHeld& h = savegame_held;
     mended += mend_value(&h.formation_highest_id, 0, 49, 0);
-    mended += mend_value(&h.trade_trader_cursor, 0, 99, 0);
     mended += mend_value(&h.city_message_count, 0, SAVEGAME_CITY_MESSAGES, 0);
     mended += mend_value(&h.city_message_last, 0, SAVEGAME_CITY_MESSAGES - 1, 0);
     mended += mend_value(&h.city_message_sequence, 0, 0x7FFFFFFF, 0);

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 inline constexpr int SAVEGAME_CITY_MESSAGES = 1000;
-inline constexpr int SAVEGAME_TRADERS_BYTES = 4800;
-inline constexpr int SAVEGAME_TRADE_CITIES_BYTES = 2706;
 inline constexpr int SAVEGAME_ARMY_SLOTS = 100;
 
 struct SavegameHeld {
@@ -25,10 +23,6 @@ struct SavegameHeld {
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
     int32_t dated_message_year, dated_message_month;
-    uint8_t trade_cities[SAVEGAME_TRADE_CITIES_BYTES];
-    int32_t building_count_industry[16];
-    int32_t building_count_industry_working[16];
-    int32_t trade_prices[32];
     int32_t coverage[15];
     int32_t scenario_end_year;
     int32_t earthquake_year, earthquake_month, earthquake_state, earthquake_steps_done;
@@ -43,8 +37,6 @@ struct SavegameHeld {
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];
     uint8_t city_sound_channels[8960];
-    uint8_t trade_traders[SAVEGAME_TRADERS_BYTES];
-    int32_t trade_trader_cursor;
     int16_t burning_ruin_list[500];
     int16_t well_list[500];
     int16_t scratch_building_list[2000];
@@ -57,8 +49,6 @@ struct SavegameHeld {
     int32_t building_counts_c[14];    // the four pits, market, reservoir, fountain (with working)
     int32_t gladiator_revolt_year, gladiator_revolt_month, gladiator_revolt_end_month;
     int32_t gladiator_revolt_state;
-    uint8_t trade_route_limits[1280];
-    uint8_t trade_route_traded[1280];
     int32_t sentry_request_weeks;
     int32_t unused_word_194;
     int32_t barb;

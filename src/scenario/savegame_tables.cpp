@@ -1,5 +1,6 @@
 // The saved-game table: every saved block in file order, with chunk rows marked.
 #include "city/building.h"
+#include "city/coverage.h"
 #include "city/city.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
@@ -13,6 +14,7 @@
 #include "scenario/savegame.h"
 #include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
+#include "scenario/trade.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 #include "ui/city_message.h"
@@ -103,10 +105,10 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(empire_scroll_x),  // 77
     raw(empire_scroll_y),  // 78
     raw(empire_selected_object),  // 79
-    chunk(savegame_held.trade_cities),  // 80
-    raw(savegame_held.building_count_industry),  // 81
-    raw(savegame_held.building_count_industry_working),  // 82
-    raw(savegame_held.trade_prices),  // 83
+    chunk(trade_cities),  // 80
+    raw(building_count_industry),  // 81
+    raw(building_count_industry_working),  // 82
+    raw(trade_prices),  // 83
     raw(figure_name_counters[0]),  // 84
     raw(figure_name_counters[1]),  // 85
     raw(figure_name_counters[2]),  // 86
@@ -171,8 +173,8 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(settings_block.game_type),  // 145
     raw(savegame_held.city_sound_channels),  // 146
     raw(last_building),  // 147
-    raw(savegame_held.trade_traders),  // 148
-    raw(savegame_held.trade_trader_cursor),  // 149
+    raw(trade_traders),  // 148
+    raw(trade_trader_cursor),  // 149
     chunk(savegame_held.burning_ruin_list),  // 150
     chunk(savegame_held.well_list),  // 151
     chunk(savegame_held.scratch_building_list),  // 152
@@ -213,8 +215,8 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.gladiator_revolt_month),  // 187
     raw(savegame_held.gladiator_revolt_end_month),  // 188
     raw(savegame_held.gladiator_revolt_state),  // 189
-    chunk(savegame_held.trade_route_limits),  // 190
-    chunk(savegame_held.trade_route_traded),  // 191
+    chunk(trade_route_limits),  // 190
+    chunk(trade_route_traded),  // 191
     raw(savegame_held.sentry_request_weeks),  // 192
     raw(building_created_count),  // 193
     raw(savegame_held.unused_word_194),  // 194

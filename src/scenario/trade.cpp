@@ -18,10 +18,11 @@ std::array<TraderRecord, TRADE_TRADER_COUNT> trade_traders;
 int32_t trade_trader_cursor;
 // The prices a new run starts with; a scenario start keeps what the price
 // changes made of them, a saved game brings its own.
-std::array<ResourcePrice, TRADE_RESOURCES> trade_prices = {{
+const std::array<ResourcePrice, TRADE_RESOURCES> trade_prices_initial = {{
     {0, 0}, {28, 22}, {38, 30}, {38, 30}, {42, 34}, {44, 36}, {44, 36}, {215, 160},
     {180, 140}, {60, 40}, {50, 35}, {40, 30}, {200, 140}, {250, 180}, {200, 150}, {180, 140},
 }};
+std::array<ResourcePrice, TRADE_RESOURCES> trade_prices = trade_prices_initial;
 int32_t empire_home_city_x;
 int32_t empire_home_city_y;
 void (*trade_post_message)(int32_t type);

@@ -93,6 +93,7 @@ extern int32_t trade_route_traded[TRADE_ROUTE_COUNT][TRADE_RESOURCES];  // loads
 extern std::array<TraderRecord, TRADE_TRADER_COUNT> trade_traders;
 extern int32_t trade_trader_cursor;  // 0..99, the next record handed out
 extern std::array<ResourcePrice, TRADE_RESOURCES> trade_prices;
+extern const std::array<ResourcePrice, TRADE_RESOURCES> trade_prices_initial;  // of a new run
 extern int32_t empire_home_city_x;  // the home city on the empire picture
 extern int32_t empire_home_city_y;
 

@@ -7,7 +7,9 @@
 #include "map/grid.h"
 #include "map/routing_orphans.h"
 #include "scenario/model.h"
+#include "scenario/savegame_holder.h"
 #include "scenario/scenario_reset.h"
+#include "scenario/trade.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/frame.h"
@@ -16,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "ui/city_message.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
@@ -66,6 +69,13 @@ int app_start() {
     log_line("OK :Direct sound initialised.", nullptr, 0);
 
     construction_hooks_install();
+    // The trade posts its messages as pop-ups and keeps the no-dock countdown
+    // among the saved message counters.
+    trade_post_message = [](int32_t type) {
+        city_message_popup_flag = 1;
+        city_message_post(type, 0, 0);
+    };
+    trade_no_dock_countdown = &savegame_held.city_message_counts[10];
     editor_mode = 0;
     editor_panel_page = 0;
     editor_brush_size = 2;

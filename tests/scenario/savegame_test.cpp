@@ -12,6 +12,7 @@
 #include "map/grid.h"
 #include "scenario/chunk.h"
 #include "scenario/savegame.h"
+#include "scenario/trade.h"
 #include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
 #include "shell/frame.h"
@@ -142,7 +143,7 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     city_current = 0;
     map_building_ids[500] = 2000;
     map_figure_ids[501] = -3;
-    savegame_held.trade_trader_cursor = 100;
+    trade_trader_cursor = 100;
     std::memset(savegame_held.file_current_name, 'x', sizeof savegame_held.file_current_name);
     building_records[7].state = 1;
     building_records[7].type = 500;
@@ -166,7 +167,7 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     EXPECT_EQ(city_current, 1);
     EXPECT_EQ(map_building_ids[500], 0);
     EXPECT_EQ(map_figure_ids[501], 0);
-    EXPECT_EQ(savegame_held.trade_trader_cursor, 0);
+    EXPECT_EQ(trade_trader_cursor, 0);
     EXPECT_EQ(savegame_held.file_current_name[64], 0);
     EXPECT_EQ(building_records[7].state, 0);  // unknown type: freed
     EXPECT_EQ(building_records[8].state, 1);

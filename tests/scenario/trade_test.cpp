@@ -62,6 +62,7 @@ struct TradeTest : ::testing::Test {
         std::memset(trade_route_traded, 0, sizeof trade_route_traded);
         std::memset(building_count_industry_working, 0, sizeof building_count_industry_working);
         trade_traders_reset();
+        trade_prices = trade_prices_initial;
         scenario_settings = ScenarioSettings{};
         scenario_settings.river_entry_x = 3;
         scenario_settings.river_entry_y = 4;

@@ -196,3 +196,31 @@ TEST_F(EmpireWindowTest, EverySlotInUseStaysInsideTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EmpireEditorKeys, SelectionStepsWithinTheObjectsAndAnEmptyEmpireReadsNoSlot) {
+    ui_window_id = WINDOW_EMPIRE_EDITOR;
+    empire_objects.fill(EmpireObject{});
+    empire_count_objects();
+    empire_editor_selected = 0;
+    empire_editor_image = 77;
+    button_param1 = 1;
+    empire_editor_select_step();
+    EXPECT_EQ(empire_editor_selected, 0);
+    EXPECT_EQ(empire_editor_image, 77);
+    for (int i = 0; i < 3; i++) {
+        empire_objects[size_t(i)].in_use = 2;
+        empire_objects[size_t(i)].image_id = int16_t(500 + i);
+    }
+    empire_count_objects();
+    button_param1 = 0;
+    for (int k = 0; k < 5; k++) empire_editor_select_step();
+    EXPECT_EQ(empire_editor_selected, 2);
+    EXPECT_EQ(empire_editor_image, 502);
+    ui_window_id = WINDOW_CITY;
+    empire_editor_select_step();  // only in the empire window
+    EXPECT_EQ(empire_editor_selected, 2);
+}
+
+}  // namespace
