@@ -141,37 +141,44 @@ int32_t trade_caravan_find_warehouse(int32_t figure_id, int32_t x, int32_t y, in
     });
 }
 
-int32_t trade_docker_find_import_warehouse(int32_t x, int32_t y, int32_t trade_city, int32_t entry_distance,
-                                           int32_t road_network) {
-    for (int32_t r = 1; r < 16; r++) trade_import_candidates[r] = trade_can_import(city_current, trade_city, r);
-    int32_t& cursor = city_current_record().docker_import_cursor;
-    if (!cursor_to_candidate(cursor, trade_import_candidates)) return 0;
+namespace {
+
+// A dock worker's search: the cursor names the good, then the warehouses of
+// the dock's road network are ranked, for an import by room for it, for an
+// export by loads of it.
+int32_t docker_find(bool import, int32_t x, int32_t y, int32_t trade_city, int32_t entry_distance,
+                    int32_t road_network) {
+    int32_t* candidates = import ? trade_import_candidates : trade_export_candidates;
+    for (int32_t r = 1; r < 16; r++)
+        candidates[r] = import ? trade_can_import(city_current, trade_city, r) : trade_can_export(city_current, trade_city, r);
+    CityRecord& c = city_current_record();
+    int32_t& cursor = import ? c.docker_import_cursor : c.docker_export_cursor;
+    if (!cursor_to_candidate(cursor, candidates)) return 0;
     const int32_t r = cursor;
     return best_warehouse(x, y, entry_distance, [&](const BuildingRecord& w) {
+        if (w.road_network_id != road_network) return SCORE_START;
         const StorageSettings& s = settings_of(w);
-        if (w.road_network_id != road_network || refuses(s, r) || s.empty_all) return SCORE_START;
+        if (import && (refuses(s, r) || s.empty_all)) return SCORE_START;
         int32_t score = SCORE_START;
         for (const BuildingRecord* space : spaces_of(w).at) {
-            if (empty(space)) score -= 8;
+            if (!import) score -= holds(space, r) && space->loads_stored >= 1;
+            else if (empty(space)) score -= 8;
             else if (holds(space, r) && space->loads_stored < WAREHOUSE_SPACE_LOADS) score -= 4;
         }
         return score;
     });
 }
 
+}  // namespace
+
+int32_t trade_docker_find_import_warehouse(int32_t x, int32_t y, int32_t trade_city, int32_t entry_distance,
+                                           int32_t road_network) {
+    return docker_find(true, x, y, trade_city, entry_distance, road_network);
+}
+
 int32_t trade_docker_find_export_warehouse(int32_t x, int32_t y, int32_t trade_city, int32_t entry_distance,
                                            int32_t road_network) {
-    for (int32_t r = 1; r < 16; r++) trade_export_candidates[r] = trade_can_export(city_current, trade_city, r);
-    int32_t& cursor = city_current_record().docker_export_cursor;
-    if (!cursor_to_candidate(cursor, trade_export_candidates)) return 0;
-    const int32_t r = cursor;
-    return best_warehouse(x, y, entry_distance, [&](const BuildingRecord& w) {
-        if (w.road_network_id != road_network) return SCORE_START;
-        int32_t score = SCORE_START;
-        for (const BuildingRecord* space : spaces_of(w).at)
-            if (holds(space, r) && space->loads_stored >= 1) score -= 1;
-        return score;
-    });
+    return docker_find(false, x, y, trade_city, entry_distance, road_network);
 }
 
 int trade_import_into_warehouse(int32_t warehouse_id, int32_t resource, int32_t trade_city) {

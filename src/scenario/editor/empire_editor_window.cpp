@@ -120,15 +120,7 @@ void empire_editor_window_input() {
         ui_buttons_redraw = 1;
     }
     if (button_text_mouse(0, 0, close_button, 1)) return;
-    int32_t hit = empire_object_at_mouse(1);
-    if (hit >= 0 && hit != empire_selected_object) {
-        empire_selected_object = hit;
-        ui_redraw = 1;
-    }
-    if (mouse_right_pressed && empire_selected_object) {
-        empire_selected_object = 0;
-        ui_redraw = 1;
-    }
+    empire_select_at_mouse(1);
 }
 
 void empire_editor_step_empire() {

@@ -195,3 +195,15 @@ int32_t empire_object_at_mouse(int cities_only) {
     }
     return best;
 }
+
+void empire_select_at_mouse(int cities_only) {
+    int32_t hit = empire_object_at_mouse(cities_only);
+    if (hit >= 0 && hit != empire_selected_object) {
+        empire_selected_object = hit;
+        ui_redraw = 1;
+    }
+    if (mouse_right_pressed && empire_selected_object) {
+        empire_selected_object = 0;
+        ui_redraw = 1;
+    }
+}

@@ -29,3 +29,5 @@ int empire_second_layout_shown();
 // the map area; else the 1-based index of the nearest placed object (cities
 // only when asked) whose box grown by 8 px holds the mouse, 0 none.
 int32_t empire_object_at_mouse(int cities_only);
+// A click selects the object under it (or none); a right press deselects.
+void empire_select_at_mouse(int cities_only);

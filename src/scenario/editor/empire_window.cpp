@@ -193,15 +193,7 @@ void empire_window_input() {
         popup_confirm_open(POPUP_OPEN_ROUTE, empire_window_open_route_answer, 2);
         return;
     }
-    int32_t hit = empire_object_at_mouse(0);
-    if (hit >= 0 && hit != empire_selected_object) {
-        empire_selected_object = hit;
-        ui_redraw = 1;
-    }
-    if (mouse_right_pressed && empire_selected_object) {
-        empire_selected_object = 0;
-        ui_redraw = 1;
-    }
+    empire_select_at_mouse(0);
 }
 
 void empire_window_open_route_answer() {
