@@ -143,6 +143,15 @@ int place_tool(int32_t city, int32_t orientation, int32_t x1, int32_t y1, int32_
 
 }  // namespace
 
+void build_tool_rules(int32_t tool) {
+    build_rule_meadow = tool >= BUILDING_WHEAT_FARM && tool <= BUILDING_MEAT_FARM;
+    build_rule_rock = tool == BUILDING_QUARRY || tool == BUILDING_MINE;
+    build_rule_trees = tool == BUILDING_TIMBER_YARD;
+    build_rule_water = tool == BUILDING_CLAY_PIT;
+    build_rule_wall = tool == BUILDING_TOWER;
+    build_preview_axis = (tool == BUILDING_GATEHOUSE || tool == BUILDING_ARCH) ? 1 : 0;
+}
+
 void build_clear_preview_marks() {
     for (uint8_t& bits : map_tile_bits) bits &= TILE_PREVIEW_CLEAR;
 }

@@ -54,6 +54,8 @@ enum ConstructionWarning : int32_t {
 void build_place(int32_t city, int32_t orientation, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t tool);
 void build_estimate_cost(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t tool);
 
+// The placement-rule switches and the preview axis of a newly chosen tool.
+void build_tool_rules(int32_t tool);
 // Every tile's preview and bridge-removal marks cleared.
 void build_clear_preview_marks();
 // The model's cost of a tool's building type.

@@ -12,6 +12,7 @@
 #include "ui/button.h"
 #include "ui/construction_mouse.h"
 #include "ui/sidepanel.h"
+#include "cityview/preview.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
 
@@ -189,6 +190,7 @@ void buildmenu_open() {
 }
 
 void buildmenu_choose() {
+    build_tool_rules(0);
     build_preview_ok = 0;
     map_geometry.cursor_grid_offset = 0;
     int32_t item = button_param1;
@@ -202,6 +204,8 @@ void buildmenu_choose() {
         return;
     }
     build_tool = buildmenu_items[group][item - 1];
+    build_tool_rules(build_tool);
+    build_preview_axis_ms = frame_now_ms;
     if (int32_t sub = sub_menu_of(build_tool)) {
         buildmenu_category = sub;
         take_position();

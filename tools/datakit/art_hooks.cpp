@@ -63,5 +63,7 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_FLAT_TILES, IMAGE_GROUP_FLAT_TILES, art_overlays),
     ART_HOOK(IMAGE_GROUP_OVERLAY_COLUMNS, IMAGE_GROUP_OVERLAY_COLUMNS, art_overlays),
     ART_HOOK(IMAGE_GROUP_DESIRABILITY, IMAGE_GROUP_DESIRABILITY, art_overlays),
+    ART_HOOK(IMAGE_GROUP_TILE_OUTLINE, IMAGE_GROUP_TILE_OUTLINE, art_bridges),
+    ART_HOOK(IMAGE_GROUP_BRIDGES, IMAGE_GROUP_BRIDGES, art_bridges),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
