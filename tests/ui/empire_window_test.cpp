@@ -66,6 +66,7 @@ struct EmpireWindowTest : ::testing::Test {
     }
     void draw(uint8_t window) {
         ui_window_id = window;
+        ui_redraw = 1;
         window_handlers[window].background();
         window_handlers[window].foreground();
     }

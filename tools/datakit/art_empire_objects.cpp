@@ -414,13 +414,13 @@ void art_empire_objects(ArtImage& image) {
         // The notice of an opened route borrows the trade advisor's button and
         // the message window's return button.
         case IMAGE_GROUP_ADVISOR_BUTTONS:
-            if (image.index == 12) {
-                button_face(image, 0);
-                button_sign(image, 2, 0);
+            if (image.index >= 12 && image.index <= 15) {
+                button_face(image, image.index - 12);
+                button_sign(image, 2, image.index - 12);
             }
             break;
         case IMAGE_GROUP_MESSAGE_ORNAMENTS:
-            if (image.index == 4) draw_arrow(image, false, false);
+            if (image.index >= 4 && image.index <= 7) draw_arrow(image, false, image.index == 6);
             break;
         default: break;
     }
