@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor_scene.h"
+#include "scenario/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
@@ -78,6 +79,10 @@ TEST(EmpireReplay, TheSaveQuestionOpensTheEmpireWindow) {
     test_copy_kit();
     EmpireScript s;
     ASSERT_TRUE(s.start());
+    // As in a fresh run, whatever an earlier test chose and saved.
+    editor_save_asked = 0;
+    empire_current = 0;
+    scenario_map_settings.empire_id = 0;
     s.menu(0, 84);  // save asks first: the map has no empire yet
     s.click(screen_ui_x + 96 + 176, screen_ui_y + 248 + 16);  // choose an empire first
     s.script += "frames 3\nshot question.bmp\n";
