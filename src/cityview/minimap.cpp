@@ -80,60 +80,113 @@ uint16_t dot_colour(int32_t figure_class) {
     return wide_green ? enemy_565[climate] : enemy_555[climate];
 }
 
-// The picture of a building's anchor: base + size step, drawn above the anchor row.
-void draw_building(const MiniCell& c, size_t t) {
-    const BuildingRecord* b = building_get(map_building_ids[t]);
-    int32_t base = group(IMAGE_GROUP_MINIMAP_BUILDINGS);
-    if (b && b->house_size) base = group(IMAGE_GROUP_MINIMAP_HOUSES);
-    else if (b && b->type == BUILDING_RESERVOIR) base = group(IMAGE_GROUP_MINIMAP_AQUEDUCTS) - 1;
-    int32_t n = cityview_size_tiles(map_tile_bits[t]);
-    if (n == 1) {
-        if (c.inside) image_draw_pixel_pair(base, c.x, c.y);
-    } else if (n > 1) {
+// The two pixels a cell shows, read once per draw from the swatch images.
+struct Pair {
+    uint16_t left = 0, right = 0;
+    bool set = false;
+};
+
+struct Palette {
+    Pair land[8], water[4], trees[4], rock[4], meadow[4];
+    Pair road, aqueduct, wall, house, building, reservoir, off_map;
+    uint16_t soldier, enemy;
+};
+
+Pair pair_of(int32_t id) {
+    Pair p;
+    p.set = image_pixel_pair(id, &p.left, &p.right) != 0;
+    return p;
+}
+
+void fill_palette(Palette& p) {
+    for (int32_t i = 0; i < 8; i++) p.land[i] = pair_of(group(IMAGE_GROUP_MINIMAP_LAND) + i);
+    for (int32_t i = 0; i < 4; i++) {
+        p.water[i] = pair_of(group(IMAGE_GROUP_MINIMAP_WATER) + i);
+        p.trees[i] = pair_of(group(IMAGE_GROUP_MINIMAP_TREES) + i);
+        p.rock[i] = pair_of(group(IMAGE_GROUP_MINIMAP_ROCK) + i);
+        p.meadow[i] = pair_of(group(IMAGE_GROUP_MINIMAP_MEADOW) + i);
+    }
+    p.road = pair_of(group(IMAGE_GROUP_MINIMAP_ROAD));
+    p.aqueduct = pair_of(group(IMAGE_GROUP_MINIMAP_AQUEDUCTS));
+    p.wall = pair_of(group(IMAGE_GROUP_MINIMAP_WALLS));
+    p.house = pair_of(group(IMAGE_GROUP_MINIMAP_HOUSES));
+    p.building = pair_of(group(IMAGE_GROUP_MINIMAP_BUILDINGS));
+    p.reservoir = pair_of(group(IMAGE_GROUP_MINIMAP_AQUEDUCTS) - 1);
+    p.off_map = pair_of(group(IMAGE_GROUP_MINIMAP_OFF_MAP));
+    p.soldier = dot_colour(1);
+    p.enemy = dot_colour(2);
+}
+
+const Pair& terrain_swatch(const Palette& p, uint16_t terrain, uint8_t random) {
+    if (terrain & TERRAIN_WATER) return p.water[random & 3];
+    if (terrain & (TERRAIN_SHRUB | TERRAIN_TREE)) return p.trees[random & 3];
+    if (terrain & (TERRAIN_ROCK | TERRAIN_CLIFF)) return p.rock[random & 3];
+    if (terrain & TERRAIN_ROAD) return p.road;
+    if (terrain & TERRAIN_AQUEDUCT) return p.aqueduct;
+    if (terrain & TERRAIN_WALL) return p.wall;
+    if (terrain & TERRAIN_MEADOW) return p.meadow[random & 3];
+    return p.land[random & 7];
+}
+
+// Paints the cells of one row straight into the back buffer; cells of the
+// margin paint only the larger building pictures.
+struct Painter {
+    const Palette& palette;
+    uint16_t* row = nullptr;  // from the box's x - 1: odd rows start one pixel left
+    int32_t row_x = 0;
+
+    void put(const MiniCell& c, uint16_t left, uint16_t right) const {
+        if (!c.inside || !row) return;
+        // Two 16-bit stores: on odd rows a pair starts at an odd pixel, where
+        // a single 32-bit store would be misaligned.
+        uint16_t* at = row + (c.x - row_x);
+        at[0] = left;
+        at[1] = right;
+    }
+    void put(const MiniCell& c, const Pair& p) const {
+        if (p.set) put(c, p.left, p.right);
+    }
+
+    void building(const MiniCell& c, size_t t, const BuildingRecord* b) const {
+        int32_t n = cityview_size_tiles(map_tile_bits[t]);
+        bool house = b && b->house_size, reservoir = b && !house && b->type == BUILDING_RESERVOIR;
+        if (n == 1) {
+            put(c, house ? palette.house : reservoir ? palette.reservoir : palette.building);
+            return;
+        }
+        if (n < 2) return;
+        int32_t base = house ? group(IMAGE_GROUP_MINIMAP_HOUSES)
+                       : reservoir ? group(IMAGE_GROUP_MINIMAP_AQUEDUCTS) - 1
+                                   : group(IMAGE_GROUP_MINIMAP_BUILDINGS);
         image_draw(base + n - 1, c.x, c.y - (n - 1));
     }
-}
 
-int32_t terrain_swatch(uint16_t terrain, uint8_t random) {
-    struct Swatch {
-        uint16_t bit;
-        int32_t group, variants;
-    };
-    static constexpr Swatch order[] = {
-        {TERRAIN_WATER, IMAGE_GROUP_MINIMAP_WATER, 3},   {TERRAIN_SHRUB, IMAGE_GROUP_MINIMAP_TREES, 3},
-        {TERRAIN_TREE, IMAGE_GROUP_MINIMAP_TREES, 3},    {TERRAIN_ROCK, IMAGE_GROUP_MINIMAP_ROCK, 3},
-        {TERRAIN_CLIFF, IMAGE_GROUP_MINIMAP_ROCK, 3},    {TERRAIN_ROAD, IMAGE_GROUP_MINIMAP_ROAD, 0},
-        {TERRAIN_AQUEDUCT, IMAGE_GROUP_MINIMAP_AQUEDUCTS, 0}, {TERRAIN_WALL, IMAGE_GROUP_MINIMAP_WALLS, 0},
-        {TERRAIN_MEADOW, IMAGE_GROUP_MINIMAP_MEADOW, 3},
-    };
-    for (const Swatch& s : order)
-        if (terrain & s.bit) return group(s.group) + (random & s.variants);
-    return group(IMAGE_GROUP_MINIMAP_LAND) + (random & 7);
-}
-
-void paint_cell(const MiniCell& c) {
-    if (c.g >= VIEW_CELL_OFF_MAP) {
-        if (c.inside) image_draw_pixel_pair(group(IMAGE_GROUP_MINIMAP_OFF_MAP), c.x, c.y);
-        return;
+    void cell(const MiniCell& c) const {
+        if (c.g >= VIEW_CELL_OFF_MAP) {
+            put(c, palette.off_map);
+            return;
+        }
+        size_t t = static_cast<size_t>(c.g);
+        uint16_t terrain = map_terrain[t];
+        const BuildingRecord* b = nullptr;
+        if (terrain & TERRAIN_BUILDING) {
+            b = building_get(map_building_ids[t]);
+            if (b && b->type == BUILDING_FORT_GROUND) terrain = 0;
+        }
+        if (map_figure_ids[t]) {
+            if (int32_t figure_class = minimap_figure_class(map_figure_ids[t])) {
+                uint16_t dot = figure_class == 1 ? palette.soldier : palette.enemy;
+                put(c, dot, dot);
+                return;
+            }
+        }
+        if (terrain & TERRAIN_BUILDING) {
+            if (map_footprint_pos[t] & FOOTPRINT_ANCHOR) building(c, t, b);
+            return;
+        }
+        if (c.inside) put(c, terrain_swatch(palette, terrain, map_random[t]));
     }
-    size_t t = static_cast<size_t>(c.g);
-    uint16_t terrain = map_terrain[t];
-    if (terrain & TERRAIN_BUILDING) {
-        const BuildingRecord* b = building_get(map_building_ids[t]);
-        if (b && b->type == BUILDING_FORT_GROUND) terrain = 0;
-    }
-    if (int32_t figure_class = minimap_figure_class(map_figure_ids[t])) {
-        // Two 16-bit stores: an odd row starts one pixel left, so a single
-        // 32-bit store would be misaligned there.
-        if (c.inside) blit_put_two_pixels(c.x, c.y, dot_colour(figure_class));
-        return;
-    }
-    if (terrain & TERRAIN_BUILDING) {
-        if (map_footprint_pos[t] & FOOTPRINT_ANCHOR) draw_building(c, t);
-        return;
-    }
-    if (c.inside) image_draw_pixel_pair(terrain_swatch(terrain, map_random[t]), c.x, c.y);
-}
+};
 
 void draw_view_frame(int32_t x, int32_t y, int32_t w) {
     const ViewGeometry& v = view_geometry;
@@ -166,8 +219,18 @@ void minimap_draw(int32_t x, int32_t y, int32_t width, int32_t height) {
     screen_clip_right = minimap_x1;
     screen_clip_top = minimap_y0;
     screen_clip_bottom = minimap_y1;
-    walk_cells(x, y, width, height, [](const MiniCell& c) {
-        paint_cell(c);
+    Palette palette;
+    fill_palette(palette);
+    Painter painter{palette};
+    painter.row_x = x - 1;
+    int32_t row_y = y - MARGIN - 1;
+    walk_cells(x, y, width, height, [&](const MiniCell& c) {
+        if (c.y != row_y) {
+            row_y = c.y;
+            bool in_box = c.y >= y && c.y < y + height;
+            painter.row = in_box ? blit_span(x - 1, c.y, 2 * width + 1) : nullptr;
+        }
+        painter.cell(c);
         return false;
     });
     draw_view_frame(x, y, width);

@@ -66,6 +66,11 @@ void blit_put_pixel_pair(uint32_t value) {
     blit_put_pixel(blit_x + 1, blit_y, uint16_t(value >> 16));
 }
 
+uint16_t* blit_span(int32_t x, int32_t y, int32_t width) {
+    if (width <= 0 || !blit_on_screen(x, y) || !blit_on_screen(x + width - 1, y)) return nullptr;
+    return blit_row(y) + x;
+}
+
 void blit_copy_pixel_pair(const uint8_t* source) {
     blit_put_pixel(blit_x, blit_y, blit_src(source));
     blit_put_pixel(blit_x + 1, blit_y, blit_src(source + 2));

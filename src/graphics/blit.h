@@ -45,6 +45,9 @@ void blit_fill_two_if_black(int32_t x, int32_t y, uint16_t colour);
 void blit_plot_clipped(int32_t x, int32_t y);
 void blit_key_to_mask(int32_t x, int32_t y);
 void blit_put_pixel_pair(uint32_t value);
+// Pixels x .. x + width - 1 of back-buffer row y for direct writing, or
+// nullptr when any of them lies off the back buffer.
+uint16_t* blit_span(int32_t x, int32_t y, int32_t width);
 void blit_copy_pixel_pair(const uint8_t* source);
 
 // Rectangles at (blit_x, blit_y), blit_height rows of blit_width x 4 pixels;

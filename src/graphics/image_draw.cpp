@@ -279,14 +279,26 @@ int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask) {
     return blit_draw_width;
 }
 
-void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y) {
+static const uint8_t* pixel_pair_data(int32_t id) {
     const ImageRecord* r = image_record(id);
-    if (!r || r->offset < 1 || r->external || r->length < 4) return;
-    const uint8_t* data = internal_data(*r);
+    if (!r || r->offset < 1 || r->external || r->length < 4) return nullptr;
+    return internal_data(*r);
+}
+
+void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y) {
+    const uint8_t* data = pixel_pair_data(id);
     if (!data) return;
     blit_x = x;
     blit_y = y;
     blit_copy_pixel_pair(data);
+}
+
+int image_pixel_pair(int32_t id, uint16_t* left, uint16_t* right) {
+    const uint8_t* data = pixel_pair_data(id);
+    if (!data) return 0;
+    *left = blit_src(data);
+    *right = blit_src(data + 2);
+    return 1;
 }
 
 int image_draw_index2(int32_t, int32_t, int32_t) { return 0; }

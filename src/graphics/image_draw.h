@@ -18,6 +18,9 @@ int image_draw(int32_t id, int32_t x, int32_t y);
 void image_draw_top(int32_t id, int32_t x, int32_t y);
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);
 void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);
+// The first two pixels of an internal image, for painting them many times;
+// 0 (both left as they were) when the image has no such pixels.
+int image_pixel_pair(int32_t id, uint16_t* left, uint16_t* right);
 int image_draw_index2(int32_t id, int32_t x, int32_t y);
 
 // Classify the current blit against the clip rectangle; an image overhanging
