@@ -46,6 +46,7 @@ inline constexpr int IMAGE_GROUP_EXIT_PICTURE_3 = 188;
 inline constexpr int IMAGE_GROUP_CAMPAIGN_PICTURE = 244;
 inline constexpr int IMAGE_GROUP_CAMPAIGN_STEPS = 245;
 inline constexpr int IMAGE_GROUP_MAP_LIST_BACKGROUND = 246;
+inline constexpr int IMAGE_GROUP_MAP_PICTURES = 247;  // the 16 pictures a map can show
 inline constexpr int IMAGE_GROUP_LOADING = 251;
 inline constexpr int IMAGE_GROUP_MISSION_PICTURES = 252;
 

@@ -21,6 +21,7 @@
 #include "ui/city_message.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
+#include "scenario/editor/scenario_panel.h"
 #include "ui/sidepanel.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
@@ -78,6 +79,8 @@ int app_start() {
     trade_no_dock_countdown = &savegame_held.city_message_counts[10];
     editor_mode = 0;
     editor_panel_page = 0;
+    editor_scenario_page_draw = editor_scenario_panel_draw;
+    editor_scenario_page_input = editor_scenario_panel_input;
     editor_brush_size = 2;
     editor_tool = 0;
     map_list_selected = 0;

@@ -18,7 +18,7 @@ inline constexpr int32_t TEXT_GROUP_DEFAULT_NAMES = 9;   // player, saved game, 
 inline constexpr int32_t TEXT_GROUP_TITLE = 13;          // the title's line and the popup's note
 inline constexpr int32_t TEXT_GROUP_OVERLAYS = 14;       // by overlay number
 inline constexpr int32_t TEXT_GROUP_ORIENTATIONS = 17;   // by view rotation
-inline constexpr int32_t TEXT_GROUP_RESOLUTION = 18;     // the resolution question's OK
+inline constexpr int32_t TEXT_GROUP_ANSWERS = 18;        // no and yes (items 0, 1) and OK (item 3)
 inline constexpr int32_t TEXT_GROUP_WARNINGS = 19;       // item = warning type - 2
 inline constexpr int32_t TEXT_GROUP_ERAS = 20;           // the labels before and after year 0
 inline constexpr int32_t TEXT_GROUP_MONTHS = 25;
@@ -33,10 +33,23 @@ inline constexpr int32_t TEXT_GROUP_EDITOR_TOOLS = 48;    // rows of the editor'
 inline constexpr int32_t TEXT_GROUP_FIGURE_NAMES = 65;
 inline constexpr int32_t TEXT_GROUP_TILE_PHRASES = 66;   // what an overlay says of a tile
 inline constexpr int32_t TEXT_GROUP_HELP = 68;           // help of the controls; the statistics labels
-inline constexpr int32_t TEXT_GROUP_CURRENCY = 8;         // item 0: denarii after an amount
+inline constexpr int32_t TEXT_GROUP_CURRENCY = 8;         // counted words, item n for one, n + 1 for more; item 0: denarii
 inline constexpr int32_t TEXT_GROUP_CITY_NAMES = 21;      // cities of the empire map
 inline constexpr int32_t TEXT_GROUP_EMPIRE = 47;          // the empire window's panel
 inline constexpr int32_t TEXT_GROUP_ROUTE_OPENED = 142;   // the notice of a newly opened trade route
 inline constexpr int32_t TEXT_GROUP_EMPIRE_TITLES = 150;  // by empire number
 inline constexpr int32_t TEXT_GROUP_EMPIRE_DESCRIPTIONS = 151;
+inline constexpr int32_t TEXT_GROUP_EDITOR_TOOL_NAMES = 49;  // by editor tool, in the status box
 inline constexpr int32_t TEXT_GROUP_QUESTIONS = 146;      // new resolution, map without an empire, unsaved edits
+
+// The scenario and what it schedules.
+inline constexpr int32_t TEXT_GROUP_RESOURCES = 23;         // item = resource
+inline constexpr int32_t TEXT_GROUP_RANKS = 32;             // rank titles 0..9
+inline constexpr int32_t TEXT_GROUP_INVASION_KINDS = 34;
+inline constexpr int32_t TEXT_GROUP_INVASION_POINTS = 35;   // points 1..8, then any
+inline constexpr int32_t TEXT_GROUP_INVASION_TARGETS = 36;  // by attack type
+inline constexpr int32_t TEXT_GROUP_ENEMIES = 37;           // by enemy id
+inline constexpr int32_t TEXT_GROUP_SPECIAL_EVENTS = 38;    // the special events dialog
+inline constexpr int32_t TEXT_GROUP_EARTHQUAKES = 40;       // by earthquake severity
+inline constexpr int32_t TEXT_GROUP_ALLOWED_BUILDINGS = 67;  // by entry of the allowed-buildings list
+inline constexpr int32_t TEXT_GROUP_SCHEDULE_NOTES = 152;   // the notes under the schedule lists

@@ -7,14 +7,18 @@
 #include "map/construction.h"
 #include "map/routing.h"
 #include "scenario/editor_status.h"
+#include "scenario/mapfile.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "ui/build_menu_list.h"
 #include "ui/construction_mouse.h"
 #include "ui/sidepanel.h"
+#include "ui/textinput.h"
 #include "ui/window.h"
 
 int32_t editor_panel_page;
+void (*editor_scenario_page_draw)();
+int (*editor_scenario_page_input)();
 
 inline constexpr int32_t PAGE_BUTTONS = 2;
 
@@ -63,6 +67,7 @@ void sidepanel_editor_page_click() {
 }
 
 void editor_panel_draw() {
+    if (editor_panel_page == 1 && editor_scenario_page_draw) editor_scenario_page_draw();
     int32_t x = side_panel_x1;
     image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
     if (screen_width == 1024) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 2, x, SIDEPANEL_LOWER_Y);
@@ -73,14 +78,30 @@ void editor_panel_draw() {
 }
 
 void editor_panel_draw_foreground() {
-    // The scenario page shows only its two page buttons over the panel.
+    // The scenario page stands in for the map and shows only the two page
+    // buttons over the panel.
+    if (editor_panel_page == 1 && editor_scenario_page_draw) editor_scenario_page_draw();
     int32_t count = editor_panel_page == 1 ? PAGE_BUTTONS : EDITOR_PANEL_BUTTONS;
     button_image_draw(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, count);
     sidepanel_draw_minimap(0);
     editor_status_box_draw();
 }
 
+namespace {
+
+// The scenario's name and description are fields of the map: typing in them
+// is an edit like any other.
+void note_scenario_text_edits() {
+    static int32_t seen;
+    const int32_t edits = textinput_edits[SCENARIO_NAME_SLOT] + textinput_edits[SCENARIO_DESCRIPTION_SLOT];
+    if (edits != seen) mapfile_saved = 0;
+    seen = edits;
+}
+
+}  // namespace
+
 int editor_panel_input() {
+    note_scenario_text_edits();
     if (editor_panel_page == 1) {
         if (mouse_right_pressed) {
             editor_panel_page = 0;
@@ -88,6 +109,7 @@ int editor_panel_input() {
             return 1;
         }
         // The scenario page keeps the mouse from the map.
+        if (editor_scenario_page_input && editor_scenario_page_input()) return 1;
         button_image_mouse(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, PAGE_BUTTONS);
         return 1;
     }

@@ -10,6 +10,10 @@
 inline constexpr int32_t EDITOR_PANEL_BUTTONS = 17;
 
 extern int32_t editor_panel_page;  // 0 terrain tools, 1 scenario
+// The scenario page itself lives with the editor's dialogs; the program sets
+// these at start-up (null: the page shows only the panel's own parts).
+extern void (*editor_scenario_page_draw)();
+extern int (*editor_scenario_page_input)();
 extern ImageButton editor_panel_buttons[EDITOR_PANEL_BUTTONS];
 
 // The panel picture, its lower extension, the status box and the buttons.

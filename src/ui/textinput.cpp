@@ -12,6 +12,7 @@ int32_t textinput_max_chars[TEXTINPUT_SLOTS];
 int32_t textinput_max_width[TEXTINPUT_SLOTS];
 uint8_t textinput_file_name_flag[TEXTINPUT_SLOTS];
 int32_t textinput_font[TEXTINPUT_SLOTS];
+int32_t textinput_edits[TEXTINPUT_SLOTS];
 
 int32_t textinput_active;
 uint8_t textinput_insert_mode = 1;
@@ -132,6 +133,7 @@ void textinput_insert_char(uint8_t c) {
         text[cursor] = static_cast<char>(c);
     }
     cursor++;
+    textinput_edits[s]++;
     // The length is kept exact, so that several characters typed within one
     // frame still meet the field's limit.
 }
@@ -145,6 +147,7 @@ void textinput_delete_at_cursor() {
     if (cursor >= 0 && cursor < length) {
         std::memmove(text + cursor, text + cursor + 1, static_cast<size_t>(length - cursor));
         length--;
+        textinput_edits[s]++;
     }
     textinput_check();
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 inline constexpr int TEXTINPUT_SLOTS = 7;  // slots 1..6; 0 means none
+inline constexpr int32_t SCENARIO_NAME_SLOT = 5;
+inline constexpr int32_t SCENARIO_DESCRIPTION_SLOT = 6;
 
 // Per slot; the buffer belongs to whoever holds the text (at least max + 1 bytes).
 extern char* textinput_buffer[TEXTINPUT_SLOTS];
@@ -16,6 +18,8 @@ extern int32_t textinput_max_chars[TEXTINPUT_SLOTS];
 extern int32_t textinput_max_width[TEXTINPUT_SLOTS];
 extern uint8_t textinput_file_name_flag[TEXTINPUT_SLOTS];  // 1 refuses ' , . ? !
 extern int32_t textinput_font[TEXTINPUT_SLOTS];
+// Characters typed or deleted in each slot so far, for owners that track changes.
+extern int32_t textinput_edits[TEXTINPUT_SLOTS];
 
 extern int32_t textinput_active;
 extern uint8_t textinput_insert_mode;  // 1 insert, 0 overwrite

@@ -3,6 +3,12 @@
 // frame). One row per window; a window not built yet has nullptr and shows
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
 #include "cityview/window_city.h"
+#include "scenario/editor/allowed_buildings.h"
+#include "scenario/editor/schedule_edit.h"
+#include "scenario/editor/schedule_lists.h"
+#include "scenario/editor/special_events.h"
+#include "scenario/editor/starting_conditions.h"
+#include "scenario/editor/win_criteria.h"
 #include "shell/frame_windows.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -42,22 +48,22 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 19 VIDEO */ {nullptr, window_video_foreground, window_video_input},
     /* 20 EMPIRE */ {empire_window_draw, empire_window_draw_foreground, empire_window_input},
     /* 21 EMPIRE_EDITOR */ {empire_editor_window_draw, empire_editor_window_draw_foreground, empire_editor_window_input},
-    /* 22 EDITOR_START_YEAR */ {nullptr, nullptr, nullptr},
-    /* 23 EDITOR_REQUESTS */ {nullptr, nullptr, nullptr},
-    /* 24 EDITOR_REQUEST_EDIT */ {nullptr, nullptr, nullptr},
-    /* 25 EDITOR_INVASIONS */ {nullptr, nullptr, nullptr},
-    /* 26 EDITOR_INVASION_EDIT */ {nullptr, nullptr, nullptr},
-    /* 27 EDITOR_ALLOWED_BUILDINGS */ {nullptr, nullptr, nullptr},
-    /* 28 EDITOR_WIN_CRITERIA */ {nullptr, nullptr, nullptr},
-    /* 29 EDITOR_SPECIAL_EVENTS */ {nullptr, nullptr, nullptr},
+    /* 22 EDITOR_START_YEAR */ {window_start_year_background, editor_start_year_draw, window_start_year_input},
+    /* 23 EDITOR_REQUESTS */ {window_city_draw_background, editor_requests_draw, window_requests_input},
+    /* 24 EDITOR_REQUEST_EDIT */ {window_request_edit_background, editor_request_edit_draw, window_request_edit_input},
+    /* 25 EDITOR_INVASIONS */ {window_city_draw_background, editor_invasions_draw, window_invasions_input},
+    /* 26 EDITOR_INVASION_EDIT */ {window_invasion_edit_background, editor_invasion_edit_draw, window_invasion_edit_input},
+    /* 27 EDITOR_ALLOWED_BUILDINGS */ {window_city_draw_background, editor_allowed_buildings_draw, window_allowed_buildings_input},
+    /* 28 EDITOR_WIN_CRITERIA */ {window_city_draw_background, editor_win_criteria_draw, window_win_criteria_input},
+    /* 29 EDITOR_SPECIAL_EVENTS */ {window_city_draw_background, editor_special_events_draw, window_special_events_input},
     /* 30 LEGION_SELECTED */ {nullptr, nullptr, nullptr},
-    /* 31 EDITOR_DEMAND_CHANGES */ {nullptr, nullptr, nullptr},
-    /* 32 EDITOR_DEMAND_CHANGE_EDIT */ {nullptr, nullptr, nullptr},
-    /* 33 EDITOR_PRICE_CHANGES */ {nullptr, nullptr, nullptr},
-    /* 34 EDITOR_PRICE_CHANGE_EDIT */ {nullptr, nullptr, nullptr},
+    /* 31 EDITOR_DEMAND_CHANGES */ {window_city_draw_background, editor_demand_changes_draw, window_demand_changes_input},
+    /* 32 EDITOR_DEMAND_CHANGE_EDIT */ {window_demand_change_edit_background, editor_demand_change_edit_draw, window_demand_change_edit_input},
+    /* 33 EDITOR_PRICE_CHANGES */ {window_city_draw_background, editor_price_changes_draw, window_price_changes_input},
+    /* 34 EDITOR_PRICE_CHANGE_EDIT */ {window_price_change_edit_background, editor_price_change_edit_draw, window_price_change_edit_input},
     /* 35 WINDOW_35 */ {nullptr, nullptr, nullptr},
     /* 36 EDITOR_CITY_GOODS */ {nullptr, nullptr, nullptr},
-    /* 37 EDITOR_STARTING_CONDITIONS */ {nullptr, nullptr, nullptr},
+    /* 37 EDITOR_STARTING_CONDITIONS */ {window_city_draw_background, editor_starting_conditions_draw, window_starting_conditions_input},
     /* 38 TRADE_ROUTE_OPENED */ {trade_route_opened_notice_draw, trade_route_opened_notice_draw_foreground, trade_route_opened_notice_input},
     /* 39 WINDOW_39 */ {nullptr, nullptr, nullptr},
     /* 40 TRADE_GOOD */ {nullptr, nullptr, nullptr},
