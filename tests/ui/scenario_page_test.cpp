@@ -21,6 +21,8 @@
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
 #include "test_dir.h"
+#include "ui/editor_panel.h"
+#include "ui/textinput.h"
 
 namespace {
 
@@ -317,6 +319,25 @@ TEST(ScenarioPage, EveryValueSetInTheDialogsComesBackFromTheSavedMap) {
     }
     EXPECT_STREQ(scenario_map_settings.scenario_name, "Tibur");
     EXPECT_EQ(std::memcmp(block, &scenario_map_settings, sizeof(ScenarioSettings)), 0);
+}
+
+TEST(ScenarioPage, TypingTheScenarioNameMarksTheMapUnsaved) {
+    textinput_register(SCENARIO_NAME_SLOT, scenario_map_settings.scenario_name, 24, 280, 0, 0);
+    textinput_activate_at_end(SCENARIO_NAME_SLOT);
+    editor_panel_page = 1;
+    editor_panel_input();  // what was typed before counts once
+    mapfile_saved = 1;
+    editor_panel_input();
+    EXPECT_EQ(mapfile_saved, 1) << "nothing typed, nothing changed";
+    textinput_type_char('X');
+    editor_panel_input();
+    EXPECT_EQ(mapfile_saved, 0);
+    mapfile_saved = 1;
+    textinput_key_backspace();
+    editor_panel_input();
+    EXPECT_EQ(mapfile_saved, 0);
+    editor_panel_page = 0;
+    textinput_active = 0;
 }
 
 }  // namespace

@@ -197,10 +197,16 @@ void resource_icon(ArtImage& im) {
     art_clear(im, ART_CLEAR);
     const uint16_t ink = rgb(5, 4, 3);
     switch (im.index) {
-    case 1:  // wheat: a sheaf of golden stalks
-        for (int i = -3; i <= 3; i++) line(im, 10 + i, 18, 10 + i * 2, 5, rgb(26, 21, 6), 1);
-        for (int i = -3; i <= 3; i += 2) disc(im, 10 + i * 2, 4, 1, rgb(30, 25, 9));
-        art_fill_rect(im, 7, 12, 7, 2, rgb(16, 10, 3));
+    case 1:  // wheat: a sheaf of stalks fanning out under their ears
+        for (int i = -2; i <= 2; i++) {
+            const int tx = 10 + 3 * i, ty = 5 + std::abs(i);
+            line(im, 10 + i / 2, 18, tx, ty + 3, rgb(22, 18, 5), 1);
+            art_fill_rect(im, tx - 1, ty - 3, 3, 6, rgb(29, 23, 7));
+            art_fill_rect(im, tx, ty - 4, 1, 1, rgb(31, 28, 12));
+            art_put(im, tx - 1, ty, rgb(20, 14, 3));
+            art_put(im, tx + 1, ty - 2, rgb(20, 14, 3));
+        }
+        art_fill_rect(im, 7, 13, 7, 2, rgb(14, 8, 2));
         break;
     case 2:  // vegetables: a carrot and a cabbage
         line(im, 6, 5, 11, 17, rgb(29, 14, 2), 3);

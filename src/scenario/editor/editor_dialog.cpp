@@ -57,7 +57,8 @@ void editor_dialog_draw_year_offset(int32_t offset, int32_t x, int32_t y, Font f
 }
 
 void editor_dialog_draw_resource(int32_t resource, int32_t x, int32_t y) {
-    if (resource < 0 || resource > RESOURCE_ICON_LAST) return;
+    // Nothing has no picture.
+    if (resource <= 0 || resource > RESOURCE_ICON_LAST) return;
     image_draw(image_group_start[IMAGE_GROUP_RESOURCE_ICONS] + resource, screen_ui_x + x, screen_ui_y + y);
 }
 

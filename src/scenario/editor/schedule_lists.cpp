@@ -151,9 +151,14 @@ void editor_demand_changes_draw() {
         }
         editor_dialog_draw_year_offset(s.demand_change_year[i], b.x1 + 8, b.y1 + 7, FONT_NORMAL_BODY);
         editor_dialog_draw_resource(s.demand_change_resource[i], b.x1 + 135, b.y1 + 2);
+        // Route and direction follow each other, so longer words still fit.
+        text_advance = 0;
         draw_text_at(TEXT_GROUP_SCENARIO, 97, b, 162);
-        draw_number_at(s.demand_change_route[i], b, 162 + text_string_width(TEXT_GROUP_SCENARIO, 97, FONT_NORMAL_BODY));
-        draw_text_at(TEXT_GROUP_SCENARIO, s.demand_change_is_rise[i] ? 99 : 98, b, 210);
+        int32_t x = 162 + text_advance;
+        text_advance = 0;
+        draw_number_at(s.demand_change_route[i], b, x);
+        x += text_advance;
+        draw_text_at(TEXT_GROUP_SCENARIO, s.demand_change_is_rise[i] ? 99 : 98, b, x);
     }
 }
 
