@@ -6,6 +6,7 @@
 #include "cityview/minimap.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"

@@ -303,8 +303,8 @@ TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
         int width, height, panel_x;
         uint64_t hash;
     } shots[] = {
-        {"e800.bmp", 800, 600, 598, 0x4cde05c6dd312295ull},
-        {"e1024.bmp", 1024, 768, 838, 0xa933e2a4ab4bf855ull},
+        {"e800.bmp", 800, 600, 598, 0x83122a557a795475ull},
+        {"e1024.bmp", 1024, 768, 838, 0xeb2f8c7e09b00b75ull},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);

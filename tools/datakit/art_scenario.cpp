@@ -1,7 +1,7 @@
 // The art of the editor's scenario page: the sixteen map pictures a designer
 // picks for the map (small painted maps seen from above: rivers, coasts,
-// lakes, hills, forests and a town), the resource icons of the schedules,
-// and the lower and higher arrows of the dialogs.
+// lakes, hills, forests and a town) with the two arrows that step through
+// them, and the resource icons of the schedules.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include "graphics/image_groups.h"
 
 namespace {
+
+constexpr int MAP_PICTURES = 16;
 
 uint16_t rgb(int r, int g, int b) { return art_rgb(std::clamp(r, 0, 31), std::clamp(g, 0, 31), std::clamp(b, 0, 31)); }
 
@@ -301,10 +303,10 @@ void resource_icon(ArtImage& im) {
     }
 }
 
-// ---- Arrows: 15 higher (pointing right), 17 lower (pointing left); +1 held.
+// ---- Arrows after the pictures: 16 back (pointing left), 18 on; +1 held.
 
 void arrow_button(ArtImage& im) {
-    const int held = im.index == 16 || im.index == 18, right = im.index <= 16;
+    const int held = im.index == 17 || im.index == 19, right = im.index >= 18;
     const int w = im.width, h = im.height;
     const uint16_t face = held ? rgb(18, 14, 8) : rgb(24, 19, 11);
     art_fill_rect(im, 0, 0, w, h, face);
@@ -322,7 +324,7 @@ void arrow_button(ArtImage& im) {
 }  // namespace
 
 void art_scenario(ArtImage& image) {
-    if (image.group == IMAGE_GROUP_MAP_PICTURES) map_picture(image);
+    if (image.group == IMAGE_GROUP_MAP_PICTURES && image.index < MAP_PICTURES) map_picture(image);
+    else if (image.group == IMAGE_GROUP_MAP_PICTURES) arrow_button(image);
     else if (image.group == IMAGE_GROUP_RESOURCE_ICONS && image.index >= 1 && image.index <= 17) resource_icon(image);
-    else if (image.group == IMAGE_GROUP_ARROWS && image.index >= 15 && image.index <= 18) arrow_button(image);
 }

@@ -22,8 +22,9 @@ constexpr int32_t ROW_X = 212, ROW_Y = 76, ROW_STEP = 40, ROW_W = 250, ROW_H = 3
 constexpr int32_t LABEL_X = 32;
 // The arrows sit under the map picture; their table is relative to origin + (12, 40).
 constexpr int32_t ARROWS_DX = 12, ARROWS_DY = 40;
-constexpr int16_t ARROW_BACK_IMAGE = 17;
-constexpr int16_t ARROW_ON_IMAGE = 15;
+// The arrows' pictures follow the map pictures in their group.
+constexpr int16_t ARROW_BACK_IMAGE = MAP_PICTURE_COUNT;
+constexpr int16_t ARROW_ON_IMAGE = MAP_PICTURE_COUNT + 2;
 
 constexpr TextButton row(int32_t n, ButtonCallback cb, int32_t param) {
     return editor_row(ROW_X, ROW_Y + ROW_STEP * (n - 1), ROW_W, ROW_H, cb, param);
@@ -83,7 +84,7 @@ void draw_row_value(int32_t n, const TextButton& b) {
 
 void set_arrow_images() {
     for (ArrowButton& a : editor_scenario_arrows)
-        a.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] +
+        a.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_MAP_PICTURES] +
                                        (a.param1 ? ARROW_BACK_IMAGE : ARROW_ON_IMAGE));
 }
 
