@@ -12,8 +12,6 @@
 #include "ui/popup_value.h"
 #include "ui/window.h"
 
-int32_t empire_builder_mode;
-
 namespace {
 constexpr int32_t RESOURCE_ICON_LAST = 17;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "graphics/font.h"
+#include "scenario/empire_editor.h"  // empire_builder_mode: demand changes and open play
 #include "shell/text_groups.h"
 #include "ui/button.h"
 
@@ -14,9 +15,6 @@ inline constexpr int32_t TEXT_OK = 3;  // of TEXT_GROUP_ANSWERS
 inline constexpr uint16_t EDITOR_RED = 0xF800;
 inline constexpr uint16_t EDITOR_GREEN = 0x07E0;
 
-// 1 while the editor builds empires: shows the demand changes and the open
-// play row. Nothing in the editor sets it.
-extern int32_t empire_builder_mode;
 
 // A row button of the given size at (x, y) that calls on_click with param.
 constexpr TextButton editor_row(int32_t x, int32_t y, int32_t w, int32_t h, ButtonCallback on_click,
