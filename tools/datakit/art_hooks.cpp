@@ -65,7 +65,6 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_DESIRABILITY, IMAGE_GROUP_DESIRABILITY, art_overlays),
     ART_HOOK(IMAGE_GROUP_TILE_OUTLINE, IMAGE_GROUP_TILE_OUTLINE, art_bridges),
     ART_HOOK(IMAGE_GROUP_BRIDGES, IMAGE_GROUP_BRIDGES, art_bridges),
-    ART_HOOK(IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_RESOURCE_ICONS, art_scenario),
     ART_HOOK(IMAGE_GROUP_MAP_PICTURES, IMAGE_GROUP_MAP_PICTURES, art_scenario),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);

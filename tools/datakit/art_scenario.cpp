@@ -1,7 +1,7 @@
 // The art of the editor's scenario page: the sixteen map pictures a designer
 // picks for the map (small painted maps seen from above: rivers, coasts,
 // lakes, hills, forests and a town) with the two arrows that step through
-// them, and the resource icons of the schedules.
+// them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -183,126 +183,6 @@ void map_picture(ArtImage& im) {
     art_frame_rect(im, 0, 0, w, h, rgb(6, 5, 3));
 }
 
-// ---- Resource icons -----------------------------------------------------
-
-void amphora(ArtImage& im, uint16_t body, uint16_t dark) {
-    disc(im, 10, 11, 5, body);
-    art_fill_rect(im, 8, 3, 5, 5, body);
-    art_fill_rect(im, 7, 2, 7, 2, dark);
-    line(im, 6, 5, 5, 9, dark, 1);
-    line(im, 14, 5, 15, 9, dark, 1);
-    line(im, 10, 16, 10, 18, dark, 2);
-    art_put(im, 8, 9, rgb(31, 31, 28));
-}
-
-void resource_icon(ArtImage& im) {
-    art_clear(im, ART_CLEAR);
-    const uint16_t ink = rgb(5, 4, 3);
-    switch (im.index) {
-    case 1:  // wheat: a sheaf of stalks fanning out under their ears
-        for (int i = -2; i <= 2; i++) {
-            const int tx = 10 + 3 * i, ty = 5 + std::abs(i);
-            line(im, 10 + i / 2, 18, tx, ty + 3, rgb(22, 18, 5), 1);
-            art_fill_rect(im, tx - 1, ty - 3, 3, 6, rgb(29, 23, 7));
-            art_fill_rect(im, tx, ty - 4, 1, 1, rgb(31, 28, 12));
-            art_put(im, tx - 1, ty, rgb(20, 14, 3));
-            art_put(im, tx + 1, ty - 2, rgb(20, 14, 3));
-        }
-        art_fill_rect(im, 7, 13, 7, 2, rgb(14, 8, 2));
-        break;
-    case 2:  // vegetables: a carrot and a cabbage
-        line(im, 6, 5, 11, 17, rgb(29, 14, 2), 3);
-        line(im, 5, 2, 6, 5, rgb(6, 20, 4), 1);
-        line(im, 8, 2, 6, 5, rgb(6, 20, 4), 1);
-        disc(im, 14, 12, 5, rgb(9, 22, 6));
-        disc(im, 14, 12, 2, rgb(18, 28, 12));
-        break;
-    case 3:  // fruit: two figs
-        disc(im, 7, 11, 5, rgb(16, 6, 16));
-        disc(im, 14, 12, 4, rgb(19, 8, 18));
-        art_fill_rect(im, 7, 4, 1, 3, rgb(8, 14, 3));
-        art_put(im, 6, 9, rgb(28, 18, 27));
-        break;
-    case 4:  // olives on a twig
-        line(im, 3, 16, 17, 4, rgb(12, 9, 4), 1);
-        for (int i = 0; i < 4; i++) disc(im, 5 + 4 * i, 13 - 3 * i, 2, rgb(8, 15, 4));
-        line(im, 6, 8, 9, 6, rgb(12, 22, 8), 2);
-        break;
-    case 5:  // vines: a bunch of grapes
-        for (int row = 0; row < 4; row++)
-            for (int i = 0; i <= 3 - row; i++) disc(im, 5 + row * 2 + i * 4, 6 + row * 3, 2, rgb(12, 4, 17));
-        line(im, 10, 1, 10, 5, rgb(10, 8, 3), 1);
-        line(im, 11, 3, 15, 2, rgb(8, 20, 5), 2);
-        break;
-    case 6:  // meat: a leg on the bone
-        disc(im, 9, 9, 6, rgb(24, 6, 5));
-        disc(im, 8, 8, 3, rgb(29, 12, 10));
-        line(im, 13, 13, 17, 17, rgb(29, 28, 24), 2);
-        disc(im, 17, 17, 1, rgb(31, 30, 27));
-        break;
-    case 7: amphora(im, rgb(20, 5, 8), rgb(10, 2, 4)); break;       // wine
-    case 8: amphora(im, rgb(26, 21, 6), rgb(14, 11, 2)); break;     // oil
-    case 9:  // iron: lumps of ore
-        disc(im, 7, 12, 4, rgb(9, 9, 10));
-        disc(im, 13, 11, 5, rgb(12, 12, 13));
-        disc(im, 11, 6, 3, rgb(8, 8, 9));
-        art_put(im, 12, 9, rgb(24, 14, 10));
-        art_put(im, 7, 11, rgb(24, 14, 10));
-        break;
-    case 10:  // timber: stacked logs
-        for (int i = 0; i < 3; i++) {
-            const int y = 6 + 4 * i - (i == 2 ? 8 : 0), x = i == 2 ? 6 : 2;
-            art_fill_rect(im, x, y, 14, 4, rgb(15, 9, 4));
-            disc(im, x + 14, y + 1, 2, rgb(25, 19, 11));
-        }
-        break;
-    case 11:  // clay: a wet lump
-        disc(im, 10, 12, 6, rgb(22, 12, 6));
-        disc(im, 8, 10, 2, rgb(27, 17, 10));
-        break;
-    case 12:  // marble: a white block
-        art_fill_rect(im, 3, 7, 14, 10, rgb(28, 28, 27));
-        art_fill_rect(im, 5, 4, 14, 3, rgb(31, 31, 30));
-        art_fill_rect(im, 17, 5, 2, 10, rgb(20, 20, 20));
-        line(im, 5, 9, 12, 14, rgb(20, 20, 22), 1);
-        break;
-    case 13:  // weapons: a sword
-        line(im, 15, 3, 6, 12, rgb(24, 25, 27), 2);
-        line(im, 4, 10, 9, 15, rgb(22, 17, 4), 2);
-        line(im, 5, 14, 3, 16, rgb(12, 7, 3), 2);
-        break;
-    case 14:  // furniture: a chair
-        art_fill_rect(im, 5, 2, 3, 16, rgb(16, 9, 3));
-        art_fill_rect(im, 5, 10, 11, 3, rgb(20, 12, 5));
-        art_fill_rect(im, 14, 10, 2, 8, rgb(16, 9, 3));
-        art_fill_rect(im, 5, 4, 3, 2, rgb(24, 16, 8));
-        break;
-    case 15:  // pottery: a painted bowl and jug
-        disc(im, 10, 12, 6, rgb(25, 13, 5));
-        art_fill_rect(im, 4, 6, 13, 4, ART_CLEAR);
-        art_fill_rect(im, 7, 4, 6, 3, rgb(25, 13, 5));
-        art_fill_rect(im, 5, 12, 10, 1, ink);
-        break;
-    case 16:  // denarii: a stack of coins
-        for (int i = 0; i < 4; i++) {
-            art_fill_rect(im, 4, 14 - 3 * i, 12, 3, rgb(28, 22, 4));
-            art_fill_rect(im, 4, 16 - 3 * i, 12, 1, rgb(17, 12, 2));
-        }
-        disc(im, 14, 5, 3, rgb(30, 25, 8));
-        break;
-    case 17:  // troops: a legionary's helmet
-        disc(im, 10, 10, 6, rgb(22, 21, 20));
-        art_fill_rect(im, 4, 11, 13, 6, ART_CLEAR);
-        art_fill_rect(im, 4, 10, 13, 2, rgb(17, 16, 15));
-        art_fill_rect(im, 5, 12, 2, 5, rgb(17, 16, 15));
-        art_fill_rect(im, 14, 12, 2, 5, rgb(17, 16, 15));
-        art_fill_rect(im, 8, 1, 5, 4, rgb(25, 4, 4));
-        break;
-    default:
-        break;
-    }
-}
-
 // ---- Arrows after the pictures: 16 back (pointing left), 18 on; +1 held.
 
 void arrow_button(ArtImage& im) {
@@ -326,5 +206,4 @@ void arrow_button(ArtImage& im) {
 void art_scenario(ArtImage& image) {
     if (image.group == IMAGE_GROUP_MAP_PICTURES && image.index < MAP_PICTURES) map_picture(image);
     else if (image.group == IMAGE_GROUP_MAP_PICTURES) arrow_button(image);
-    else if (image.group == IMAGE_GROUP_RESOURCE_ICONS && image.index >= 1 && image.index <= 17) resource_icon(image);
 }
