@@ -219,8 +219,8 @@ TEST_P(ImageDrawModel, MatchesPerPixelModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, ImageDrawModel, ::testing::ValuesIn(draw_cases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test_info) {
+                             std::string n = test_info.param.name;
                              for (char& c : n) if (!isalnum((unsigned char)c)) c = '_';
                              return n;
                          });

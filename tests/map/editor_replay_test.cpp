@@ -210,7 +210,7 @@ TEST_F(EditorReplay, ARampFromTheHeightMenuLeadsUpARaisedPlateau) {
     EXPECT_EQ(ramps, (std::vector<int32_t>{o, o + 1, o + MAP_GRID_SIDE, o + MAP_GRID_SIDE + 1}));
     // The plateau is still raised under the ramp's upper tiles.
     int32_t raised = 0;
-    for (int32_t o : ramps) raised += map_elevation[o] > 0;
+    for (int32_t r : ramps) raised += map_elevation[r] > 0;
     EXPECT_GT(raised, 0);
 }
 

@@ -23,7 +23,7 @@ std::string model_text(int building_rows, int house_rows) {
     t += "ALL HOUSES\n";
     for (int l = 0; l < house_rows; l++) {
         t += "{";
-        for (int c = 0; c < 20; c++) t += " " + std::to_string(100 * l + c) + ",";
+        for (int c = 0; c < 20; c++) t.append(" ").append(std::to_string(100 * l + c)).append(",");
         t += " }\n";
     }
     return t;

@@ -34,7 +34,7 @@ TEST(ScenarioSettingsLayout, FieldsLandAtTheirFileOffsets) {
     EXPECT_EQ(offsetof(ScenarioSettings, reserved_06b7), 1719u);
 }
 
-void set_request(int i, int year, int resource, int amount, int favour) {
+void set_request(int i, int16_t year, int16_t resource, int16_t amount, uint8_t favour) {
     ScenarioSettings& s = scenario_map_settings;
     s.request_year[i] = year;
     s.request_resource[i] = resource;

@@ -127,7 +127,7 @@ TEST(Files, ListOrdersByTheFirstCharacterOnly) {
 
 TEST(Files, ListKeepsTheFirstHundredAndCutsLongNames) {
     TestDir dir;
-    for (int i = 0; i < 105; i++) test_write_file("m" + std::to_string(i) + ".map", "x");
+    for (int i = 0; i < 105; i++) test_write_file(std::string("m").append(std::to_string(i)).append(".map"), "x");
     std::string long_name = "z" + std::string(40, 'q') + ".map";
     test_write_file(long_name, "x");
     file_list("*.MAP");

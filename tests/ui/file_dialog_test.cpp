@@ -183,7 +183,7 @@ TEST_F(MapDialog, ListScrollsOnlyPastTwelveNames) {
     for (int n : {12, 13}) {
         SCOPED_TRACE(n);
         for (const std::string& f : map_files()) std::remove(f.c_str());
-        for (int i = 0; i < n; i++) test_write_file("m" + std::to_string(100 + i) + ".map", "x");
+        for (int i = 0; i < n; i++) test_write_file(std::string("m").append(std::to_string(100 + i)).append(".map"), "x");
         file_dialog_open_map(1);
         EXPECT_EQ(file_dialog_count, n);
         button_param1 = 1;
