@@ -30,7 +30,7 @@ constexpr size_t TERRAIN_AT = 162 * 162 * 3;
 int tree_tiles(const std::string& map) {
     int n = 0;
     for (size_t i = 0; i < 162 * 162; i++) {
-        const uint16_t t = static_cast<uint8_t>(map[TERRAIN_AT + 2 * i]) | static_cast<uint8_t>(map[TERRAIN_AT + 2 * i + 1]) << 8;
+        const auto t = static_cast<uint16_t>(static_cast<uint8_t>(map[TERRAIN_AT + 2 * i]) | static_cast<uint8_t>(map[TERRAIN_AT + 2 * i + 1]) << 8);
         n += (t & (TERRAIN_TREE | TERRAIN_WATER)) == TERRAIN_TREE;
     }
     return n;
