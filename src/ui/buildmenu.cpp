@@ -116,7 +116,7 @@ void buildmenu_buttons_update() {
     for (int32_t i = 0; i < 12; i++) {
         int any = 0;
         for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[i][j] > 0; j++) any |= buildmenu_enabled[i][j] != 0;
-        sidepanel_main_buttons[i].enabled = any;
-        sidepanel_collapsed_buttons[i].enabled = any;
+        sidepanel_main_buttons[i].enabled = static_cast<uint8_t>(any);
+        sidepanel_collapsed_buttons[i].enabled = static_cast<uint8_t>(any);
     }
 }
