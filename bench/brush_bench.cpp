@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/frame.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/view_geometry.h"
@@ -18,7 +19,6 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/random.h"
 
 namespace {

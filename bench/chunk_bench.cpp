@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/savegame.h"
 #include "platform/pkware.h"
-#include "scenario/savegame.h"
 #include "shell/file.h"
 
 namespace {

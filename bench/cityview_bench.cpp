@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "app/frame.h"
 #include "city/building.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
@@ -23,7 +24,6 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/random.h"
 
 namespace {

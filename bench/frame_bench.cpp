@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/frame.h"
 #include "platform/clock.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/settings.h"
 #include "ui/window.h"
 

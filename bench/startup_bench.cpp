@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/startup.h"
+#include "app/window_proc.h"
 #include "platform/events.h"
 #include "shell/log.h"
-#include "shell/startup.h"
-#include "shell/window_proc.h"
 
 namespace {
 

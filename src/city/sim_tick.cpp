@@ -1,5 +1,6 @@
 #include "city/sim_tick.h"
 
+#include "app/savegame.h"
 #include "city/building.h"
 #include "city/building_update.h"
 #include "city/city.h"
@@ -29,10 +30,9 @@
 #include "scenario/emperor.h"
 #include "scenario/invasion.h"
 #include "scenario/request.h"
-#include "scenario/savegame.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/trade.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 #include "shell/settings.h"
 #include "ui/buildmenu.h"
 #include "ui/city_message.h"

@@ -5,7 +5,7 @@
 #include "map/grid.h"
 #include "scenario/model.h"
 #include "shell/calc.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 
 int32_t anim_timer_stamps[ANIM_SPEED_CLASSES];
 uint8_t anim_timer_due[ANIM_SPEED_CLASSES];

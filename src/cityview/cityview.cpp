@@ -8,7 +8,7 @@
 #include "cityview/view_geometry.h"
 #include "map/grid.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 #include "shell/random.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "graphics/text.h"
 #include "map/grid.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 
 namespace {
 

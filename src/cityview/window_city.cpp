@@ -2,7 +2,7 @@
 
 #include "cityview/camera.h"
 #include "cityview/draw_passes.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "ui/construction_mouse.h"
 #include "ui/menu_bar.h"

@@ -5,7 +5,7 @@
 #include "figures/formation.h"
 #include "figures/movement.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/random.h"
 
 namespace {

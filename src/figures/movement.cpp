@@ -15,7 +15,7 @@
 #include "map/terrain.h"
 #include "map/terrain_roads.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 
 int32_t figure_roaming_active;
 

@@ -11,7 +11,7 @@
 #include "map/grid.h"
 #include "map/terrain_images.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/random.h"
 
 namespace {

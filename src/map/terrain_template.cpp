@@ -3,9 +3,9 @@
 #include <memory>
 #include <new>
 
+#include "app/new_map.h"
 #include "cityview/view_geometry.h"
 #include "graphics/bmp.h"
-#include "map/new_map.h"
 #include "map/terrain.h"
 #include "map/terrain_images.h"
 #include "map/terrain_roads.h"

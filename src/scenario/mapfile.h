@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "scenario/savegame.h"
+#include "scenario/save_rows.h"
 
 struct ScenarioSettings;
 

@@ -1,10 +1,10 @@
 #include "shell/mouse.h"
 
+#include "app/frame.h"
 #include "platform/window.h"
+#include "shell/app_state.h"
 #include "shell/calc.h"
 #include "shell/display.h"
-#include "shell/frame.h"
-#include "shell/window_proc.h"
 
 int16_t mouse_client_x;
 int16_t mouse_client_y;

@@ -6,7 +6,7 @@
 #include "map/brush.h"
 #include "map/construction.h"
 #include "map/routing.h"
-#include "scenario/editor_status.h"
+#include "ui/editor_status.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
 #include "shell/mouse.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "app/savegame.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "scenario/editor_file_menu.h"
-#include "scenario/savegame.h"
+#include "scenario/editor/editor_file_menu.h"
 #include "shell/bytes.h"
 #include "shell/display.h"
 #include "shell/file.h"

@@ -2,7 +2,7 @@
 
 #include "graphics/shapes.h"
 #include "graphics/text.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"

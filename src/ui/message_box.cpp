@@ -1,11 +1,11 @@
 #include "ui/message_box.h"
 
 #include "graphics/text.h"
-#include "scenario/editor_file_menu.h"
+#include "scenario/editor/editor_file_menu.h"
 #include "shell/display.h"
 #include "ui/button.h"
-#include "ui/sidepanel.h"
 #include "ui/panel.h"
+#include "ui/sidepanel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "graphics/text.h"
 #include "platform/events.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/keys.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"

@@ -5,7 +5,7 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 #include "shell/mouse.h"
 #include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"

@@ -3,7 +3,7 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "graphics/text_format.h"
 #include "map/grid.h"
 #include "map/terrain_template.h"
-#include "scenario/editor_file_menu.h"
+#include "scenario/editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
 #include "shell/log.h"

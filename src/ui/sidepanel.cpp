@@ -1,5 +1,6 @@
 #include "ui/sidepanel.h"
 
+#include "app/frame.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/draw_passes.h"
@@ -18,7 +19,6 @@
 #include "scenario/empire.h"
 #include "scenario/scenario_settings.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

@@ -4,7 +4,7 @@
 #include "city/sim_tick.h"
 #include "graphics/text.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"

@@ -6,7 +6,7 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 #include "shell/sound.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"

@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/sim_tick.h"
 #include "city/tutorial.h"
 #include "map/grid.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "ui/city_message.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "app/frame.h"
 #include "city/building.h"
 #include "cityview/animation.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
-#include "shell/frame.h"
 
 namespace {
 

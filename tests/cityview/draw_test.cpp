@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
 #include "city/building.h"
 #include "city/city.h"
-#include "cityview/draw_passes.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
+#include "cityview/draw_passes.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
@@ -21,7 +22,6 @@
 #include "map/grid.h"
 #include "scene_fixture.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/random.h"
 #include "test_dir.h"

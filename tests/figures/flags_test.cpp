@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/frame.h"
 #include "city/city.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
@@ -15,7 +16,6 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
 
 namespace {
 

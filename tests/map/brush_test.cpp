@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
 #include "city/building.h"
+#include "cityview/view_geometry.h"
+#include "editor_scene.h"
 #include "figures/figure.h"
 #include "map/brush.h"
 #include "map/construction.h"
@@ -16,20 +19,17 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
-#include "editor_scene.h"
+#include "scenario/mapfile.h"
+#include "scenario/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
+#include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
-#include "ui/window.h"
-#include "cityview/view_geometry.h"
-#include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
-#include "shell/frame.h"
-#include "ui/construction_mouse.h"
 #include "ui/warnings.h"
+#include "ui/window.h"
 
 namespace {
 

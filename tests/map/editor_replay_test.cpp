@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
 #include "cityview/view_geometry.h"
+#include "editor_scene.h"
 #include "figures/figure.h"
 #include "map/brush.h"
 #include "map/construction.h"
@@ -15,10 +17,8 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
-#include "editor_scene.h"
 #include "scenario/scenario_settings.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"

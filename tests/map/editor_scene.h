@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/frame.h"
 #include "replay.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "ui/build_menu_list.h"
 #include "ui/editor_panel.h"
 #include "ui/sidepanel.h"

@@ -3,17 +3,17 @@
 
 #include <cstring>
 
+#include "app/frame.h"
+#include "app/new_map.h"
+#include "app/savegame_holder.h"
 #include "city/city.h"
 #include "city/sim_tick.h"
 #include "map/grid.h"
-#include "map/new_map.h"
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
 #include "scenario/mapfile.h"
-#include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
 #include "test_dir.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/new_map.h"
 #include "cityview/view_geometry.h"
 #include "map/grid.h"
-#include "map/new_map.h"
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map/terrain_template.h"

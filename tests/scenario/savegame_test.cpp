@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
+#include "app/savegame.h"
+#include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/city.h"
-#include "fuzz_seed.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
+#include "fuzz_seed.h"
 #include "map/grid.h"
 #include "scenario/chunk.h"
-#include "scenario/savegame.h"
 #include "scenario/trade.h"
-#include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 

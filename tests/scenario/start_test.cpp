@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/frame.h"
+#include "app/savegame.h"
+#include "app/scenario_start.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/sim_tick.h"
@@ -13,10 +16,7 @@
 #include "map/construction.h"
 #include "map/grid.h"
 #include "scenario/mapfile.h"
-#include "scenario/savegame.h"
 #include "scenario/scenario_settings.h"
-#include "scenario/scenario_start.h"
-#include "shell/frame.h"
 #include "shell/log.h"
 #include "shell/settings.h"
 #include "test_dir.h"

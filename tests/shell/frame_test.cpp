@@ -1,11 +1,11 @@
 // The speed and scroll gates, the tick and the window dispatch of the frame.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
+#include "app/window_proc.h"
 #include "platform/clock.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
-#include "shell/window_proc.h"
 #include "test_dir.h"
 #include "ui/build_mouse.h"
 #include "ui/tooltip.h"

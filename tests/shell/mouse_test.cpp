@@ -2,12 +2,12 @@
 // the rectangle test, edge scrolling, and odd event orders.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
+#include "app/window_proc.h"
 #include "platform/clock.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
-#include "shell/window_proc.h"
 #include "test_dir.h"
 
 namespace {

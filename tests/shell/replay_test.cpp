@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/frame.h"
 #include "replay.h"
-#include "shell/frame.h"
 #include "test_dir.h"
 #include "ui/window.h"
 

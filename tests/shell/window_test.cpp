@@ -5,16 +5,16 @@
 
 #include <cstdlib>
 
+#include "app/frame.h"
+#include "app/main_loop.h"
+#include "app/window_proc.h"
 #include "cityview/camera.h"
 #include "map/grid.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/display.h"
-#include "shell/frame.h"
-#include "shell/main_loop.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
-#include "shell/window_proc.h"
 #include "test_dir.h"
 #include "ui/window.h"
 

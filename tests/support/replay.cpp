@@ -5,17 +5,17 @@
 #include <cstring>
 #include <string>
 
+#include "app/frame.h"
+#include "app/startup.h"
+#include "app/window_proc.h"
 #include "graphics/gfx_load.h"
 #include "graphics/screenshot.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
-#include "shell/frame.h"
 #include "shell/keys.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
-#include "shell/startup.h"
-#include "shell/window_proc.h"
 
 int32_t replay_errors;
 int32_t replay_use_display;

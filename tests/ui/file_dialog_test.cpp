@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/new_map.h"
 #include "map/grid.h"
-#include "map/new_map.h"
 #include "platform/window.h"
-#include "scenario/editor_file_menu.h"
+#include "scenario/editor/editor_file_menu.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
 #include "shell/file.h"

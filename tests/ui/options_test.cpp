@@ -2,7 +2,7 @@
 // what cancel puts back, and when the resolution question opens.
 #include <gtest/gtest.h>
 
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/settings.h"
 #include "ui/button.h"
 #include "ui/menu_bar.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "shell/frame.h"
+#include "app/frame.h"
+#include "graphics/text.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
 #include "ui/window_frame.h"
-#include "graphics/text.h"
 #include "ui_fixture.h"
 
 namespace {

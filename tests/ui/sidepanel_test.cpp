@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
+#include "app/new_map.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
 #include "map/construction.h"
 #include "map/grid.h"
-#include "map/new_map.h"
 #include "replay.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/frame.h"
 #include "replay.h"
-#include "shell/frame.h"
 #include "test_dir.h"
 #include "ui/window.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "app/frame.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/settings.h"
 #include "shell/text.h"
 #include "ui/warnings.h"

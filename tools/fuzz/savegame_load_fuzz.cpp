@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "scenario/savegame.h"
+#include "app/savegame.h"
 #include "shell/file.h"
 #include "shell/log.h"
 

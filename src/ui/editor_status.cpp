@@ -1,4 +1,4 @@
-#include "scenario/editor_status.h"
+#include "ui/editor_status.h"
 
 #include "graphics/text.h"
 #include "graphics/text_format.h"

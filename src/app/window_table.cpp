@@ -2,6 +2,7 @@
 // redraw request), the foreground (every frame) and the input handler (every
 // frame). One row per window; a window not built yet has nullptr and shows
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
+#include "app/frame_windows.h"
 #include "cityview/window_city.h"
 #include "scenario/editor/allowed_buildings.h"
 #include "scenario/editor/schedule_edit.h"
@@ -9,16 +10,15 @@
 #include "scenario/editor/special_events.h"
 #include "scenario/editor/starting_conditions.h"
 #include "scenario/editor/win_criteria.h"
-#include "shell/frame_windows.h"
+#include "ui/build_menu_list.h"
 #include "ui/file_dialog.h"
+#include "ui/menu_bar.h"
 #include "ui/message_box.h"
 #include "ui/option_windows.h"
-#include "ui/popup_value.h"
-#include "ui/resolution_confirm.h"
-#include "ui/build_menu_list.h"
-#include "ui/menu_bar.h"
 #include "ui/overlay_menu.h"
 #include "ui/popup_confirm.h"
+#include "ui/popup_value.h"
+#include "ui/resolution_confirm.h"
 #include "ui/sidepanel.h"
 #include "ui/title.h"
 #include "ui/window.h"

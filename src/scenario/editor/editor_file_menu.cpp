@@ -1,10 +1,10 @@
-#include "scenario/editor_file_menu.h"
+#include "scenario/editor/editor_file_menu.h"
 
-#include "map/new_map.h"
+#include "app/new_map.h"
+#include "app/scenario_start.h"
 #include "platform/window.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
-#include "scenario/scenario_start.h"
 #include "shell/file.h"
 #include "shell/mouse.h"
 #include "shell/text.h"

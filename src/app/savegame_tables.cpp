@@ -1,4 +1,6 @@
 // The saved-game table: every saved block in file order, with chunk rows marked.
+#include "app/savegame.h"
+#include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/coverage.h"
 #include "city/city.h"
@@ -11,8 +13,6 @@
 #include "figures/route.h"
 #include "map/grid.h"
 #include "scenario/empire.h"
-#include "scenario/savegame.h"
-#include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/random.h"

@@ -1,7 +1,8 @@
-#include "shell/frame.h"
+#include "app/frame.h"
 
 #include <cassert>
 
+#include "app/savegame.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/citysound.h"
@@ -14,7 +15,6 @@
 #include "map/events.h"
 #include "map/undo_tick.h"
 #include "platform/clock.h"
-#include "scenario/savegame.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "shell/random.h"
@@ -26,23 +26,6 @@
 #include "ui/tooltip.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
-
-int32_t frame_count;
-uint32_t frame_now_ms;
-int32_t frame_tick_count;
-uint8_t frame_tick_burst;
-uint32_t frame_last_tick_ms;
-uint32_t frame_last_scroll_ms;
-int32_t editor_mode;
-
-void frame_reset() {
-    frame_count = 0;
-    frame_now_ms = 0;
-    frame_tick_count = 0;
-    frame_tick_burst = 0;
-    frame_last_tick_ms = 0;
-    frame_last_scroll_ms = 0;
-}
 
 // A clock that went backwards (or a stamp from the future) counts as a long
 // pause, so the gate opens.

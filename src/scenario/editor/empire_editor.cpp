@@ -1,4 +1,4 @@
-#include "scenario/empire_editor.h"
+#include "scenario/editor/empire_editor.h"
 
 #include "scenario/empire.h"
 #include "scenario/scenario_settings.h"

@@ -1,4 +1,4 @@
-#include "scenario/scenario_reset.h"
+#include "app/scenario_reset.h"
 
 #include "city/victory.h"
 #include "cityview/camera.h"

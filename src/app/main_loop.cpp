@@ -1,9 +1,9 @@
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
+#include "app/frame.h"
+#include "app/window_proc.h"
 #include "platform/events.h"
 #include "shell/display.h"
-#include "shell/frame.h"
-#include "shell/window_proc.h"
 
 int frame_step() {
     if (display_surfaces_lost() && !display_restore_surfaces()) {

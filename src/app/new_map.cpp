@@ -1,7 +1,9 @@
-#include "map/new_map.h"
+#include "app/new_map.h"
 
 #include <cstring>
 
+#include "app/frame.h"
+#include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/natives.h"
@@ -20,11 +22,9 @@
 #include "scenario/invasion.h"
 #include "scenario/mapfile.h"
 #include "scenario/request.h"
-#include "scenario/savegame_holder.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/file.h"
-#include "shell/frame.h"
 #include "shell/log.h"
 #include "shell/random.h"
 #include "shell/text.h"

@@ -1,13 +1,13 @@
-#include "shell/window_proc.h"
+#include "app/window_proc.h"
 
+#include "app/frame.h"
 #include "cityview/camera.h"
 #include "graphics/screenshot.h"
 #include "map/grid.h"
 #include "platform/window.h"
-#include "scenario/empire_editor.h"
+#include "scenario/editor/empire_editor.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
@@ -21,22 +21,7 @@
 #include "ui/warnings.h"
 #include "ui/window.h"
 
-int32_t key_ctrl_down;
-int32_t key_scroll_up;
-int32_t key_scroll_right;
-int32_t key_scroll_down;
-int32_t key_scroll_left;
-int32_t app_active;
-int32_t app_paused;
-uint8_t app_quit_request;
-
-void window_proc_reset() {
-    key_ctrl_down = 0;
-    key_scroll_up = key_scroll_right = key_scroll_down = key_scroll_left = 0;
-    app_active = 0;
-    app_paused = 0;
-    app_quit_request = 0;
-}
+void window_proc_reset() { app_state_reset(); }
 
 int window_quit_question() {
     video_stop();

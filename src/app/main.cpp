@@ -1,5 +1,5 @@
 // zvmap takes no arguments and reads no environment variables: everything it
 // needs is in its start directory.
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main() { return app_main(); }

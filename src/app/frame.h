@@ -5,13 +5,9 @@
 #include <array>
 #include <cstdint>
 
-extern int32_t frame_count;
-extern uint32_t frame_now_ms;
-extern int32_t frame_tick_count;
-extern uint8_t frame_tick_burst;
-extern uint32_t frame_last_tick_ms;
-extern uint32_t frame_last_scroll_ms;
-extern int32_t editor_mode;  // 1 while the editor runs, 0 in game mode
+#include "shell/frame_clock.h"
+#include "shell/game_mode.h"
+
 
 // Pause between ticks by speed step, before the 2 ms every step adds.
 extern const std::array<int32_t, 10> frame_tick_delays;
@@ -27,5 +23,3 @@ int frame_scroll_due();
 void screen_redraw(int force);
 void screen_draw_foreground();
 void screen_handle_input();
-// Counters and clocks back to their start (a new run in the same process).
-void frame_reset();

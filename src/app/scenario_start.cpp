@@ -1,8 +1,12 @@
-#include "scenario/scenario_start.h"
+#include "app/scenario_start.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "app/frame.h"
+#include "app/new_map.h"
+#include "app/savegame.h"
+#include "app/scenario_reset.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/citysound.h"
@@ -17,16 +21,12 @@
 #include "figures/formation.h"
 #include "figures/route.h"
 #include "map/construction.h"
-#include "map/new_map.h"
 #include "scenario/empire.h"
 #include "scenario/invasion.h"
-#include "scenario/savegame.h"
-#include "scenario/scenario_reset.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/bytes.h"
 #include "shell/file.h"
-#include "shell/frame.h"
 #include "shell/settings.h"
 #include "ui/buildmenu.h"
 #include "ui/city_message.h"

@@ -1,4 +1,4 @@
-#include "shell/frame.h"
+#include "app/frame.h"
 
 #include <cstddef>
 

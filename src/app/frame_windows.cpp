@@ -1,14 +1,14 @@
-#include "shell/frame_windows.h"
+#include "app/frame_windows.h"
 
+#include "app/frame.h"
+#include "app/scenario_start.h"
+#include "app/window_proc.h"
 #include "city/victory.h"
 #include "graphics/shapes.h"
-#include "scenario/scenario_start.h"
 #include "shell/display.h"
-#include "shell/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/video.h"
-#include "shell/window_proc.h"
 #include "ui/window.h"
 
 // Each start-up video is centred; a missing file moves on to the next window

@@ -1,0 +1,33 @@
+// The rows of a persistence table (a global block stored raw or as a compressed
+// chunk) and their reader and writer, shared by map files and saved games.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One row of a persistence table: a global block stored raw or as a chunk.
+struct SaveBlockEntry {
+    int32_t compressed;
+    void* block;
+    int32_t length;  // 0 ends the table
+};
+
+// A row storing a global whole, raw or as a compressed chunk.
+template <typename T>
+SaveBlockEntry save_row_raw(T& v) {
+    return {0, &v, static_cast<int32_t>(sizeof v)};
+}
+template <typename T>
+SaveBlockEntry save_row_chunk(T& v) {
+    return {1, &v, static_cast<int32_t>(sizeof v)};
+}
+
+// The table readers and writers shared with map files. Writing appends every row
+// of rows (until length 0) to out; 1 on success with the length in *written.
+int save_rows_write(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, size_t* written);
+// Reads every row from in[*pos] into stage (the rows' blocks laid end to end),
+// checking each size and chunk; 1 on success. Nothing outside stage is written.
+int save_rows_read(const SaveBlockEntry* rows, const uint8_t* in, size_t in_size, size_t* pos,
+                   uint8_t* stage, size_t stage_size);
+// Copies the rows' current blocks into stage, or stage back into the blocks.
+size_t save_rows_gather(const SaveBlockEntry* rows, uint8_t* stage, size_t stage_size);
+void save_rows_commit(const SaveBlockEntry* rows, const uint8_t* stage, size_t stage_size);
