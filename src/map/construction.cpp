@@ -14,7 +14,7 @@
 #include "map/tile_area.h"
 #include "map/undo.h"
 #include "scenario/model.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 
 int32_t build_tool;
 int32_t build_price;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/storage.h"
 #include "figures/formation.h"
+#include "map/build_tools.h"
 #include "map/building_parts.h"
 #include "map/construction.h"
 #include "map/construction_hooks.h"
@@ -16,10 +18,8 @@
 #include "map/terrain_roads.h"
 #include "map/terrain_walls.h"
 #include "map/tile_area.h"
-#include "map/build_tools.h"
 #include "map/undo.h"
-#include "scenario/savegame_holder.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/random.h"
 
 namespace {

@@ -1,18 +1,19 @@
 #include "ui/construction_mouse.h"
 
+#include "city/building.h"
+#include "city/city.h"
 #include "cityview/view_geometry.h"
+#include "figures/figure_tile.h"
 #include "map/brush.h"
 #include "map/construction.h"
 #include "map/construction_hooks.h"
-#include "city/building.h"
 #include "map/editor_tools.h"
 #include "map/elevation.h"
 #include "map/grid.h"
-#include "map/routing.h"
 #include "map/route_path.h"
+#include "map/routing.h"
 #include "map/undo.h"
-#include "city/city.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
@@ -20,7 +21,6 @@
 #include "ui/popup_confirm.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
-#include "figures/figure_tile.h"
 
 int32_t build_start_x;
 int32_t build_start_y;

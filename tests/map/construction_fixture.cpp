@@ -1,5 +1,7 @@
 #include "construction_fixture.h"
 
+#include "app/frame.h"
+#include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "city/storage.h"
@@ -9,8 +11,6 @@
 #include "map/undo.h"
 #include "map_fixture.h"
 #include "scenario/model.h"
-#include "scenario/savegame_holder.h"
-#include "shell/frame.h"
 
 std::vector<int32_t> construction_warnings;
 

@@ -2,17 +2,17 @@
 // undo and its expiry, and the slots every part of a building needs.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "city/building.h"
 #include "city/city.h"
 #include "construction_fixture.h"
 #include "map/build_tools.h"
 #include "map/construction.h"
 #include "map/grid.h"
-#include "map/undo.h"
 #include "map/routing.h"
+#include "map/undo.h"
 #include "map/undo_tick.h"
 #include "map_fixture.h"
-#include "shell/frame.h"
 
 namespace {
 
