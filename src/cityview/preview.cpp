@@ -17,7 +17,7 @@
 #include "map/grid.h"
 #include "map/terrain_patterns.h"
 #include "map/tile_area.h"
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/mouse.h"
 
 uint32_t build_preview_axis_ms;

@@ -7,6 +7,7 @@
 #include "map/construction.h"
 #include "map/grid.h"
 #include "scenario/model.h"
+#include "shell/frame_clock.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "ui/button.h"

@@ -9,7 +9,7 @@
 #include "graphics/text.h"
 #include "map/grid.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"

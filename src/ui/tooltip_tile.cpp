@@ -9,7 +9,7 @@
 #include "map/terrain.h"
 #include "scenario/model.h"
 #include "shell/calc.h"
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"

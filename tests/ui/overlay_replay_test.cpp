@@ -23,7 +23,7 @@
 #include "map/tile_query.h"
 #include "replay.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "test_dir.h"

@@ -13,7 +13,7 @@
 #include "map/grid.h"
 #include "scenario/model.h"
 #include "shell/display.h"
-#include "shell/frame.h"
+#include "app/frame.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"
