@@ -16,7 +16,7 @@
 #include "scenario/editor/special_events.h"
 #include "scenario/editor/starting_conditions.h"
 #include "scenario/editor/win_criteria.h"
-#include "scenario/editor_status.h"
+#include "ui/editor_status.h"
 #include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
 #include "shell/mouse.h"
