@@ -3,7 +3,6 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 
-// stub: replaced when its module is built (the searches that set them join these)
 int32_t map_result_x;
 int32_t map_result_y;
 
@@ -98,4 +97,30 @@ int map_ring_all_tree_or_rock(int32_t x, int32_t y, int32_t d) { return ring_all
 
 int map_ring_all_meadow(int32_t x, int32_t y, int32_t d) { return ring_all(x, y, d, TERRAIN_MEADOW); }
 
-int map_water_beside(int32_t, int32_t, int32_t) { return 0; }  // stub: replaced when its module is built
+
+void map_desirability_add_ring(int32_t x, int32_t y, int32_t size, int32_t d, int32_t value) {
+    if (!ring_args_valid(size, d, 0)) return;
+    const MapGeometry& g = map_geometry;
+    int whole = x - d >= -1 && y - d >= -1 && x + d + size - 1 <= g.map_width && y + d + size - 1 <= g.map_height;
+    for (int32_t i = 0; i < map_ring_count[size][d]; i++) {
+        if (!whole && map_ring_tile_outside(x, y, size, d, i)) continue;
+        const RingCoord& c = map_ring_coords[size][map_ring_start[size][d] + i];
+        int32_t o = map_grid_offset(x + c.dx, y + c.dy);
+        if (!map_offset_valid(o)) continue;
+        int32_t v = map_desirability[o] + value;
+        map_desirability[o] = static_cast<int8_t>(v < -100 ? -100 : v > 100 ? 100 : v);
+    }
+}
+
+void map_desirability_add(int32_t x, int32_t y, int32_t size, int32_t value, int32_t rings_per_step, int32_t step,
+                          int32_t range) {
+    if (size <= 0) return;
+    int32_t counter = 0;
+    for (int32_t d = 1; d <= range && d <= MAP_RINGS; d++) {
+        map_desirability_add_ring(x, y, size, d, value);
+        if (++counter >= rings_per_step) {
+            value += step;
+            counter = 0;
+        }
+    }
+}

@@ -37,3 +37,42 @@ int map_water_beside(int32_t x, int32_t y, int32_t size);
 // caller right after a true result.
 extern int32_t map_result_x;
 extern int32_t map_result_y;
+
+// The 4 x size tiles touching the sides of the footprint at (x, y), clockwise
+// from the tile above the anchor; count 0 for a size outside 1..5.
+struct AdjacentTiles {
+    RingCoord tiles[20];
+    int32_t count;
+};
+AdjacentTiles map_adjacent_tiles(int32_t size);
+
+// Roads, walls and water around footprints. Searches that name a tile leave
+// it in map_result_x / map_result_y.
+int map_has_road_near(int32_t x, int32_t y, int32_t size, int32_t max_distance);
+int map_road_in_square(int32_t x, int32_t y, int32_t size, int32_t d, int32_t flag);
+int map_wall_top_near(int32_t x, int32_t y, int32_t size, int32_t max_distance);
+int map_best_road_tile(int32_t x, int32_t y, int32_t size);
+int map_best_road_tile_triple(int32_t x, int32_t y);
+int map_road_at_side_middle(int32_t x, int32_t y);
+// From the distances of the last flood: the grid offset + 1 of the chosen tile, or 0.
+int32_t map_reachable_road_beside(int32_t x, int32_t y, int32_t size);
+int32_t map_reachable_road_beside_triple(int32_t x, int32_t y, int32_t size);
+int map_free_or_road_beside(int32_t x, int32_t y, int32_t size);
+int map_wall_beside(int32_t x, int32_t y, int32_t size);
+int map_water_reached_beside(int32_t x, int32_t y, int32_t size);
+int map_open_water_beside(int32_t x, int32_t y, int32_t size);
+
+// Boats: docks and wharves with their mooring tiles, the berth where a boat
+// waits, fishing points and open water.
+int32_t map_find_free_dock(int32_t ship_id);
+int32_t map_find_free_wharf(int32_t boat_id);
+int32_t map_find_dock_berth();
+int map_nearest_fishing_point(int32_t figure_id);
+int map_boat_settled(int32_t boat_id);
+int map_find_open_water(int32_t boat_id);
+int map_find_quiet_tile(int32_t x, int32_t y, int strict);
+
+// A building's desirability over the rings around it, clamped to -100..100.
+void map_desirability_add(int32_t x, int32_t y, int32_t size, int32_t value, int32_t rings_per_step, int32_t step,
+                          int32_t range);
+void map_desirability_add_ring(int32_t x, int32_t y, int32_t size, int32_t d, int32_t value);
