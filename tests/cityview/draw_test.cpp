@@ -44,14 +44,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x3fb3c51c5b3f604ull},
-    {640, 480, 2, 0xe645bceec94b0394ull},
-    {640, 480, 4, 0xeacd2392255051a4ull},
-    {640, 480, 6, 0xb46693bb86f63014ull},
-    {1024, 768, 0, 0x5553bbd94cf0463cull},
-    {1024, 768, 2, 0xf6cd47b6d35e06c4ull},
-    {1024, 768, 4, 0x3fb86ddc419303a4ull},
-    {1024, 768, 6, 0x4febe96f4c3be174ull},
+    {640, 480, 0, 0x8b8d52f21a2da164ull},
+    {640, 480, 2, 0xf6e3dcc2d60504acull},
+    {640, 480, 4, 0x55032b32cab756acull},
+    {640, 480, 6, 0x1e374c6b34354f9cull},
+    {1024, 768, 0, 0xf88a85cf5e2b9024ull},
+    {1024, 768, 2, 0x6eece972fcebd324ull},
+    {1024, 768, 4, 0xc407682fbfa84f14ull},
+    {1024, 768, 6, 0x57b18615acc582d4ull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {
@@ -64,6 +64,7 @@ TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {
         view_geometry.anim_last_ms = 0;
         cityview_draw_at_camera();
         ASSERT_EQ(screenshot_save("shot1.bmp"), 1);
+        if (c.orientation == 0) test_keep_shot("shot1.bmp");
         uint64_t h = scene_hash(test_read_file("shot1.bmp"));
         if (c.hash) {
             EXPECT_EQ(h, c.hash) << std::hex << h;

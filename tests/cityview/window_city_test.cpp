@@ -61,14 +61,15 @@ TEST(CityViewWindow, NewMapFillsTheViewAtEachResolutionAndArrowsScroll) {
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(ui_window_id, WINDOW_CITY);
     const ShotCase shots[] = {
-        {"mid.bmp", 800, 600, 598, 594, 0x44413a8099724c55ull},
-        {"big.bmp", 1024, 768, 838, 759, 0x3e8264502fb5115dull},
-        {"small.bmp", 640, 480, 478, 474, 0x76a8173cde00998dull},
-        {"scrolled.bmp", 640, 480, 478, 474, 0x8b8e4fd605dabca5ull},
+        {"mid.bmp", 800, 600, 598, 594, 0x20255af244a2ade5ull},
+        {"big.bmp", 1024, 768, 838, 759, 0x3e332837d5ab7745ull},
+        {"small.bmp", 640, 480, 478, 474, 0xdeafc115afb15cbdull},
+        {"scrolled.bmp", 640, 480, 478, 474, 0xa902a77c46d35c55ull},
     };
     uint64_t small_hash = 0;
     for (const ShotCase& s : shots) {
         SCOPED_TRACE(s.name);
+        test_keep_shot(s.name);
         Bmp bmp{test_read_file(s.name), s.width, s.height};
         ASSERT_EQ(bmp.bytes.size(), 54u + size_t(s.width) * s.height * 3);
         int black = 0;

@@ -43,3 +43,10 @@ void test_copy_kit() {
     std::filesystem::copy(ZV_KIT_DIR, ".", std::filesystem::copy_options::recursive |
                                                std::filesystem::copy_options::overwrite_existing);
 }
+
+void test_keep_shot(const std::string& name) {
+    const char* dir = std::getenv("ZV_SHOT_DIR");
+    if (!dir) return;
+    std::error_code ec;
+    std::filesystem::copy_file(name, std::string(dir) + "/" + name, std::filesystem::copy_options::overwrite_existing, ec);
+}

@@ -16,3 +16,6 @@ void test_write_file(const std::string& name, const std::string& bytes);
 std::string test_read_file(const std::string& name);
 // Copies the built data kit into the current directory.
 void test_copy_kit();
+// With ZV_SHOT_DIR set, a copy of the file goes there, so that the pictures
+// behind golden hashes can be looked at.
+void test_keep_shot(const std::string& name);

@@ -309,49 +309,6 @@ void paint_cracks(ArtImage& image) {
     });
 }
 
-// A slope falls toward the lower neighbours: grass on top, then a rock face
-// with strata, darkest at its foot.
-void paint_cliffs(ArtImage& image) {
-    uint8_t high[8] = {2, 2, 2, 2, 2, 2, 2, 2};
-    int variant = 0;
-    terrain_pattern_of_image(terrain_patterns_elevation.data(), TERRAIN_PATTERNS_ELEVATION, image.index, high, &variant);
-    uint8_t lower[8];
-    int any = 0;
-    for (int i = 0; i < 8; i++) any |= high[i] == 0;
-    for (int i = 0; i < 8; i++) lower[i] = any ? high[i] == 0 : high[i] != 1;
-    terrain_paint_ground(image, [&](float gx, float gy) {
-        float d = terrain_distance_to(lower, gx, gy);
-        float edge = 0.8f + 0.08f * (terrain_noise(gx * 7, gy * 7, variant + 3) - 0.5f) * inner(gx, gy) * 2;
-        if (d >= edge) return grass_colour(gx, gy, variant, image.climate, 0);
-        float t = d / edge;  // 0 at the foot, 1 at the top
-        // Faces turned to the viewer (south and east, down on screen) catch
-        // the light; those turned away lie in shade.
-        float fx = gx - std::floor(gx), fy = gy - std::floor(gy);
-        float facing_viewer = std::min(lower[2] == 1 ? 1 - fx : 9.0f, lower[4] == 1 ? 1 - fy : 9.0f) <=
-                                      std::min(lower[0] == 1 ? fy : 9.0f, lower[6] == 1 ? fx : 9.0f)
-                                  ? 1.0f
-                                  : 0.0f;
-        Colour c = colour_shade(cliff_brown, (0.55f + 0.45f * t) * (facing_viewer > 0 ? 1.15f : 0.8f));
-        if (std::fmod(d * 20.0f + terrain_noise(gx * 3, gy * 3, 5) * 2, 2.0f) < 0.35f) c = colour_shade(c, 0.75f);
-        if (t > 0.9f) c = colour_mix(c, climate_green(image.climate, 0), 0.5f);
-        return c;
-    });
-}
-
-// Ramps rise over their 2 x 2 square: direction 0 toward the south (down
-// left on screen), 1 toward the west, 2 north, 3 east.
-void paint_ramp(ArtImage& image) {
-    int d = image.index % 4;
-    terrain_paint_ground(image, [&](float gx, float gy) {
-        float h = d == 0 ? gy / 2 : d == 1 ? 1 - gx / 2 : d == 2 ? 1 - gy / 2 : gx / 2;
-        float across = (d == 0 || d == 2) ? gx : gy;
-        Colour c = colour_shade(Colour{0.66f, 0.58f, 0.46f}, 0.7f + 0.4f * h);
-        if (std::fmod(h * 8.0f, 1.0f) < 0.12f) c = colour_shade(c, 0.7f);  // steps
-        if (across < 0.12f || across > 1.88f) c = colour_shade(cliff_brown, 0.7f);
-        return c;
-    });
-}
-
 void paint_garden(ArtImage& image) {
     int n = std::max(1, image.tiles);
     terrain_paint_ground(image, [&](float gx, float gy) {
@@ -399,6 +356,7 @@ void paint_grass(ArtImage& image) {
 }  // namespace
 
 void art_terrain_ways(ArtImage& image);
+void art_terrain_height(ArtImage& image);
 
 void art_terrain(ArtImage& image) {
     switch (image.group) {
@@ -411,12 +369,12 @@ void art_terrain(ArtImage& image) {
         case IMAGE_GROUP_CRACKS: paint_cracks(image); break;
         case IMAGE_GROUP_ROCKS_CLIFF:
         case IMAGE_GROUP_ROCKS: paint_rocks(image); break;
-        case IMAGE_GROUP_CLIFFS: paint_cliffs(image); break;
+        case IMAGE_GROUP_CLIFFS:
+        case IMAGE_GROUP_RAMPS: art_terrain_height(image); break;
         case IMAGE_GROUP_GARDENS: paint_garden(image); break;
         case IMAGE_GROUP_RUBBLE: paint_rubble(image); break;
         case IMAGE_GROUP_MEADOW: paint_meadow(image); break;
         case IMAGE_GROUP_SHORE_BUILDING: paint_quay(image); break;
-        case IMAGE_GROUP_RAMPS: paint_ramp(image); break;
         default: art_terrain_ways(image); break;
     }
 }

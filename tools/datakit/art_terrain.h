@@ -4,6 +4,7 @@
 // art_terrain.cpp (natural ground) and art_terrain_ways.cpp (roads, walls,
 // aqueducts).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "art.h"
@@ -56,7 +57,10 @@ void terrain_paint_ground(ArtImage& image, F paint) {
             for (int c = 0; c < iso_row_length(row); c++) {
                 int32_t px = bx + iso_row_start(row) + c, py = by + row;
                 float a = (float(px - bx) + 0.5f - 29.0f) / 29.0f, b = (float(row) + 0.5f - 15.0f) / 15.0f;
-                float gx = (a + b + 1.0f) / 2.0f, gy = (b - a + 1.0f) / 2.0f;
+                // Kept inside the tile: a pixel on the outline that fell a hair
+                // outside would take the far side's colour, a dotted seam.
+                float gx = std::clamp((a + b + 1.0f) / 2.0f, 0.001f, 0.999f);
+                float gy = std::clamp((b - a + 1.0f) / 2.0f, 0.001f, 0.999f);
                 art_put(image, px, py, colour_pixel(paint(tx + gx, ty + gy)));
             }
     }
