@@ -12,7 +12,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map/undo.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 
 namespace {
 
