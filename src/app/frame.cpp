@@ -12,7 +12,7 @@
 #include "figures/figure_update.h"
 #include "info/debug.h"
 #include "map/construction.h"
-#include "map/events.h"
+#include "city/map_events.h"
 #include "map/undo_tick.h"
 #include "platform/clock.h"
 #include "shell/display.h"

@@ -6,6 +6,7 @@
 #include "app/savegame_holder.h"
 #include "city/building.h"
 #include "city/city.h"
+#include "city/map_events.h"
 #include "city/natives.h"
 #include "city/sim_tick.h"
 #include "cityview/camera.h"
@@ -147,7 +148,7 @@ void map_new(int32_t size) {
     map_geometry.camera_x = 76;
     map_geometry.camera_y = 152;
     map_geometry.map_rotation = 0;
-    savegame_held.earthquake_state = 0;
+    earthquake_state = EVENT_WAITING;
 }
 
 void map_load_and_rebuild() {
@@ -212,26 +213,8 @@ void scenario_start_from_map(const char* name) {
 
     // One random value for every event date; the generators are not stepped between them.
     int32_t r = rand_a_bits7;
+    events_setup(r);
     SavegameHeld& e = savegame_held;
-    e.earthquake_year = s.start_year + s.earthquake_year;
-    e.earthquake_month = 2 + (r & 7);
-    static constexpr int32_t quake_base[4] = {0, 25, 100, 250}, quake_mask[4] = {0, 31, 63, 127},
-                             quake_interval[4] = {0, 10, 8, 6};
-    int32_t severity = (s.earthquake_severity >= 0 && s.earthquake_severity < 4) ? s.earthquake_severity : 0;
-    e.earthquake_length = severity ? quake_base[severity] + (r & quake_mask[severity]) : 0;
-    e.earthquake_step_ticks = quake_interval[severity];
-    e.earthquake_state = 0;
-    for (int i = 0; i < 4; i++) {
-        e.earthquake_branch_ends[2 * i] = s.earthquake_x;
-        e.earthquake_branch_ends[2 * i + 1] = s.earthquake_y;
-    }
-    e.gladiator_revolt_year = s.start_year + s.gladiator_revolt_year;
-    e.gladiator_revolt_month = 3 + (r & 3);
-    e.gladiator_revolt_end_month = e.gladiator_revolt_month + 3;
-    e.gladiator_revolt_state = 0;
-    e.dated_message_year = s.start_year + s.dated_message_year;
-    e.dated_message_month = 1 + (r & 7);
-    e.dated_message_posted = 0;
     e.scenario_end_year = s.start_year + (s.time_limit_enabled ? s.time_limit_years
                                          : s.survival_enabled ? s.survival_years
                                                               : 1000000);

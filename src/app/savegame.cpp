@@ -33,7 +33,8 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "ui/buildmenu.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
+#include "city/map_events.h"
 
 int32_t savegame_version;
 SavegameHeld savegame_held;
@@ -136,14 +137,16 @@ int check_loaded(const char* name) {
     mended += trade_tables_mend();
     SavegameHeld& h = savegame_held;
     mended += mend_value(&h.formation_highest_id, 0, 49, 0);
-    mended += mend_value(&h.city_message_count, 0, SAVEGAME_CITY_MESSAGES, 0);
-    mended += mend_value(&h.city_message_last, 0, SAVEGAME_CITY_MESSAGES - 1, 0);
-    mended += mend_value(&h.city_message_sequence, 0, 0x7FFFFFFF, 0);
+    mended += mend_value(&city_message_count, 0, CITY_MESSAGE_COUNT, 0);
+    mended += mend_value(&city_message_last, -1, CITY_MESSAGE_COUNT - 1, -1);
+    mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);
+    mended += city_messages_mend();
     mended += mend_value(&h.burning_ruins, 0, 500, 0);
     // Tiles kept by the map events: inside the 162 x 162 grid or 0.
     for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
         mended += mend_value(v, 0, MAP_GRID_SIDE - 1, 0);
-    for (int32_t& v : h.earthquake_branch_ends) mended += mend_value(&v, 0, MAP_GRID_SIDE - 1, 0);
+    for (auto& head : earthquake_heads)
+        for (int32_t& v : head) mended += mend_value(&v, 0, MAP_GRID_SIDE - 1, 0);
     mended += mend_value(&h.entry_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     mended += mend_value(&h.exit_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     h.file_current_name[sizeof h.file_current_name - 1] = 0;

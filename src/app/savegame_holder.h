@@ -22,17 +22,8 @@ struct SavegameHeld {
     int32_t building_counts_a[33];
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
-    int32_t dated_message_year, dated_message_month;
     int32_t coverage[15];
     int32_t scenario_end_year;
-    int32_t earthquake_year, earthquake_month, earthquake_state, earthquake_steps_done;
-    int32_t earthquake_length, earthquake_step_ticks, earthquake_ticks;
-    int32_t earthquake_branch_ends[8];
-    int32_t dated_message_posted;
-    uint8_t city_messages[SAVEGAME_CITY_MESSAGES * 16];
-    int32_t city_message_sequence, city_message_count, city_message_last;
-    uint8_t city_message_milestones[10];
-    int32_t city_message_counts[20];
     int32_t burning_ruins;
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];
@@ -47,8 +38,6 @@ struct SavegameHeld {
     int32_t formation_legion_strength;
     int32_t army_pass_counter;
     int32_t building_counts_c[14];    // the four pits, market, reservoir, fountain (with working)
-    int32_t gladiator_revolt_year, gladiator_revolt_month, gladiator_revolt_end_month;
-    int32_t gladiator_revolt_state;
     int32_t sentry_request_weeks;
     int32_t unused_word_194;
     int32_t barb;

@@ -17,7 +17,8 @@
 #include "scenario/trade.h"
 #include "shell/random.h"
 #include "shell/settings.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
+#include "city/map_events.h"
 
 namespace {
 constexpr auto raw = [](auto& v) { return save_row_raw(v); };
@@ -100,8 +101,8 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.building_counts_a[32]),  // 72
     raw(savegame_held.population_graph_layout),  // 73
     raw(savegame_held.word_after_governor_name),  // 74
-    raw(savegame_held.dated_message_year),  // 75
-    raw(savegame_held.dated_message_month),  // 76
+    raw(dated_message_year),  // 75
+    raw(dated_message_month),  // 76
     raw(empire_scroll_x),  // 77
     raw(empire_scroll_y),  // 78
     raw(empire_selected_object),  // 79
@@ -147,21 +148,21 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.coverage[14]),  // 119
     raw(scenario_settings),  // 120
     raw(savegame_held.scenario_end_year),  // 121
-    raw(savegame_held.earthquake_year),  // 122
-    raw(savegame_held.earthquake_month),  // 123
-    raw(savegame_held.earthquake_state),  // 124
-    raw(savegame_held.earthquake_steps_done),  // 125
-    raw(savegame_held.earthquake_length),  // 126
-    raw(savegame_held.earthquake_step_ticks),  // 127
-    raw(savegame_held.earthquake_ticks),  // 128
-    raw(savegame_held.earthquake_branch_ends),  // 129
-    raw(savegame_held.dated_message_posted),  // 130
-    chunk(savegame_held.city_messages),  // 131
-    raw(savegame_held.city_message_sequence),  // 132
-    raw(savegame_held.city_message_count),  // 133
-    raw(savegame_held.city_message_last),  // 134
-    raw(savegame_held.city_message_milestones),  // 135
-    raw(savegame_held.city_message_counts),  // 136
+    raw(earthquake_year),  // 122
+    raw(earthquake_month),  // 123
+    raw(earthquake_state),  // 124
+    raw(earthquake_steps),  // 125
+    raw(earthquake_max_steps),  // 126
+    raw(earthquake_interval),  // 127
+    raw(earthquake_ticks),  // 128
+    raw(earthquake_heads),  // 129
+    raw(dated_message_done),  // 130
+    chunk(city_messages),  // 131
+    raw(city_message_sequence),  // 132
+    raw(city_message_count),  // 133
+    raw(city_message_last),  // 134
+    raw(city_message_milestones),  // 135
+    raw(city_message_counts),  // 136
     raw(city_message_cooldowns),  // 137
     raw(savegame_held.burning_ruins),  // 138
     raw(savegame_held.burning_ruin_word),  // 139
@@ -211,10 +212,10 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.building_counts_c[12]),  // 183
     raw(savegame_held.building_counts_c[13]),  // 184
     raw(tutorial_pottery_year),  // 185
-    raw(savegame_held.gladiator_revolt_year),  // 186
-    raw(savegame_held.gladiator_revolt_month),  // 187
-    raw(savegame_held.gladiator_revolt_end_month),  // 188
-    raw(savegame_held.gladiator_revolt_state),  // 189
+    raw(revolt_year),  // 186
+    raw(revolt_month),  // 187
+    raw(revolt_end_month),  // 188
+    raw(revolt_state),  // 189
     chunk(trade_route_limits),  // 190
     chunk(trade_route_traded),  // 191
     raw(savegame_held.sentry_request_weeks),  // 192

@@ -29,7 +29,7 @@
 #include "shell/file.h"
 #include "shell/settings.h"
 #include "ui/buildmenu.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
 #include "ui/window.h"
 
 constexpr int32_t scenario_salary_by_rank[SALARY_RANKS] = {0, 2, 5, 8, 12, 20, 30, 40, 60, 80, 100};

@@ -22,6 +22,7 @@
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "scenario/editor/scenario_panel.h"
+#include "ui/message_list.h"
 #include "ui/sidepanel.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
@@ -84,6 +85,7 @@ int app_start() {
     editor_brush_size = 2;
     editor_tool = 0;
     map_list_selected = 0;
+    city_message_ui_install();
     scenario_reset_ui();
     sidepanel_set_layout();
     ui_window_id = WINDOW_VIDEO_LOGO;

@@ -14,6 +14,8 @@
 #include "ui/file_dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
+#include "ui/message_list.h"
+#include "ui/message_window.h"
 #include "ui/option_windows.h"
 #include "ui/overlay_menu.h"
 #include "ui/popup_confirm.h"
@@ -31,7 +33,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 2  SIDEPANEL_SLIDE */ {nullptr, sidepanel_slide_step, window_sidepanel_slide_input},
     /* 3  MENU_DROPDOWN */ {window_menu_dropdown_draw_background, window_menu_dropdown_draw_foreground, window_menu_dropdown_input},
     /* 4  PICTURE */ {nullptr, nullptr, nullptr},
-    /* 5  MESSAGE */ {nullptr, nullptr, nullptr},
+    /* 5  MESSAGE */ {msgwin_draw_background, msgwin_draw_foreground, msgwin_mouse},
     /* 6  BUILD_MENU */ {window_build_menu_draw_background, window_build_menu_draw_foreground, window_build_menu_input},
     /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
     /* 8  OVERLAY_MENU */ {window_overlay_menu_draw_background, window_overlay_menu_draw_foreground, window_overlay_menu_input},
@@ -43,7 +45,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 14 NUMBER_POPUP */ {nullptr, window_number_popup_draw, window_number_popup_input},
     /* 15 LIST_POPUP */ {nullptr, window_list_popup_draw, window_list_popup_input},
     /* 16 MAPFILE_DIALOG */ {nullptr, window_mapfile_dialog_draw, window_mapfile_dialog_input},
-    /* 17 MESSAGE_LIST */ {nullptr, nullptr, nullptr},
+    /* 17 MESSAGE_LIST */ {city_message_list_draw_background, city_message_list_draw_foreground, city_message_list_mouse},
     /* 18 WINDOW_18 */ {nullptr, nullptr, nullptr},
     /* 19 VIDEO */ {nullptr, window_video_foreground, window_video_input},
     /* 20 EMPIRE */ {empire_window_draw, empire_window_draw_foreground, empire_window_input},

@@ -19,7 +19,7 @@
 #include "city/tutorial.h"
 #include "city/victory.h"
 #include "figures/formation.h"
-#include "map/events.h"
+#include "city/map_events.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -35,7 +35,7 @@
 #include "shell/frame_clock.h"
 #include "shell/settings.h"
 #include "ui/buildmenu.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 

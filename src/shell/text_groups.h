@@ -22,6 +22,9 @@ inline constexpr int32_t TEXT_GROUP_ANSWERS = 18;        // no and yes (items 0,
 inline constexpr int32_t TEXT_GROUP_WARNINGS = 19;       // item = warning type - 2
 inline constexpr int32_t TEXT_GROUP_ERAS = 20;           // the labels before and after year 0
 inline constexpr int32_t TEXT_GROUP_MONTHS = 25;
+inline constexpr int32_t TEXT_GROUP_MESSAGE_WINDOW = 12;  // 0 back, 1 go to the site
+inline constexpr int32_t TEXT_GROUP_PLACE_LABELS = 41;    // what a place message names
+inline constexpr int32_t TEXT_GROUP_MESSAGE_LIST = 63;    // the message list; 5 the addressee
 inline constexpr int32_t TEXT_GROUP_BUILDING_NAMES = 28;  // item = building type
 inline constexpr int32_t TEXT_GROUP_MAP_SIZES = 33;
 inline constexpr int32_t TEXT_GROUP_DISPLAY_OPTIONS = 42;

@@ -25,6 +25,7 @@
 #include "ui/build_menu_list.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
+#include "ui/message_list.h"
 #include "ui/message_window.h"
 #include "ui/panel.h"
 #include "ui/warnings.h"
@@ -132,6 +133,7 @@ void sidepanel_draw() {
 void sidepanel_draw_map_foreground() {
     if (!editor_mode || editor_panel_page != 1) cityview_draw_at_camera();
     sidepanel_draw_foreground();
+    city_message_popup_next();
 }
 
 void sidepanel_draw_foreground() {
@@ -354,6 +356,6 @@ void sidepanel_undo_click() {
     undo_perform();
     ui_redraw = 1;
 }
-void sidepanel_messages_click() {}
-void sidepanel_problems_click() {}
+void sidepanel_messages_click() { city_message_list_open(); }
+void sidepanel_problems_click() { city_message_problems_click(); }
 void sidepanel_help_click() { msgwin_open(button_param2, 0); }

@@ -12,7 +12,7 @@
 #include "scenario/scenario_settings.h"
 #include "shell/settings.h"
 #include "test_dir.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/new_map.h"
 #include "app/savegame_holder.h"
 #include "city/city.h"
+#include "city/map_events.h"
 #include "city/sim_tick.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -112,10 +113,10 @@ TEST(MapNew, PlayStartPutsAnUnsetEntryOnTheEastEdge) {
     EXPECT_EQ(city.exit_point_grid_offset, map_grid_offset(59, 30));
     EXPECT_EQ(city.treasury, 1000);
     EXPECT_EQ(year, -500);
-    EXPECT_EQ(savegame_held.earthquake_year, -496);
-    EXPECT_EQ(savegame_held.earthquake_step_ticks, 6);
-    EXPECT_GE(savegame_held.earthquake_length, 250);
-    EXPECT_LE(savegame_held.earthquake_length, 377);
+    EXPECT_EQ(earthquake_year, -496);
+    EXPECT_EQ(earthquake_interval, 6);
+    EXPECT_GE(earthquake_max_steps, 250);
+    EXPECT_LE(earthquake_max_steps, 377);
     EXPECT_EQ(savegame_held.scenario_end_year, -500 + 1000000);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(59, 30)], ROUTE_CITIZEN_CLEAR);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(60, 30)], ROUTE_BLOCKED);

@@ -1,0 +1,267 @@
+// Art of the message window: its buttons (group 134: messages help and close),
+// the back arrow and the list icons of group 90, the twenty message pictures
+// of group 159 (100 x 80 scenes of the help pages and city messages) and the
+// editor's portrait, the first image of group 190.
+#include <cstdlib>
+
+#include "art.h"
+#include "graphics/image_groups.h"
+
+namespace {
+
+uint16_t rgb(int r, int g, int b) { return art_rgb(r, g, b); }
+
+void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
+    for (int y = -r; y <= r; y++)
+        for (int x = -r; x <= r; x++)
+            if (x * x + y * y <= r * r) art_put(im, cx + x, cy + y, c);
+}
+
+void line(ArtImage& im, int x0, int y0, int x1, int y1, int thick, uint16_t c) {
+    int steps = std::abs(x1 - x0) > std::abs(y1 - y0) ? std::abs(x1 - x0) : std::abs(y1 - y0);
+    if (steps == 0) steps = 1;
+    for (int i = 0; i <= steps; i++) {
+        int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
+        art_fill_rect(im, x - thick / 2, y - thick / 2, thick, thick, c);
+    }
+}
+
+// A triangle with its apex at (cx, top) and its base on y = bottom, half as wide as high.
+void peak(ArtImage& im, int cx, int top, int bottom, int half, uint16_t c) {
+    for (int y = top; y <= bottom; y++) {
+        int w = half * (y - top) / (bottom - top + 1);
+        art_fill_rect(im, cx - w, y, 2 * w + 1, 1, c);
+    }
+}
+
+void tree(ArtImage& im, int x, int y) {
+    art_fill_rect(im, x - 1, y, 3, 7, rgb(12, 7, 3));
+    disc(im, x, y - 4, 6, rgb(3, 15, 4));
+    disc(im, x - 2, y - 6, 2, rgb(6, 20, 6));
+}
+
+void scroll(ArtImage& im, int x, int y, int w, int h) {
+    const uint16_t paper = rgb(29, 26, 19), edge = rgb(19, 14, 8), ink = rgb(8, 6, 4);
+    art_fill_rect(im, x, y, w, h, paper);
+    art_fill_rect(im, x - 3, y - 2, 4, h + 4, edge);
+    art_fill_rect(im, x + w - 1, y - 2, 4, h + 4, edge);
+    for (int r = y + 6; r < y + h - 4; r += 6) art_fill_rect(im, x + 5, r, w - 12 - (r * 7) % 11, 2, ink);
+}
+
+void flag(ArtImage& im, int x, int y, uint16_t c) {
+    art_fill_rect(im, x, y, 2, 22, rgb(10, 7, 4));
+    art_fill_rect(im, x + 2, y, 12, 8, c);
+}
+
+void grass(ArtImage& im) {
+    art_clear(im, rgb(14, 20, 7));
+    for (int i = 0; i < 60; i++) art_put(im, (i * 37) % im.width, 30 + (i * 23) % 50, rgb(10, 17, 5));
+}
+
+void sky_and_ground(ArtImage& im, uint16_t ground) {
+    art_clear(im, rgb(17, 23, 30));
+    art_fill_rect(im, 0, 48, im.width, im.height - 48, ground);
+}
+
+void picture(ArtImage& im) {
+    const uint16_t water = rgb(6, 13, 24), rock = rgb(16, 15, 14), sand = rgb(27, 23, 14);
+    const uint16_t brown = rgb(16, 10, 5), red = rgb(26, 4, 3), gold = rgb(30, 25, 6), white = rgb(31, 31, 31);
+    switch (im.index + 1) {
+    case 1:  // the editor's drawing board: a plan on a table
+        art_clear(im, rgb(14, 9, 5));
+        art_fill_rect(im, 12, 10, 76, 56, rgb(28, 26, 20));
+        art_fill_rect(im, 22, 20, 30, 22, rgb(14, 20, 7));
+        art_fill_rect(im, 52, 30, 26, 26, water);
+        line(im, 14, 60, 86, 14, 2, brown);
+        break;
+    case 2:  // a new map: open grass with a surveyor's grid
+        grass(im);
+        for (int x = 0; x < 100; x += 20) art_fill_rect(im, x, 0, 1, 80, rgb(18, 24, 10));
+        for (int y = 0; y < 80; y += 20) art_fill_rect(im, 0, y, 100, 1, rgb(18, 24, 10));
+        break;
+    case 3:  // painted land: trees, a lake and rocks on the grass
+        grass(im);
+        disc(im, 70, 52, 18, water);
+        for (int i = 0; i < 5; i++) tree(im, 12 + 9 * i, 30 + (i % 2) * 8);
+        disc(im, 20, 64, 6, rock);
+        disc(im, 30, 68, 5, rock);
+        break;
+    case 4:  // raised land with a cliff and a ramp
+        sky_and_ground(im, rgb(14, 20, 7));
+        art_fill_rect(im, 20, 30, 60, 18, rgb(12, 18, 6));
+        art_fill_rect(im, 20, 48, 60, 10, rgb(15, 11, 7));
+        for (int i = 0; i < 14; i++) art_fill_rect(im, 62 + i, 48 + i * 10 / 14, 14 - i, 1, sand);
+        break;
+    case 5:  // special points: flags on the grass
+        grass(im);
+        flag(im, 20, 30, red);
+        flag(im, 48, 24, rgb(4, 8, 26));
+        flag(im, 76, 34, gold);
+        break;
+    case 6:  // a road leading to native huts
+        grass(im);
+        art_fill_rect(im, 0, 56, 100, 8, sand);
+        peak(im, 70, 20, 44, 14, brown);
+        art_fill_rect(im, 62, 44, 16, 8, rgb(20, 14, 8));
+        peak(im, 40, 26, 46, 11, brown);
+        break;
+    case 7:  // the scenario: a scroll with a seal
+        art_clear(im, rgb(9, 6, 4));
+        scroll(im, 16, 12, 68, 56);
+        disc(im, 70, 58, 6, red);
+        break;
+    case 8:  // the empire: a map with cities and routes
+        art_clear(im, rgb(27, 24, 16));
+        disc(im, 50, 40, 20, rgb(8, 15, 24));
+        line(im, 12, 20, 50, 40, 1, red);
+        line(im, 50, 40, 88, 62, 1, red);
+        for (int i = 0; i < 3; i++) disc(im, 12 + 38 * i, 20 + 21 * i, 3, brown);
+        break;
+    case 9:  // saving: tablets stacked in a chest
+        art_clear(im, rgb(9, 6, 4));
+        art_fill_rect(im, 20, 36, 60, 34, brown);
+        art_frame_rect(im, 20, 36, 60, 34, gold);
+        for (int i = 0; i < 3; i++) art_fill_rect(im, 28 + 4 * i, 14 + 7 * i, 40, 6, rgb(24, 20, 12));
+        break;
+    case 10:  // moving around: a compass rose
+        art_clear(im, rgb(27, 24, 16));
+        peak(im, 50, 8, 40, 6, red);
+        line(im, 20, 40, 80, 40, 3, brown);
+        line(im, 50, 40, 50, 72, 3, brown);
+        disc(im, 50, 40, 4, gold);
+        break;
+    case 11:  // messages: a messenger's scroll tied with a ribbon
+    case 14:
+        art_clear(im, rgb(9, 6, 4));
+        scroll(im, 18, 14, 64, 52);
+        art_fill_rect(im, 46, 10, 6, 60, red);
+        break;
+    case 12:  // an earthquake: a crack through the ground and a falling column
+        sky_and_ground(im, rgb(15, 12, 8));
+        for (int i = 0; i < 10; i++) line(im, 5 + 9 * i, 52 + (i % 2) * 14, 14 + 9 * i, 52 + ((i + 1) % 2) * 14, 3, rgb(2, 1, 1));
+        art_fill_rect(im, 60, 14, 10, 34, white);
+        line(im, 72, 18, 88, 40, 8, rgb(26, 26, 24));
+        break;
+    case 13:  // gladiators: a sword across a round shield
+        art_clear(im, rgb(20, 6, 4));
+        disc(im, 50, 40, 26, gold);
+        disc(im, 50, 40, 6, brown);
+        line(im, 20, 70, 80, 10, 4, white);
+        art_fill_rect(im, 24, 58, 12, 4, brown);
+        break;
+    case 15:  // land trade stopped: a caravan under a sand cloud
+        sky_and_ground(im, sand);
+        disc(im, 30, 24, 16, rgb(24, 19, 10));
+        art_fill_rect(im, 40, 50, 26, 12, brown);
+        disc(im, 44, 64, 4, rgb(6, 4, 2));
+        disc(im, 62, 64, 4, rgb(6, 4, 2));
+        break;
+    case 16:  // sea trade stopped: a ship in high waves
+        art_clear(im, rgb(10, 12, 16));
+        art_fill_rect(im, 0, 50, 100, 30, water);
+        art_fill_rect(im, 30, 42, 40, 10, brown);
+        art_fill_rect(im, 48, 12, 3, 30, brown);
+        peak(im, 56, 14, 38, 10, white);
+        for (int x = 0; x < 100; x += 16) disc(im, x, 52, 6, rgb(20, 24, 28));
+        break;
+    case 17:  // wages: a stack of coins
+        art_clear(im, rgb(10, 7, 4));
+        for (int i = 0; i < 6; i++) art_fill_rect(im, 30, 60 - 7 * i, 40, 6, i % 2 ? gold : rgb(26, 20, 4));
+        disc(im, 78, 62, 8, gold);
+        break;
+    case 18:  // contaminated water: a well with green water
+        sky_and_ground(im, rgb(14, 20, 7));
+        art_fill_rect(im, 30, 40, 40, 26, rock);
+        art_fill_rect(im, 34, 40, 32, 8, rgb(8, 20, 4));
+        art_fill_rect(im, 30, 14, 4, 26, brown);
+        art_fill_rect(im, 66, 14, 4, 26, brown);
+        art_fill_rect(im, 28, 12, 44, 4, brown);
+        break;
+    case 19:  // a mine collapse: a hill with broken beams
+        sky_and_ground(im, rgb(13, 10, 6));
+        peak(im, 50, 10, 60, 40, rock);
+        art_fill_rect(im, 40, 42, 20, 18, rgb(2, 2, 2));
+        line(im, 38, 40, 62, 60, 3, brown);
+        line(im, 62, 40, 40, 58, 3, brown);
+        break;
+    default:  // a flooded clay pit
+        sky_and_ground(im, rgb(14, 20, 7));
+        art_fill_rect(im, 16, 40, 68, 30, rgb(20, 10, 5));
+        art_fill_rect(im, 22, 46, 56, 20, water);
+        break;
+    }
+    art_frame_rect(im, 0, 0, im.width, im.height, rgb(6, 4, 2));
+}
+
+// Raised button faces in the four states: normal, hovered, pressed, disabled.
+void button_face(ArtImage& im, int state) {
+    const uint16_t face = state == 1 ? rgb(26, 22, 14) : state == 3 ? rgb(16, 16, 16) : rgb(22, 18, 11);
+    const uint16_t light = rgb(30, 28, 22), dark = rgb(9, 7, 4);
+    art_clear(im, face);
+    const uint16_t top = state == 2 ? dark : light, bottom = state == 2 ? light : dark;
+    art_fill_rect(im, 0, 0, im.width, 2, top);
+    art_fill_rect(im, 0, 0, 2, im.height, top);
+    art_fill_rect(im, 0, im.height - 2, im.width, 2, bottom);
+    art_fill_rect(im, im.width - 2, 0, 2, im.height, bottom);
+}
+
+void message_buttons(ArtImage& im) {
+    // The close button's pictures (4..7) are the empire window's art.
+    const int button = im.index / 4, state = im.index % 4;
+    if (button > 0) return;
+    button_face(im, state);
+    const uint16_t ink = state == 3 ? rgb(10, 10, 10) : button == 1 ? rgb(22, 3, 2) : rgb(3, 6, 20);
+    const int d = state == 2 ? 1 : 0;
+    if (button == 1) {  // close: a cross
+        line(im, 7 + d, 7 + d, 16 + d, 16 + d, 3, ink);
+        line(im, 16 + d, 7 + d, 7 + d, 16 + d, 3, ink);
+        return;
+    }
+    // help: a question mark
+    line(im, 8 + d, 7 + d, 14 + d, 5 + d, 2, ink);
+    line(im, 14 + d, 5 + d, 16 + d, 9 + d, 2, ink);
+    line(im, 16 + d, 9 + d, 12 + d, 13 + d, 2, ink);
+    line(im, 12 + d, 13 + d, 12 + d, 15 + d, 2, ink);
+    art_fill_rect(im, 11 + d, 18 + d, 3, 3, ink);
+}
+
+// Group 90: the back arrow (8..11) and the message list's icons (14..17).
+void arrows_and_icons(ArtImage& im) {
+    if (im.index >= 8 && im.index <= 11) {
+        const int state = im.index - 8, d = state == 2 ? 1 : 0;
+        button_face(im, state);
+        const uint16_t ink = state == 3 ? rgb(10, 10, 10) : rgb(3, 14, 4);
+        for (int x = 0; x < 8; x++) art_fill_rect(im, 7 + x + d, 10 - x / 2 + d, 1, x + 1, ink);
+        art_fill_rect(im, 15 + d, 8 + d, 10, 4, ink);
+        return;
+    }
+    if (im.index < 14 || im.index > 17) return;
+    // 14/16 unread, 15/17 read; 16/17 name a place. A folded letter, with a pin for a place.
+    const int read = (im.index - 14) % 2, place = im.index >= 16;
+    art_clear(im, ART_CLEAR);
+    const uint16_t paper = read ? rgb(20, 18, 14) : rgb(31, 29, 22);
+    art_fill_rect(im, 0, 2, 16, 11, paper);
+    art_frame_rect(im, 0, 2, 16, 11, rgb(8, 6, 4));
+    line(im, 1, 3, 8, 8, 1, rgb(8, 6, 4));
+    line(im, 14, 3, 8, 8, 1, rgb(8, 6, 4));
+    if (place) disc(im, 20, 6, 3, rgb(26, 4, 3));
+}
+
+// The editor's portrait: a Roman architect in a toga before a plan.
+void portrait(ArtImage& im) {
+    art_clear(im, rgb(14, 10, 6));
+    disc(im, im.width / 2, 18, 9, rgb(27, 20, 14));
+    art_fill_rect(im, im.width / 2 - 9, 8, 18, 4, rgb(8, 5, 3));
+    peak(im, im.width / 2, 26, im.height - 1, 18, rgb(30, 30, 28));
+    line(im, im.width / 2 - 14, 34, im.width / 2 + 8, im.height - 6, 3, rgb(22, 4, 4));
+    art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
+}
+
+}  // namespace
+
+void art_messages(ArtImage& image) {
+    if (image.group == IMAGE_GROUP_MESSAGE_PICTURES) picture(image);
+    else if (image.group == IMAGE_GROUP_MESSAGE_ORNAMENTS) message_buttons(image);
+    else if (image.group == IMAGE_GROUP_ARROWS) arrows_and_icons(image);
+    else if (image.group == IMAGE_GROUP_PORTRAITS && image.index == 0) portrait(image);
+}
