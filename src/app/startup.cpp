@@ -18,7 +18,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "ui/city_message.h"
+#include "city/city_message.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "scenario/editor/scenario_panel.h"
@@ -77,7 +77,7 @@ int app_start() {
         city_message_popup_flag = 1;
         city_message_post(type, 0, 0);
     };
-    trade_no_dock_countdown = &savegame_held.city_message_counts[10];
+    trade_no_dock_countdown = &city_message_counts[10];
     editor_mode = 0;
     editor_panel_page = 0;
     editor_scenario_page_draw = editor_scenario_panel_draw;
