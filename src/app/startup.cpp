@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/scenario_reset.h"
+#include "app/scenario_start.h"
 #include "graphics/gfx_load.h"
 #include "map/brush.h"
 #include "map/grid.h"
@@ -23,6 +24,7 @@
 #include "ui/editor_panel.h"
 #include "scenario/editor/scenario_panel.h"
 #include "ui/message_list.h"
+#include "ui/message_window.h"
 #include "ui/sidepanel.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
@@ -86,6 +88,7 @@ int app_start() {
     editor_tool = 0;
     map_list_selected = 0;
     city_message_ui_install();
+    msgwin_player_name = scenario_player_name;
     scenario_reset_ui();
     sidepanel_set_layout();
     ui_window_id = WINDOW_VIDEO_LOGO;

@@ -14,7 +14,7 @@
 #include "map/terrain_images.h"
 #include "map/terrain_roads.h"
 #include "scenario/scenario_settings.h"
-#include "shell/frame.h"
+#include "shell/game_mode.h"
 #include "shell/random.h"
 #include "shell/sound.h"
 

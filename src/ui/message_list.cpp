@@ -12,7 +12,7 @@
 #include "map/grid.h"
 #include "shell/display.h"
 #include "shell/file.h"
-#include "shell/frame.h"
+#include "shell/frame_clock.h"
 #include "shell/mouse.h"
 #include "shell/sound.h"
 #include "shell/video.h"

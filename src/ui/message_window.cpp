@@ -8,7 +8,6 @@
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
-#include "scenario/scenario_start.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "shell/video.h"
@@ -35,6 +34,7 @@ int32_t msgwin_msg_month;
 int32_t msgwin_msg_param1;
 int32_t msgwin_msg_param2;
 int32_t msgwin_advisor_link;
+const char* msgwin_player_name = "";
 
 namespace {
 
@@ -127,7 +127,7 @@ int32_t draw_date_line(int32_t x, int32_t y, int32_t year_gap, Font font) {
 void draw_addressee(int32_t x, int32_t y, Font font) {
     text_advance = 0;
     text_draw_string(TEXT_GROUP_MESSAGE_LIST, 5, x, y, font, 0);
-    text_draw(scenario_player_name, x + text_advance, y, font, 0);
+    text_draw(msgwin_player_name, x + text_advance, y, font, 0);
 }
 
 // The date line and the kind's own header; returns the body's top offset.

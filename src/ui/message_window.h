@@ -43,6 +43,8 @@ extern int32_t msgwin_msg_month;
 extern int32_t msgwin_msg_param1;
 extern int32_t msgwin_msg_param2;
 extern int32_t msgwin_advisor_link;  // 0..7
+// The governor's name the letters are addressed to (set at start-up).
+extern const char* msgwin_player_name;
 
 // The record shown, or record 0 for a number outside the file.
 const MessageTextEntry& msgwin_entry(int32_t message);
