@@ -1,0 +1,108 @@
+// A user reads the editor's help through the whole program: the Help menu
+// opens the contents, a link leads to a topic, Back returns to the contents,
+// the close button returns to the map, and the About item shows the about page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "replay.h"
+#include "test_dir.h"
+#include "ui/menu_bar.h"
+#include "ui/message_window.h"
+#include "ui/rich_text.h"
+#include "ui/window.h"
+
+namespace {
+
+// The dummy desktop is 1024 x 768, the back buffer 800 x 600 with its dialog
+// origin at (80, 60); the script speaks in client pixels.
+constexpr double CLIENT_SCALE = 1024.0 / 800.0;
+constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
+constexpr int HELP_ENTRY = 2;
+constexpr int HELP_CONTENTS_Y = 44, HELP_ABOUT_Y = 64;  // first and second item band
+
+struct Script {
+    std::string text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n";
+    void line(const std::string& l) { text += l + "\n"; }
+    void click(int x, int y, int settle = 3) {
+        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
+             std::to_string(std::lround(y * CLIENT_SCALE)));
+        line("frames 2");
+        line("press left");
+        line("frames 1");
+        line("release left");
+        line("frames " + std::to_string(settle));
+    }
+    void help_item(int item_y) {
+        click(editor_menu_bar[HELP_ENTRY].x_left + 10, 10);
+        click(editor_menu_bar[HELP_ENTRY].x_left + 30, item_y);
+    }
+};
+
+// The editor as it comes up, then left: the menu bar has placed its entries.
+void enter_editor() { ASSERT_EQ(replay_run_text(Script().text.c_str()), 0); }
+
+int back_x(int record) { return ORIGIN_X + msgwin_entry(record).x + 16 + 15; }
+int back_y(int record) { return ORIGIN_Y + msgwin_entry(record).y + 16 * msgwin_entry(record).height - 36 + 10; }
+int close_x(int record) { return ORIGIN_X + msgwin_entry(record).x + 16 * msgwin_entry(record).width - 38 + 12; }
+
+TEST(HelpReplay, ContentsLinkBackCloseAndAbout) {
+    TestDir dir;
+    test_copy_kit();
+    enter_editor();
+    ASSERT_GT(editor_menu_bar[HELP_ENTRY].x_left, 0);
+
+    // First look: where the contents put their links.
+    Script look;
+    look.help_item(HELP_CONTENTS_Y);
+    look.line("shot contents.bmp");
+    ASSERT_EQ(replay_run_text(look.text.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    EXPECT_EQ(msgwin_message, MESSAGE_RECORD_HELP_CONTENTS);
+    ASSERT_GE(msgwin_link_count, 10);  // one per topic and the about page
+    const MsgwinLink second = msgwin_links[1];
+    const int target = second.target;
+    EXPECT_EQ(target, 2);  // "Painting the land"
+    test_keep_shot("contents.bmp");
+
+    Script s;
+    s.help_item(HELP_CONTENTS_Y);
+    s.click((second.left + second.right) / 2, second.top + 6);
+    s.line("shot topic.bmp");
+    s.click(back_x(target), back_y(target));
+    s.line("shot back.bmp");
+    s.click(close_x(MESSAGE_RECORD_HELP_CONTENTS), back_y(MESSAGE_RECORD_HELP_CONTENTS));
+    s.line("step 1");
+    s.help_item(HELP_ABOUT_Y);
+    s.line("shot about.bmp");
+    int steps = 0, closed_to = -1;
+    static int* steps_seen;
+    static int* window_seen;
+    steps_seen = &steps;
+    window_seen = &closed_to;
+    replay_step_hook = [](int32_t) {
+        ++*steps_seen;
+        *window_seen = ui_window_id;
+    };
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(closed_to, WINDOW_CITY);  // the close button returned to the map
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    EXPECT_EQ(msgwin_message, MESSAGE_RECORD_ABOUT);
+    EXPECT_EQ(msgwin_history_length, 0);  // opening from the menu starts a new history
+    for (const char* shot : {"topic.bmp", "back.bmp", "about.bmp"}) test_keep_shot(shot);
+
+    // The topic differs from the contents; Back shows the contents as they were.
+    const std::string contents = test_read_file("contents.bmp"), topic = test_read_file("topic.bmp"),
+                      back = test_read_file("back.bmp"), about = test_read_file("about.bmp");
+    ASSERT_EQ(contents.size(), 54u + 800u * 600u * 3u);
+    EXPECT_NE(topic, contents);
+    EXPECT_EQ(back, contents);
+    EXPECT_NE(about, contents);
+}
+
+}  // namespace
