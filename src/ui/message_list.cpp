@@ -237,8 +237,8 @@ void city_message_list_mouse() {
     hovered_row = hovered;
     button_hover_text = hovered;
     if (button_text_mouse(x1, y1 + 4, row_buttons, MESSAGE_LIST_ROWS)) return;
-    if (city_message_list_drag()) return;
-    if (mouse_right_released) city_message_list_close_click();
+    // A right release here is the end of a row's delete click: the list stays.
+    city_message_list_drag();
 }
 
 int city_message_list_drag() {
