@@ -9,6 +9,7 @@
 #include "city/map_events.h"
 #include "city/natives.h"
 #include "city/sim_tick.h"
+#include "city/victory.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure_start.h"
@@ -215,7 +216,7 @@ void scenario_start_from_map(const char* name) {
     int32_t r = rand_a_bits7;
     events_setup(r);
     SavegameHeld& e = savegame_held;
-    e.scenario_end_year = s.start_year + (s.time_limit_enabled ? s.time_limit_years
+    scenario_end_year = s.start_year + (s.time_limit_enabled ? s.time_limit_years
                                          : s.survival_enabled ? s.survival_years
                                                               : 1000000);
 

@@ -23,7 +23,6 @@ struct SavegameHeld {
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
     int32_t coverage[15];
-    int32_t scenario_end_year;
     int32_t burning_ruins;
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];

@@ -7,6 +7,7 @@
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
+#include "city/victory.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
@@ -131,23 +132,23 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(figure_name_counters[18]),  // 102
     raw(figure_name_counters[19]),  // 103
     raw(figure_name_counters[20]),  // 104
-    raw(savegame_held.coverage[0]),  // 105
-    raw(savegame_held.coverage[1]),  // 106
-    raw(savegame_held.coverage[2]),  // 107
-    raw(savegame_held.coverage[3]),  // 108
-    raw(savegame_held.coverage[4]),  // 109
-    raw(savegame_held.coverage[5]),  // 110
-    raw(savegame_held.coverage[6]),  // 111
-    raw(savegame_held.coverage[7]),  // 112
-    raw(savegame_held.coverage[8]),  // 113
-    raw(savegame_held.coverage[9]),  // 114
-    raw(savegame_held.coverage[10]),  // 115
-    raw(savegame_held.coverage[11]),  // 116
-    raw(savegame_held.coverage[12]),  // 117
-    raw(savegame_held.coverage[13]),  // 118
+    raw(coverage_theatre),  // 105
+    raw(coverage_amphitheatre),  // 106
+    raw(coverage_colosseum),  // 107
+    raw(coverage_hospital),  // 108
+    raw(coverage_hippodrome),  // 109
+    raw(coverage_religion[0]),  // 110
+    raw(coverage_religion[1]),  // 111
+    raw(coverage_religion[2]),  // 112
+    raw(coverage_religion[3]),  // 113
+    raw(coverage_religion[4]),  // 114
+    raw(coverage_oracle),  // 115
+    raw(coverage_school),  // 116
+    raw(coverage_library),  // 117
+    raw(coverage_academy),  // 118
     raw(savegame_held.coverage[14]),  // 119
     raw(scenario_settings),  // 120
-    raw(savegame_held.scenario_end_year),  // 121
+    raw(scenario_end_year),  // 121
     raw(earthquake_year),  // 122
     raw(earthquake_month),  // 123
     raw(earthquake_state),  // 124

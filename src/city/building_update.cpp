@@ -8,3 +8,5 @@ void building_update_road_access() {}
 void building_update_water_supply() {}
 void building_update_wells() {}
 void industry_grow_wheat() {}
+void industry_farm_blight(int32_t) {}
+void industry_farm_bless() {}

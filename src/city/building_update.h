@@ -10,3 +10,6 @@ void building_update_road_access();
 void building_update_water_supply();
 void building_update_wells();
 void industry_grow_wheat();
+// The farm god's curse (major: 48 weeks of blight, else 4) and blessing.
+void industry_farm_blight(int32_t major);
+void industry_farm_bless();

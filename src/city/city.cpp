@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "city/gods.h"
+#include "city/labour.h"
 #include "shell/log.h"
 
 CityRecord city_records[CITY_RECORD_COUNT];
@@ -49,6 +50,7 @@ void city_records_reset() {
     // existed that index is still 0, so the player city is made current first.
     city_current = CITY_PLAYER;
     god_reset();
+    labour_reset();
 }
 
 void city_count_clear() { city_count = 0; }

@@ -8,6 +8,19 @@
 extern int32_t building_count_industry[16];
 extern int32_t building_count_industry_working[16];
 
+// Coverage percentages 0..100 of the services (saved with the game; the
+// ratings, the gods and the advisors read them).
+extern int32_t coverage_theatre;
+extern int32_t coverage_amphitheatre;
+extern int32_t coverage_colosseum;
+extern int32_t coverage_hippodrome;
+extern int32_t coverage_religion[5];  // by God
+extern int32_t coverage_oracle;
+extern int32_t coverage_school;
+extern int32_t coverage_library;
+extern int32_t coverage_academy;
+extern int32_t coverage_hospital;
+
 void network_update_roads();
 void building_count_update();
 void city_update_coverage();

@@ -8,3 +8,5 @@ void house_update_sentiment() {}
 void population_year_start() {}
 void population_history_record() {}
 void population_remove(int32_t, int32_t) {}
+void house_sentiment_add(int32_t) {}
+void house_sentiment_cap(int32_t) {}

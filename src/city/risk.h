@@ -7,3 +7,6 @@ void risk_update_burning_ruins();
 void risk_update_fire_and_collapse();
 void risk_update_crime();
 void risk_new_fire_direction();
+// The commerce god's curse (major: the fullest store burns) and blessing.
+void storage_god_curse(int32_t major);
+void storage_god_blessing();

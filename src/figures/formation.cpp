@@ -10,3 +10,4 @@ void formation_make_herd(int32_t, int32_t, int32_t) {}
 void formation_update_all(int32_t) {}
 void formation_update_morale() {}
 int formation_legion_away(int32_t) { return 0; }  // stub: replaced when its module is built
+int formation_legion_strongest_disband() { return 0; }  // stub: replaced when its module is built

@@ -17,3 +17,5 @@ void formation_update_all(int32_t flag);
 void formation_update_morale();
 // 1 while the legion is away at a distant battle (its standard is not drawn).
 int formation_legion_away(int32_t id);
+// The war god's great curse: the strongest legion is disbanded; 1 done, 0 no legion.
+int formation_legion_strongest_disband();

@@ -3,3 +3,4 @@
 // stub: replaced when its module is built
 void invasion_setup() {}
 void invasion_monthly() {}
+int invasion_spawn_curse() { return 0; }

@@ -3,3 +3,5 @@
 
 void invasion_setup();
 void invasion_monthly();
+// The war god's uprising: 1 when one was spawned.
+int invasion_spawn_curse();

@@ -9,6 +9,7 @@
 #include "city/city.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
+#include "city/victory.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
@@ -117,7 +118,7 @@ TEST(MapNew, PlayStartPutsAnUnsetEntryOnTheEastEdge) {
     EXPECT_EQ(earthquake_interval, 6);
     EXPECT_GE(earthquake_max_steps, 250);
     EXPECT_LE(earthquake_max_steps, 377);
-    EXPECT_EQ(savegame_held.scenario_end_year, -500 + 1000000);
+    EXPECT_EQ(scenario_end_year, -500 + 1000000);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(59, 30)], ROUTE_CITIZEN_CLEAR);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(60, 30)], ROUTE_BLOCKED);
 }
