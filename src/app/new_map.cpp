@@ -215,7 +215,6 @@ void scenario_start_from_map(const char* name) {
     // One random value for every event date; the generators are not stepped between them.
     int32_t r = rand_a_bits7;
     events_setup(r);
-    SavegameHeld& e = savegame_held;
     scenario_end_year = s.start_year + (s.time_limit_enabled ? s.time_limit_years
                                          : s.survival_enabled ? s.survival_years
                                                               : 1000000);
