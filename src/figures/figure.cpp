@@ -89,10 +89,10 @@ void figure_unhook_home(const FigureRecord& f, int32_t id) {
     switch (f.type) {
         case FIGURE_LABOUR_SEEKER:
         case FIGURE_MARKET_BUYER:
-            home->figure_id2 = 0;
+            if (home->figure_id2 == id) home->figure_id2 = 0;
             break;
         case FIGURE_BALLISTA:
-            home->figure_id4 = 0;
+            if (home->figure_id4 == id) home->figure_id4 = 0;
             break;
         case FIGURE_DOCKER:
             for (int16_t& docker : home->dock_docker_ids) {
@@ -100,7 +100,9 @@ void figure_unhook_home(const FigureRecord& f, int32_t id) {
             }
             break;
         default:
-            home->figure_id = 0;
+            // Only the walker the home names: clearing the field for a walker
+            // it has already replaced would let it send one more.
+            if (home->figure_id == id) home->figure_id = 0;
             break;
     }
 }

@@ -1,5 +1,8 @@
 #include "figures/figure_action.h"
 
+#include "figures/action_prefect.h"
+#include "figures/action_service.h"
+#include "figures/action_walker.h"
 #include "figures/map_flag.h"
 #include "figures/river_drifter.h"
 
@@ -10,6 +13,23 @@ void figure_action_none() {}
 constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     std::array<FigureAction, FIGURE_TYPE_COUNT> t{};
     for (auto& a : t) a = figure_action_none;
+    t[FIGURE_LABOUR_SEEKER] = figure_action_labour_seeker;
+    t[FIGURE_EXPLOSION] = figure_action_explosion;
+    t[FIGURE_TAX_COLLECTOR] = figure_action_tax_collector;
+    t[FIGURE_ENGINEER] = figure_action_engineer;
+    t[FIGURE_PREFECT] = figure_action_prefect;
+    t[FIGURE_MARKET_TRADER] = figure_action_market_trader;
+    t[FIGURE_PRIEST] = figure_action_priest;
+    t[FIGURE_SCHOOL_CHILD] = figure_action_school_child;
+    t[FIGURE_TEACHER] = figure_action_teacher;
+    t[FIGURE_LIBRARIAN] = figure_action_librarian;
+    t[FIGURE_BARBER] = figure_action_barber;
+    t[FIGURE_BATHHOUSE_WORKER] = figure_action_bathhouse_worker;
+    t[FIGURE_DOCTOR] = figure_action_doctor;
+    t[FIGURE_SURGEON] = figure_action_surgeon;
+    t[FIGURE_TYPE_35] = figure_action_type_35;
+    t[FIGURE_PATRICIAN] = figure_action_patrician;
+    t[FIGURE_MISSIONARY] = figure_action_missionary;
     t[FIGURE_MAP_FLAG] = figure_action_map_flag;
     t[FIGURE_RIVER_DRIFTER] = figure_action_river_drifter;
     t[FIGURE_FISHING_MARKER] = figure_action_fishing_marker;

@@ -1,5 +1,7 @@
 #include "figures/formation.h"
 
+int32_t figure_enemy_count;
+
 // stub: replaced when its module is built
 void formation_clear_all() {}
 void formation_invasion_tables_clear() {}
@@ -11,3 +13,5 @@ void formation_update_all(int32_t) {}
 void formation_update_morale() {}
 int formation_legion_away(int32_t) { return 0; }  // stub: replaced when its module is built
 int formation_legion_strongest_disband() { return 0; }  // stub: replaced when its module is built
+FormationFacing formation_facing(int32_t) { return {}; }  // stub: replaced when its module is built
+void formation_member_killed(int32_t) {}  // stub: replaced when its module is built

@@ -19,3 +19,13 @@ void formation_update_morale();
 int formation_legion_away(int32_t id);
 // The war god's great curse: the strongest legion is disbanded; 1 done, 0 no legion.
 int formation_legion_strongest_disband();
+// What melee reads of a fighter's formation: its member type, layout, whether
+// every member stands in place and the way it faces; zeros for none.
+struct FormationFacing {
+    int32_t figure_type, layout, all_in_place, direction;
+};
+FormationFacing formation_facing(int32_t id);
+// A member died in melee: members recounted and morale lowered.
+void formation_member_killed(int32_t id);
+// Live invaders counted by the formation pass; prefects look for them.
+extern int32_t figure_enemy_count;

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "city/building.h"
+#include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"
 #include "figures/route.h"
+#include "figures/service_effect.h"
 #include "map/direction.h"
 #include "map/grid.h"
 #include "map/route_flood.h"
@@ -151,6 +153,7 @@ void figure_move_on_route(int32_t id, int32_t steps) {
             figure_advance_subtile(id);
             continue;
         }
+        figure_serve_tile(id);
         f->progress_on_tile = TILE_UNITS;
         if (f->route_id <= 0) figure_find_route(id);
         f->direction = static_cast<int8_t>(next_route_direction(id, *f));
@@ -178,6 +181,7 @@ void figure_advance_tile(int32_t id) {
         f->raised_ticks = 18;
         f->target_height = static_cast<uint8_t>(bridge_height(map_bridge[next]));
     }
+    figure_engage_tile(id, map_figure_ids[next]);
     f->previous_x = old_x;
     f->previous_y = old_y;
 }

@@ -1,5 +1,6 @@
 // Missiles and explosion debris: the line-of-flight test on the scratch
 // record, launching a missile, and the debris of a destroyed building.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -75,11 +76,14 @@ void figure_spawn_explosion(int32_t x, int32_t y, int32_t size) {
         if (!f) continue;
         f->exact_x = static_cast<int16_t>(f->exact_x + u);
         f->exact_y = static_cast<int16_t>(f->exact_y + u);
-        int32_t dx = f->x + d.dx, dy = f->y + d.dy;
+        // Debris near the map's north-west edge land on its first row or
+        // column instead of flying off the map.
+        int32_t dx = std::max(f->x + d.dx, 0), dy = std::max(f->y + d.dy, 0);
         f->destination_x = static_cast<uint8_t>(dx);
         f->destination_y = static_cast<uint8_t>(dy);
         figure_line_setup(*f, f->exact_x, f->exact_y, u + dx * TILE_UNITS, u + dy * TILE_UNITS, 0);
         f->speed_multiplier = d.speed;
+        f->progress_on_tile = 0;  // counts the debris' ticks
     }
     sound_effect_play(SOUND_EFFECT_EXPLOD1);
 }

@@ -5,6 +5,7 @@
 #include "city/building.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
+#include "figures/service_effect.h"
 #include "map/direction.h"
 #include "map/grid.h"
 #include "map/terrain.h"
@@ -78,10 +79,12 @@ int straighten(int32_t offset, int exits, int32_t came_from) {
     return 2;
 }
 
-// The direction at a tile of the walk; 0 when the walk is over.
-int choose_direction(FigureRecord& f) {
+// The direction at a tile of the walk, after the tile was served; 0 when
+// the walk is over or was ended on the tile.
+int choose_direction(int32_t id, FigureRecord& f) {
     int32_t came_from = map_wrap(f.previous_direction + 4, 8);
     f.roam_branch_counter++;
+    if (figure_serve_tile(id)) return 0;
     int exits = map_road_exits(f.grid_offset);
     exits = straighten(f.grid_offset, exits, came_from);
     if (exits == 0) {
@@ -166,7 +169,7 @@ void figure_roam_move(int32_t id, int32_t steps) {
             continue;
         }
         f->progress_on_tile = TILE_UNITS;
-        if (!choose_direction(*f)) return;
+        if (!choose_direction(id, *f)) return;
         f->route_step++;
         f->previous_direction = f->direction;
         f->progress_on_tile = 0;

@@ -37,9 +37,9 @@ TEST(FigureTick, NoLiveFigureLeavesTheCountersAtZero) {
 
 TEST(FigureTick, MarkedFiguresAreDeletedOnTheirTurnAndLeaveTheirTile) {
     empty_world();
-    int32_t a = figure_create(CITY_PLAYER, FIGURE_PREFECT, 5, 5, 0);
-    int32_t b = figure_create(CITY_PLAYER, FIGURE_ENGINEER, 5, 5, 0);
-    int32_t c = figure_create(CITY_PLAYER, FIGURE_PRIEST, 6, 5, 0);
+    int32_t a = figure_create(CITY_PLAYER, FIGURE_TYPE_73, 5, 5, 0);
+    int32_t b = figure_create(CITY_PLAYER, FIGURE_TYPE_74, 5, 5, 0);
+    int32_t c = figure_create(CITY_PLAYER, FIGURE_TYPE_75, 6, 5, 0);
     ASSERT_TRUE(a && b && c);
     figure_tile_link(a);
     figure_tile_link(b);
