@@ -6,6 +6,7 @@
 #include "city/city.h"
 #include "city/sim_tick.h"
 #include "scenario/model.h"
+#include "shell/calc.h"
 #include "shell/game_mode.h"
 
 namespace {
@@ -28,10 +29,6 @@ int32_t monthly_tax(int32_t base) { return static_cast<int32_t>(int64_t(base / 2
 
 int32_t monthly_wages(const CityRecord& c) {
     return static_cast<int32_t>(int64_t(c.workers_employed) * c.wages / 10 / 12);
-}
-
-int32_t percent_of(int32_t part, int32_t whole) {
-    return whole > 0 ? static_cast<int32_t>(int64_t(part) * 100 / whole) : 0;
 }
 
 // The emperor's tribute from a city with money in the treasury.
@@ -96,10 +93,10 @@ void finance_collect_taxes() {
 
     int32_t all_plebs = c.plebs_registered + c.plebs_unregistered;
     int32_t all_patricians = c.patricians_registered + c.patricians_unregistered;
-    c.tax_registered_plebs_percentage = percent_of(c.plebs_registered, all_plebs);
-    c.tax_registered_patricians_percentage = percent_of(c.patricians_registered, all_patricians);
+    c.tax_registered_plebs_percentage = calc_percentage(c.plebs_registered, all_plebs);
+    c.tax_registered_patricians_percentage = calc_percentage(c.patricians_registered, all_patricians);
     c.tax_registered_percentage =
-        percent_of(c.plebs_registered + c.patricians_registered, all_plebs + all_patricians);
+        calc_percentage(c.plebs_registered + c.patricians_registered, all_plebs + all_patricians);
 }
 
 void finance_pay_wages() {

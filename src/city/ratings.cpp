@@ -8,18 +8,12 @@
 #include "city/sim_tick.h"
 #include "scenario/model.h"
 #include "scenario/scenario_settings.h"
+#include "shell/calc.h"
 #include "shell/settings.h"
 
 namespace {
 
 int32_t clamp_rating(int32_t v) { return std::clamp(v, 0, 100); }
-
-int32_t percent_of(int32_t part, int32_t whole) {
-    return whole > 0 ? static_cast<int32_t>(int64_t(part) * 100 / whole) : 0;
-}
-
-// p percent of a goal, as the milestones test it.
-int32_t calc_percent_of(int32_t p, int32_t goal) { return static_cast<int32_t>(int64_t(goal) * p / 100); }
 
 int32_t religion_average() {
     int32_t sum = 0;
@@ -54,9 +48,9 @@ ProsperityChange prosperity_change(const CityRecord& c) {
     p.wage_average = c.wage_level_sum_last_year / 12;
     if (c.wages_rome + 1 < p.wage_average) p.change++;
     else if (p.wage_average < c.wages_rome) p.change--;
-    p.low_percentage = percent_of(c.population_level_3_or_less, c.population);
+    p.low_percentage = calc_percentage(c.population_level_3_or_less, c.population);
     if (p.low_percentage > 30) p.change--;
-    if (percent_of(c.population_level_12_or_more, c.population) > 10) p.change++;
+    if (calc_percentage(c.population_level_12_or_more, c.population) > 10) p.change++;
     if (c.in_debt_at_year_end) p.change--;
     if (c.hippodrome_shows > 0) p.change++;
     return p;
@@ -69,15 +63,6 @@ int32_t salary_excess(const CityRecord& c) {
     return c.player_rank == 0 ? d : d + 1;
 }
 
-int32_t goal_rating(const CityRecord& c, int32_t goal) {
-    switch (goal) {
-        case RATING_GOAL_CULTURE: return c.rating_culture;
-        case RATING_GOAL_PROSPERITY: return c.rating_prosperity;
-        case RATING_GOAL_PEACE: return c.rating_peace;
-        default: return c.rating_favour;
-    }
-}
-
 // The milestone step of a year end: +5 when every enabled goal reached p
 // percent of its target, -2 when any fell short.
 int32_t favour_milestone(CityRecord& c) {
@@ -88,8 +73,8 @@ int32_t favour_milestone(CityRecord& c) {
         int32_t p = milestone_percent[i];
         int met = 1;
         for (int32_t g = 0; g < 4; g++)
-            if (s.rating_goal_enabled[g] && goal_rating(c, g) < calc_percent_of(p, s.rating_goal[g])) met = 0;
-        if (s.population_goal_enabled && c.population < calc_percent_of(p, s.population_goal)) met = 0;
+            if (s.rating_goal_enabled[g] && rating_of_goal(c, g) < calc_percent_of(s.rating_goal[g], p)) met = 0;
+        if (s.population_goal_enabled && c.population < calc_percent_of(s.population_goal, p)) met = 0;
         if (met) return 5;
         c.favour_milestone_failed = 2;
         return -2;
@@ -101,6 +86,15 @@ int32_t favour_milestone(CityRecord& c) {
 constexpr int32_t gift_favour[5][3] = {{3, 5, 10}, {1, 3, 5}, {0, 1, 3}, {0, 0, 1}, {0, 0, 0}};
 
 }  // namespace
+
+int32_t rating_of_goal(const CityRecord& c, int32_t goal) {
+    switch (goal) {
+        case RATING_GOAL_CULTURE: return c.rating_culture;
+        case RATING_GOAL_PROSPERITY: return c.rating_prosperity;
+        case RATING_GOAL_PEACE: return c.rating_peace;
+        default: return c.rating_favour;
+    }
+}
 
 int32_t rating_culture_points(int32_t service, int32_t coverage) {
     if (service < 0 || service > CULTURE_ACADEMY) return 0;

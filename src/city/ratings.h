@@ -12,6 +12,10 @@ enum RatingGoal : int32_t {
     RATING_GOAL_FAVOUR = 3,
 };
 
+struct CityRecord;
+// The rating a scenario goal is measured by.
+int32_t rating_of_goal(const CityRecord& c, int32_t goal);
+
 // The culture points of each service, by coverage percentage.
 enum CultureService : int32_t {
     CULTURE_THEATRE = 0,

@@ -5,6 +5,7 @@
 #include "city/city.h"
 #include "city/city_message.h"
 #include "city/finance.h"
+#include "city/ratings.h"
 #include "city/sim_tick.h"
 #include "map/construction.h"
 #include "map/undo.h"
@@ -30,15 +31,6 @@ void show(int32_t scene) {
 
 void leave(int32_t exit) {
     if (victory_exit_hook) victory_exit_hook(exit);
-}
-
-int32_t rating_of_goal(const CityRecord& c, int32_t goal) {
-    switch (goal) {
-        case 0: return c.rating_culture;
-        case 1: return c.rating_prosperity;
-        case 2: return c.rating_peace;
-        default: return c.rating_favour;
-    }
 }
 
 int8_t judge(const CityRecord& c) {

@@ -1,0 +1,339 @@
+// Health and outbreaks, the gods' moods, blessings and curses, and festivals.
+#include <gtest/gtest.h>
+
+#include "city/building.h"
+#include "city/city_message.h"
+#include "city/coverage.h"
+#include "city/festival.h"
+#include "city/gods.h"
+#include "city/health.h"
+#include "city/sim_tick.h"
+#include "city/tutorial.h"
+#include "play_fixture.h"
+#include "shell/random.h"
+#include "shell/settings.h"
+
+namespace {
+
+// The type of the message posted last, 0 when none was.
+int32_t last_message() { return city_message_last >= 0 ? city_messages[city_message_last].type : 0; }
+
+struct HealthTest : PlayTest {
+    // One house of 100 people in a city of 1000.
+    static void one_house(int32_t level, int clinic, int hungry) {
+        int32_t id = house(level, 100);
+        building_records[id].house_clinic = static_cast<uint8_t>(clinic ? 10 : 0);
+        building_records[id].house_hunger_months = static_cast<uint8_t>(hungry ? 2 : 0);
+        city().population = 1000;
+    }
+};
+
+TEST_F(HealthTest, ASmallCityOrAnEarlyMissionKeepsHealth50) {
+    CityRecord& c = city();
+    one_house(3, 0, 1);
+    c.population = 150;
+    c.health = 80;
+    health_update_monthly();
+    EXPECT_EQ(c.health, 50);
+    EXPECT_EQ(c.health_target, 50);
+    c.population = 1000;
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    scenario_rank = 1;
+    c.health = 80;
+    health_update_monthly();
+    EXPECT_EQ(c.health, 50);
+    scenario_rank = 0;
+}
+
+TEST_F(HealthTest, TheTargetIsTheShareOfHealthyPeopleAndHealthMovesTwoTowardIt) {
+    struct Case {
+        int32_t level;
+        int clinic, hungry;
+        int32_t target;
+    };
+    const Case cases[] = {
+        {3, 1, 0, 100}, {3, 1, 1, 25}, {3, 0, 0, 25}, {3, 0, 1, 0}, {1, 0, 1, 25}, {1, 1, 1, 100},
+    };
+    for (const Case& k : cases) {
+        start();
+        one_house(k.level, k.clinic, k.hungry);
+        city().health = 60;
+        health_update_monthly();
+        EXPECT_EQ(city().health_target, k.target) << k.level << k.clinic << k.hungry;
+        EXPECT_EQ(city().health, k.target > 60 ? 62 : 58);
+    }
+    struct Move {
+        int32_t health, after;
+    };
+    const Move moves[] = {{99, 100}, {100, 100}, {60, 62}};
+    for (const Move& m : moves) {
+        city().health = m.health;
+        health_update_monthly();
+        EXPECT_EQ(city().health, m.after) << m.health;
+    }
+}
+
+TEST_F(HealthTest, PeopleButNoHousesLeaveTheTargetWhereItWas) {
+    CityRecord& c = city();
+    c.population = 300;
+    c.health_target = 70;
+    c.health = 60;
+    health_update_monthly();
+    EXPECT_EQ(c.health_target, 70);
+    EXPECT_EQ(c.health, 62);
+}
+
+TEST_F(HealthTest, OutbreaksBelow40) {
+    struct Case {
+        const char* what;
+        int32_t random, forced, hospital_workers;
+        int32_t health_after, message, tutorial;
+    };
+    // Health 37 falls to 35: chance 5 of 64. Sick: 100 x (7 + (random & 3)) / 100.
+    const Case cases[] = {
+        {"roll 5 strikes", 5, 0, 0, 45, MESSAGE_OUTBREAK_NO_CARE, 1},
+        {"roll 6 spares", 6, 0, 0, 35, 0, 0},
+        {"a god's curse always strikes", 63, 1, 0, 45, MESSAGE_OUTBREAK_NO_CARE, 1},
+        {"hospitals care for some", 4, 0, 3, 45, MESSAGE_OUTBREAK, 1},
+        {"hospitals care for all", 4, 0, 7, 45, MESSAGE_OUTBREAK_CONTAINED, 0},
+    };
+    for (const Case& k : cases) {
+        start();
+        one_house(3, 0, 1);
+        CityRecord& c = city();
+        c.health = 37;
+        c.forced_outbreak = k.forced;
+        c.hospital_workers = k.hospital_workers;
+        tutorial_outbreak_done = 0;
+        rand_a_bits7 = k.random;
+        health_update_monthly();
+        EXPECT_EQ(c.health, k.health_after) << k.what;
+        EXPECT_EQ(last_message(), k.message) << k.what;
+        EXPECT_EQ(tutorial_outbreak_done, k.tutorial) << k.what;
+        EXPECT_EQ(c.forced_outbreak, 0) << k.what;
+    }
+}
+
+struct GodsTest : PlayTest {
+    static void temples(int32_t god, int32_t count) {
+        for (int32_t i = 0; i < count; i++) place(BUILDING_SMALL_TEMPLE_FARM + god, 2 + 3 * i, 2 + 3 * god);
+    }
+    static void coverage(int32_t value) {
+        for (int32_t& v : coverage_religion) v = value;
+    }
+};
+
+TEST_F(GodsTest, TargetMoodsFromCoverageFestivalsTemplesAndPopulation) {
+    struct Case {
+        const char* what;
+        int32_t population, coverage, months;
+        int32_t temples[5];
+        int32_t target[5];
+    };
+    const Case cases[] = {
+        {"coverage and a recent festival", 1000, 40, 0, {}, {52, 52, 52, 52, 52}},
+        {"five months without", 1000, 40, 5, {}, {47, 47, 47, 47, 47}},
+        {"long without, counted up to 40", 1000, 40, 50, {}, {12, 12, 12, 12, 12}},
+        {"the most served is content", 1000, 40, 0, {2, 1, 1, 1, 1}, {100, 52, 52, 52, 52}},
+        {"most and least served", 1000, 40, 0, {2, 0, 1, 1, 1}, {100, 27, 52, 52, 52}},
+        {"the most served below 50 gains 50", 1000, 20, 0, {2, 0, 1, 1, 1}, {82, 7, 32, 32, 32}},
+        {"a tie for most: nobody", 1000, 20, 0, {2, 2, 1, 1, 1}, {32, 32, 32, 32, 32}},
+        {"a small town is forgiven", 50, 0, 40, {}, {50, 50, 50, 50, 50}},
+        {"a town of 450", 450, 0, 40, {}, {10, 10, 10, 10, 10}},
+        {"never above 100", 1000, 100, 0, {}, {100, 100, 100, 100, 100}},
+    };
+    for (const Case& k : cases) {
+        start();
+        CityRecord& c = city();
+        c.population = k.population;
+        coverage(k.coverage);
+        for (int g = 0; g < GOD_COUNT; g++) {
+            c.god_months_since_festival[g] = k.months;
+            temples(g, k.temples[g]);
+        }
+        god_update(0);
+        for (int g = 0; g < GOD_COUNT; g++) EXPECT_EQ(c.god_target_mood[g], k.target[g]) << k.what << " god " << g;
+        EXPECT_EQ(c.god_mood[0], 50) << k.what;  // flag 0 leaves the moods
+    }
+}
+
+TEST_F(GodsTest, MoodsMoveOneAWeekAndWrathGrowsWithTheChosenGodsDiscontent) {
+    struct Case {
+        int32_t mood, coverage, wrath, mood_after, wrath_after;
+    };
+    const Case cases[] = {
+        {60, 48, 10, 60, 0}, {45, 33, 10, 45, 10}, {30, 18, 10, 30, 11}, {15, 3, 10, 15, 12},
+        {5, 0, 10, 6, 15},   {5, 0, 48, 6, 50},
+    };
+    week = 3;  // not the month's first week: no blessing or curse
+    CityRecord& c = city();
+    c.population = 1000;
+    for (const Case& k : cases) {
+        coverage(k.coverage);
+        c.god_mood[GOD_WAR] = static_cast<int8_t>(k.mood);
+        c.god_wrath[GOD_WAR] = static_cast<int8_t>(k.wrath);
+        rand_a_bits7 = GOD_WAR;
+        god_update(1);
+        EXPECT_EQ(c.god_mood[GOD_WAR], k.mood_after) << k.mood;
+        EXPECT_EQ(c.god_wrath[GOD_WAR], k.wrath_after) << k.mood;
+        EXPECT_EQ(c.god_months_since_festival[GOD_WAR], 0);
+    }
+    // In the first mission of a campaign no mood falls below 50.
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    scenario_rank = 0;
+    coverage(0);
+    c.god_mood[GOD_FARM] = 50;
+    god_update(1);
+    EXPECT_EQ(c.god_mood[GOD_FARM], 50);
+}
+
+TEST_F(GodsTest, AnAngryGodStrikesOnlyMoreThanThreeMonthsAfterItsFestival) {
+    CityRecord& c = city();
+    c.population = 1000;
+    coverage(18);  // target 30
+    week = 0;
+    c.god_mood[GOD_FARM] = 30;
+    c.god_wrath[GOD_FARM] = 20;
+    c.god_months_since_festival[GOD_FARM] = 2;
+    rand_a_bits7 = GOD_FARM;
+    god_update(1);  // three months now: not yet
+    EXPECT_EQ(c.god_small_curse_done[GOD_FARM], 0);
+    EXPECT_EQ(c.god_wrath[GOD_FARM], 21);
+    god_update(1);
+    EXPECT_EQ(c.god_small_curse_done[GOD_FARM], 1);
+    EXPECT_EQ(c.god_wrath[GOD_FARM], 0);
+    EXPECT_EQ(c.god_mood[GOD_FARM], 40);  // down to 28 toward a target lowered by the months, then 12 more
+    EXPECT_EQ(last_message(), MESSAGE_SMALL_CURSE_GOD0);
+}
+
+TEST_F(GodsTest, BlessingsComeOnceAtFullMood) {
+    CityRecord& c = city();
+    c.population = 1000;
+    coverage(100);  // target 100 however long since the festival
+    week = 0;
+    c.god_mood[GOD_SHIP] = 100;
+    rand_a_bits7 = GOD_SHIP;
+    god_update(1);
+    EXPECT_EQ(c.ship_blessing_active, 1);
+    EXPECT_EQ(c.god_blessing_done[GOD_SHIP], 1);
+    EXPECT_EQ(last_message(), MESSAGE_BLESSING_GOD1);
+    c.ship_blessing_active = 0;
+    god_update(1);
+    EXPECT_EQ(c.ship_blessing_active, 0);
+    rand_a_bits7 = GOD_WAR;
+    c.god_mood[GOD_WAR] = 100;
+    god_update(1);
+    EXPECT_EQ(c.enemy_kills_pending, 10);
+}
+
+TEST_F(GodsTest, TheGreatCurseOfLoveAndItsMercyInEarlyCampaigns) {
+    CityRecord& c = city();
+    c.population = 1000;
+    coverage(0);
+    week = 0;
+    auto enrage = [&c] {
+        c.god_mood[GOD_LOVE] = 5;
+        c.god_wrath[GOD_LOVE] = 50;
+        c.god_small_curse_done[GOD_LOVE] = 1;
+        c.god_months_since_festival[GOD_LOVE] = 10;
+        rand_a_bits7 = GOD_LOVE;
+    };
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    scenario_rank = 3;
+    enrage();
+    god_update(1);
+    EXPECT_EQ(c.god_small_curse_done[GOD_LOVE], 0);
+    EXPECT_EQ(c.god_wrath[GOD_LOVE], 50);
+
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    enrage();
+    c.health = 80;
+    god_update(1);
+    EXPECT_EQ(c.god_wrath[GOD_LOVE], 0);
+    EXPECT_EQ(c.god_mood[GOD_LOVE], 34);  // 4 after the week's step, then 30 more
+    EXPECT_EQ(c.health, 30);
+    EXPECT_EQ(c.forced_outbreak, 1);
+    EXPECT_EQ(last_message(), MESSAGE_CURSE_GOD4);
+    scenario_rank = 0;
+}
+
+TEST_F(GodsTest, TheAngriestGodAndTheUnhappyMessage) {
+    struct Case {
+        int32_t wrath[5], mood[5], found;
+    };
+    const Case cases[] = {
+        {{0, 5, 9, 9, 0}, {50, 50, 50, 50, 50}, 3},
+        {{0, 0, 0, 0, 0}, {50, 39, 20, 20, 45}, 3},
+        {{0, 0, 0, 0, 0}, {50, 40, 41, 50, 45}, 0},
+    };
+    CityRecord& c = city();
+    for (const Case& k : cases) {
+        for (int g = 0; g < GOD_COUNT; g++) {
+            c.god_wrath[g] = static_cast<int8_t>(k.wrath[g]);
+            c.god_mood[g] = static_cast<int8_t>(k.mood[g]);
+        }
+        EXPECT_EQ(god_find_angriest(), k.found != 0);
+        EXPECT_EQ(c.god_angriest, k.found);
+    }
+    c.population = 1000;
+    coverage(0);
+    week = 0;
+    rand_a_bits7 = 6;  // the roll picks no god; the angriest has no wrath to strike with
+    for (int g = 0; g < GOD_COUNT; g++) {
+        c.god_wrath[g] = 0;
+        c.god_mood[g] = 45;
+    }
+    c.god_mood[GOD_COMMERCE] = 26;
+    god_update(1);
+    EXPECT_EQ(last_message(), MESSAGE_GODS_UNHAPPY);
+    EXPECT_EQ(c.god_message_cooldown, 20);
+    god_update(1);
+    EXPECT_EQ(c.god_message_cooldown, 19);
+}
+
+using FestivalTest = PlayTest;
+
+TEST_F(FestivalTest, APlannedFestivalIsHeldWhenItsMonthsRunOut) {
+    CityRecord& c = city();
+    auto plan = [&c](int32_t size, int32_t god) {
+        c.festival_planned_size = size;
+        c.festival_months_to_go = 2;
+        c.festival_god = god;
+        c.god_months_since_festival[god] = 9;
+        c.months_since_festival = 9;
+    };
+    plan(2, GOD_WAR);
+    festival_update_monthly();
+    EXPECT_EQ(c.festival_months_to_go, 1);
+    EXPECT_EQ(c.god_months_since_festival[GOD_WAR], 9);
+    festival_update_monthly();
+    EXPECT_EQ(c.festival_planned_size, 0);
+    EXPECT_EQ(c.festival_months_to_go, 0);
+    EXPECT_EQ(c.months_since_festival, 1);
+    EXPECT_EQ(c.god_months_since_festival[GOD_WAR], 0);
+    EXPECT_EQ(c.festival_bonus_cooldown, 12);
+    EXPECT_EQ(c.festival_small_bonus_cooldown, 0);
+    EXPECT_EQ(last_message(), MESSAGE_FESTIVAL_SIZE2);
+
+    // A second festival soon after gives only the small bonus, a third none.
+    plan(3, GOD_LOVE);
+    festival_update_monthly();
+    festival_update_monthly();
+    EXPECT_EQ(c.festival_bonus_cooldown, 10);
+    EXPECT_EQ(c.festival_small_bonus_cooldown, 12);
+    EXPECT_EQ(last_message(), MESSAGE_FESTIVAL_SIZE3);
+    plan(1, GOD_FARM);
+    festival_update_monthly();
+    festival_update_monthly();
+    EXPECT_EQ(c.festival_bonus_cooldown, 8);
+    EXPECT_EQ(c.festival_small_bonus_cooldown, 10);
+    EXPECT_EQ(c.god_months_since_festival[GOD_FARM], 0);
+    // A god out of range from a damaged saved game touches nothing.
+    plan(1, GOD_FARM);
+    c.festival_god = 9;
+    festival_update_monthly();
+    festival_update_monthly();
+    EXPECT_EQ(c.god_months_since_festival[GOD_FARM], 9);
+}
+
+}  // namespace
