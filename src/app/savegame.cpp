@@ -10,7 +10,7 @@
 #include "city/building_update.h"
 #include "city/city.h"
 #include "city/citysound.h"
-#include "city/coverage.h"
+#include "city/road_network.h"
 #include "city/storage.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"

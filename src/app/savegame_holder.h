@@ -18,31 +18,24 @@ struct SavegameHeld {
     int32_t formation_legion_count;
     uint8_t city_record_tail[2];
     uint8_t governor_name_block[64];  // second half: the governor's name used in messages
-    // Rows 40..72: venue, school, health and temple counts, then the oracle.
-    int32_t building_counts_a[33];
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
-    int32_t coverage[15];
     int32_t burning_ruins;
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];
-    uint8_t city_sound_channels[8960];
     int16_t burning_ruin_list[500];
     int16_t well_list[500];
     int16_t scratch_building_list[2000];
-    int32_t building_counts_b[4];     // military academy, barracks, each with its working count
     int32_t figure_enemy_count;
     int32_t formation_enemy_soldier_count;
     int32_t formation_legions_with_soldiers;
     int32_t formation_legion_strength;
     int32_t army_pass_counter;
-    int32_t building_counts_c[14];    // the four pits, market, reservoir, fountain (with working)
     int32_t sentry_request_weeks;
     int32_t unused_word_194;
     int32_t barb;
     int32_t routings;
     int32_t unused_word_197;
-    int32_t building_counts_d[10];    // temples working
     uint8_t army[9][SAVEGAME_ARMY_SLOTS];  // lead formation, lead x, y, layout, destination x, y,
                                            // target building, formation counter, ignore legions
     int32_t entry_sign_x, entry_sign_y, exit_sign_x, exit_sign_y;

@@ -2,8 +2,10 @@
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
 #include "city/building.h"
+#include "city/building_count.h"
 #include "city/coverage.h"
 #include "city/city.h"
+#include "city/citysound.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
@@ -67,39 +69,39 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(rand_state_b),  // 37
     raw(map_geometry.camera_x),  // 38
     raw(map_geometry.camera_y),  // 39
-    raw(savegame_held.building_counts_a[0]),  // 40
-    raw(savegame_held.building_counts_a[1]),  // 41
-    raw(savegame_held.building_counts_a[2]),  // 42
-    raw(savegame_held.building_counts_a[3]),  // 43
-    raw(savegame_held.building_counts_a[4]),  // 44
-    raw(savegame_held.building_counts_a[5]),  // 45
-    raw(savegame_held.building_counts_a[6]),  // 46
-    raw(savegame_held.building_counts_a[7]),  // 47
-    raw(savegame_held.building_counts_a[8]),  // 48
-    raw(savegame_held.building_counts_a[9]),  // 49
-    raw(savegame_held.building_counts_a[10]),  // 50
-    raw(savegame_held.building_counts_a[11]),  // 51
-    raw(savegame_held.building_counts_a[12]),  // 52
-    raw(savegame_held.building_counts_a[13]),  // 53
-    raw(savegame_held.building_counts_a[14]),  // 54
-    raw(savegame_held.building_counts_a[15]),  // 55
-    raw(savegame_held.building_counts_a[16]),  // 56
-    raw(savegame_held.building_counts_a[17]),  // 57
-    raw(savegame_held.building_counts_a[18]),  // 58
-    raw(savegame_held.building_counts_a[19]),  // 59
-    raw(savegame_held.building_counts_a[20]),  // 60
-    raw(savegame_held.building_counts_a[21]),  // 61
-    raw(savegame_held.building_counts_a[22]),  // 62
-    raw(savegame_held.building_counts_a[23]),  // 63
-    raw(savegame_held.building_counts_a[24]),  // 64
-    raw(savegame_held.building_counts_a[25]),  // 65
-    raw(savegame_held.building_counts_a[26]),  // 66
-    raw(savegame_held.building_counts_a[27]),  // 67
-    raw(savegame_held.building_counts_a[28]),  // 68
-    raw(savegame_held.building_counts_a[29]),  // 69
-    raw(savegame_held.building_counts_a[30]),  // 70
-    raw(savegame_held.building_counts_a[31]),  // 71
-    raw(savegame_held.building_counts_a[32]),  // 72
+    raw(building_count_theatre),  // 40
+    raw(building_count_theatre_working),  // 41
+    raw(building_count_amphitheatre),  // 42
+    raw(building_count_amphitheatre_working),  // 43
+    raw(building_count_colosseum),  // 44
+    raw(building_count_colosseum_working),  // 45
+    raw(building_count_hippodrome),  // 46
+    raw(building_count_hippodrome_working),  // 47
+    raw(building_count_school),  // 48
+    raw(building_count_school_working),  // 49
+    raw(building_count_library),  // 50
+    raw(building_count_library_working),  // 51
+    raw(building_count_academy),  // 52
+    raw(building_count_academy_working),  // 53
+    raw(building_count_barber),  // 54
+    raw(building_count_barber_working),  // 55
+    raw(building_count_baths),  // 56
+    raw(building_count_baths_working),  // 57
+    raw(building_count_clinic),  // 58
+    raw(building_count_clinic_working),  // 59
+    raw(building_count_hospital),  // 60
+    raw(building_count_hospital_working),  // 61
+    raw(building_count_small_temple_farm),  // 62
+    raw(building_count_small_temple_ship),  // 63
+    raw(building_count_small_temple_commerce),  // 64
+    raw(building_count_small_temple_war),  // 65
+    raw(building_count_small_temple_love),  // 66
+    raw(building_count_large_temple_farm),  // 67
+    raw(building_count_large_temple_ship),  // 68
+    raw(building_count_large_temple_commerce),  // 69
+    raw(building_count_large_temple_war),  // 70
+    raw(building_count_large_temple_love),  // 71
+    raw(building_count_oracle),  // 72
     raw(savegame_held.population_graph_layout),  // 73
     raw(savegame_held.word_after_governor_name),  // 74
     raw(dated_message_year),  // 75
@@ -146,7 +148,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(coverage_school),  // 116
     raw(coverage_library),  // 117
     raw(coverage_academy),  // 118
-    raw(savegame_held.coverage[14]),  // 119
+    raw(coverage_hospital),  // 119
     raw(scenario_settings),  // 120
     raw(scenario_end_year),  // 121
     raw(earthquake_year),  // 122
@@ -173,7 +175,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(settings_block.rank),  // 143
     chunk(savegame_held.invasion_warnings),  // 144
     raw(settings_block.game_type),  // 145
-    raw(savegame_held.city_sound_channels),  // 146
+    raw(city_sound_channels),  // 146
     raw(last_building),  // 147
     raw(trade_traders),  // 148
     raw(trade_trader_cursor),  // 149
@@ -188,30 +190,30 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(tutorial_population_goal_done),  // 158
     raw(tutorial_population_450_done),  // 159
     raw(tutorial_pottery_done),  // 160
-    raw(savegame_held.building_counts_b[0]),  // 161
-    raw(savegame_held.building_counts_b[1]),  // 162
-    raw(savegame_held.building_counts_b[2]),  // 163
-    raw(savegame_held.building_counts_b[3]),  // 164
+    raw(building_count_military_academy),  // 161
+    raw(building_count_military_academy_working),  // 162
+    raw(building_count_barracks),  // 163
+    raw(building_count_barracks_working),  // 164
     raw(savegame_held.figure_enemy_count),  // 165
     raw(savegame_held.formation_enemy_soldier_count),  // 166
     raw(savegame_held.formation_legions_with_soldiers),  // 167
     raw(savegame_held.formation_legion_strength),  // 168
     raw(savegame_held.army_pass_counter),  // 169
     raw(storage_settings),  // 170
-    raw(savegame_held.building_counts_c[0]),  // 171
-    raw(savegame_held.building_counts_c[1]),  // 172
-    raw(savegame_held.building_counts_c[2]),  // 173
-    raw(savegame_held.building_counts_c[3]),  // 174
-    raw(savegame_held.building_counts_c[4]),  // 175
-    raw(savegame_held.building_counts_c[5]),  // 176
-    raw(savegame_held.building_counts_c[6]),  // 177
-    raw(savegame_held.building_counts_c[7]),  // 178
-    raw(savegame_held.building_counts_c[8]),  // 179
-    raw(savegame_held.building_counts_c[9]),  // 180
-    raw(savegame_held.building_counts_c[10]),  // 181
-    raw(savegame_held.building_counts_c[11]),  // 182
-    raw(savegame_held.building_counts_c[12]),  // 183
-    raw(savegame_held.building_counts_c[13]),  // 184
+    raw(building_count_actor_pit),  // 171
+    raw(building_count_actor_pit_working),  // 172
+    raw(building_count_gladiator_pit),  // 173
+    raw(building_count_gladiator_pit_working),  // 174
+    raw(building_count_lion_pit),  // 175
+    raw(building_count_lion_pit_working),  // 176
+    raw(building_count_chariot_pit),  // 177
+    raw(building_count_chariot_pit_working),  // 178
+    raw(building_count_market),  // 179
+    raw(building_count_market_working),  // 180
+    raw(building_count_reservoir),  // 181
+    raw(building_count_reservoir_with_water),  // 182
+    raw(building_count_fountain),  // 183
+    raw(building_count_fountain_with_water),  // 184
     raw(tutorial_pottery_year),  // 185
     raw(revolt_year),  // 186
     raw(revolt_month),  // 187
@@ -225,16 +227,16 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.barb),  // 195
     raw(savegame_held.routings),  // 196
     raw(savegame_held.unused_word_197),  // 197
-    raw(savegame_held.building_counts_d[0]),  // 198
-    raw(savegame_held.building_counts_d[1]),  // 199
-    raw(savegame_held.building_counts_d[2]),  // 200
-    raw(savegame_held.building_counts_d[3]),  // 201
-    raw(savegame_held.building_counts_d[4]),  // 202
-    raw(savegame_held.building_counts_d[5]),  // 203
-    raw(savegame_held.building_counts_d[6]),  // 204
-    raw(savegame_held.building_counts_d[7]),  // 205
-    raw(savegame_held.building_counts_d[8]),  // 206
-    raw(savegame_held.building_counts_d[9]),  // 207
+    raw(building_count_small_temple_farm_working),  // 198
+    raw(building_count_small_temple_ship_working),  // 199
+    raw(building_count_small_temple_commerce_working),  // 200
+    raw(building_count_small_temple_war_working),  // 201
+    raw(building_count_small_temple_love_working),  // 202
+    raw(building_count_large_temple_farm_working),  // 203
+    raw(building_count_large_temple_ship_working),  // 204
+    raw(building_count_large_temple_commerce_working),  // 205
+    raw(building_count_large_temple_war_working),  // 206
+    raw(building_count_large_temple_love_working),  // 207
     raw(savegame_held.army[0]),  // 208
     raw(savegame_held.army[1]),  // 209
     raw(savegame_held.army[2]),  // 210

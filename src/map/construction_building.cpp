@@ -4,6 +4,7 @@
 
 #include "app/savegame_holder.h"
 #include "city/building.h"
+#include "city/building_count.h"
 #include "city/city.h"
 #include "city/storage.h"
 #include "figures/formation.h"
@@ -260,7 +261,7 @@ void write_footprint(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t 
 }  // namespace
 
 int32_t build_legion_count() { return savegame_held.formation_legion_count; }
-int32_t build_barracks_count() { return savegame_held.building_counts_b[2]; }
+int32_t build_barracks_count() { return building_count_barracks; }
 
 int build_place_building(int32_t city, int32_t orientation, int32_t x, int32_t y, int32_t tool) {
     int32_t size = building_type_row(tool).size;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "city/city.h"
-#include "city/coverage.h"
+#include "city/building_count.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"

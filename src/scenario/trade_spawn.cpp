@@ -2,7 +2,7 @@
 // donkeys) or a ship when its delay has run out and it has a free slot for
 // the level of its trade; at most one trader leaves in a week.
 #include "city/city.h"
-#include "city/coverage.h"
+#include "city/building_count.h"
 #include "figures/figure.h"
 #include "map/grid.h"
 #include "scenario/scenario_settings.h"

@@ -3,6 +3,7 @@
 #include "app/frame.h"
 #include "app/savegame_holder.h"
 #include "city/building.h"
+#include "city/building_count.h"
 #include "city/city.h"
 #include "city/storage.h"
 #include "map/construction.h"
@@ -21,7 +22,7 @@ void construction_scene(int32_t width, int32_t height) {
     city_records_reset();
     city_current_record().treasury = 10000;
     savegame_held.formation_legion_count = 0;
-    savegame_held.building_counts_b[2] = 0;
+    building_count_barracks = 0;
     editor_mode = 0;
     build_tool = 0;
     build_rule_meadow = build_rule_rock = build_rule_trees = build_rule_water = build_rule_wall = 0;

@@ -6,7 +6,7 @@
 
 #include "city/building.h"
 #include "city/city.h"
-#include "city/coverage.h"
+#include "city/building_count.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "figures/figure.h"
