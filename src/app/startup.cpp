@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/scenario_reset.h"
+#include "city/city_notify.h"
 #include "app/scenario_start.h"
 #include "graphics/gfx_load.h"
 #include "map/brush.h"
@@ -20,6 +21,7 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "city/city_message.h"
+#include "ui/buildmenu.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "scenario/editor/scenario_panel.h"
@@ -80,6 +82,11 @@ int app_start() {
         city_message_post(type, 0, 0);
     };
     trade_no_dock_countdown = &city_message_counts[10];
+    city_notify_hooks.build_menu_changed = [] {
+        buildmenu_compute_enables();
+        buildmenu_buttons_update();
+        if (ui_window_id == WINDOW_CITY) sidepanel_draw();
+    };
     editor_mode = 0;
     editor_panel_page = 0;
     editor_scenario_page_draw = editor_scenario_panel_draw;

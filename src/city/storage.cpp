@@ -7,6 +7,7 @@
 #include "city/city.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
+#include "scenario/model.h"
 #include "scenario/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/calc.h"
@@ -16,6 +17,7 @@ constexpr int ALLOWED_ENTRY_MEAT_PICTURES = 37;
 }  // namespace
 
 StorageSettings storage_settings[STORAGE_CAPACITY];
+int32_t storage_understaffed_seen;
 
 void storage_clear_all() { std::memset(storage_settings, 0, sizeof storage_settings); }
 
@@ -33,6 +35,15 @@ int32_t storage_settings_alloc() {
 
 void storage_settings_release(int32_t id) {
     if (id > 0 && id < STORAGE_CAPACITY) storage_settings[id].in_use = 0;
+}
+
+const StorageSettings& storage_settings_of(const BuildingRecord& b) {
+    return storage_settings[b.storage_id < STORAGE_CAPACITY ? b.storage_id : 0];
+}
+
+int32_t building_staffing_percent(const BuildingRecord& b) {
+    int32_t laborers = building_model_row(b.type).laborers;
+    return laborers > 0 ? calc_percentage(b.num_workers, laborers) : 0;
 }
 
 int32_t building_distance_estimate(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t a, int32_t b) {
@@ -71,9 +82,3 @@ void warehouse_store_import(int32_t city, int32_t space, int32_t resource) {
     warehouse_space_set_image(space);
 }
 
-// stub: replaced when its module is built
-void granaries_list_spare() {}
-void storage_update_warehouses() {}
-void granaries_update_stocks() {}
-void storage_update_workshops() {}
-void city_consume_food() {}

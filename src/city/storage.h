@@ -36,6 +36,17 @@ void storage_settings_release(int32_t id);
 
 inline constexpr int WAREHOUSE_SPACES = 8;
 inline constexpr int WAREHOUSE_SPACE_LOADS = 4;
+inline constexpr int STORAGE_LOAD_UNITS = 100;
+
+struct BuildingRecord;
+
+// The settings of a store; the all-accepting record 0 for an id out of range.
+const StorageSettings& storage_settings_of(const BuildingRecord& b);
+// num_workers x 100 / the laborers of its model row, 0 when that row has none.
+int32_t building_staffing_percent(const BuildingRecord& b);
+// Stores passed over by the searches for staffing below 100: the cart pusher
+// clears it before a search and reads it after.
+extern int32_t storage_understaffed_seen;
 
 // The larger axis distance between two tiles plus the difference of two
 // distances from the map entry (that term 0 when a is -1): how every store

@@ -1,0 +1,79 @@
+#include "play_scene.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/new_map.h"
+#include "app/scenario_start.h"
+#include "city/building.h"
+#include "city/city.h"
+#include "city/city_message.h"
+#include "city/city_notify.h"
+#include "city/sim_tick.h"
+#include "map/construction.h"
+#include "map/construction_hooks.h"
+#include "map/grid.h"
+#include "map/undo.h"
+#include "scenario/mapfile.h"
+#include "scenario/model.h"
+#include "shell/game_mode.h"
+
+std::vector<PlayNotice> play_notices;
+
+namespace {
+BuildingModel saved_building_model[MODEL_BUILDING_ROWS];
+HouseModel saved_house_model[MODEL_HOUSE_ROWS];
+}  // namespace
+
+PlayScene::PlayScene() {
+    std::copy(std::begin(building_model), std::end(building_model), saved_building_model);
+    std::copy(std::begin(house_model), std::end(house_model), saved_house_model);
+    test_copy_kit();
+    editor_mode = 1;
+    map_new(1);
+    mapfile_save("plain.map");
+    editor_mode = 0;
+    scenario_init("plain", 0);
+    city_records[CITY_PLAYER].active = 1;
+    city_current_record().treasury = 100000;
+    for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) {
+        building_model[t].cost = 1;
+        building_model[t].laborers = 10;
+    }
+    construction_hooks = {};
+    play_notices.clear();
+    city_notify_hooks = {};
+    city_message_popup_hook = nullptr;
+    city_message_posted_hook = [](int32_t entry, int) {
+        const CityMessage& m = city_messages[entry];
+        play_notices.push_back({m.type, m.param1, m.param2, city_message_popup_flag, city_message_sound_on});
+    };
+}
+
+PlayScene::~PlayScene() {
+    city_notify_hooks = {};
+    city_message_posted_hook = nullptr;
+    construction_hooks = {};
+    std::copy(std::begin(saved_building_model), std::end(saved_building_model), building_model);
+    std::copy(std::begin(saved_house_model), std::end(saved_house_model), house_model);
+}
+
+int32_t play_place(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (x2 < 0) x2 = x1;
+    if (y2 < 0) y2 = y1;
+    build_tool = tool;
+    build_tool_rules(tool);
+    undo_snapshot();
+    building_in_progress = 1;
+    build_estimate_cost(x1, y1, x2, y2, tool);
+    building_in_progress = 0;
+    build_place(CITY_PLAYER, 0, x1, y1, x2, y2, tool);
+    build_tool = 0;
+    return map_building_ids[map_grid_offset(x1, y1)];
+}
+
+void play_settle_buildings() {
+    for (BuildingRecord& b : building_records)
+        if (b.state == BUILDING_STATE_CREATED) b.state = BUILDING_STATE_IN_USE;
+    building_update_highest_id();
+}

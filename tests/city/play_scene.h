@@ -1,0 +1,28 @@
+// A city started from a saved plain map in game mode, with known building
+// costs and labour, buildings placed through the construction tools, and the
+// city's messages recorded instead of shown.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "test_dir.h"
+
+struct PlayNotice {
+    int32_t type, param1, param2, popup, sound;
+};
+extern std::vector<PlayNotice> play_notices;
+
+struct PlayScene {
+    TestDir dir;
+    // A 60 x 60 map; entry and exit at (59, 30) unless the map sets them.
+    PlayScene();
+    ~PlayScene();
+    PlayScene(const PlayScene&) = delete;
+    PlayScene& operator=(const PlayScene&) = delete;
+};
+
+// Places one building (or a drag of roads, aqueducts, walls) with the
+// construction tool; the id of the building whose footprint starts at (x1, y1).
+int32_t play_place(int32_t tool, int32_t x1, int32_t y1, int32_t x2 = -1, int32_t y2 = -1);
+// Every building created this week counted as in use, as the tick-40 clean-up does.
+void play_settle_buildings();
