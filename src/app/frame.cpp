@@ -34,37 +34,55 @@ static int32_t elapsed_since(uint32_t now, uint32_t stamp) {
     return elapsed < 0 ? 10000 : elapsed;
 }
 
-int frame_ticks_due() {
-    uint32_t now = clock_ms();
+// The ms until the tick gate opens, or -1 while something holds it shut.
+static int32_t tick_wait_ms(uint32_t now) {
     int32_t elapsed = elapsed_since(now, frame_last_tick_ms);
     int32_t step = (100 - settings_game_speed) / 10;
-    if (step >= 10) return 0;
-    if (settings_game_paused == 1) return 0;
+    if (step >= 10) return -1;
+    if (settings_game_paused == 1) return -1;
     if (ui_window_id == WINDOW_18 || ui_window_id == WINDOW_35) {
-        if (tooltip_saved_window != WINDOW_CITY) return 0;
+        if (tooltip_saved_window != WINDOW_CITY) return -1;
     } else if (ui_window_id >= WINDOW_COUNT || window_pauses_sim[ui_window_id] == 1) {
-        return 0;
+        return -1;
     }
-    if (building_in_progress) return 0;
-    if (mouse_edge_scroll) return 0;
+    if (building_in_progress) return -1;
+    if (mouse_edge_scroll) return -1;
     if (step < 0) step = 0;
-    if (elapsed >= frame_tick_delays[static_cast<size_t>(step)] + 2) {
-        frame_last_tick_ms = now;
-        return 10000;
-    }
-    return 0;
+    int32_t wait = frame_tick_delays[static_cast<size_t>(step)] + 2 - elapsed;
+    return wait > 0 ? wait : 0;
+}
+
+int frame_ticks_due() {
+    uint32_t now = clock_ms();
+    if (tick_wait_ms(now) != 0) return 0;
+    frame_last_tick_ms = now;
+    return 10000;
+}
+
+static int32_t scroll_wait_ms(uint32_t now) {
+    int32_t step = (100 - settings_scroll_speed) / 10;
+    if (step >= 10) return -1;
+    int32_t wait = step * 12 + 2 - elapsed_since(now, frame_last_scroll_ms);
+    return wait > 0 ? wait : 0;
 }
 
 int frame_scroll_due() {
     uint32_t now = clock_ms();
-    int32_t elapsed = elapsed_since(now, frame_last_scroll_ms);
-    int32_t step = (100 - settings_scroll_speed) / 10;
-    if (step >= 10) return 0;
-    if (elapsed >= step * 12 + 2) {
-        frame_last_scroll_ms = now;
-        return 1;
-    }
-    return 0;
+    if (scroll_wait_ms(now) != 0) return 0;
+    frame_last_scroll_ms = now;
+    return 1;
+}
+
+int32_t frame_ms_until_due() {
+    uint32_t now = clock_ms();
+    int32_t wait = FRAME_PERIOD_MS - elapsed_since(now, frame_now_ms);
+    if (wait < 0) wait = 0;
+    int32_t tick_wait = tick_wait_ms(now);
+    if (tick_wait >= 0 && tick_wait < wait) wait = tick_wait;
+    // While the view scrolls, each frame the scroll gate opens moves it.
+    int32_t scroll = mouse_edge_scroll ? scroll_wait_ms(now) : -1;
+    if (scroll >= 0 && scroll < wait) wait = scroll;
+    return wait;
 }
 
 void sim_tick() {
@@ -86,10 +104,32 @@ static const WindowHandlers& handlers_of(uint8_t window) {
     return window < WINDOW_COUNT ? window_handlers[window] : none;
 }
 
+// A box window paints only itself: the full-screen window it lies over is
+// painted again whenever a box opens, closes or gives way to another box, so
+// nothing of a closed menu or box stays under it. The menus over the city
+// stand for the city: their lists are what must go.
+static uint8_t screen_drawn_window = 0xFF;
+static uint8_t screen_base_window = WINDOW_CITY;
+
+static void redraw_under_box(uint8_t window) {
+    if (window == screen_drawn_window) return;
+    screen_drawn_window = window;
+    if (ui_redraw == 0) ui_redraw = 1;
+    if (window < WINDOW_COUNT && window_is_box[window] == 0) {
+        bool menu = window == WINDOW_MENU_DROPDOWN || window == WINDOW_BUILD_MENU || window == WINDOW_OVERLAY_MENU;
+        screen_base_window = menu ? static_cast<uint8_t>(WINDOW_CITY) : window;
+        return;
+    }
+    const WindowHandlers& base = handlers_of(screen_base_window);
+    if (base.background) base.background();
+    if (base.foreground) base.foreground();
+}
+
 void screen_redraw(int force) {
     if (force == 1) ui_redraw = 1;
-    if (ui_redraw == 0) return;
     uint8_t window = tooltip_id != 0 ? tooltip_saved_window : ui_window_id;
+    redraw_under_box(window);
+    if (ui_redraw == 0) return;
     if (auto draw = handlers_of(window).background) draw();
     ui_redraw = 0;
 }

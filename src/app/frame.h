@@ -13,6 +13,8 @@
 extern const std::array<int32_t, 10> frame_tick_delays;
 // 1 = no simulation tick while that window is current.
 extern const std::array<int32_t, 70> window_pauses_sim;
+// 1 = the window draws a box over the full-screen window it opened from.
+extern const std::array<uint8_t, 70> window_is_box;
 
 void frame_run();
 void sim_tick();
@@ -20,6 +22,12 @@ void sim_tick();
 int frame_ticks_due();
 // 1 when an edge-scroll step is due.
 int frame_scroll_due();
+// The shortest pause between two frames: the period of the fastest timed
+// animations, so frames beyond it would show nothing new.
+inline constexpr int32_t FRAME_PERIOD_MS = 20;
+// The ms until the next frame is due: the frame period since the last frame,
+// or sooner when a tick or a scroll step falls due first; 0 when due now.
+int32_t frame_ms_until_due();
 void screen_redraw(int force);
 void screen_draw_foreground();
 void screen_handle_input();

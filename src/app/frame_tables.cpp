@@ -13,3 +13,11 @@ const std::array<int32_t, 70> window_pauses_sim = [] {
     for (int id : {1, 2, 6, 8, 18, 29, 30, 35, 39}) t[static_cast<size_t>(id)] = 0;
     return t;
 }();
+
+// The option dialogs, the file dialogs, the popups, the resolution and save
+// questions and the opened-route notice.
+const std::array<uint8_t, 70> window_is_box = [] {
+    std::array<uint8_t, 70> t{};
+    for (int id : {10, 11, 12, 13, 14, 15, 16, 38, 62, 63, 69}) t[static_cast<size_t>(id)] = 1;
+    return t;
+}();

@@ -25,16 +25,25 @@ static void post_close_if_asked() {
     app_quit_request = 0;
 }
 
+// Between frames the loop sleeps until an event comes or the next frame is
+// due, so an idle window costs next to nothing. A script is the replay's
+// clock: each of its idle turns is a frame.
 int main_loop_run() {
     for (;;) {
         PlatEvent event;
-        if (events_poll(&event)) {
-            if (event.type == PLAT_EV_QUIT) return event.x;
-            window_proc(event);
-        } else if (app_paused == 0 && app_active == 1) {
-            frame_step();
-        } else {
+        int got = events_poll(&event);
+        if (!got && app_paused == 0 && app_active == 1) {
+            int32_t wait = events_scripted() ? 0 : frame_ms_until_due();
+            if (wait == 0) {
+                frame_step();
+            } else {
+                got = events_wait_timeout(&event, static_cast<uint32_t>(wait));
+            }
+        } else if (!got) {
             events_wait(&event);
+            got = 1;
+        }
+        if (got) {
             if (event.type == PLAT_EV_QUIT) return event.x;
             window_proc(event);
         }

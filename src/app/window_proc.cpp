@@ -34,7 +34,7 @@ int window_quit_question() {
     }
     int yes = platform_ask_yes_no(text_current, text_current_second);
     // The box took every release that happened while it was up.
-    mouse_buttons = 0;
+    mouse_forget_buttons();
     key_ctrl_down = 0;
     if (yes) {
         app_quit_request = 1;
@@ -209,6 +209,7 @@ void window_proc(const PlatEvent& e) {
     case PLAT_EV_MOUSE_MOVE: mouse_position(e); break;
     case PLAT_EV_BUTTON_DOWN:
         mouse_buttons |= e.button == 0 ? 1 : 2;
+        mouse_press_latch |= e.button == 0 ? 1 : 2;
         if (e.button == 0) mouse_left_clicked = 1;
         mouse_position(e);
         break;
@@ -224,7 +225,7 @@ void window_proc(const PlatEvent& e) {
             // Keys and buttons released in another window never reach this
             // one: forget them rather than keep them held.
             key_ctrl_down = 0;
-            mouse_buttons = 0;
+            mouse_forget_buttons();
         }
         if (app_paused == 1 && app_active == 1) {
             if (display_restore_surfaces()) {

@@ -198,6 +198,15 @@ void events_wait(PlatEvent* out) {
     }
 }
 
+int events_wait_timeout(PlatEvent* out, uint32_t ms) {
+    if (events_poll(out)) return 1;
+    if (scripted_source || !SDL_WasInit(SDL_INIT_EVENTS)) return 0;
+    if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(ms))) return 0;
+    return events_poll(out);
+}
+
+int events_scripted() { return scripted_source != nullptr; }
+
 void events_post(const PlatEvent* event) {
     if (posted_count == POSTED_SLOTS) {
         log_line("ERR:Event queue full, event dropped:", nullptr, event->type + 1);

@@ -39,6 +39,11 @@ int events_poll(PlatEvent* out);
 // Like events_poll, but sleeps until an event arrives (a scripted source is
 // asked again instead of sleeping).
 void events_wait(PlatEvent* out);
+// Like events_poll, but sleeps up to ms when none waits; 0 when none came. A
+// scripted source is asked once instead of sleeping.
+int events_wait_timeout(PlatEvent* out, uint32_t ms);
+// 1 while a scripted source replaces the window system's input.
+int events_scripted();
 // Posts an event to the program's own queue (16 slots; a full queue drops it
 // with a log line).
 void events_post(const PlatEvent* event);

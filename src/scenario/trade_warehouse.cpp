@@ -10,7 +10,6 @@
 
 int32_t trade_export_candidates[16];
 int32_t trade_import_candidates[16];
-int32_t (*trade_road_tile_beside)(int32_t x, int32_t y, int32_t size);
 
 namespace {
 
@@ -64,7 +63,7 @@ int32_t destination(int32_t id) {
         map_result_y = w->y;
         return id;
     }
-    return trade_road_tile_beside && trade_road_tile_beside(w->x, w->y, 3) ? id : 0;
+    return map_best_road_tile(w->x, w->y, 3) ? id : 0;
 }
 
 int32_t route_of(int32_t trade_city) {

@@ -9,11 +9,6 @@
 extern int32_t trade_export_candidates[16];
 extern int32_t trade_import_candidates[16];
 
-// The road tile beside a building's footprint that a trader walks to when the
-// warehouse's own tile has no road beside it: set by the map layer's owner at
-// start-up; null finds none. 1 with the tile in map_result_x, map_result_y.
-extern int32_t (*trade_road_tile_beside)(int32_t x, int32_t y, int32_t size);
-
 // Each returns the warehouse id (0 none) with its road tile in map_result_x,
 // map_result_y; x, y and entry_distance are the trader's.
 int32_t trade_caravan_find_warehouse(int32_t figure_id, int32_t x, int32_t y, int32_t trade_city,

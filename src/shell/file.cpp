@@ -256,6 +256,17 @@ int pattern_match(const char* p, const char* s) {
 }
 }  // namespace
 
+namespace {
+bool list_name_before(const char* a, const char* b) {
+    for (int i = 0; i < 34; i++) {
+        int ca = std::tolower((unsigned char)a[i]), cb = std::tolower((unsigned char)b[i]);
+        if (ca != cb) return ca < cb;
+        if (!a[i]) break;
+    }
+    return std::strncmp(a, b, 34) < 0;
+}
+}  // namespace
+
 void file_list(const char* pattern) {
     for (auto& entry : file_list_names) entry[0] = 0;
     file_list_count = 0;
@@ -270,11 +281,12 @@ void file_list(const char* pattern) {
         file_list_count++;
     }
     closedir(d);
-    // Only the first character orders the list; equal ones keep the listing order.
+    // Alphabetical without regard to case, as a user reads the names; names
+    // that differ only in case keep a fixed order by their bytes.
     for (int swapped = 1; swapped;) {
         swapped = 0;
         for (int i = 0; i + 1 < 100 && file_list_names[i + 1][0]; i++) {
-            if ((unsigned char)file_list_names[i + 1][0] < (unsigned char)file_list_names[i][0]) {
+            if (list_name_before(file_list_names[i + 1], file_list_names[i])) {
                 char tmp[34];
                 std::memcpy(tmp, file_list_names[i], 34);
                 std::memcpy(file_list_names[i], file_list_names[i + 1], 34);

@@ -10,6 +10,7 @@ int16_t mouse_client_x;
 int16_t mouse_client_y;
 uint8_t mouse_buttons;
 uint8_t mouse_left_clicked;
+uint8_t mouse_press_latch;
 int32_t mouse_screen_x;
 int32_t mouse_screen_y;
 int32_t mouse_x;
@@ -42,8 +43,12 @@ void mouse_update() {
 
     mouse_left_pressed = mouse_left_released = 0;
     mouse_right_pressed = mouse_right_released = 0;
-    mouse_right_down = (mouse_buttons >> 1) & 1;
-    mouse_left_down = mouse_buttons & 1;
+    uint8_t old_bits = static_cast<uint8_t>(old_left | (old_right << 1));
+    uint8_t tapped = static_cast<uint8_t>(mouse_press_latch & ~mouse_buttons & ~old_bits & 3);
+    uint8_t held = static_cast<uint8_t>(mouse_buttons | tapped);
+    mouse_press_latch = 0;
+    mouse_right_down = (held >> 1) & 1;
+    mouse_left_down = held & 1;
 
     if (mouse_x != old_x || mouse_y != old_y) mouse_movement = 1;
     if (mouse_left_down != old_left) {
@@ -59,6 +64,11 @@ void mouse_update() {
 }
 
 void mouse_clear_clicks() { mouse_left_clicked = 0; }
+
+void mouse_forget_buttons() {
+    mouse_buttons = 0;
+    mouse_press_latch = 0;
+}
 
 int mouse_in_rect(int32_t x, int32_t y, int32_t w, int32_t h) {
     return x <= mouse_x && mouse_x < x + w && y <= mouse_y && mouse_y < y + h;
@@ -100,7 +110,7 @@ void cpu_busy_loop(int32_t count) {
 
 void mouse_reset() {
     mouse_client_x = mouse_client_y = 0;
-    mouse_buttons = mouse_left_clicked = 0;
+    mouse_buttons = mouse_left_clicked = mouse_press_latch = 0;
     mouse_screen_x = mouse_screen_y = mouse_x = mouse_y = 0;
     mouse_left_down = mouse_right_down = 0;
     mouse_left_pressed = mouse_right_pressed = mouse_left_released = mouse_right_released = 0;

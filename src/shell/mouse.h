@@ -10,6 +10,8 @@ extern int16_t mouse_client_x;
 extern int16_t mouse_client_y;
 extern uint8_t mouse_buttons;  // bit 0 left down, bit 1 right down
 extern uint8_t mouse_left_clicked;
+// Bit 0 left, bit 1 right: a button went down since the last mouse_update.
+extern uint8_t mouse_press_latch;
 
 // Written by mouse_update.
 extern int32_t mouse_screen_x;
@@ -25,7 +27,12 @@ extern uint8_t mouse_right_released;
 extern int32_t mouse_movement;
 extern int32_t mouse_edge_scroll;
 
+// A press and its release between two updates show as a press in this frame
+// and a release in the next, so a tap counts as a click everywhere.
 void mouse_update();
+// Buttons held now are taken as released without an edge (focus lost, a
+// modal box took the releases).
+void mouse_forget_buttons();
 void mouse_clear_clicks();
 int mouse_in_rect(int32_t x, int32_t y, int32_t w, int32_t h);
 // Direction 0..7 of the screen (0 up, clockwise) or 8 for none.

@@ -472,10 +472,15 @@ TEST_F(WarehouseTest, CaravanGoesWhereItCanTradeAndNotAfterEightLoads) {
     figure_records[caravan].trip_loads_bought = 8;
     EXPECT_EQ(trade_caravan_find_warehouse(caravan, 10, 10, 1, 5), 0);
     EXPECT_EQ(trade_export_candidates[RESOURCE_WINE], 0);
-    // A warehouse beside no road of its own needs the road search, which finds none here.
+    // A warehouse beside no road of its own needs a road beside its 3 x 3
+    // area: none, then one by its far side, which the trader walks to.
     figure_records[caravan].trip_loads_bought = 0;
     building_records[main_id].has_road_access = 2;
     EXPECT_EQ(trade_caravan_find_warehouse(caravan, 10, 10, 1, 5), 0);
+    map_terrain[map_grid_offset(63, 61)] |= TERRAIN_ROAD;
+    EXPECT_EQ(trade_caravan_find_warehouse(caravan, 10, 10, 1, 5), main_id);
+    EXPECT_EQ(map_result_x, 63);
+    EXPECT_EQ(map_result_y, 61);
     (void)near;
 }
 

@@ -109,20 +109,21 @@ std::vector<std::string> listing_order() {
     return names;
 }
 
-TEST(Files, ListOrdersByTheFirstCharacterOnly) {
+TEST(Files, ListIsAlphabeticalWithoutRegardToCase) {
     TestDir dir;
-    for (const char* n : {"b.sav", "a2.sav", "a1.sav", "B0.sav", "c.map"}) test_write_file(n, "x");
+    for (const char* n : {"map10.map", "map04.map", "Map09.map", "map07.map", "b.sav", "a2.sav", "a1.sav", "B0.sav",
+                          "c.map", "A.map", "a.map"})
+        test_write_file(n, "x");
     file_list("*.sav");
     ASSERT_EQ(file_list_count, 4);
-    // Equal first characters keep the directory's order; 'B' sorts before 'a'.
-    std::vector<std::string> expected;
-    for (const std::string& n : listing_order())
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".sav") == 0) expected.push_back(n.substr(0, n.find('.')));
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const std::string& a, const std::string& b) { return (unsigned char)a[0] < (unsigned char)b[0]; });
-    for (int i = 0; i < 4; i++) EXPECT_EQ(file_list_names[i], expected[size_t(i)]) << i;
+    const char* saves[] = {"a1", "a2", "b", "B0"};
+    for (int i = 0; i < 4; i++) EXPECT_STREQ(file_list_names[i], saves[i]) << i;
     EXPECT_EQ(file_list_names[4][0], 0);
-    EXPECT_EQ(std::string(file_list_names[0]), "B0");
+    file_list("*.map");
+    ASSERT_EQ(file_list_count, 7);
+    // Names that differ only in case: capitals first, by their bytes.
+    const char* maps[] = {"A", "a", "c", "map04", "map07", "Map09", "map10"};
+    for (int i = 0; i < 7; i++) EXPECT_STREQ(file_list_names[i], maps[i]) << i;
 }
 
 TEST(Files, ListKeepsTheFirstHundredAndCutsLongNames) {

@@ -70,13 +70,47 @@ TEST_F(MouseTest, HeldButtonGivesOneEdgeEachWay) {
     EXPECT_EQ(mouse_left_released, 0);
 }
 
-TEST_F(MouseTest, PressAndReleaseInOneFrameLeaveOnlyTheClickLatch) {
+TEST_F(MouseTest, PressAndReleaseInOneFrameShowAsPressThenRelease) {
+    // A tap of either button: the press edge in the first frame, the release
+    // in the next, then nothing.
+    for (uint8_t which : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(which));
+        window_proc(button(PLAT_EV_BUTTON_DOWN, which, 40, 50));
+        window_proc(button(PLAT_EV_BUTTON_UP, which, 40, 50));
+        mouse_update();
+        EXPECT_EQ(which == 0 ? mouse_left_pressed : mouse_right_pressed, 1);
+        EXPECT_EQ(which == 0 ? mouse_left_down : mouse_right_down, 1);
+        EXPECT_EQ(mouse_left_released + mouse_right_released, 0);
+        EXPECT_EQ(mouse_left_clicked, which == 0 ? 1 : 0);
+        EXPECT_EQ(mouse_x, 40);
+        mouse_clear_clicks();
+        mouse_update();
+        EXPECT_EQ(mouse_left_pressed + mouse_right_pressed, 0);
+        EXPECT_EQ(which == 0 ? mouse_left_released : mouse_right_released, 1);
+        EXPECT_EQ(mouse_left_down + mouse_right_down, 0);
+        mouse_update();
+        EXPECT_EQ(mouse_left_released + mouse_right_released + mouse_left_down + mouse_right_down, 0);
+    }
+    // A press held across the update is an ordinary press, and a tap lost
+    // with the focus is forgotten.
     window_proc(button(PLAT_EV_BUTTON_DOWN, 0));
     window_proc(button(PLAT_EV_BUTTON_UP, 0));
+    window_proc(button(PLAT_EV_BUTTON_DOWN, 0));
     mouse_update();
-    EXPECT_EQ(mouse_left_pressed, 0);
+    EXPECT_EQ(mouse_left_pressed, 1);
+    mouse_update();
+    EXPECT_EQ(mouse_left_down, 1);
     EXPECT_EQ(mouse_left_released, 0);
-    EXPECT_EQ(mouse_left_clicked, 1);
+    window_proc(button(PLAT_EV_BUTTON_UP, 0));
+    mouse_update();
+    EXPECT_EQ(mouse_left_released, 1);
+    window_proc(button(PLAT_EV_BUTTON_DOWN, 1));
+    window_proc(button(PLAT_EV_BUTTON_UP, 1));
+    PlatEvent lost{};
+    lost.type = PLAT_EV_ACTIVATE;
+    window_proc(lost);
+    mouse_update();
+    EXPECT_EQ(mouse_right_pressed + mouse_right_down, 0);
 }
 
 TEST_F(MouseTest, OddOrdersLeaveNothingStuck) {

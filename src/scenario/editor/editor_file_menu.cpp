@@ -30,7 +30,7 @@ int editor_discard_ok() {
     text_select_second(TEXT_GROUP_QUESTIONS, TEXT_DISCARD_QUESTION);
     int yes = platform_ask_yes_no(text_current, text_current_second);
     // The box took every release that happened while it was up.
-    mouse_buttons = 0;
+    mouse_forget_buttons();
     ui_redraw = 1;
     return yes;
 }
