@@ -77,8 +77,10 @@ int32_t frame_ms_until_due() {
     uint32_t now = clock_ms();
     int32_t wait = FRAME_PERIOD_MS - elapsed_since(now, frame_now_ms);
     if (wait < 0) wait = 0;
+    // A tick due a little after the period takes the frame with it, rather
+    // than a frame now and another a few ms later.
     int32_t tick_wait = tick_wait_ms(now);
-    if (tick_wait >= 0 && tick_wait < wait) wait = tick_wait;
+    if (tick_wait >= 0 && tick_wait <= wait + FRAME_PERIOD_MS / 4) wait = tick_wait;
     // While the view scrolls, each frame the scroll gate opens moves it.
     int32_t scroll = mouse_edge_scroll ? scroll_wait_ms(now) : -1;
     if (scroll >= 0 && scroll < wait) wait = scroll;

@@ -31,15 +31,16 @@ static void post_close_if_asked() {
 int main_loop_run() {
     for (;;) {
         PlatEvent event;
-        int got = events_poll(&event);
-        if (!got && app_paused == 0 && app_active == 1) {
+        int got = 0;
+        if (app_paused == 0 && app_active == 1) {
             int32_t wait = events_scripted() ? 0 : frame_ms_until_due();
-            if (wait == 0) {
-                frame_step();
-            } else {
+            if (wait > 0) {
                 got = events_wait_timeout(&event, static_cast<uint32_t>(wait));
+            } else {
+                got = events_poll(&event);
+                if (!got) frame_step();
             }
-        } else if (!got) {
+        } else {
             events_wait(&event);
             got = 1;
         }

@@ -17,6 +17,26 @@ int32_t texture_width;
 int32_t texture_height;
 int texture_565;
 int texture_lost;
+// The picture last sent to the window, so that an unchanged frame costs a
+// comparison instead of an upload and a scaling (a software renderer spends
+// most of an idle program's time there).
+constexpr size_t SHOWN_PIXELS_MAX = 1024 * 768;
+std::array<uint16_t, SHOWN_PIXELS_MAX> shown_pixels;
+int shown_valid;
+
+// 1 when the pixels are the ones shown last; else keeps them as those.
+int same_as_shown(const uint8_t* src, int32_t pitch) {
+    size_t row = static_cast<size_t>(texture_width) * 2;
+    if (static_cast<size_t>(texture_width) * static_cast<size_t>(texture_height) > SHOWN_PIXELS_MAX) return 0;
+    auto* shown = reinterpret_cast<uint8_t*>(shown_pixels.data());
+    int same = shown_valid;
+    for (int32_t y = 0; y < texture_height && same; y++)
+        same = std::memcmp(shown + y * row, src + y * pitch, row) == 0;
+    if (same) return 1;
+    for (int32_t y = 0; y < texture_height; y++) std::memcpy(shown + y * row, src + y * pitch, row);
+    shown_valid = 1;
+    return 0;
+}
 int video_started;
 
 std::array<int8_t, 8> answers;
@@ -172,8 +192,11 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
     texture_height = height;
     texture_565 = format_565;
     texture_lost = 0;
+    shown_valid = 0;
     return 1;
 }
+
+void platform_present_expose() { shown_valid = 0; }
 
 void platform_present_stop() {
     if (texture) SDL_DestroyTexture(texture);
@@ -192,6 +215,7 @@ int platform_prefers_555() {
 
 int platform_present(const uint16_t* pixels, int32_t pitch) {
     if (!texture || !pixels) return 0;
+    if (!platform_headless() && same_as_shown(reinterpret_cast<const uint8_t*>(pixels), pitch)) return 1;
     void* dest;
     int dest_pitch;
     if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return 0;

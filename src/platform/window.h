@@ -32,7 +32,10 @@ int platform_present_ready();
 // 1 when the window system's pixel layout is 5-5-5, so the program draws in it.
 int platform_prefers_555();
 // Shows the pixels (pitch in bytes) scaled over the client area; 1 ok, 0 failed.
+// A picture the same as the one shown last is not sent again.
 int platform_present(const uint16_t* pixels, int32_t pitch);
+// The window lost its picture (exposed, resized): the next present sends it.
+void platform_present_expose();
 
 // The window system dropped the texture (a render device reset); restoring
 // builds it again at the same size.

@@ -216,6 +216,7 @@ void screen_present(int force) {
     uint32_t now = clock_ms();
     present_accum_ms += static_cast<int32_t>(now - present_last_ms);
     present_last_ms = now;
+    if (force == 1) platform_present_expose();
     if (force == 1 || screen_present_request == 1) present_accum_ms = 50;
     // A clock that went backwards counts as due, as a long pause would.
     if (present_accum_ms >= 0 && present_accum_ms < 50) return;

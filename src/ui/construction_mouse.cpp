@@ -96,6 +96,9 @@ void ui_construction_drag() {
 }
 
 void ui_construction_release() {
+    // A click too short for a drag step still paints its tile once.
+    if (editor_mode && building_in_progress && build_press_fresh == 1 && is_editor_tool(build_tool))
+        build_editor_tool_apply(build_end_x, build_end_y);
     if (editor_mode) route_grid_build_water();
     build_press_fresh = 1;
     if (is_height_tool(build_tool)) {

@@ -136,6 +136,47 @@ TEST_F(FrameTest, ScrollGateTable) {
     }
 }
 
+TEST_F(FrameTest, NextFrameFallsDueAfterThePeriodOrWithTheTickOrScroll) {
+    struct Case {
+        int32_t speed;
+        uint8_t paused;
+        int32_t edge_scroll;
+        int32_t since_frame, since_tick, since_scroll;
+        int32_t wait;
+    };
+    const Case cases[] = {
+        {90, 0, 0, 0, 0, 0, 22},     // the tick 2 ms past the period takes the frame
+        {80, 0, 0, 0, 0, 0, 20},     // a tick due at 37 ms: the period first
+        {80, 0, 0, 0, 20, 0, 17},    // then the tick
+        {90, 1, 0, 0, 0, 0, 20},     // paused: the period alone
+        {90, 1, 0, 5, 0, 0, 15},
+        {100, 0, 0, 0, 0, 0, 2},     // the fastest speed ticks every 2 ms
+        {90, 0, 0, 20, 100, 0, 0},   // due now
+        {90, 0, 0, 50, 0, 0, 0},     // overdue counts as now
+        {90, 0, 1, 0, 0, 30, 8},     // scrolling: the next scroll step at 38 ms
+        {10, 0, 0, 0, 0, 0, 20},
+    };
+    ui_window_id = WINDOW_CITY;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        const Case& c = cases[i];
+        settings_game_speed = c.speed;
+        settings_game_paused = c.paused;
+        mouse_edge_scroll = c.edge_scroll;
+        const uint32_t now = 200000;
+        frame_now_ms = now - static_cast<uint32_t>(c.since_frame);
+        frame_last_tick_ms = now - static_cast<uint32_t>(c.since_tick);
+        frame_last_scroll_ms = now - static_cast<uint32_t>(c.since_scroll);
+        clock_use_fake(1, now);
+        EXPECT_EQ(frame_ms_until_due(), c.wait) << "case " << i;
+    }
+    mouse_edge_scroll = 0;
+    // The window that pauses the game waits the period only.
+    ui_window_id = WINDOW_EDITOR_TITLE;
+    settings_game_speed = 100;
+    frame_now_ms = 200000;
+    EXPECT_EQ(frame_ms_until_due(), 20);
+}
+
 // With no video file present each video window passes on at once.
 TEST_F(FrameTest, StartChainReachesTitleInThreeFramesAndClickEntersEditor) {
     editor_mode = 0;
