@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frame.h"
+#include "city/building.h"
 #include "cityview/view_geometry.h"
 #include "editor_scene.h"
 #include "figures/figure.h"
@@ -17,6 +18,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
+#include "scenario/mapfile.h"
 #include "scenario/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
@@ -350,6 +352,89 @@ TEST_F(EditorReplay, DriftersFloatFromTheRiverEntryOnwards) {
         moved += f.grid_offset != tiles[i];
     }
     EXPECT_GT(moved, 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int BUTTON_ROAD = 9;
+constexpr int BUTTON_NATIVE_MENU = 15;
+
+int32_t road_tiles() {
+    int32_t n = 0;
+    for (size_t i = 0; i < MAP_GRID_TILES; i++) n += (map_terrain[i] & TERRAIN_ROAD) != 0;
+    return n;
+}
+
+// A road dragged across the view and a native hut from the panel's sub-menu,
+// saved through the File menu, a new map, and the saved map loaded back.
+// (The editor has no undo command of its own: the undo button belongs to
+// the game's side panel.)
+TEST_F(EditorReplay, ARoadComesBackFromTheSavedMapAndTheFileHoldsTheNativeHut) {
+    EditorScene scene;
+    ASSERT_TRUE(scene.start());
+    int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
+    Tile from{cx - 3, cy}, to{cx + 3, cy}, hut{cx, cy + 4};
+    int32_t px = 0, py = 0, qx = 0, qy = 0;
+    ASSERT_TRUE(EditorScene::tile_pixel(from.offset(), &px, &py));
+    ASSERT_TRUE(EditorScene::tile_pixel(to.offset(), &qx, &qy));
+    scene.click_panel(BUTTON_ROAD);
+    scene.move(px, py);
+    scene.script += "frames 2\npress left\nframes 2\n";
+    scene.move(qx, qy);
+    scene.script += "frames 2\nrelease left\nframes 2\n";
+    scene.click_panel(BUTTON_NATIVE_MENU);
+    scene.click_menu_row(3, 0);
+    ASSERT_TRUE(scene.click_tile(hut));
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(road_tiles(), 7);
+    int32_t placed = map_building_ids[hut.offset()];
+    ASSERT_GT(placed, 0);
+    EXPECT_EQ(building_records[placed].type, BUILDING_NATIVE_HUT);
+    const uint16_t hut_image = map_images[hut.offset()];
+
+    // File, Save map, past the question about the empire, as "roads".
+    auto file_item = [&](int32_t item_y) {
+        scene.click(15, 10);
+        scene.script += "frames 2\n";
+        scene.move(40, item_y);
+        scene.script += "frames 2\n";
+        scene.click(40, item_y);
+        scene.script += "frames 3\n";
+    };
+    auto type_name = [&](const char* name) {
+        for (int i = 0; i < 40; i++) scene.script += "key Backspace\n";
+        for (const char* c = name; *c; c++) scene.script += std::string("char ") + *c + "\n";
+        scene.script += "key Enter\nframes 3\n";
+    };
+    file_item(84);
+    scene.click(300, 284);
+    scene.script += "frames 3\n";
+    type_name("roads");
+    ASSERT_EQ(scene.run(), 0);
+    const std::string saved = test_read_file("roads.map");
+    ASSERT_EQ(saved.size(), MAPFILE_BYTES);
+    {
+        // The file holds the hut's picture and building tile (images first,
+        // then the footprint byte row, then the terrain words).
+        size_t o = static_cast<size_t>(hut.offset());
+        auto image = uint16_t(uint8_t(saved[2 * o]) | uint8_t(saved[2 * o + 1]) << 8);
+        size_t t = MAP_GRID_TILES * 3 + 2 * o;
+        auto terrain = uint16_t(uint8_t(saved[t]) | uint8_t(saved[t + 1]) << 8);
+        EXPECT_EQ(image, hut_image);
+        EXPECT_NE(terrain & TERRAIN_BUILDING, 0);
+    }
+    file_item(44);
+    scene.click(150, 82);  // a small new map
+    scene.script += "frames 5\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(road_tiles(), 0);
+    file_item(64);
+    type_name("roads");
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(road_tiles(), 7);
+    EXPECT_EQ(replay_errors, 0);
 }
 
 }  // namespace
