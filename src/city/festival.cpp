@@ -6,6 +6,7 @@
 #include "city/city_message.h"
 #include "city/gods.h"
 #include "city/population.h"
+#include "city/sentiment.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "city/coverage.h"
 #include "city/health.h"
 #include "city/population.h"
+#include "city/sentiment.h"
 #include "city/risk.h"
 #include "city/sim_tick.h"
 #include "figures/figure.h"

@@ -6,13 +6,12 @@
 #include "city/city.h"
 #include "city/city_message.h"
 #include "city/house.h"
+#include "city/ruins.h"
 #include "city/tutorial.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 
 namespace {
-
-int32_t house_level(const BuildingRecord& b) { return b.type - BUILDING_HOUSE_L0; }
 
 int inhabited(const BuildingRecord& b) {
     return b.state == BUILDING_STATE_IN_USE && b.house_size != 0 && b.house_population > 0;

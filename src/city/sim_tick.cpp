@@ -15,14 +15,17 @@
 #include "city/government.h"
 #include "city/health.h"
 #include "city/house.h"
+#include "city/house_evolve.h"
 #include "city/labour.h"
 #include "city/industry.h"
+#include "city/migration.h"
 #include "city/natives.h"
 #include "city/population.h"
 #include "city/problems.h"
 #include "city/ratings.h"
 #include "city/risk.h"
 #include "city/road_network.h"
+#include "city/sentiment.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
 #include "city/victory.h"
@@ -245,6 +248,8 @@ void sim_clock_reset() {
     month = 0;
     year = SIM_YEAR_AFTER_RESET;
     ever = 0;
+    house_position_repairs = 0;
+    house_position_lost = 0;
     coverage_stats_reset();
 }
 
@@ -280,6 +285,9 @@ void building_clean_up() {
                 break;
             case BUILDING_STATE_TO_REMOVE:
             case BUILDING_STATE_CLEARED:
+                // A house cut off from the city goes with the people nobody
+                // released: they must not stay counted.
+                if (b.house_size) population_remove(b.city_id, b.house_population);
                 footprint_to_grass(id, b.x, b.y);
                 if (b.type == BUILDING_GATEHOUSE || b.type == BUILDING_TOWER) walls_changed = 1;
                 grids_changed = 1;

@@ -2,6 +2,7 @@
 
 #include "city/building.h"
 #include "city/city.h"
+#include "city/migration.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure_tile.h"
 #include "map/brush.h"
@@ -154,6 +155,7 @@ void ask(int32_t message, void (*on_answer)(int yes)) {
 }
 
 void redraw() { ui_redraw = 1; }
+void cleared_house_homeless(int32_t x, int32_t y, int32_t people) { population_create_homeless(city_current, x, y, people); }
 void placement_start() { warning_shown = 0; }
 void menu_enables() {
     buildmenu_compute_enables();
@@ -169,4 +171,5 @@ void construction_hooks_install() {
     construction_hooks.confirm = ask;
     construction_hooks.menu_enables = menu_enables;
     construction_hooks.enemy_near = figure_enemy_near;
+    construction_hooks.homeless = cleared_house_homeless;
 }

@@ -1,0 +1,20 @@
+// A 40 x 40 grass map in game mode with empty building and figure arrays, a
+// fresh city, a house model of round numbers and image groups that start at
+// 100 x their number, so that a house's picture names its group and offset.
+#pragma once
+#include <cstdint>
+
+#include "city/building.h"
+
+inline constexpr int32_t HOUSE_SCENE_CAPACITY = 10;  // people per level-0 house; level L holds 10 + 2 L
+
+void house_scene();
+// A house of type at (x, y) in use, connected to the entry, drawn on the map.
+int32_t house_place(int32_t type, int32_t x, int32_t y, int32_t people);
+// The same house drawn as a merged block of four.
+int32_t house_place_merged(int32_t type, int32_t x, int32_t y, int32_t people);
+// Every level needs nothing; desirability bands -10 and 10.
+void house_scene_model_plain();
+int32_t group_base(int group);
+// The people of every house record that still stands.
+int32_t people_in_houses();
