@@ -83,7 +83,7 @@ void post_milestones(const CityRecord& c) {
     for (int32_t i = 0; i < 9; i++) {
         if (c.population < population_milestones[i] || population_milestone_reached(i + 1)) continue;
         population_milestone_mark(i + 1);
-        population_news_post(MESSAGE_POPULATION_FIRST_MILESTONE + i);
+        population_news_post(MESSAGE_POPULATION_500 + i);
     }
 }
 
