@@ -8,6 +8,7 @@
 #include "city/population.h"
 #include "city/sentiment.h"
 #include "city/sim_tick.h"
+#include "city/tutorial.h"
 #include "figures/figure.h"
 #include "house_scene.h"
 #include "scenario/model.h"
@@ -164,6 +165,7 @@ TEST_F(Migration, CapsAndEnemiesStopImmigration) {
     city().sentiment = 90;
     scenario_game_type = GAME_TYPE_CAMPAIGN;
     scenario_rank = 0;
+    tutorial_fire_done = 0;  // the first mission's cap holds until its lessons are done
     people(80);
     migration_compute_quota();
     EXPECT_EQ(city().migration_percentage, 0);

@@ -1,12 +1,15 @@
 #include "play_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/frame.h"
 #include "app/scenario_start.h"
 #include "city/building.h"
+#include "city/population.h"
 #include "city/sim_tick.h"
 #include "map/grid.h"
+#include "map/terrain.h"
 #include "scenario/mapfile.h"
 #include "scenario/model.h"
 #include "scenario/scenario_settings.h"
@@ -80,7 +83,21 @@ int32_t PlayTest::place(int32_t type, int32_t x, int32_t y) {
 int32_t PlayTest::house(int32_t level, int32_t people) {
     int32_t n = next_house_tile++;
     int32_t id = place(BUILDING_HOUSE_L0 + level, 2 + n % 50, 2 + n / 50);
-    building_records[id].house_population = static_cast<int16_t>(people);
+    BuildingRecord& b = building_records[id];
+    b.house_population = static_cast<int16_t>(people);
+    // A house the weekly passes keep as it is: on its tile, reached from the
+    // entry, with room for its people, its site neither good enough to
+    // evolve nor poor enough to devolve, and its people in the age table.
+    map_building_ids[b.grid_offset] = static_cast<int16_t>(id);
+    map_terrain[b.grid_offset] |= TERRAIN_BUILDING;
+    b.distance_from_entry = 1;
+    HouseModel& row = house_model[level];
+    if (row.devolve_desirability == 0 && row.evolve_desirability == 0) {
+        row.devolve_desirability = -100;
+        row.evolve_desirability = 100;
+    }
+    row.max_people = std::max(row.max_people, people);
+    population_age_add(CITY_PLAYER, people);
     return id;
 }
 
