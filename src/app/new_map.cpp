@@ -177,6 +177,9 @@ void map_load_and_rebuild() {
     terrain_refresh_roads();
     terrain_refresh_walls();
     terrain_refresh_aqueducts(0, 0, last_x(), last_y(), 0);
+    // The settlements of the map become its only buildings; in the editor the
+    // previous map's records would otherwise stay behind.
+    building_clear_all();
     natives_create_from_map();
     camera_clamp();
     build_all_route_grids();

@@ -9,7 +9,10 @@
 #include "city/building.h"
 #include "city/building_update.h"
 #include "city/city.h"
+#include "city/city_message.h"
 #include "city/citysound.h"
+#include "city/map_events.h"
+#include "city/oriented_graphics.h"
 #include "city/road_network.h"
 #include "city/storage.h"
 #include "cityview/camera.h"
@@ -33,8 +36,6 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "ui/buildmenu.h"
-#include "city/city_message.h"
-#include "city/map_events.h"
 
 int32_t savegame_version;
 SavegameHeld savegame_held;
@@ -218,6 +219,7 @@ void savegame_after_load() {
     // the checks before this runs.
     map_geometry.map_rotation = cityview_orientation;
     cityview_build_table(cityview_orientation, 0);
+    building_refresh_oriented_graphics();
     camera_clamp();
     route_grid_clear_citizen();
     route_grid_build_citizen();

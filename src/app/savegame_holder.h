@@ -31,7 +31,6 @@ struct SavegameHeld {
     int32_t formation_legions_with_soldiers;
     int32_t formation_legion_strength;
     int32_t army_pass_counter;
-    int32_t sentry_request_weeks;
     int32_t unused_word_194;
     int32_t barb;
     int32_t routings;

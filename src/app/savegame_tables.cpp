@@ -4,6 +4,7 @@
 #include "city/building.h"
 #include "city/building_count.h"
 #include "city/coverage.h"
+#include "city/figure_spawn.h"
 #include "city/city.h"
 #include "city/citysound.h"
 #include "city/sim_tick.h"
@@ -221,7 +222,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(revolt_state),  // 189
     chunk(trade_route_limits),  // 190
     chunk(trade_route_traded),  // 191
-    raw(savegame_held.sentry_request_weeks),  // 192
+    raw(sentry_request_weeks),  // 192
     raw(building_created_count),  // 193
     raw(savegame_held.unused_word_194),  // 194
     raw(savegame_held.barb),  // 195

@@ -4,15 +4,22 @@
 
 #include "app/frame.h"
 #include "app/main_loop.h"
+#include "app/savegame_holder.h"
 #include "app/scenario_reset.h"
-#include "city/city_notify.h"
 #include "app/scenario_start.h"
+#include "city/city_message.h"
+#include "city/city_notify.h"
+#include "city/figure_spawn.h"
+#include "city/granary.h"
+#include "city/industry.h"
+#include "city/market.h"
+#include "city/warehouse.h"
 #include "graphics/gfx_load.h"
 #include "map/brush.h"
 #include "map/grid.h"
 #include "map/routing_orphans.h"
+#include "scenario/editor/scenario_panel.h"
 #include "scenario/model.h"
-#include "app/savegame_holder.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
 #include "shell/file.h"
@@ -20,11 +27,9 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "city/city_message.h"
 #include "ui/buildmenu.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
-#include "scenario/editor/scenario_panel.h"
 #include "ui/message_list.h"
 #include "ui/message_window.h"
 #include "ui/sidepanel.h"
@@ -81,6 +86,15 @@ int app_start() {
         city_message_popup_flag = 1;
         city_message_post(type, 0, 0);
     };
+    figure_spawn_hooks.warehouse_choose_task = [](int32_t warehouse, int32_t* fetch) {
+        int32_t task = warehouse_choose_task(warehouse);
+        *fetch = warehouse_fetch_resource;
+        return task;
+    };
+    figure_spawn_hooks.granary_choose_task = granary_choose_task;
+    figure_spawn_hooks.market_choose_supplier = market_choose_supplier;
+    figure_spawn_hooks.industry_production_done = industry_production_done;
+    figure_spawn_hooks.industry_start_new_cycle = industry_start_new_cycle;
     trade_no_dock_countdown = &city_message_counts[10];
     city_notify_hooks.build_menu_changed = [] {
         buildmenu_compute_enables();

@@ -3,6 +3,7 @@
 #include "city/building.h"
 #include "city/city.h"
 #include "city/migration.h"
+#include "city/oriented_graphics.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure_tile.h"
 #include "map/brush.h"
@@ -121,6 +122,7 @@ void ui_construction_release() {
         return;
     }
     build_place(city_current, g.map_rotation, build_start_x, build_start_y, build_end_x, build_end_y, build_tool);
+    building_refresh_oriented_graphics();
 }
 
 int ui_construction_cancel() {

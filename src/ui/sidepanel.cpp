@@ -1,6 +1,7 @@
 #include "ui/sidepanel.h"
 
 #include "app/frame.h"
+#include "city/oriented_graphics.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/draw_passes.h"
@@ -84,6 +85,7 @@ void draw_collapsed_buttons(int32_t x) {
 void rotate_finish() {
     map_geometry.map_rotation = cityview_orientation;
     map_rebuild_after_rotation();
+    building_refresh_oriented_graphics();
     camera_clamp();
     warning_show(1);
     ui_redraw = 1;
