@@ -27,11 +27,17 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "city/city.h"
+#include "city/city_message.h"
 #include "ui/buildmenu.h"
+#include "city/victory.h"
+#include "map/undo.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/message_list.h"
+#include "ui/menu_items.h"
 #include "ui/message_window.h"
+#include "ui/mission_screens.h"
 #include "ui/sidepanel.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
@@ -47,6 +53,29 @@ const char* graphics_failure_text(int result) {
     case 3: return "ERR:Exited ZV, Could not find 'the_empire.dat' file.";
     default: return "ERR:Exited ZV, Could not find main 'dat' file.";
     }
+}
+
+// The won result screen's right click: the city's favour and savings go into
+// the career, then the next campaign step or, after a single map or the last
+// step, the start menu.
+void accept_promotion() {
+    const CityRecord& c = city_current_record();
+    scenario_start_favour = c.rating_favour;
+    scenario_start_savings = c.personal_savings;
+    if (scenario_rank >= 0 && scenario_rank < SETTINGS_RANKS) scenario_savings_by_rank[scenario_rank] = c.personal_savings;
+    scenario_rank++;
+    undo_valid = 0;
+    ui_redraw = 1;
+    if (scenario_game_type != GAME_TYPE_CAMPAIGN || scenario_rank > 10) {
+        if (scenario_game_type == GAME_TYPE_CAMPAIGN) {
+            victory_career_reset();
+            scenario_rank = 2;
+        }
+        ui_window_id = WINDOW_START_MENU;
+        return;
+    }
+    scenario_mission_index = mission_pair_first(scenario_rank);
+    window_mission_begin();
 }
 
 }  // namespace
@@ -110,6 +139,9 @@ int app_start() {
     map_list_selected = 0;
     city_message_ui_install();
     msgwin_player_name = scenario_player_name;
+    mission_scenario_start = scenario_start;
+    mission_replay = menu_game_replay;
+    mission_accept_promotion = accept_promotion;
     scenario_reset_ui();
     sidepanel_set_layout();
     ui_window_id = WINDOW_VIDEO_LOGO;

@@ -16,23 +16,25 @@
 #include "ui/message_box.h"
 #include "ui/message_list.h"
 #include "ui/message_window.h"
+#include "ui/mission_screens.h"
 #include "ui/option_windows.h"
 #include "ui/overlay_menu.h"
 #include "ui/popup_confirm.h"
 #include "ui/popup_value.h"
 #include "ui/resolution_confirm.h"
 #include "ui/sidepanel.h"
+#include "ui/start_menu.h"
 #include "ui/title.h"
 #include "ui/window.h"
 #include "scenario/editor/empire_editor_window.h"
 #include "scenario/editor/empire_window.h"
 
 const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
-    /* 0  START_MENU */ {nullptr, nullptr, nullptr},
+    /* 0  START_MENU */ {window_start_menu_draw_background, window_start_menu_draw_buttons, window_start_menu_input},
     /* 1  CITY */ {window_city_draw_background, window_city_draw_foreground, window_city_handle_input},
     /* 2  SIDEPANEL_SLIDE */ {nullptr, sidepanel_slide_step, window_sidepanel_slide_input},
     /* 3  MENU_DROPDOWN */ {window_menu_dropdown_draw_background, window_menu_dropdown_draw_foreground, window_menu_dropdown_input},
-    /* 4  PICTURE */ {nullptr, nullptr, nullptr},
+    /* 4  PICTURE */ {window_picture_draw, nullptr, window_picture_tick},
     /* 5  MESSAGE */ {msgwin_draw_background, msgwin_draw_foreground, msgwin_mouse},
     /* 6  BUILD_MENU */ {window_build_menu_draw_background, window_build_menu_draw_foreground, window_build_menu_input},
     /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
@@ -79,23 +81,23 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 48 WINDOW_48 */ {nullptr, nullptr, nullptr},
     /* 49 WINDOW_49 */ {nullptr, nullptr, nullptr},
     /* 50 WINDOW_50 */ {nullptr, nullptr, nullptr},
-    /* 51 MISSION_END */ {nullptr, nullptr, nullptr},
-    /* 52 MISSION_CHOICE */ {nullptr, nullptr, nullptr},
-    /* 53 BRIEFING */ {nullptr, nullptr, nullptr},
-    /* 54 PLAYER_NAME */ {nullptr, nullptr, nullptr},
-    /* 55 EXIT_PICTURE_1 */ {nullptr, nullptr, window_exit_picture_1_input},
-    /* 56 EXIT_PICTURE_2 */ {nullptr, nullptr, window_exit_picture_2_input},
-    /* 57 EXIT_PICTURE_3 */ {nullptr, nullptr, window_exit_picture_3_input},
-    /* 58 WINDOW_58 */ {nullptr, nullptr, window_58_input},
-    /* 59 BRIEFING_REVIEW */ {nullptr, nullptr, nullptr},
+    /* 51 MISSION_END */ {window_mission_end_draw, window_mission_end_draw_buttons, window_mission_end_input},
+    /* 52 MISSION_CHOICE */ {window_mission_choice_draw_background, window_mission_choice_draw, window_mission_choice_input},
+    /* 53 BRIEFING */ {window_briefing_draw, window_briefing_draw_foreground, window_briefing_input},
+    /* 54 PLAYER_NAME */ {window_player_name_draw_background, window_player_name_draw, window_player_name_input},
+    /* 55 EXIT_PICTURE_1 */ {window_exit_picture_draw, nullptr, window_exit_picture_1_input},
+    /* 56 EXIT_PICTURE_2 */ {window_exit_picture_draw, nullptr, window_exit_picture_2_input},
+    /* 57 EXIT_PICTURE_3 */ {window_exit_picture_draw, nullptr, window_exit_picture_3_input},
+    /* 58 WINDOW_58 */ {window_58_draw, nullptr, window_58_input},
+    /* 59 BRIEFING_REVIEW */ {window_briefing_draw, window_briefing_draw_foreground, window_briefing_input},
     /* 60 EDITOR_TITLE */ {window_editor_title_draw, nullptr, window_editor_title_input},
-    /* 61 MAP_LIST */ {nullptr, nullptr, nullptr},
+    /* 61 MAP_LIST */ {window_map_list_draw, window_map_list_draw_foreground, window_map_list_input},
     /* 62 RESOLUTION_CONFIRM */ {window_resolution_confirm_draw, window_resolution_confirm_draw_button, window_resolution_confirm_input},
     /* 63 POPUP_CONFIRM */ {popup_confirm_draw_background, popup_confirm_draw_foreground, popup_confirm_mouse},
     /* 64 VIDEO_INTRO */ {nullptr, nullptr, window_video_intro_input},
     /* 65 VIDEO_CREDITS */ {nullptr, nullptr, window_video_credits_input},
     /* 66 VICTORY_TRANSITION */ {nullptr, nullptr, nullptr},
-    /* 67 MISSION_WON */ {nullptr, nullptr, nullptr},
+    /* 67 MISSION_WON */ {window_mission_won_draw, window_mission_won_draw_buttons, window_mission_won_input},
     /* 68 VIDEO_LOGO */ {nullptr, nullptr, window_video_logo_input},
     /* 69 MAP_SAVE_QUESTION */ {window_map_save_question_draw, window_map_save_question_draw_buttons, window_map_save_question_input},
 }};

@@ -24,7 +24,14 @@ inline constexpr int32_t TEXT_GROUP_ERAS = 20;           // the labels before an
 inline constexpr int32_t TEXT_GROUP_MONTHS = 25;
 inline constexpr int32_t TEXT_GROUP_MESSAGE_WINDOW = 12;  // 0 back, 1 go to the site
 inline constexpr int32_t TEXT_GROUP_PLACE_LABELS = 41;    // what a place message names
-inline constexpr int32_t TEXT_GROUP_MESSAGE_LIST = 63;    // the message list; 5 the addressee
+inline constexpr int32_t TEXT_GROUP_MESSAGE_LIST = 63;
+inline constexpr int32_t TEXT_GROUP_START_MENU = 30;       // the start menu's rows 1, 2, 3 and 5
+inline constexpr int32_t TEXT_GROUP_PLAYER_NAME = 31;      // the name entry's title
+inline constexpr int32_t TEXT_GROUP_MISSIONS = 62;         // briefing, goals, result screens
+inline constexpr int32_t TEXT_GROUP_MISSION_CHOICE = 144;  // 0 the hint; step s: 3s + 1 title, 3s + 2 and 3s + 3 missions
+inline constexpr int32_t TEXT_GROUP_OPEN_PLAY = 145;       // what an open-play map offers
+inline constexpr int32_t TEXT_GROUP_MISSION_WON = 147;     // by mission; 20 a single map
+inline constexpr int32_t TEXT_GROUP_MISSION_VALUES = 148;  // the city's values on the result screen    // the message list; 5 the addressee
 inline constexpr int32_t TEXT_GROUP_BUILDING_NAMES = 28;  // item = building type
 inline constexpr int32_t TEXT_GROUP_MAP_SIZES = 33;
 inline constexpr int32_t TEXT_GROUP_DISPLAY_OPTIONS = 42;

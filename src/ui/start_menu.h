@@ -1,6 +1,34 @@
-// The start menu and its map list: the selected row. Reset at start-up.
+// The game's start menu (window 0), the player-name entry of a new career
+// (window 54) and the map list (window 61) with the chosen map's details.
+// The scenario start and the result screens' campaign steps belong to the
+// floors above: they reach them through the hooks below, which start-up sets.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
-// stub: replaced when its module is built
-extern int32_t map_list_selected;
+inline constexpr int32_t MAP_LIST_ROWS = 15;
+
+extern int32_t map_list_selected;  // the file list entry picked last
+// 1 when the selected map's file was read and its settings copied for play;
+// 0 when it could not be read (the list then names no details).
+extern int32_t map_list_selected_ok;
+
+// Starts play from the map file name (a buffer of size bytes) or the
+// campaign's current mission; null in tests that need no city.
+extern void (*mission_scenario_start)(char* name, size_t size);
+
+void start_menu_click();
+void window_start_menu_draw_background();
+void window_start_menu_draw_buttons();
+void window_start_menu_input();
+
+void window_player_name_draw_background();
+void window_player_name_draw();
+void window_player_name_input();
+
+void map_list_scroll_click();
+int window_map_list_drag();
+void map_list_row_click();
+void window_map_list_draw();
+void window_map_list_draw_foreground();
+void window_map_list_input();

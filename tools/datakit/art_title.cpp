@@ -151,6 +151,10 @@ void loading_picture(ArtImage& image) {
 
 }  // namespace
 
+// The dusk temple landscape on a 640 x 480 picture, darkened by dim (0..7);
+// the game's start menu and mission pictures are drawn over it.
+void art_title_scene(ArtImage& image, int dim) { scene(image, dim); }
+
 void art_title(ArtImage& image) {
     if (image.width != 640 || image.height != 480) return;
     if (image.group == IMAGE_GROUP_EDITOR_TITLE) title_picture(image);

@@ -74,12 +74,14 @@ int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int 
         ex.pictures.insert(ex.pictures.end(), bytes, bytes + r.length);
         return 1;
     }
-    // A wide picture is its whole file: the group's first image draws it.
+    // A wide picture is its whole file: one file for each image of the group.
     std::string name = run.kind == ArtKind::Empire ? "The_empire" : "picture_" + std::to_string(run.group);
+    if (run.kind != ArtKind::Empire && index > 0) name += "_" + std::to_string(index);
     r.bitmap_index = uint8_t(bitmap_index(ex, name + ".bmp"));
     r.offset = 1;
     if (run.kind == ArtKind::Empire && r.length > GFX_EMPIRE_BYTES) return 0;
-    if (index == 0 || run.kind == ArtKind::Empire) return kit_write(paths, name + ".555", bytes, size_t(r.length));
+    if (index == 0 || run.kind == ArtKind::Empire || run.kind == ArtKind::Wide)
+        return kit_write(paths, name + ".555", bytes, size_t(r.length));
     return 1;
 }
 

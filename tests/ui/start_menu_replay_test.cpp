@@ -1,0 +1,151 @@
+// A player at the game's start menu through the whole program: the map list
+// shows the maps of the folder with the chosen one's details and starts it;
+// a new career asks for the name, shows the mission picture for a second and
+// then the briefing of the first mission.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "app/scenario_start.h"
+#include "replay.h"
+#include "scenario/mapfile.h"
+#include "scenario/scenario_settings.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "ui/file_dialog.h"
+#include "ui/message_window.h"
+#include "ui/mission_screens.h"
+#include "ui/start_menu.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr double CLIENT_SCALE = 1024.0 / 800.0;
+constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
+
+struct Script {
+    std::string text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\nstep 1\nframes 3\n";
+    void line(const std::string& l) { text += l + "\n"; }
+    void click(int x, int y, int settle = 3) {
+        line("move " + std::to_string(std::lround((ORIGIN_X + x) * CLIENT_SCALE)) + " " +
+             std::to_string(std::lround((ORIGIN_Y + y) * CLIENT_SCALE)));
+        line("frames 2");
+        line("press left");
+        line("frames 1");
+        line("release left");
+        line("frames " + std::to_string(settle));
+    }
+};
+
+int32_t window_seen[8];
+
+// Step 1 leaves the editor for the game's start menu, as the game's File
+// menu does; the others note the window shown.
+void steps(int32_t n) {
+    if (n == 1) {
+        editor_mode = 0;
+        ui_window_id = WINDOW_START_MENU;
+        ui_redraw = 1;
+        return;
+    }
+    if (n >= 2 && n < 8) window_seen[n] = ui_window_id;
+}
+
+void write_map(const char* file, const char* name, int16_t picture) {
+    editor_mode = 1;
+    scenario_init(nullptr, 2);
+    ScenarioSettings& m = scenario_map_settings;
+    std::strcpy(m.scenario_name, name);
+    std::strcpy(m.scenario_description, "A river valley with good farmland");
+    m.map_picture = picture;
+    m.rating_goal[0] = 20;
+    m.rating_goal[1] = 15;
+    m.population_goal_enabled = 1;
+    m.population_goal = 1500;
+    ASSERT_EQ(mapfile_save(file), 0);
+}
+
+TEST(StartMenuReplay, TheMapListStartsTheChosenMap) {
+    TestDir dir;
+    test_copy_kit();
+    write_map("tiber.map", "Tiber", 3);
+    write_map("arno.map", "Arno", 99);  // a picture number no kit holds
+    test_write_file("broken.map", "not a map");
+
+    Script s;
+    s.line("shot menu.bmp");
+    s.click(320, 190);  // "Play a single map"
+    s.line("step 2");
+    s.line("shot list.bmp");
+    s.click(100, 228 + 16 * 2);  // the third name: tiber
+    s.line("shot tiber.bmp");
+    s.click(100, 228);  // the first name: arno, whose picture is out of range
+    s.line("shot arno.bmp");
+    s.click(100, 228 + 16);  // broken: no details, no start
+    s.line("shot broken.bmp");
+    s.click(613, 453);
+    s.line("step 3");
+    s.click(100, 228 + 16 * 2);
+    s.click(613, 453, 5);  // the start arrow
+    s.line("step 4");
+    s.line("shot city.bmp");
+
+    replay_step_hook = steps;
+    std::memset(window_seen, 0, sizeof window_seen);
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"menu.bmp", "list.bmp", "tiber.bmp", "arno.bmp", "broken.bmp", "city.bmp"}) test_keep_shot(shot);
+
+    EXPECT_EQ(window_seen[2], WINDOW_MAP_LIST);
+    EXPECT_EQ(window_seen[3], WINDOW_MAP_LIST);  // a map that cannot be read does not start
+    EXPECT_EQ(window_seen[4], WINDOW_CITY);
+    EXPECT_EQ(editor_mode, 0);
+    EXPECT_EQ(scenario_game_type, GAME_TYPE_SINGLE_MAP);
+    EXPECT_STREQ(scenario_settings.scenario_name, "Tiber");
+    EXPECT_EQ(scenario_settings.population_goal, 1500);
+    EXPECT_STREQ(mapfile_name_field, "tiber");
+    EXPECT_NE(replay_hash_file("tiber.bmp"), replay_hash_file("arno.bmp"));
+    editor_mode = 1;
+}
+
+TEST(StartMenuReplay, ANewCareerAsksTheNameShowsThePictureThenTheBriefing) {
+    TestDir dir;
+    test_copy_kit();
+    Script s;
+    s.click(320, 110);  // "Begin a new career"
+    s.line("step 2");
+    s.line("key End");
+    for (int i = 0; i < 30; i++) s.line("key Backspace");
+    for (char c : std::string("Livia")) s.line(std::string("char ") + c);
+    s.line("frames 2");
+    s.line("shot name.bmp");
+    s.line("key Enter");
+    s.line("frames 2");
+    s.line("step 3");
+    s.line("shot picture.bmp");
+    s.line("frames 50");  // past the picture's second
+    s.line("step 4");
+    s.line("shot briefing.bmp");
+
+    replay_step_hook = steps;
+    std::memset(window_seen, 0, sizeof window_seen);
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"name.bmp", "picture.bmp", "briefing.bmp"}) test_keep_shot(shot);
+
+    EXPECT_EQ(window_seen[2], WINDOW_PLAYER_NAME);
+    EXPECT_EQ(window_seen[3], WINDOW_PICTURE);  // step 0 has no choice screen
+    EXPECT_EQ(window_seen[4], WINDOW_BRIEFING);
+    EXPECT_STREQ(settings_player_name, "Livia");
+    EXPECT_EQ(scenario_game_type, GAME_TYPE_CAMPAIGN);
+    EXPECT_EQ(scenario_mission_index, 0);
+    EXPECT_EQ(msgwin_message, BRIEFING_RECORD_BASE);
+    editor_mode = 1;
+}
+
+}  // namespace
