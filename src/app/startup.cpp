@@ -27,11 +27,12 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "city/city.h"
 #include "city/city_message.h"
 #include "ui/buildmenu.h"
 #include "city/victory.h"
-#include "map/undo.h"
+#include "graphics/shapes.h"
+#include "shell/mouse.h"
+#include "shell/video.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
 #include "ui/message_list.h"
@@ -55,27 +56,41 @@ const char* graphics_failure_text(int result) {
     }
 }
 
-// The won result screen's right click: the city's favour and savings go into
-// the career, then the next campaign step or, after a single map or the last
-// step, the start menu.
-void accept_promotion() {
-    const CityRecord& c = city_current_record();
-    scenario_start_favour = c.rating_favour;
-    scenario_start_savings = c.personal_savings;
-    if (scenario_rank >= 0 && scenario_rank < SETTINGS_RANKS) scenario_savings_by_rank[scenario_rank] = c.personal_savings;
-    scenario_rank++;
-    undo_valid = 0;
-    ui_redraw = 1;
-    if (scenario_game_type != GAME_TYPE_CAMPAIGN || scenario_rank > 10) {
-        if (scenario_game_type == GAME_TYPE_CAMPAIGN) {
-            victory_career_reset();
-            scenario_rank = 2;
-        }
-        ui_window_id = WINDOW_START_MENU;
+// What the victory code asks to show: the goals-reached window, a video
+// then the won picture and result screen, or the lost picture.
+void victory_show(int32_t scene) {
+    if (scene == VICTORY_SCENE_GOALS_REACHED) {
+        ui_window_id = WINDOW_MISSION_WON;
+        ui_redraw = 1;
         return;
     }
-    scenario_mission_index = mission_pair_first(scenario_rank);
-    window_mission_begin();
+    if (scene == VICTORY_SCENE_LOST_PICTURE) {
+        window_picture_start(PICTURE_DEFEAT, WINDOW_MISSION_END, 1000);
+        return;
+    }
+    mouse_clear_clicks();
+    const char* video = victory_scene_video(scene);
+    if (!video) {
+        window_victory_transition_input();
+        return;
+    }
+    video_request = 2;
+    screen_clear();
+    // A missing video moves on to the transition window at once.
+    video_play(video, (screen_width - 400) / 2, (screen_height - 292) / 2, 1, WINDOW_VICTORY_TRANSITION);
+}
+
+// Where a mission-end choice leads.
+void victory_exit(int32_t exit) {
+    ui_redraw = 1;
+    if (exit == VICTORY_EXIT_START_MENU) {
+        ui_window_id = WINDOW_START_MENU;
+    } else if (exit == VICTORY_EXIT_NEXT_MISSION) {
+        scenario_mission_index = mission_pair_first(scenario_rank);
+        window_mission_begin();
+    } else {
+        ui_window_id = WINDOW_CITY;
+    }
 }
 
 }  // namespace
@@ -141,7 +156,10 @@ int app_start() {
     msgwin_player_name = scenario_player_name;
     mission_scenario_start = scenario_start;
     mission_replay = menu_game_replay;
-    mission_accept_promotion = accept_promotion;
+    mission_accept_promotion = victory_accept_promotion;
+    mission_continue_governing = victory_continue_governing;
+    victory_show_hook = victory_show;
+    victory_exit_hook = victory_exit;
     scenario_reset_ui();
     sidepanel_set_layout();
     ui_window_id = WINDOW_VIDEO_LOGO;

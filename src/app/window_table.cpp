@@ -96,7 +96,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 63 POPUP_CONFIRM */ {popup_confirm_draw_background, popup_confirm_draw_foreground, popup_confirm_mouse},
     /* 64 VIDEO_INTRO */ {nullptr, nullptr, window_video_intro_input},
     /* 65 VIDEO_CREDITS */ {nullptr, nullptr, window_video_credits_input},
-    /* 66 VICTORY_TRANSITION */ {nullptr, nullptr, nullptr},
+    /* 66 VICTORY_TRANSITION */ {nullptr, nullptr, window_victory_transition_input},
     /* 67 MISSION_WON */ {window_mission_won_draw, window_mission_won_draw_buttons, window_mission_won_input},
     /* 68 VIDEO_LOGO */ {nullptr, nullptr, window_video_logo_input},
     /* 69 MAP_SAVE_QUESTION */ {window_map_save_question_draw, window_map_save_question_draw_buttons, window_map_save_question_input},

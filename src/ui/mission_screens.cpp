@@ -415,7 +415,7 @@ void window_mission_end_draw() {
     int32_t px, py;
     result_origin(&px, &py);
     mission_picture_view();
-    if (victory_state == 1) {
+    if (mission_result_won == 1) {
         ui_draw_panel(px, py, 34, 18);
         text_draw_string_centred(TEXT_GROUP_MISSIONS, 0, px, py + 16, 544, FONT_LARGE_TITLE, 0);
         ui_draw_inner_panel(px + 16, py + 43, 32, 9);
@@ -437,7 +437,7 @@ void window_mission_end_draw() {
 }
 
 void window_mission_end_draw_buttons() {
-    if (victory_state == 1) return;
+    if (mission_result_won == 1) return;
     int32_t px, py;
     result_origin(&px, &py);
     ui_draw_menu_row(6, px + 32, py + 96, 30, lost_hover ? 1 : 0);
@@ -445,7 +445,7 @@ void window_mission_end_draw_buttons() {
 }
 
 void window_mission_end_input() {
-    if (victory_state == 1) {
+    if (mission_result_won == 1) {
         if (!mouse_right_released) return;
         stop_streams();
         if (mission_accept_promotion) mission_accept_promotion();
@@ -458,6 +458,8 @@ void window_mission_end_input() {
     lost_hover = button_hover_text = hover;
     button_text_mouse(px, py - 112, lost_row, 1);
 }
+
+void window_victory_transition_input() { window_picture_start(PICTURE_WON, WINDOW_MISSION_END, PICTURE_MS); }
 
 void window_58_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;

@@ -59,5 +59,7 @@ void window_mission_end_draw();
 void window_mission_end_draw_buttons();
 void window_mission_end_input();
 
+// Window 66: after a victory video, the won picture leads to the result screen.
+void window_victory_transition_input();
 void window_58_draw();
 void window_exit_picture_draw();
