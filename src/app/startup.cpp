@@ -27,7 +27,6 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "city/city_message.h"
 #include "ui/buildmenu.h"
 #include "city/victory.h"
 #include "graphics/shapes.h"
