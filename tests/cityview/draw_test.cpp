@@ -44,14 +44,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x8b8d52f21a2da164ull},
-    {640, 480, 2, 0xf6e3dcc2d60504acull},
-    {640, 480, 4, 0x55032b32cab756acull},
-    {640, 480, 6, 0x1e374c6b34354f9cull},
-    {1024, 768, 0, 0xf88a85cf5e2b9024ull},
-    {1024, 768, 2, 0x6eece972fcebd324ull},
-    {1024, 768, 4, 0xc407682fbfa84f14ull},
-    {1024, 768, 6, 0x57b18615acc582d4ull},
+    {640, 480, 0, 0x90b075233930215cull},
+    {640, 480, 2, 0xa32965451b2e8dc4ull},
+    {640, 480, 4, 0x71ac93f2409bf6a4ull},
+    {640, 480, 6, 0x4d7ddde9d421fdccull},
+    {1024, 768, 0, 0x15f807389e04b5dcull},
+    {1024, 768, 2, 0x7a5379b80fbd914cull},
+    {1024, 768, 4, 0x32b6850992676f9cull},
+    {1024, 768, 6, 0x0923c7f6727dfd84ull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {

@@ -132,7 +132,7 @@ struct Golden {
     uint64_t hash;
 };
 const Golden goldens[] = {
-    {OVERLAY_NONE, 0x9d2e299aef566ec4ull},
+    {OVERLAY_NONE, 0x9e81d41e9d0d8014ull},
     {OVERLAY_WATER, 0x5e0afa974629daf4ull},
     {OVERLAY_RELIGION, 0x87527106203ea274ull},
     {OVERLAY_FIRE, 0x64a21e37ac4d1ed8ull},

@@ -80,5 +80,8 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_LEGION_FLAGS, IMAGE_GROUP_LEGION_FLAGS, art_editor),
     ART_HOOK(IMAGE_GROUP_MESSAGE_ORNAMENTS, IMAGE_GROUP_MESSAGE_ORNAMENTS, art_editor),
     ART_HOOK(IMAGE_GROUP_MAP_FLAG, IMAGE_GROUP_MAP_MARKERS, art_editor),
+    // after the building blocks, which also cover the house groups
+    ART_HOOK(IMAGE_GROUP_HOUSES_0, IMAGE_GROUP_HOUSE_PLOT, art_houses),
+    ART_HOOK(IMAGE_GROUP_RUINS, IMAGE_GROUP_RUINS_RANDOM, art_houses),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
