@@ -173,9 +173,9 @@ double render_voice(std::vector<double>* out, const std::vector<std::string>& no
     return beat;
 }
 
-int make_music(const KitPaths& paths) {
+int make_music(const KitPaths& paths, const char* recipe) {
     std::string text;
-    if (!kit_read_text(paths, "sound/title_music.txt", &text)) return 0;
+    if (!kit_read_text(paths, recipe, &text)) return 0;
     std::string file;
     double beat_ms = 0;
     std::vector<std::string> melody, bass;
@@ -197,12 +197,24 @@ int make_music(const KitPaths& paths) {
     if (beats <= 0) return 0;
     std::vector<double> music(size_t(beats * beat_s * KIT_SOUND_RATE), 0.0);
     if (render_voice(&music, melody, beat_s, 0) != beats || render_voice(&music, bass, beat_s, 1) != beats) {
-        std::fprintf(stderr, "datakit: the title music's voices differ in length\n");
+        std::fprintf(stderr, "datakit: the voices of %s differ in length\n", recipe);
         return 0;
     }
     return write_wav(paths, file, music, 0.7);
 }
 
+// The title music, and the city's pieces the kit makes of its own.
+constexpr const char* music_recipes[] = {
+    "sound/title_music.txt",
+    "sound/city_music_rome2.txt",
+    "sound/city_music_combat.txt",
+};
+
 }  // namespace
 
-int kit_make_sound(const KitPaths& paths) { return make_effects(paths) && make_music(paths); }
+int kit_make_sound(const KitPaths& paths) {
+    if (!make_effects(paths)) return 0;
+    for (const char* recipe : music_recipes)
+        if (!make_music(paths, recipe)) return 0;
+    return 1;
+}
