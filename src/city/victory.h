@@ -35,7 +35,11 @@ enum VictoryExit : int32_t {
     VICTORY_EXIT_CITY,          // back to the city view
 };
 
-// Set by the top floor at start-up (null in tests).
+// Set by the top floor at start-up (null in tests). For a video scene the
+// show hook clears the mouse state and the screen, asks for a redraw after
+// the video (video_request 2) and plays it centred (400 x 292), returning to
+// the won result screen; the goals window, the result screen and the lost
+// picture (1000 ms) are windows of their own.
 extern void (*victory_show_hook)(int32_t scene);
 extern void (*victory_exit_hook)(int32_t exit);
 

@@ -149,6 +149,21 @@ TEST_F(LabourTest, SwitchedOffIndustryIsLeftOutOfNeedsSharesAndWorkers) {
     EXPECT_EQ(building_records[furniture].num_workers, 4);
 }
 
+TEST_F(LabourTest, TheHippodromeCountsOnlyItsFirstPart) {
+    int32_t first = staffed(BUILDING_HIPPODROME, 20, 10, 2);
+    int32_t second = staffed(BUILDING_HIPPODROME, 20, 10, 10);
+    building_records[second].prev_part_building_id = static_cast<int16_t>(first);
+    city().workforce_available = 100;
+    run_labour();
+    const CityRecord& c = city();
+    EXPECT_EQ(c.labour_categories[LABOUR_ENTERTAINMENT].workers_needed, 20);
+    EXPECT_EQ(c.labour_categories[LABOUR_ENTERTAINMENT].buildings, 1);
+    EXPECT_EQ(building_records[first].labour_share, 10000);
+    EXPECT_EQ(building_records[second].labour_share, 0);
+    EXPECT_EQ(building_records[first].num_workers, 20);
+    EXPECT_EQ(building_records[second].num_workers, 0);
+}
+
 TEST_F(LabourTest, FountainsShortOfWorkersTakeTurnsBeingUnstaffed) {
     int32_t f[4];
     for (int i = 0; i < 4; i++) f[i] = staffed(BUILDING_FOUNTAIN, 4, 0, 2 + 2 * i);
