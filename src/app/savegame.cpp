@@ -6,6 +6,7 @@
 
 #include "app/frame.h"
 #include "app/savegame_holder.h"
+#include "city/risk.h"
 #include "city/building.h"
 #include "city/building_update.h"
 #include "city/city.h"
@@ -142,7 +143,7 @@ int check_loaded(const char* name) {
     mended += mend_value(&city_message_last, -1, CITY_MESSAGE_COUNT - 1, -1);
     mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);
     mended += city_messages_mend();
-    mended += mend_value(&h.burning_ruins, 0, 500, 0);
+    mended += mend_value(&burning_ruins, 0, BUILDING_CAPACITY, 0);
     // Tiles kept by the map events: inside the 162 x 162 grid or 0.
     for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
         mended += mend_value(v, 0, MAP_GRID_SIDE - 1, 0);
@@ -230,6 +231,7 @@ void savegame_after_load() {
     network_update_roads();
     building_update_road_access();
     granaries_list_spare();
+    risk_list_burning_ruins();
     buildmenu_compute_enables();
     buildmenu_buttons_update();
     city_message_problems_reset();

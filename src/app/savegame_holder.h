@@ -20,11 +20,8 @@ struct SavegameHeld {
     uint8_t governor_name_block[64];  // second half: the governor's name used in messages
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
-    int32_t burning_ruins;
     int32_t burning_ruin_word;
     uint8_t invasion_warnings[3232];
-    int16_t burning_ruin_list[500];
-    int16_t well_list[500];
     int16_t scratch_building_list[2000];
     int32_t figure_enemy_count;
     int32_t formation_enemy_soldier_count;

@@ -1,6 +1,8 @@
 // The saved-game table: every saved block in file order, with chunk rows marked.
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "city/risk.h"
+#include "city/water_supply.h"
 #include "city/building.h"
 #include "city/building_count.h"
 #include "city/coverage.h"
@@ -168,7 +170,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(city_message_milestones),  // 135
     raw(city_message_counts),  // 136
     raw(city_message_cooldowns),  // 137
-    raw(savegame_held.burning_ruins),  // 138
+    raw(burning_ruins),  // 138
     raw(savegame_held.burning_ruin_word),  // 139
     raw(figure_serial_counter),  // 140
     raw(settings_block.start_favour),  // 141
@@ -180,8 +182,8 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(last_building),  // 147
     raw(trade_traders),  // 148
     raw(trade_trader_cursor),  // 149
-    chunk(savegame_held.burning_ruin_list),  // 150
-    chunk(savegame_held.well_list),  // 151
+    chunk(risk_burning_ruin_list),  // 150
+    chunk(water_well_list),  // 151
     chunk(savegame_held.scratch_building_list),  // 152
     raw(tutorial_fire_done),  // 153
     raw(tutorial_riot_done),  // 154

@@ -82,7 +82,8 @@ int32_t PlayTest::place(int32_t type, int32_t x, int32_t y) {
 
 int32_t PlayTest::house(int32_t level, int32_t people) {
     int32_t n = next_house_tile++;
-    int32_t id = place(BUILDING_HOUSE_L0 + level, 2 + n % 50, 2 + n / 50);
+    int32_t x = 2 + n % 50, y = 2 + 2 * (n / 50);
+    int32_t id = place(BUILDING_HOUSE_L0 + level, x, y);
     BuildingRecord& b = building_records[id];
     b.house_population = static_cast<int16_t>(people);
     // A house the weekly passes keep as it is: on its tile, reached from the
@@ -98,6 +99,8 @@ int32_t PlayTest::house(int32_t level, int32_t people) {
     }
     row.max_people = std::max(row.max_people, people);
     population_age_add(CITY_PLAYER, people);
+    // A road beside it keeps the house in contact with the city's entry.
+    map_terrain[map_grid_offset(x, y + 1)] |= TERRAIN_ROAD;
     return id;
 }
 
