@@ -229,7 +229,7 @@ void savegame_after_load() {
     route_grid_build_walls();
     figure_route_pool_release_orphans();
     network_update_roads();
-    building_update_road_access();
+    building_refresh_road_access();
     granaries_list_spare();
     risk_list_burning_ruins();
     buildmenu_compute_enables();

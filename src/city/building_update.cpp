@@ -192,7 +192,9 @@ void keep_exit_reachable() {
 
 }  // namespace
 
-void building_update_road_access() {
+namespace {
+
+void update_road_access(int weekly) {
     const CityRecord& c = city_current_record();
     route_flood_citizen(c.entry_point_x, c.entry_point_y, -2, -2);
     CityRecord& city = city_current_record();
@@ -212,10 +214,17 @@ void building_update_road_access() {
         non_house_access(id);
         if (b.type == BUILDING_WAREHOUSE && !city.trade_centre_id) city.trade_centre_id = id;
     }
+    if (!weekly) return;
     for (BuildingRecord& h : building_records)
         if (h.state == BUILDING_STATE_IN_USE && h.house_size) house_access(h);
     keep_exit_reachable();
 }
+
+}  // namespace
+
+void building_update_road_access() { update_road_access(1); }
+
+void building_refresh_road_access() { update_road_access(0); }
 
 void building_remove_newest() {
     int32_t best = 0;

@@ -14,4 +14,7 @@ void building_decay_houses_covered();
 void building_update_dock_reach();
 int building_dock_site_reachable(int32_t x, int32_t y);
 void building_update_road_access();
+// After a saved game is loaded: the road fields of the buildings that are not
+// houses, without counting a week of the houses' lost contact.
+void building_refresh_road_access();
 void building_remove_newest();

@@ -198,11 +198,11 @@ void risk_update_burning_ruins() {
 }
 
 void risk_list_burning_ruins() {
-    clear_list();
-    int32_t unlisted = 0;
-    for (int32_t id = 1; id < BUILDING_CAPACITY; id++)
-        if (burning(building_records[id])) list_ruin(id, unlisted);
-    log_unlisted(unlisted);
+    // The weekly pass zeroes the list beyond its length, so the length is
+    // where the first empty place is.
+    risk_burning_ruin_count = 0;
+    while (risk_burning_ruin_count < RISK_BURNING_RUINS_MAX && risk_burning_ruin_list[risk_burning_ruin_count] > 0)
+        risk_burning_ruin_count++;
 }
 
 void risk_new_fire_direction() { fire_spread_direction = rand_a_bits7 & 7; }

@@ -13,8 +13,8 @@ void risk_update_burning_ruins();
 void risk_update_fire_and_collapse();
 void risk_update_crime();
 void risk_new_fire_direction();
-// The burning-ruin list rebuilt without burning anything: after a saved
-// game is loaded, whose file keeps the list but not its length.
+// The length of the burning-ruin list found again after a saved game is
+// loaded, whose file keeps the list but not its length.
 void risk_list_burning_ruins();
 // The commerce god's curse (major: the fullest store burns) and blessing.
 void storage_god_curse(int32_t major);

@@ -123,8 +123,8 @@ TEST_F(RiskTest, NearestFireSkipsPlagueRuinsAndReusedRecords) {
     // A loaded game keeps the list but not its length.
     risk_burning_ruin_count = 0;
     risk_list_burning_ruins();
+    EXPECT_EQ(risk_burning_ruin_count, 2);
     EXPECT_EQ(risk_find_nearest_fire(10, 10), far);
-    EXPECT_EQ(building_records[far].fire_duration, 1);  // listing burns nothing
 }
 
 TEST_F(RiskTest, RuinsBurnOutAfterThirtyTwoWeeks) {
