@@ -41,6 +41,7 @@ inline constexpr int32_t TEXT_GROUP_SPEED_OPTIONS = 45;
 inline constexpr int32_t TEXT_GROUP_SOUND_OPTIONS = 46;
 inline constexpr int32_t TEXT_GROUP_EDITOR_TOOLS = 48;    // rows of the editor's tool lists
 inline constexpr int32_t TEXT_GROUP_FIGURE_NAMES = 65;
+inline constexpr int32_t TEXT_GROUP_FIGURE_SPEECH = 130;  // item (voice group - 1) x 21 + phrase + 1
 inline constexpr int32_t TEXT_GROUP_TILE_PHRASES = 66;   // what an overlay says of a tile
 inline constexpr int32_t TEXT_GROUP_HELP = 68;           // help of the controls; the statistics labels
 inline constexpr int32_t TEXT_GROUP_CURRENCY = 8;         // counted words, item n for one, n + 1 for more; item 0: denarii
