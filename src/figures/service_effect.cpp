@@ -2,7 +2,7 @@
 
 #include "city/building.h"
 #include "figures/figure.h"
-#include "figures/service_coverage.h"
+#include "city/service_coverage.h"
 
 namespace {
 
