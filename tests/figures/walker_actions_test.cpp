@@ -86,6 +86,9 @@ TEST(WalkerActions, PrefectsChaseByWeightedDistance) {
         figure_roam_start(p);
         int32_t t = figure_create(city_current, c.type, 10 + c.distance, 12, 0);
         figure_records[t].action_state = static_cast<uint8_t>(c.state);
+        // Only these two: the map start's own figures (herds, flags) stay out of the search.
+        for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
+            if (id != p && id != t && figure_records[id].state) figure_delete(id);
         figure_records[p].target_search_ticks = 9;
         // Keep the figures still so that the distance holds for the search.
         FigureRecord& pf = figure_records[p];
