@@ -111,7 +111,8 @@ TEST(WalkerActions, AFireIsTakenByTheFirstPrefectWithinRange) {
         building_records[r].road_access_x = static_cast<uint8_t>(building_records[r].x);
         building_records[r].road_access_y = 10;
     }
-    burning_ruins = 2;
+    risk_update_burning_ruins();  // lists the burning ruins
+    ASSERT_EQ(burning_ruins, 2);
     // Both prefects stand at x = 4: the near ruin is 16 away, the far one 30.
     int32_t p1 = scene_walker(FIGURE_PREFECT, s.prefecture, 4, 10, ACTION_PREFECT_INSIDE + WALKER_ROAMING);
     int32_t other = scene_building(BUILDING_PREFECTURE, 4, 9);
@@ -139,7 +140,7 @@ TEST(WalkerActions, APrefectPutsOutTheFireItReaches) {
     building_records[ruin].road_access_x = 14;
     building_records[ruin].road_access_y = 10;
     building_records[ruin].fire_duration = 3;
-    burning_ruins = 1;
+    risk_update_burning_ruins();
     int32_t p = scene_walker(FIGURE_PREFECT, s.prefecture, 10, 10, ACTION_PREFECT_INSIDE + WALKER_ROAMING);
     figure_records[p].roam_at_junctions = 1;
     figure_records[p].reload_ticks = 99;
