@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/minimap.h"

@@ -3,8 +3,8 @@
 // makes), and the undo snapshot a press takes.
 #include <benchmark/benchmark.h>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/route_flood.h"

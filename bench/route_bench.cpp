@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/grid.h"
 #include "map/route_flood.h"
 #include "map/route_path.h"

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/sim_tick.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/settings.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "app/savegame.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/citysound.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
@@ -27,16 +27,9 @@
 #include "ui/warnings.h"
 #include "ui/window.h"
 
-// A clock that went backwards (or a stamp from the future) counts as a long
-// pause, so the gate opens.
-static int32_t elapsed_since(uint32_t now, uint32_t stamp) {
-    int32_t elapsed = static_cast<int32_t>(now - stamp);
-    return elapsed < 0 ? 10000 : elapsed;
-}
-
 // The ms until the tick gate opens, or -1 while something holds it shut.
 static int32_t tick_wait_ms(uint32_t now) {
-    int32_t elapsed = elapsed_since(now, frame_last_tick_ms);
+    int32_t elapsed = frame_elapsed_since(now, frame_last_tick_ms);
     int32_t step = (100 - settings_game_speed) / 10;
     if (step >= 10) return -1;
     if (settings_game_paused == 1) return -1;
@@ -59,30 +52,16 @@ int frame_ticks_due() {
     return 10000;
 }
 
-static int32_t scroll_wait_ms(uint32_t now) {
-    int32_t step = (100 - settings_scroll_speed) / 10;
-    if (step >= 10) return -1;
-    int32_t wait = step * 12 + 2 - elapsed_since(now, frame_last_scroll_ms);
-    return wait > 0 ? wait : 0;
-}
-
-int frame_scroll_due() {
-    uint32_t now = clock_ms();
-    if (scroll_wait_ms(now) != 0) return 0;
-    frame_last_scroll_ms = now;
-    return 1;
-}
-
 int32_t frame_ms_until_due() {
     uint32_t now = clock_ms();
-    int32_t wait = FRAME_PERIOD_MS - elapsed_since(now, frame_now_ms);
+    int32_t wait = FRAME_PERIOD_MS - frame_elapsed_since(now, frame_now_ms);
     if (wait < 0) wait = 0;
     // A tick due a little after the period takes the frame with it, rather
     // than a frame now and another a few ms later.
     int32_t tick_wait = tick_wait_ms(now);
     if (tick_wait >= 0 && tick_wait <= wait + FRAME_PERIOD_MS / 4) wait = tick_wait;
     // While the view scrolls, each frame the scroll gate opens moves it.
-    int32_t scroll = mouse_edge_scroll ? scroll_wait_ms(now) : -1;
+    int32_t scroll = mouse_edge_scroll ? frame_scroll_wait_ms(now) : -1;
     if (scroll >= 0 && scroll < wait) wait = scroll;
     return wait;
 }

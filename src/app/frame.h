@@ -20,8 +20,6 @@ void frame_run();
 void sim_tick();
 // 0 when no tick is due, else 10000 (the most ticks this frame may run).
 int frame_ticks_due();
-// 1 when an edge-scroll step is due.
-int frame_scroll_due();
 // The shortest pause between two frames: the period of the fastest timed
 // animations, so frames beyond it would show nothing new.
 inline constexpr int32_t FRAME_PERIOD_MS = 20;

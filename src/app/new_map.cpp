@@ -4,8 +4,8 @@
 
 #include "app/frame.h"
 #include "app/savegame_holder.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/map_events.h"
 #include "city/natives.h"
 #include "city/sim_tick.h"
@@ -24,8 +24,9 @@
 #include "scenario/invasion.h"
 #include "scenario/mapfile.h"
 #include "scenario/request.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
+#include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/random.h"
@@ -52,9 +53,7 @@ void fill(T (&field)[N], V value) {
 
 void copy_text(char* field, size_t size, int32_t item) {
     text_select(44, item);
-    const char* text = text_current ? text_current : "";
-    std::strncpy(field, text, size - 1);
-    field[size - 1] = 0;
+    bytes_copy_string_padded(field, size, text_current ? text_current : "");
 }
 
 void scenario_defaults(const MapSizePreset& p) {

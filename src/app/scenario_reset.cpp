@@ -7,7 +7,7 @@
 #include "info/debug.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 #include "ui/file_dialog.h"

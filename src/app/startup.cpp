@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/floor_hooks.h"
 #include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/savegame_holder.h"
@@ -19,7 +20,8 @@
 #include "map/grid.h"
 #include "map/routing_orphans.h"
 #include "scenario/editor/scenario_panel.h"
-#include "scenario/model.h"
+#include "map/model.h"
+#include "app/savegame_holder.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
 #include "shell/file.h"
@@ -95,6 +97,7 @@ void victory_exit(int32_t exit) {
 }  // namespace
 
 int app_start() {
+    floor_hooks_install();
     settings_load();
     if (!text_files_load("zv_map.eng", "zv_map_mm.eng")) {
         log_line("ERR:Exited ZV, 'zv.eng' or 'zv_mm.eng' files not found or too large.", nullptr, 0);

@@ -3,7 +3,7 @@
 // frame). One row per window; a window not built yet has nullptr and shows
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
 #include "app/frame_windows.h"
-#include "cityview/window_city.h"
+#include "ui/window_city.h"
 #include "scenario/editor/allowed_buildings.h"
 #include "scenario/editor/schedule_edit.h"
 #include "scenario/editor/schedule_lists.h"

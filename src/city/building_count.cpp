@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 
 int32_t building_count_theatre, building_count_theatre_working;

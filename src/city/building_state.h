@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "city/building.h"
+#include "map/building.h"
 
 inline int building_is_in_use(const BuildingRecord& b, int32_t type) {
     return b.state == BUILDING_STATE_IN_USE && b.type == type;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/destruction.h"
@@ -18,7 +18,7 @@
 #include "map/undo.h"
 #include "map/route_water.h"
 #include "map/tile_query.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 void building_decay_houses_covered() {
     for (BuildingRecord& b : building_records) {

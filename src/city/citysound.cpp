@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "shell/frame_clock.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "city/building.h"
+#include "map/building.h"
 
 inline constexpr int CITY_SOUND_CHANNELS = 70;  // 1..69; 0 unused
 inline constexpr int CITY_SOUND_CONFIGURED = 63;

@@ -1,7 +1,7 @@
 #include "city/coverage.h"
 
 #include "city/building_count.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "shell/calc.h"
 
 int32_t coverage_theatre;

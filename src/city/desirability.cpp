@@ -1,10 +1,10 @@
 #include "city/desirability.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/tile_query.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

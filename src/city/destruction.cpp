@@ -1,7 +1,7 @@
 #include "city/destruction.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "figures/movement.h"
 #include "map/footprint.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/gods.h"
 #include "city/population.h"

@@ -1,7 +1,7 @@
 #include "city/figure_spawn.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
@@ -13,7 +13,7 @@
 #include "map/terrain.h"
 #include "map/tile_area.h"
 #include "map/tile_query.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/calc.h"
 
 FigureSpawnHooks figure_spawn_hooks;

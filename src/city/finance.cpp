@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/sim_tick.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/calc.h"
 #include "shell/game_mode.h"
 

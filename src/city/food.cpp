@@ -1,11 +1,11 @@
 // The city's monthly eating: every house eats a portion of each food type
 // its level needs from its own food slots, refilled by market walkers.
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/granary.h"
 #include "city/storage.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 
 void city_consume_food() {
     CityRecord& c = city_current_record();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_update.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/coverage.h"
 #include "city/health.h"

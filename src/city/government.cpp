@@ -1,8 +1,8 @@
 #include "city/government.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_count.h"
-#include "city/city.h"
+#include "map/city_record.h"
 
 void government_update_shares() {
     int32_t treasury = city_records[CITY_PLAYER].treasury;

@@ -1,14 +1,14 @@
 #include "city/granary.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
 #include "map/tile_query.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/log.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/coverage.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 int building_is_house_type(int32_t type) { return type >= BUILDING_HOUSE_L0 && type <= BUILDING_HOUSE_L19; }
 

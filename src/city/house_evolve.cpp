@@ -1,13 +1,13 @@
 #include "city/house_evolve.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "city/house_merge.h"
 #include "city/sim_tick.h"
 #include "map/grid.h"
 #include "map/routing.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 int32_t house_status_neighbour_flag;
 int32_t house_position_repairs;

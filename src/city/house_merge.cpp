@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/house.h"
 #include "city/house_image.h"
 #include "city/population.h"

@@ -1,10 +1,10 @@
 #include "city/industry.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "graphics/image_groups.h"
 #include "map/footprint.h"
 #include "graphics/image_index.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/sim_tick.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 
 int32_t labour_fountain_cursor = 1;
 

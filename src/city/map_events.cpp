@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/sim_tick.h"
 #include "figures/movement.h"
@@ -13,7 +13,7 @@
 #include "map/terrain.h"
 #include "map/terrain_images.h"
 #include "map/terrain_roads.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/random.h"
 #include "shell/sound.h"

@@ -1,10 +1,10 @@
 #include "city/market.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/warehouse.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/calc.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "city/house_merge.h"
 #include "city/population.h"

@@ -1,14 +1,14 @@
 #include "city/natives.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/tile_area.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/calc.h"
 #include "shell/game_mode.h"
 

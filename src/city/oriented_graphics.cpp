@@ -1,6 +1,6 @@
 #include "city/oriented_graphics.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "map/building_parts.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "city/migration.h"
 #include "city/sim_tick.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/calc.h"
 #include "shell/random.h"
 

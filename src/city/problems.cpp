@@ -1,6 +1,6 @@
 #include "city/problems.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/figure.h"
 
 namespace {

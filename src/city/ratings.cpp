@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/coverage.h"
 #include "city/sim_tick.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "shell/calc.h"
 #include "shell/settings.h"
 

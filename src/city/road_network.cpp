@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/house.h"
 #include "city/population.h"
 #include "graphics/image_groups.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "city/population.h"
 #include "city/population_news.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/calc.h"
 
 const int32_t sentiment_tax_table[26] = {3,  2,  2,  2,  1,  1,  1,  0,  0,  -1, -2, -2, -3,

@@ -1,10 +1,10 @@
 #include "city/service_coverage.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/building_parts.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 int32_t service_max_damage;
 int32_t service_min_sentiment;

@@ -1,10 +1,9 @@
 #include "city/sim_tick.h"
 
-#include "app/savegame.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_count.h"
 #include "city/building_update.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/citysound.h"
 #include "city/coverage.h"
 #include "city/desirability.h"
@@ -26,6 +25,7 @@
 #include "city/risk.h"
 #include "city/road_network.h"
 #include "city/sentiment.h"
+#include "city/sim_hooks.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
 #include "city/victory.h"
@@ -42,14 +42,11 @@
 #include "scenario/emperor.h"
 #include "scenario/invasion.h"
 #include "scenario/request.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/frame_clock.h"
 #include "shell/settings.h"
-#include "ui/buildmenu.h"
 #include "city/city_message.h"
-#include "ui/sidepanel.h"
-#include "ui/window.h"
 
 int32_t tick;
 int32_t week;
@@ -57,6 +54,7 @@ int32_t month;
 int32_t year;
 int32_t weeks_elapsed;
 int32_t evolve_error;
+int32_t sim_minimap_refresh;
 
 namespace {
 
@@ -168,9 +166,7 @@ constexpr bool ticks_in_week() {
 static_assert(ticks_in_week());
 
 void refresh_build_menu() {
-    buildmenu_compute_enables();
-    buildmenu_buttons_update();
-    if (ui_window_id == WINDOW_CITY) sidepanel_draw();
+    if (sim_hooks.build_menu_refresh) sim_hooks.build_menu_refresh();
 }
 
 void post_popup(int32_t type) {
@@ -235,7 +231,7 @@ void advance_month() {
         post_popup(MESSAGE_CAMPAIGN_HINT);
         city_message_cooldowns[9] = 1200;
     }
-    if (frame_tick_burst == 0 && settings_autosave == 1) savegame_save("last.sav");
+    if (frame_tick_burst == 0 && settings_autosave == 1 && sim_hooks.autosave) sim_hooks.autosave("last.sav");
 }
 
 }  // namespace

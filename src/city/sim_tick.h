@@ -18,6 +18,8 @@ extern int32_t month;  // 0..11
 extern int32_t year;   // negative years are BC
 extern int32_t weeks_elapsed;
 extern int32_t evolve_error;
+// Set to 1 at ticks 3 and 30; the side panel redraws the minimap and clears it.
+extern int32_t sim_minimap_refresh;
 
 using SimJob = void (*)();
 

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/calc.h"
 
@@ -16,26 +16,7 @@ namespace {
 constexpr int ALLOWED_ENTRY_MEAT_PICTURES = 37;
 }  // namespace
 
-StorageSettings storage_settings[STORAGE_CAPACITY];
 int32_t storage_understaffed_seen;
-
-void storage_clear_all() { std::memset(storage_settings, 0, sizeof storage_settings); }
-
-int32_t storage_settings_alloc() {
-    for (int32_t id = 1; id < STORAGE_CAPACITY; id++) {
-        StorageSettings& s = storage_settings[id];
-        if (s.in_use == 0) {
-            std::memset(&s, 0, sizeof s);
-            s.in_use = 1;
-            return id;
-        }
-    }
-    return 0;
-}
-
-void storage_settings_release(int32_t id) {
-    if (id > 0 && id < STORAGE_CAPACITY) storage_settings[id].in_use = 0;
-}
 
 const StorageSettings& storage_settings_of(const BuildingRecord& b) {
     return storage_settings[b.storage_id < STORAGE_CAPACITY ? b.storage_id : 0];

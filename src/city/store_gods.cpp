@@ -1,8 +1,8 @@
 // The commerce god's effects on the stores: the fullest store burns or loses
 // goods; the emptiest granary is filled.
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/destruction.h"

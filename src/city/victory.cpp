@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/finance.h"
 #include "city/ratings.h"
 #include "city/sim_tick.h"
 #include "map/construction.h"
 #include "map/undo.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/frame_clock.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"

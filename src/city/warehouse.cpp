@@ -1,8 +1,8 @@
 #include "city/warehouse.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/granary.h"
@@ -13,7 +13,7 @@
 #include "figures/figure.h"
 #include "map/building_parts.h"
 #include "map/tile_query.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 
 int32_t warehouse_fetch_resource;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
 #include "graphics/image_groups.h"
 #include "map/building_parts.h"
@@ -10,7 +10,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "graphics/image_index.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/log.h"
 
 int16_t water_well_list[WATER_WELL_LIST_SIZE];

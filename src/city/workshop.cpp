@@ -1,8 +1,8 @@
 #include "city/workshop.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_state.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/storage.h"
 #include "map/tile_query.h"
 #include "scenario/trade.h"

@@ -1,4 +1,4 @@
-#include "city/building.h"
+#include "map/building.h"
 #include "city/citysound.h"
 #include "cityview/cell_walk.h"
 #include "cityview/draw_passes.h"

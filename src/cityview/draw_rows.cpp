@@ -1,5 +1,5 @@
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/animation.h"
 #include "cityview/cell_walk.h"
 #include "cityview/draw_passes.h"

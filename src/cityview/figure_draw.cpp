@@ -7,7 +7,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "map/grid.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 
 namespace {

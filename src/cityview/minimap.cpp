@@ -1,6 +1,6 @@
 #include "cityview/minimap.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/cell_walk.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
@@ -10,7 +10,7 @@
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"
 #include "map/grid.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <initializer_list>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/calc.h"
 
 int32_t map_style;

@@ -1,7 +1,7 @@
 // The overlay view's ground and row passes over the same window of cells as
 // the normal passes. They read the map and the records and draw; the values
 // they show (problem marks included) are kept by the simulation.
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/animation.h"
 #include "cityview/cell_walk.h"
 #include "cityview/draw_passes.h"

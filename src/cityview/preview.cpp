@@ -1,7 +1,7 @@
 #include "cityview/preview.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/draw_passes.h"
 #include "cityview/preview_draw.h"
 #include "cityview/view_geometry.h"
@@ -17,7 +17,8 @@
 #include "map/grid.h"
 #include "map/terrain_patterns.h"
 #include "map/tile_area.h"
-#include "app/frame.h"
+#include "shell/frame_clock.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 
 uint32_t build_preview_axis_ms;

@@ -3,8 +3,8 @@
 // their ground, the hippodrome's three parts, shore buildings and ramps.
 #include <array>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/draw_passes.h"
 #include "cityview/preview.h"
 #include "cityview/preview_draw.h"

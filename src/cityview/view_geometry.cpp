@@ -9,7 +9,6 @@
 
 std::array<ViewCellRow, VIEW_TABLE_ROWS> view_cell_table;
 ViewGeometry view_geometry;
-int32_t cityview_orientation = 0;
 
 void cityview_set_geometry(int32_t map_width, int32_t map_height, int32_t origin_x, int32_t origin_y,
                            int32_t cols, int32_t rows, int32_t tile_w, int32_t tile_h) {

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "map/view_orientation.h"
+
 inline constexpr int32_t VIEW_TABLE_ROWS = 325;
 inline constexpr int32_t VIEW_TABLE_COLS = 165;
 // An entry at or above the marker holds no tile; entry - marker is the image
@@ -33,8 +35,6 @@ struct ViewGeometry {
     int32_t cityview_closeup_figure_x, cityview_closeup_figure_y;
 };
 extern ViewGeometry view_geometry;
-
-extern int32_t cityview_orientation;  // 0, 2, 4 or 6
 
 void cityview_set_geometry(int32_t map_width, int32_t map_height, int32_t origin_x, int32_t origin_y,
                            int32_t cols, int32_t rows, int32_t tile_w, int32_t tile_h);

@@ -1,7 +1,7 @@
 #include "figures/action_prefect.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/risk.h"
 #include "figures/action_walker.h"
 #include "figures/combat.h"

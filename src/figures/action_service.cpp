@@ -1,6 +1,6 @@
 #include "figures/action_service.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_image.h"

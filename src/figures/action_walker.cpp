@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/action_service.h"
 #include "figures/combat.h"
 #include "figures/figure.h"

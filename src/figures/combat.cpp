@@ -1,6 +1,6 @@
 #include "figures/combat.h"
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
 #include "figures/movement.h"

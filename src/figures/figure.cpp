@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "figures/figure_tile.h"
 #include "figures/formation.h"
 #include "figures/route.h"

@@ -1,10 +1,10 @@
 #include "figures/figure_start.h"
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
 #include "figures/movement.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/random.h"
 

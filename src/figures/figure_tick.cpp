@@ -1,6 +1,6 @@
 #include "figures/figure_tick.h"
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_action.h"
 

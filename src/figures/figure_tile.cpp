@@ -1,6 +1,6 @@
 #include "figures/figure_tile.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/figure.h"
 #include "map/grid.h"
 

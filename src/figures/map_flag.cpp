@@ -7,7 +7,7 @@
 #include "figures/movement.h"
 #include "map/grid.h"
 #include "map/terrain_images.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"
@@ -16,7 +16,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map/terrain_roads.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 
 int32_t figure_roaming_active;

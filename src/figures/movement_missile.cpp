@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
 #include "map/grid.h"

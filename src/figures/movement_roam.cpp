@@ -2,7 +2,7 @@
 // routed toward an aim 8 tiles from home, then junction by junction.
 #include <algorithm>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
 #include "figures/service_effect.h"

@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"
 #include "figures/movement.h"
 #include "figures/route.h"
 #include "map/grid.h"
 #include "map/terrain_images.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/random.h"
 

@@ -1,16 +1,6 @@
 #include "figures/route.h"
 
-#include <cstring>
-
 #include "figures/figure.h"
-
-uint8_t figure_route_dirs[ROUTE_CAPACITY][ROUTE_STEPS];
-int16_t figure_route_owner[ROUTE_CAPACITY];
-
-void figure_route_pool_clear() {
-    std::memset(figure_route_dirs, 0, sizeof figure_route_dirs);
-    std::memset(figure_route_owner, 0, sizeof figure_route_owner);
-}
 
 void figure_release_route(int32_t id) {
     FigureRecord* f = figure_get(id);
@@ -28,10 +18,4 @@ void figure_route_pool_release_orphans() {
         const FigureRecord* f = figure_get(owner);
         if (!f || f->state != FIGURE_STATE_ALIVE || f->route_id != r) figure_route_owner[r] = 0;
     }
-}
-
-int32_t figure_route_pool_count_free() {
-    int32_t n = 0;
-    for (int32_t r = 1; r < ROUTE_CAPACITY; r++) n += figure_route_owner[r] == 0;
-    return n;
 }

@@ -1,18 +1,12 @@
-// The saved route pool: 600 routes of 500 direction bytes, each held by at
-// most one figure. Path builders fill a route; figures release theirs on
-// arrival or deletion; the scenario start clears the pool.
+// Figures and their routes in the saved route pool (map/route_table.h): a
+// figure releases its route on arrival or deletion, and a load frees the
+// routes whose owners are gone.
 #pragma once
 #include <cstdint>
 
-inline constexpr int ROUTE_CAPACITY = 600;
-inline constexpr int ROUTE_STEPS = 500;
+#include "map/route_table.h"
 
-extern uint8_t figure_route_dirs[ROUTE_CAPACITY][ROUTE_STEPS];
-extern int16_t figure_route_owner[ROUTE_CAPACITY];
-
-void figure_route_pool_clear();
 // Frees the figure's route (when it still owns it) and forgets the route id.
 void figure_release_route(int32_t id);
 // After a load: frees routes whose owner is not alive or holds another route.
 void figure_route_pool_release_orphans();
-int32_t figure_route_pool_count_free();

@@ -1,6 +1,6 @@
 #include "figures/service_effect.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/figure.h"
 #include "city/service_coverage.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
 #include "figures/figure.h"

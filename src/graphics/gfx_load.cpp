@@ -9,8 +9,7 @@
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/settings.h"
-#include "map/grid.h"
-#include "ui/title.h"
+#include "graphics/graphics_hooks.h"
 
 uint8_t* image_pixels;
 uint8_t* image_scratch;
@@ -114,12 +113,12 @@ int gfx_load_graphics() {
     for (ImageRecord& r : image_records)
         if (!r.external) r.offset = 0;
     // The last view of the map; a file of another size is not a geometry block.
-    FileBytes geometry = read_bounded("zvmap.inf", int32_t(sizeof map_geometry));
-    if (geometry.size == int32_t(sizeof map_geometry)) std::memcpy(&map_geometry, geometry.data, sizeof map_geometry);
+    FileBytes geometry = read_bounded("zvmap.inf", GFX_LAST_VIEW_BYTES);
+    if (graphics_hooks.last_view_read) graphics_hooks.last_view_read(geometry.data, geometry.size);
     std::free(geometry.data);
     settings_debug_view = 16;
     if (!gfx_scratch_allocate()) return 1;
-    window_draw_loading_picture(0);
+    if (graphics_hooks.loading_picture) graphics_hooks.loading_picture();
     screen_present(1);
     if (!image_pixels) {
         image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));

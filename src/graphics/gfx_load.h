@@ -10,6 +10,8 @@ inline constexpr int32_t GFX_PIXELS_BYTES = 9000000;
 inline constexpr int32_t GFX_MAIN_BYTES = 5000000;
 inline constexpr int32_t GFX_EMPIRE_OFFSET = 5000000;
 inline constexpr int32_t GFX_EMPIRE_BYTES = 4000000;
+// The map geometry block of zvmap.inf, read at the load for the map floor.
+inline constexpr int32_t GFX_LAST_VIEW_BYTES = 48;
 
 extern uint8_t* image_pixels;   // GFX_PIXELS_BYTES, or nullptr before the load
 extern uint8_t* image_scratch;  // screen_width x screen_height x 2 bytes

@@ -12,7 +12,7 @@
 #include "shell/bytes.h"
 #include "shell/display.h"
 #include "shell/file.h"
-#include "ui/window.h"
+#include "shell/window_id.h"
 
 int32_t image_last_id;
 int32_t image_last_x;

@@ -8,9 +8,9 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 #include "shell/text.h"
-#include "ui/textinput.h"
+#include "graphics/graphics_hooks.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void text_draw(const char* string, int32_t x, int32_t y, Font font, int32_t colo
     const FontMetrics& m = font_metrics(font);
     text_line_height = m.line_height;
     image_draw_colour = static_cast<uint16_t>(colour);
-    const int32_t caret_at = textinput_active_cursor();
+    const int32_t caret_at = graphics_hooks.text_caret ? graphics_hooks.text_caret() : 0;
     const auto* s = reinterpret_cast<const uint8_t*>(string ? string : "");
     for (; *s; s++) {
         uint8_t c = *s;

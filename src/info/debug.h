@@ -3,9 +3,6 @@
 #pragma once
 #include <cstdint>
 
+#include "cityview/debug_switches.h"
+
 void debug_network_info_draw();
-// Switches of the evolve, building and figure overlays (0 off); the interface
-// reset turns them off.
-extern int32_t debug_evolve_info_on;
-extern int32_t debug_building_info_on;
-extern int32_t debug_figure_info_on;

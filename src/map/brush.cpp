@@ -1,6 +1,6 @@
 #include "map/brush.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/elevation.h"
 #include "map/footprint.h"
 #include "map/grid.h"
@@ -8,7 +8,7 @@
 #include "map/terrain_images.h"
 #include "map/terrain_patterns.h"
 #include "map/terrain_roads.h"
-#include "scenario/mapfile.h"
+#include "map/map_saved.h"
 
 int32_t editor_tool;
 int32_t editor_brush_size = 2;

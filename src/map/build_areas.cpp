@@ -2,8 +2,8 @@
 // plazas and gardens, with the plaza images.
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "map/bridge.h"
 #include "map/build_tools.h"
 #include "map/construction.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/build_tools.h"
 #include "map/construction.h"
 #include "map/construction_hooks.h"

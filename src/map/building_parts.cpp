@@ -1,6 +1,6 @@
 #include "map/building_parts.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/construction.h"
 #include "map/grid.h"
 

@@ -1,7 +1,7 @@
 #include "map/construction.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "map/bridge.h"
 #include "map/build_tools.h"
 #include "map/construction_building.h"
@@ -13,7 +13,7 @@
 #include "map/terrain_images.h"
 #include "map/tile_area.h"
 #include "map/undo.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/game_mode.h"
 
 int32_t build_tool;

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/savegame_holder.h"
-#include "city/building.h"
-#include "city/building_count.h"
-#include "city/city.h"
-#include "city/storage.h"
-#include "figures/formation.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/storage_settings.h"
+#include "map/map_hooks.h"
 #include "map/build_tools.h"
 #include "map/building_parts.h"
 #include "map/construction.h"
@@ -160,7 +158,7 @@ void write_warehouse(int32_t city, int32_t id, int32_t x, int32_t y) {
 // 0 when the fort's legion could not be formed (nothing written then).
 int write_fort(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t y) {
     int32_t soldier = fort_soldier(tool);
-    int32_t legion = formation_create(soldier, 0, 0, x, y);
+    int32_t legion = map_formation_create(soldier, 0, 0, x, y);
     if (legion <= 0) return 0;
     BuildingRecord* fort = building_get(id);
     fort->prev_part_building_id = 0;
@@ -260,8 +258,8 @@ void write_footprint(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t 
 
 }  // namespace
 
-int32_t build_legion_count() { return savegame_held.formation_legion_count; }
-int32_t build_barracks_count() { return building_count_barracks; }
+int32_t build_legion_count() { return map_legion_count(); }
+int32_t build_barracks_count() { return map_barracks_count(); }
 
 int build_place_building(int32_t city, int32_t orientation, int32_t x, int32_t y, int32_t tool) {
     int32_t size = building_type_row(tool).size;

@@ -1,16 +1,17 @@
 #include "map/editor_tools.h"
 
-#include "figures/figure_start.h"
 #include "map/brush.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
-#include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
-#include "ui/construction_mouse.h"
-#include "ui/warnings.h"
+#include "map/map_hooks.h"
+#include "map/map_saved.h"
+#include "map/scenario_settings.h"
+#include "shell/warning_post.h"
+
+int32_t build_press_fresh;
 
 namespace {
 
@@ -26,7 +27,7 @@ int point_inside(int32_t x, int32_t y) { return x != -1 && y != -1 && map_tile_i
 
 // Warnings only on the press, not on every frame of the drag over the tile.
 int refuse(int32_t warning) {
-    if (build_press_fresh == 1) warning_show(warning);
+    if (build_press_fresh == 1) warning_post(warning);
     return 0;
 }
 
@@ -102,7 +103,7 @@ void place_point(int32_t tool, int32_t x, int32_t y) {
         // The drifters float from the entry to the exit: without both on the
         // map there is no river for them.
         if (point_inside(s.river_entry_x, s.river_entry_y) && point_inside(s.river_exit_x, s.river_exit_y))
-            figure_create_map_start(s.river_entry_x, s.river_entry_y, 1);
+            map_figure_create_map_start(s.river_entry_x, s.river_entry_y, 1);
         route_grid_build_water();
     }
 }

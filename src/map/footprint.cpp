@@ -1,11 +1,11 @@
 #include "map/footprint.h"
 
-#include "cityview/view_geometry.h"
-#include "city/building.h"
+#include "map/view_orientation.h"
+#include "map/building.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "map/terrain_images.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 int32_t ramp_direction;
 

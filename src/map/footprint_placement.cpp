@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/construction.h"
 #include "map/footprint.h"
 #include "map/grid.h"

@@ -13,7 +13,7 @@
 #include "map/terrain_roads.h"
 #include "map/terrain_walls.h"
 
-#include "city/building.h"
+#include "map/building.h"
 
 namespace {
 

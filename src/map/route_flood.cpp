@@ -1,6 +1,6 @@
 #include "map/route_flood.h"
 
-#include "figures/figure.h"
+#include "map/map_hooks.h"
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "shell/log.h"
@@ -54,11 +54,11 @@ int passable(uint8_t v) { return v < 128; }
 int no_fighting(int32_t offset, uint8_t friendly) {
     if (!map_offset_valid(offset)) return 1;
     int32_t id = map_figure_ids[offset];
-    for (int32_t guard = 0; id > 0 && guard < FIGURE_CAPACITY; guard++) {
-        const FigureRecord* f = figure_get(id);
-        if (!f) return 1;
-        if (f->action_state == FIGURE_ACTION_FIGHTING && f->is_friendly == friendly) return 0;
-        id = f->next_on_tile;
+    for (int32_t guard = 0; id > 0 && guard < MAP_FIGURE_LIST_GUARD; guard++) {
+        MapFigureFacts f;
+        if (!map_figure_facts(id, &f)) return 1;
+        if (f.fighting && f.friendly == friendly) return 0;
+        id = f.next_on_tile;
     }
     return 1;
 }

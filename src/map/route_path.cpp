@@ -1,6 +1,6 @@
 #include "map/route_path.h"
 
-#include "figures/route.h"
+#include "map/route_table.h"
 #include "map/direction.h"
 #include "map/grid.h"
 #include "map/route_flood.h"

@@ -1,7 +1,7 @@
 #include "map/routing.h"
 
-#include "city/building.h"
-#include "cityview/view_geometry.h"
+#include "map/building.h"
+#include "map/view_orientation.h"
 #include "map/routing_orphans.h"
 #include "map/terrain.h"
 #include "map/terrain_images.h"

@@ -1,6 +1,6 @@
 #include "map/terrain_aqueducts.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/terrain.h"

@@ -1,6 +1,6 @@
 #include "map/terrain_roads.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <new>
 
-#include "app/new_map.h"
-#include "cityview/view_geometry.h"
+#include "map/map_hooks.h"
+#include "map/view_orientation.h"
 #include "graphics/bmp.h"
 #include "map/terrain.h"
 #include "map/terrain_images.h"
 #include "map/terrain_roads.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/log.h"
@@ -160,7 +160,7 @@ int map_import_template(int32_t n) {
     refresh_template_images();
     // The template's rotation is 0; the view follows so that both stay equal.
     cityview_orientation = 0;
-    map_rebuild_for_geometry();
+    map_geometry_changed();
     return 1;
 }
 

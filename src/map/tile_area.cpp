@@ -1,6 +1,6 @@
 #include "map/tile_area.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
 

@@ -1,12 +1,12 @@
 // Where boats go: free docks and wharves with their mooring tiles, the berth
 // where a boat waits, the nearest fishing point, open water and the quiet
 // tile a walker rests on. Tiles beyond the map are never water for a boat.
-#include "city/building.h"
-#include "city/city.h"
-#include "figures/figure.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/map_hooks.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/calc.h"
 
 namespace {
@@ -88,13 +88,13 @@ int32_t map_find_dock_berth() {
 }
 
 int map_nearest_fishing_point(int32_t figure_id) {
-    const FigureRecord* f = figure_get(figure_id);
-    if (!f) return 0;
+    MapFigureFacts f;
+    if (!map_figure_facts(figure_id, &f)) return 0;
     int32_t best = -1;
     for (int32_t i = 0; i < 8; i++) {
         int32_t x = scenario_settings.fishing_point_x[i], y = scenario_settings.fishing_point_y[i];
         if (x <= 0) continue;
-        int32_t d = calc_distance_max(f->x, f->y, x, y);
+        int32_t d = calc_distance_max(f.x, f.y, x, y);
         if (best < 0 || d < best) {
             best = d;
             result(x, y);
@@ -104,21 +104,21 @@ int map_nearest_fishing_point(int32_t figure_id) {
 }
 
 int map_boat_settled(int32_t boat_id) {
-    const FigureRecord* f = figure_get(boat_id);
-    if (!f) return 1;
-    if (figure_on(f->x, f->y) == boat_id) return 1;
+    MapFigureFacts f;
+    if (!map_figure_facts(boat_id, &f)) return 1;
+    if (figure_on(f.x, f.y) == boat_id) return 1;
     for (int32_t d = 1; d <= 5; d++)
-        if (scan_radius(f->x, f->y, d, [](int32_t x, int32_t y) { return water_inside(x, y) && figure_on(x, y) == 0; }))
+        if (scan_radius(f.x, f.y, d, [](int32_t x, int32_t y) { return water_inside(x, y) && figure_on(x, y) == 0; }))
             return 0;
     return 1;
 }
 
 int map_find_open_water(int32_t boat_id) {
-    const FigureRecord* f = figure_get(boat_id);
-    if (!f) return 0;
-    if (water_inside(f->x, f->y) && figure_on(f->x, f->y) == boat_id) return 0;
+    MapFigureFacts f;
+    if (!map_figure_facts(boat_id, &f)) return 0;
+    if (water_inside(f.x, f.y) && figure_on(f.x, f.y) == boat_id) return 0;
     for (int32_t d = 1; d <= 5; d++)
-        if (scan_radius(f->x, f->y, d, [&](int32_t x, int32_t y) {
+        if (scan_radius(f.x, f.y, d, [&](int32_t x, int32_t y) {
                 int32_t first = figure_on(x, y);
                 return water_inside(x, y) && (first == 0 || first == boat_id) && water_inside(x, y - 2) &&
                        water_inside(x + 2, y) && water_inside(x, y + 2) && water_inside(x - 2, y);

@@ -2,8 +2,8 @@
 // by the city's largest road networks, and the tests of the shore buildings.
 #include <algorithm>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "map/grid.h"
 #include "map/route_flood.h"
 #include "map/routing.h"

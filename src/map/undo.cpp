@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "map/construction.h"
 #include "map/construction_hooks.h"
 #include "map/footprint.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/grid.h"
 
 inline constexpr int32_t UNDO_BUILDINGS_MAX = 50;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/window.h"
-#include "shell/log.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ int events_scripted() { return scripted_source != nullptr; }
 
 void events_post(const PlatEvent* event) {
     if (posted_count == POSTED_SLOTS) {
-        log_line("ERR:Event queue full, event dropped:", nullptr, event->type + 1);
+        platform_log("ERR:Event queue full, event dropped:", nullptr, event->type + 1);
         return;
     }
     posted[(posted_head + posted_count) % POSTED_SLOTS] = *event;

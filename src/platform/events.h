@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 enum PlatEventType : uint8_t {
     PLAT_EV_NONE = 0,

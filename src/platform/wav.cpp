@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/bytes.h"
-#include "shell/file.h"
-#include "shell/log.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -28,21 +26,20 @@ int read_exact(int fd, uint64_t offset, void* dest, size_t n) {
     return 1;
 }
 
-// Opens name below the current directory, then in the disc folder; the
-// descriptor stays valid after the directory is restored.
-int open_media(const char* name) {
-    char path[512];
-    if (file_resolve(name, path, sizeof path)) return open(path, O_RDONLY | O_CLOEXEC);
-    int fd = -1;
-    if (file_cd_root(name)) {
-        if (file_resolve(name, path, sizeof path)) fd = open(path, O_RDONLY | O_CLOEXEC);
-        file_dir_restore();
-    }
-    return fd;
+// Little-endian fields of the RIFF chunks.
+uint32_t le_u32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+uint16_t le_u16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
 }
 
 int refuse(WavFile* file, const char* name, int error) {
-    if (error != 1) log_line("ERR:WAV refused ", name, error + 1);
+    if (error != 1) platform_log("ERR:WAV refused ", name, error + 1);
     if (file->fd >= 0) close(file->fd);
     file->fd = -1;
     return error;
@@ -53,7 +50,7 @@ int refuse(WavFile* file, const char* name, int error) {
 int wav_open(const char* name, WavFile* file, WavFormat* format) {
     *file = WavFile{-1, 0, 0, 0, 0};
     *format = WavFormat{};
-    file->fd = open_media(name);
+    file->fd = platform_open_media(name);
     if (file->fd < 0) return refuse(file, name, 1);
     off_t end = lseek(file->fd, 0, SEEK_END);
     if (end < 12) return refuse(file, name, 2);
@@ -62,7 +59,7 @@ int wav_open(const char* name, WavFile* file, WavFormat* format) {
     if (!read_exact(file->fd, 0, head, sizeof head) || std::memcmp(head, "RIFF", 4))
         return refuse(file, name, 2);
     if (std::memcmp(head + 8, "WAVE", 4)) return refuse(file, name, 3);
-    uint64_t riff_end = 8 + uint64_t(bytes_u32(head + 4));
+    uint64_t riff_end = 8 + uint64_t(le_u32(head + 4));
     if (riff_end > file_size) return refuse(file, name, 6);
 
     int have_format = 0;
@@ -70,21 +67,21 @@ int wav_open(const char* name, WavFile* file, WavFormat* format) {
     for (uint64_t at = 12; at + 8 <= riff_end;) {
         uint8_t chunk[8];
         if (!read_exact(file->fd, at, chunk, sizeof chunk)) return refuse(file, name, 6);
-        uint64_t size = bytes_u32(chunk + 4);
+        uint64_t size = le_u32(chunk + 4);
         uint64_t body = at + 8;
         if (size > riff_end - body) return refuse(file, name, 6);
         if (!std::memcmp(chunk, "fmt ", 4) && !have_format) {
             if (size < 16) return refuse(file, name, 5);
             uint8_t f[18] = {};
             if (!read_exact(file->fd, body, f, size >= 18 ? 18 : 16)) return refuse(file, name, 6);
-            format->format_tag = bytes_u16(f);
-            format->channels = bytes_u16(f + 2);
-            format->samples_per_sec = bytes_u32(f + 4);
-            format->avg_bytes_per_sec = bytes_u32(f + 8);
-            format->block_align = bytes_u16(f + 12);
-            format->bits_per_sample = bytes_u16(f + 14);
+            format->format_tag = le_u16(f);
+            format->channels = le_u16(f + 2);
+            format->samples_per_sec = le_u32(f + 4);
+            format->avg_bytes_per_sec = le_u32(f + 8);
+            format->block_align = le_u16(f + 12);
+            format->bits_per_sample = le_u16(f + 14);
             // The extra bytes of other formats are skipped with the chunk.
-            format->extra_size = format->format_tag == WAV_FORMAT_PCM || size < 18 ? 0 : bytes_u16(f + 16);
+            format->extra_size = format->format_tag == WAV_FORMAT_PCM || size < 18 ? 0 : le_u16(f + 16);
             if (!format->channels || !format->block_align || !format->samples_per_sec)
                 return refuse(file, name, 7);
             have_format = 1;
@@ -102,7 +99,7 @@ int wav_open(const char* name, WavFile* file, WavFormat* format) {
 
 int wav_start_data(WavFile* file) {
     if (file->fd < 0 || !file->data_offset || !file->data_size) {
-        log_line("ERR:WAV start read data.", nullptr, 0);
+        platform_log("ERR:WAV start read data.", nullptr, 0);
         return 1;
     }
     file->position = file->data_offset;

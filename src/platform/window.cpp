@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "shell/log.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -61,11 +61,11 @@ void latin1_to_utf8(const char* in, char* out, size_t out_size) {
 int platform_video_start() {
     if (video_started) return 1;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log_line("ERR:Video start failed:", SDL_GetError(), 0);
+        platform_log("ERR:Video start failed:", SDL_GetError(), 0);
         return 0;
     }
     video_started = 1;
-    log_line("OK :Video driver ", SDL_GetCurrentVideoDriver(), 0);
+    platform_log("OK :Video driver ", SDL_GetCurrentVideoDriver(), 0);
     return 1;
 }
 
@@ -109,7 +109,7 @@ int platform_window_create(const char* title, int32_t width, int32_t height) {
     platform_desktop_size(&desk_w, &desk_h);
     win = SDL_CreateWindow(utf8, 0, 0, desk_w, desk_h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!win) {
-        log_line("ERR:Window creation failed:", SDL_GetError(), 0);
+        platform_log("ERR:Window creation failed:", SDL_GetError(), 0);
         return 0;
     }
     return 1;
@@ -178,13 +178,13 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
     renderer = SDL_CreateRenderer(win, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        log_line("ERR:Renderer failed:", SDL_GetError(), 0);
+        platform_log("ERR:Renderer failed:", SDL_GetError(), 0);
         return 0;
     }
     texture = SDL_CreateTexture(renderer, format_565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
                                 SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
-        log_line("ERR:Texture failed:", SDL_GetError(), 0);
+        platform_log("ERR:Texture failed:", SDL_GetError(), 0);
         platform_present_stop();
         return 0;
     }
@@ -265,11 +265,11 @@ int platform_ask_yes_no(const char* caption, const char* text) {
         int yes = answers[0];
         std::memmove(answers.data(), answers.data() + 1, answer_count - 1);
         answer_count--;
-        log_line(yes ? "OK :Question answered yes by script:" : "OK :Question answered no by script:", text, 0);
+        platform_log(yes ? "OK :Question answered yes by script:" : "OK :Question answered no by script:", text, 0);
         return yes;
     }
     if (platform_headless()) {
-        log_line("OK :Question answered yes without a screen:", text, 0);
+        platform_log("OK :Question answered yes without a screen:", text, 0);
         return 1;
     }
     char utf8_caption[256], utf8_text[1024];
@@ -282,7 +282,7 @@ int platform_ask_yes_no(const char* caption, const char* text) {
     const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, win, utf8_caption, utf8_text, 2, buttons, nullptr};
     int pressed = 0;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        log_line("ERR:Question box failed:", SDL_GetError(), 0);
+        platform_log("ERR:Question box failed:", SDL_GetError(), 0);
         return 0;
     }
     return pressed == 1;

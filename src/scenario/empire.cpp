@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cityview/animation.h"
+#include "graphics/anim_timers.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/display.h"

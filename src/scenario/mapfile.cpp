@@ -6,12 +6,11 @@
 #include "graphics/image_index.h"
 #include "map/grid.h"
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/random.h"
 
-int32_t mapfile_saved = 1;
 int32_t mapfile_unused_word;
 
 namespace {

@@ -1,10 +1,11 @@
 // Map files: the 12 raw rows of terrain grids, random states, camera and the
-// editor's scenario block, always 211,692 bytes. Owns mapfile_blocks and
+// editor's scenario block, always 211,692 bytes. Owns mapfile_blocks and sets
 // mapfile_saved; called by the editor's file dialog and the map load of the map layer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
+#include "map/map_saved.h"
 #include "scenario/save_rows.h"
 
 struct ScenarioSettings;
@@ -13,8 +14,6 @@ inline constexpr int MAPFILE_ROWS = 12;
 inline constexpr size_t MAPFILE_BYTES = 211692;
 
 extern const SaveBlockEntry mapfile_blocks[MAPFILE_ROWS + 1];
-// 1 after the map was saved or a new map made; 0 after an edit.
-extern int32_t mapfile_saved;
 extern int32_t mapfile_unused_word;
 
 // 0 on success, 1 when the file cannot be written.

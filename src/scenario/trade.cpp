@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/building_count.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "city/sim_tick.h"
 
 std::array<TradeCity, TRADE_CITY_COUNT> trade_cities;

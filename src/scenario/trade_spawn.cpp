@@ -1,11 +1,11 @@
 // The weekly trader spawning: each open route sends a caravan (with two
 // donkeys) or a ship when its delay has run out and it has a free slot for
 // the level of its trade; at most one trader leaves in a week.
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/building_count.h"
 #include "figures/figure.h"
 #include "map/grid.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 
 namespace {

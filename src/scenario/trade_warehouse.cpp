@@ -1,7 +1,7 @@
 #include "scenario/trade_warehouse.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/storage.h"
 #include "figures/figure.h"
 #include "map/grid.h"

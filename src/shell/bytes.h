@@ -37,3 +37,12 @@ inline void bytes_copy_string(char* dst, size_t dst_size, const char* src, size_
     while (n + 1 < dst_size && n < src_size && src[n]) { dst[n] = src[n]; n++; }
     dst[n] = 0;
 }
+
+// Copies a text into a fixed-width field and zeroes the rest of the field,
+// so every byte of it is defined when the field is saved.
+inline void bytes_copy_string_padded(char* dst, size_t dst_size, const char* src) {
+    if (dst_size == 0) return;
+    size_t n = 0;
+    while (n + 1 < dst_size && src[n]) { dst[n] = src[n]; n++; }
+    std::memset(dst + n, 0, dst_size - n);
+}

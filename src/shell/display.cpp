@@ -4,8 +4,6 @@
 
 #include <array>
 
-#include "cityview/camera.h"
-#include "graphics/gfx_load.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/app_state.h"
@@ -14,10 +12,10 @@
 #include "shell/mouse.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "shell/shell_hooks.h"
 #include "shell/text.h"
-#include "ui/sidepanel.h"
-#include "ui/warnings.h"
-#include "ui/window.h"
+#include "shell/warning_post.h"
+#include "shell/window_id.h"
 
 namespace {
 // The largest mode's worth: the buffer never moves or goes away, whatever the
@@ -154,7 +152,7 @@ int dd_enable() {
     settings_colour_depth = 16;
     platform_desktop_size(&desktop_width, &desktop_height);
     if (screen_width >= desktop_width) {
-        if (!settings_fullscreen) warning_show(57);
+        if (!settings_fullscreen) warning_post(57);
         settings_fullscreen = 1;
     }
     if (!dd_object) {
@@ -246,13 +244,7 @@ void app_resume_if_foreground() {
 }
 
 void display_layout_update() {
-    sidepanel_set_layout();
-    // The scratch buffer is screen-sized; a failed resize keeps the old one,
-    // whose recorded size its users check.
-    gfx_scratch_allocate();
-    if (sidepanel_collapsed) cityview_setup_wide();
-    else cityview_setup_normal();
-    camera_clamp();
+    if (shell_hooks.layout_update) shell_hooks.layout_update();
 }
 
 void app_exit() {

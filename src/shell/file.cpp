@@ -339,3 +339,14 @@ void file_name_set_ext(char* name, const char* ext) {
     if (!dot) return;
     std::memcpy(dot + 1, file_saved_ext, 4);
 }
+
+int file_open_media(const char* name) {
+    char path[512];
+    if (file_resolve(name, path, sizeof path)) return open(path, O_RDONLY | O_CLOEXEC);
+    int fd = -1;
+    if (file_cd_root(name)) {
+        if (file_resolve(name, path, sizeof path)) fd = open(path, O_RDONLY | O_CLOEXEC);
+        file_dir_restore();
+    }
+    return fd;
+}

@@ -37,6 +37,9 @@ void file_list(const char* pattern);
 int file_dir_restore();
 int file_cd_root(const char* name);
 int file_is_media(const char* name);
+// A read-only descriptor of name below the current directory, else in the
+// disc folder (valid after the directory is restored); -1 when neither has it.
+int file_open_media(const char* name);
 void file_name_cut_ext(char* name);
 void file_name_add_ext(char* name, size_t size);
 void file_name_set_ext(char* name, const char* ext);

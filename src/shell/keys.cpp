@@ -1,4 +1,4 @@
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 #include <array>
 #include <strings.h>

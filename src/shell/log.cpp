@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/mouse.h"
 
-#include "app/frame.h"
+#include "shell/frame_clock.h"
 #include "platform/window.h"
 #include "shell/app_state.h"
 #include "shell/calc.h"

@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-#include "city/victory.h"
 #include "platform/window.h"
+#include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/ini.h"
 #include "shell/log.h"
+#include "shell/shell_hooks.h"
 #include "shell/text.h"
-#include "ui/file_dialog.h"
-#include "ui/menu_items.h"
 
 SettingsBlock settings_block;
 
@@ -56,15 +55,6 @@ void clamp_field(int32_t* value, int32_t low, int32_t high, const char* name) {
     *value = *value < low ? low : high;
 }
 
-void copy_text(char* dest, size_t size, const char* src) {
-    size_t n = 0;
-    while (n + 1 < size && src[n]) {
-        dest[n] = src[n];
-        n++;
-    }
-    std::memset(dest + n, 0, size - n);
-}
-
 }  // namespace
 
 void settings_set_desktop_probe(int32_t (*probe)()) {
@@ -101,24 +91,20 @@ int settings_load() {
     if (desktop < 800) settings_resolution = 1;
     else if (desktop < 1024) settings_resolution = 2;
     settings_resolution_confirmed = settings_resolution;
-    victory_career_reset();
+    if (shell_hooks.career_reset) shell_hooks.career_reset();
     settings_last_advisor = 1;
     settings_read_inf();
     ini_read();
     settings_game_paused = 0;
     // The Help menu's two option items name the state they start in.
-    menu_items_from_settings();
+    if (shell_hooks.settings_loaded) shell_hooks.settings_loaded();
     return 1;
 }
 
 void settings_default_names() {
     text_select(9, 5);
-    copy_text(settings_player_name, sizeof settings_player_name, text_current);
-    text_select(9, 6);
-    copy_text(savegame_name_field, sizeof savegame_name_field, text_current);
-    copy_text(savegame_name_kept, sizeof savegame_name_kept, text_current);
-    text_select(9, 7);
-    copy_text(mapfile_name_field, sizeof mapfile_name_field, text_current);
+    bytes_copy_string_padded(settings_player_name, sizeof settings_player_name, text_current);
+    if (shell_hooks.default_file_names) shell_hooks.default_file_names();
 }
 
 void settings_write_inf() { file_write_replace("zv.inf", &settings_block, sizeof settings_block); }

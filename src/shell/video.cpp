@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "city/citysound.h"
 #include "platform/video.h"
 #include "shell/bytes.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/settings.h"
+#include "shell/shell_hooks.h"
 #include "shell/sound.h"
-#include "ui/window.h"
+#include "shell/window_id.h"
 
 int32_t video_request;
 int32_t video_playing;
@@ -34,8 +34,7 @@ void log_memory() {
 void video_finish() {
     video_playing = 0;
     ui_window_id = video_saved_window;
-    citysound_music_reset();
-    citysound_music_update();
+    if (shell_hooks.video_finished) shell_hooks.video_finished();
     if (video_request == 2) ui_redraw = 1;
     video_request = 0;
 }

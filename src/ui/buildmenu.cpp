@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/tutorial.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/settings.h"
 #include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"

@@ -1,7 +1,7 @@
 #include "ui/construction_mouse.h"
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/migration.h"
 #include "city/oriented_graphics.h"
 #include "cityview/view_geometry.h"
@@ -28,7 +28,6 @@ int32_t build_start_x;
 int32_t build_start_y;
 int32_t build_end_x;
 int32_t build_end_y;
-int32_t build_press_fresh;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "map/editor_tools.h"
 #include "ui/build_mouse.h"
 
 // Drag state: tiles where the drag began and where it is now.
@@ -12,9 +13,6 @@ extern int32_t build_start_x;
 extern int32_t build_start_y;
 extern int32_t build_end_x;
 extern int32_t build_end_y;
-// 1 from a press or a release until the next drag step: the editor's point
-// tools warn only then.
-extern int32_t build_press_fresh;
 
 // cursor_grid_offset, cursor_x, cursor_y of the map geometry from the view's pick.
 void ui_tile_under_mouse();

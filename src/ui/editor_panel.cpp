@@ -1,6 +1,6 @@
 #include "ui/editor_panel.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "map/brush.h"

@@ -1,9 +1,9 @@
 #include "ui/editor_status.h"
 
 #include "graphics/text.h"
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 #include "map/brush.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/text_groups.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"

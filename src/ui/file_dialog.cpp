@@ -2,19 +2,19 @@
 
 #include <cstring>
 
-#include "app/savegame.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "scenario/editor/editor_file_menu.h"
 #include "shell/bytes.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
+#include "shell/text.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
+#include "ui/ui_hooks.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
 
@@ -34,6 +34,14 @@ int32_t file_dialog_hover_row;
 int32_t file_dialog_hover_image;
 
 namespace {
+
+int saved_game_load(const char* name) { return ui_hooks.savegame_load ? ui_hooks.savegame_load(name) : 1; }
+int saved_game_save(const char* name) { return ui_hooks.savegame_save ? ui_hooks.savegame_save(name) : 1; }
+
+void mapfile_ok() {
+    if (ui_hooks.mapfile_ok) ui_hooks.mapfile_ok();
+}
+
 
 constexpr int32_t TEXT_FILES_HINT = 5;
 constexpr int IMAGE_GROUP_FILE_BUTTONS = 96;
@@ -59,8 +67,8 @@ ImageButton savegame_buttons[4] = {
     image_button(464, 300, 12, file_dialog_scroll_click, 1),
 };
 ImageButton mapfile_buttons[4] = {
-    image_button(344, 335, 0, window_mapfile_ok, 1),
-    image_button(392, 335, 4, window_mapfile_ok, 0),
+    image_button(344, 335, 0, mapfile_ok, 1),
+    image_button(392, 335, 4, mapfile_ok, 0),
     image_button(464, 120, 8, file_dialog_scroll_click, 0),
     image_button(464, 300, 12, file_dialog_scroll_click, 1),
 };
@@ -212,7 +220,7 @@ void window_savegame_ok() {
     }
     char* name = savegame_name_field;
     if (!file_dialog_ready_name(name, "sav")) return;
-    const int failed = file_dialog_load ? savegame_load(name) : savegame_save(name);
+    const int failed = file_dialog_load ? saved_game_load(name) : saved_game_save(name);
     file_name_cut_ext(name);
     if (failed) {
         file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
@@ -260,7 +268,7 @@ void file_dialog_row_click() {
 
 void window_savegame_dialog_input() { dialog_input(2, savegame_buttons, window_savegame_ok, static_cast<uint8_t>(savegame_dialog_saved_window)); }
 
-void window_mapfile_dialog_input() { dialog_input(4, mapfile_buttons, window_mapfile_ok, WINDOW_CITY); }
+void window_mapfile_dialog_input() { dialog_input(4, mapfile_buttons, mapfile_ok, WINDOW_CITY); }
 
 void window_savegame_dialog_draw() { dialog_draw(file_dialog_load, 160, 2, savegame_buttons); }
 
@@ -281,4 +289,12 @@ void file_dialog_draw_thumb() {
                       : file_dialog_scroll + FILE_DIALOG_ROWS >= file_dialog_count ? 100
                                                                                    : file_dialog_scroll * 100 / (file_dialog_count - FILE_DIALOG_ROWS);
     image_draw(id, screen_ui_x + 472, screen_ui_y + 145 + 130 * p / 100);
+}
+
+void file_dialog_default_names() {
+    text_select(9, 6);
+    bytes_copy_string_padded(savegame_name_field, sizeof savegame_name_field, text_current);
+    bytes_copy_string_padded(savegame_name_kept, sizeof savegame_name_kept, text_current);
+    text_select(9, 7);
+    bytes_copy_string_padded(mapfile_name_field, sizeof mapfile_name_field, text_current);
 }

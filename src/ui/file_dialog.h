@@ -21,6 +21,8 @@ enum FileDialogError : int32_t {
 extern char savegame_name_field[FILE_NAME_FIELD_BYTES];
 extern char savegame_name_kept[FILE_NAME_FIELD_BYTES];
 extern char mapfile_name_field[FILE_NAME_FIELD_BYTES];
+// The saved-game and map name fields from their default texts.
+void file_dialog_default_names();
 
 extern int32_t file_dialog_count;
 extern int32_t file_dialog_scroll;

@@ -1,18 +1,17 @@
 #include "ui/menu_items.h"
 
-#include "app/scenario_start.h"
 #include "cityview/overlay.h"
 #include "map/construction.h"
 #include "map/undo.h"
-#include "scenario/editor/editor_file_menu.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
-#include "shell/keys.h"
+#include "map/scenario_settings.h"
+#include "platform/keys.h"
 #include "shell/settings.h"
 #include "ui/file_dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/option_windows.h"
+#include "ui/ui_hooks.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
 
@@ -46,7 +45,7 @@ void menu_game_to_start_menu() {
 void menu_game_replay() {
     build_tool = 0;
     if (scenario_game_type != GAME_TYPE_CAMPAIGN) {
-        scenario_start(mapfile_name_field, sizeof mapfile_name_field);
+        if (ui_hooks.scenario_start) ui_hooks.scenario_start(mapfile_name_field, sizeof mapfile_name_field);
         ui_window_id = WINDOW_CITY;
         ui_redraw = 1;
     } else {
@@ -101,9 +100,15 @@ void menu_items_from_settings() {
     set_item_text(HELP_WARNINGS_ITEM, settings_warnings_on ? 6 : 5);
 }
 
-void menu_editor_new_map() { editor_new_map_click(); }
-void menu_editor_load_map() { editor_load_map_click(); }
-void menu_editor_save_map() { editor_save_map_click(); }
+void menu_editor_new_map() {
+    if (ui_hooks.editor_new_map) ui_hooks.editor_new_map();
+}
+void menu_editor_load_map() {
+    if (ui_hooks.editor_load_map) ui_hooks.editor_load_map();
+}
+void menu_editor_save_map() {
+    if (ui_hooks.editor_save_map) ui_hooks.editor_save_map();
+}
 
 void editor_menu_clear_herd_points() {
     clear_points(scenario_map_settings.herd_point_x, scenario_map_settings.herd_point_y);

@@ -1,19 +1,22 @@
 #include "ui/message_box.h"
 
 #include "graphics/text.h"
-#include "scenario/editor/editor_file_menu.h"
 #include "shell/display.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"
+#include "ui/ui_hooks.h"
 
 namespace {
 
+void save_map_anyway() {
+    if (ui_hooks.editor_save_map_anyway) ui_hooks.editor_save_map_anyway();
+}
 
 int32_t save_question_hover;
 
 TextButton save_question_rows[] = {
-    {64, 80, 416, 112, editor_save_map_anyway, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {64, 80, 416, 112, save_map_anyway, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
     {64, 120, 416, 152, window_empire_toggle, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
 };
 

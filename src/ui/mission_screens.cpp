@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/citysound.h"
 #include "city/tutorial.h"
 #include "city/victory.h"
@@ -11,7 +11,7 @@
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/frame_clock.h"
 #include "shell/mouse.h"

@@ -6,7 +6,7 @@
 #include "platform/events.h"
 #include "shell/display.h"
 #include "shell/game_mode.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"

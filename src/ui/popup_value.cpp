@@ -4,11 +4,7 @@
 
 #include "graphics/shapes.h"
 #include "graphics/text.h"
-#include "graphics/text_format.h"
-#include "map/grid.h"
-#include "map/terrain_template.h"
-#include "scenario/editor/editor_file_menu.h"
-#include "scenario/empire.h"
+#include "shell/text_format.h"
 #include "scenario/mapfile.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
@@ -24,6 +20,8 @@ int32_t popup_list_saved_window;
 int32_t empire_window_input_delay;
 int32_t popup_number_hover;
 int32_t popup_list_hover;
+void (*popup_number_mode_actions[3])(int32_t value, void* arg);
+void (*popup_list_mode_actions[4])(int32_t value, void* arg);
 
 namespace {
 
@@ -106,12 +104,15 @@ void close_to(int32_t window) {
 void popup_number_open(int32_t x, int32_t y, int32_t width, uint8_t* target8, int16_t* target16, int32_t* target32,
                        int32_t mode, int32_t max_digits, int32_t max_value) {
     if (max_digits > NUMBER_DIGITS_LIMIT) max_digits = NUMBER_DIGITS_LIMIT;
-    popup_number = {x, y, width, target8, target16, target32, mode, max_digits, max_value, 0, 0};
+    PopupAction action{mode > 0 && mode < 3 ? popup_number_mode_actions[mode] : nullptr, target32};
+    popup_number = {x, y, width, target8, target16, target32, mode, max_digits, max_value, 0, 0, action};
     popup_number_saved_window = ui_window_id;
     popup_number_hover = 0;
     ui_window_id = WINDOW_NUMBER_POPUP;
     ui_redraw = 1;
 }
+
+void popup_number_set_action(void (*run)(int32_t value, void* arg), void* arg) { popup_number.action = {run, arg}; }
 
 void popup_number_digit() {
     if (popup_number.digits >= popup_number.max_digits) return;
@@ -144,17 +145,14 @@ void popup_number_ok() {
         if (p.target_width == 2 && p.target16) *p.target16 = static_cast<int16_t>(-*p.target16);
         if (p.target_width == 4 && p.target32) *p.target32 = -*p.target32;
     }
-    if (p.mode == 1 && p.target32) {
-        int32_t n = *p.target32 - 1;
-        *p.target32 = n;
-        if (n >= 0 && n <= 33) {
-            map_geometry.map_template_index = n;
-            map_import_template(n);
-            map_geometry.camera_x = 76;
-            map_geometry.camera_y = 152;
+    if (p.mode == 1) {
+        if (p.target32) {
+            int32_t n = *p.target32 - 1;
+            *p.target32 = n;
+            if (p.action.run) p.action.run(n, p.action.arg);
         }
-    } else if (p.mode == 2) {
-        empire_copy_from(value - 1);
+    } else if (p.action.run) {
+        p.action.run(value, p.action.arg);
     }
     mapfile_saved = 0;
     close_to(popup_number_saved_window);
@@ -168,13 +166,16 @@ void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, ui
         log_line("ERR:List popup item count out of range ", nullptr, count + 1);
         count = count < 0 ? 0 : LIST_ROWS;
     }
-    popup_list = {x, y, count, text_group, target8, target16, target32, mode, width};
+    PopupAction action{mode > 0 && mode < 4 ? popup_list_mode_actions[mode] : nullptr, target32};
+    popup_list = {x, y, count, text_group, target8, target16, target32, mode, width, action};
     popup_list_saved_window = ui_window_id;
     popup_list_hover = 0;
     empire_window_input_delay = 20;
     ui_window_id = WINDOW_LIST_POPUP;
     ui_redraw = 1;
 }
+
+void popup_list_set_action(void (*run)(int32_t value, void* arg), void* arg) { popup_list.action = {run, arg}; }
 
 void popup_list_pick() {
     const ListPopup& p = popup_list;
@@ -184,7 +185,7 @@ void popup_list_pick() {
     if (p.mode != 2) mapfile_saved = 0;
     // Back first: making the new map must not leave the popup showing.
     close_to(popup_list_saved_window);
-    if (p.mode == 2 && p.target32 && *p.target32 >= 0 && *p.target32 <= 5) editor_new_map_make(*p.target32);
+    if (p.action.run) p.action.run(v, p.action.arg);
     if (p.mode == 3 && v == 3 && p.target16) *p.target16 = 4;
     empire_window_input_delay = 20;
 }

@@ -4,7 +4,7 @@
 #include "graphics/text.h"
 #include "platform/clock.h"
 #include "shell/display.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/settings.h"
 #include "ui/button.h"
 #include "ui/option_windows.h"

@@ -1,6 +1,5 @@
 #include "ui/sidepanel.h"
 
-#include "app/frame.h"
 #include "city/oriented_graphics.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
@@ -18,8 +17,9 @@
 #include "map/rotation.h"
 #include "map/undo.h"
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
@@ -29,6 +29,7 @@
 #include "ui/message_list.h"
 #include "ui/message_window.h"
 #include "ui/panel.h"
+#include "ui/ui_hooks.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
 
@@ -43,7 +44,6 @@ const std::array<int32_t, 47> sidepanel_slide_offsets = {
 int32_t sidepanel_message_count_drawn;
 int32_t minimap_hovered;
 int32_t cityview_last_rotation_dir;
-int32_t sim_minimap_refresh;
 
 inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = 190;
 inline constexpr int32_t SLIDE_STEPS = 47;
@@ -259,7 +259,7 @@ void sidepanel_slide_step() {
         }
         ui_window_id = WINDOW_CITY;
         camera_clamp();
-        screen_redraw(1);
+        ui_screen_redraw(1);
         return;
     }
     // Expanding reads the offsets backwards; the first step would index one

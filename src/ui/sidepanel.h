@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "city/sim_tick.h"
 #include "ui/button.h"
 #include "ui/topbar.h"
 
@@ -19,9 +20,6 @@ extern const std::array<int32_t, 47> sidepanel_slide_offsets;
 extern int32_t sidepanel_message_count_drawn;
 extern int32_t minimap_hovered;
 extern int32_t cityview_last_rotation_dir;  // 0 right, 1 left
-// Set to 1 by the simulation at ticks 3 and 30; the side panel redraws the
-// minimap and clears it.
-extern int32_t sim_minimap_refresh;
 
 inline constexpr int32_t SIDEPANEL_TOP = 24;
 inline constexpr int32_t SIDEPANEL_LOWER_Y = 474;

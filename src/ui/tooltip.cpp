@@ -2,14 +2,15 @@
 
 #include <cstring>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/overlay.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "map/grid.h"
 #include "shell/display.h"
-#include "app/frame.h"
+#include "shell/frame_clock.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"

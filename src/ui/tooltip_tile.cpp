@@ -2,14 +2,15 @@
 // under the mouse by the overlay's value, shown at once and following the mouse.
 #include <cstdio>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/overlay.h"
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 #include "map/grid.h"
 #include "map/terrain.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/calc.h"
-#include "app/frame.h"
+#include "shell/frame_clock.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/text.h"

@@ -1,6 +1,6 @@
 #include "ui/topbar.h"
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/sim_tick.h"
 #include "graphics/text.h"
 #include "shell/display.h"

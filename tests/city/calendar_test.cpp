@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/sim_tick.h"
 #include "city/tutorial.h"
 #include "map/grid.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "city/city_message.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/new_map.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/house.h"
 #include "city/population.h"
 #include "city/sim_tick.h"
@@ -19,7 +19,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"

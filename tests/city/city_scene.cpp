@@ -1,12 +1,12 @@
 #include "city_scene.h"
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "city/storage.h"
 #include "figures/figure.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/game_mode.h"
 
 void city_scene(int32_t width, int32_t height) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "city/building.h"
+#include "map/building.h"
 
 void city_scene(int32_t width, int32_t height);
 // A building in use on its whole footprint (ids and the building bit).

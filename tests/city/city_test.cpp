@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "test_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // ready channels, the pan and the halving; the music by dangers and size.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "city/citysound.h"
 #include "city_scene.h"
 #include "shell/frame_clock.h"

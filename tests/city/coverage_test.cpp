@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "city/building_count.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/coverage.h"
 #include "city/government.h"
 #include "city_scene.h"

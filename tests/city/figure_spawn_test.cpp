@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/figure_spawn.h"
 #include "city_scene.h"
 #include "figures/figure.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

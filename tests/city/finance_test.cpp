@@ -4,12 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "city/building.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/finance.h"
 #include "city/ratings.h"
 #include "city/sim_tick.h"
 #include "play_fixture.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

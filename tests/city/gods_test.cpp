@@ -1,7 +1,7 @@
 // Health and outbreaks, the gods' moods, blessings and curses, and festivals.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/city_message.h"
 #include "city/coverage.h"
 #include "city/festival.h"

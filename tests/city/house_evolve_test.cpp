@@ -2,14 +2,14 @@
 // the city's lacking counters and the status codes of the house window.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/coverage.h"
 #include "city/house.h"
 #include "city/house_evolve.h"
 #include "city/sim_tick.h"
 #include "house_scene.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

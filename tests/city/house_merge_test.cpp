@@ -2,7 +2,7 @@
 // plots, the pictures by level and the ruins of collapsed buildings.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/house.h"
 #include "city/house_evolve.h"
 #include "city/house_image.h"
@@ -13,7 +13,7 @@
 #include "house_scene.h"
 #include "map/grid.h"
 #include "map/terrain.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "city/house.h"
 #include "city/house_image.h"
 #include "city/migration.h"
@@ -11,7 +11,7 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/settings.h"
 
 int32_t group_base(int group) { return group < 320 ? 100 * group : 0; }

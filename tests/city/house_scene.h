@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "city/building.h"
+#include "map/building.h"
 
 inline constexpr int32_t HOUSE_SCENE_CAPACITY = 10;  // people per level-0 house; level L holds 10 + 2 L
 

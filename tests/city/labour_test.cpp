@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/labour.h"
 #include "play_fixture.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "scenario/trade.h"
 
 namespace {

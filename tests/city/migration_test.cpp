@@ -2,7 +2,7 @@
 // figures, milestones and house sentiment.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/migration.h"
 #include "city/population.h"
@@ -11,7 +11,7 @@
 #include "city/tutorial.h"
 #include "figures/figure.h"
 #include "house_scene.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 

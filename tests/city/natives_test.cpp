@@ -2,8 +2,8 @@
 // oriented pictures of gatehouses, docks, wharves and the hippodrome.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/natives.h"
 #include "city/oriented_graphics.h"
 #include "city_scene.h"
@@ -11,7 +11,7 @@
 #include "graphics/image_index.h"
 #include "map/grid.h"
 #include "map/terrain.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // bands; the desirability grid from buildings and terrain.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/desirability.h"
 #include "city/road_network.h"
 #include "city_scene.h"
 #include "map/grid.h"
 #include "map/terrain.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "app/frame.h"
 #include "app/scenario_start.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "city/population.h"
 #include "city/sim_tick.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 

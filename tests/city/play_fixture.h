@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "test_dir.h"
 
 struct PlayTest : ::testing::Test {

@@ -5,8 +5,8 @@
 
 #include "app/new_map.h"
 #include "app/scenario_start.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/sim_tick.h"
@@ -15,7 +15,7 @@
 #include "map/grid.h"
 #include "map/undo.h"
 #include "scenario/mapfile.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/game_mode.h"
 
 std::vector<PlayNotice> play_notices;

@@ -2,13 +2,13 @@
 // and out of houses, the head counts and the population history.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/migration.h"
 #include "city/population.h"
 #include "city/sim_tick.h"
 #include "house_scene.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "shell/random.h"
 
 namespace {

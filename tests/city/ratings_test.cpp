@@ -1,13 +1,14 @@
 // Ratings: culture, prosperity, peace and favour with their reasons.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/coverage.h"
 #include "city/ratings.h"
 #include "city/sim_tick.h"
 #include "play_fixture.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "shell/settings.h"
 
 namespace {

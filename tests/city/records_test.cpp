@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/storage.h"
 #include "record_bytes.h"
 

@@ -3,9 +3,9 @@
 // that keeps the exit reachable.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_update.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/destruction.h"
 #include "city/granary.h"
@@ -18,7 +18,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "play_scene.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/frame_clock.h"
 #include "shell/random.h"

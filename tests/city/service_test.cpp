@@ -5,11 +5,11 @@
 
 #include <cstddef>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/service_coverage.h"
 #include "city_scene.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 namespace {
 

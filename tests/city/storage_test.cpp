@@ -2,8 +2,8 @@
 // totals, the searches and cart decisions, and the month's eating.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/granary.h"
@@ -14,8 +14,8 @@
 #include "play_scene.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
-#include "scenario/model.h"
-#include "scenario/scenario_settings.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "city/victory.h"
 #include "map/construction.h"
 #include "play_fixture.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/animation.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/draw_passes.h"

@@ -21,7 +21,7 @@
 #include "map/terrain.h"
 #include "map/terrain_images.h"
 #include "scene_fixture.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/frame_clock.h"
 #include "shell/game_mode.h"

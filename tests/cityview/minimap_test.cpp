@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/camera.h"
 #include "cityview/minimap.h"
 #include "cityview/view_geometry.h"

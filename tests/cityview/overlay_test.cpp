@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../ui/ui_fixture.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/problems.h"
 #include "cityview/cityview.h"
 #include "cityview/overlay.h"
@@ -20,7 +20,7 @@
 #include "graphics/image_groups.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "view_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "replay.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"

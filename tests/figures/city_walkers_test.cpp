@@ -3,7 +3,7 @@
 // they pass and come back.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/action_service.h"
 #include "figures/action_walker.h"
 #include "figures/figure.h"

@@ -2,7 +2,7 @@
 // two opponents, and the dying time.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "figures/figure.h"
 #include "figures/figure_tile.h"
 #include "figures/route.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/frame.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/figure_tick.h"
@@ -15,7 +15,7 @@
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 namespace {
 

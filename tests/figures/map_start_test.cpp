@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/figure_tile.h"
 #include "map/grid.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // straight lines and roaming.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
 #include "figures/route.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "figures/action_prefect.h"
 #include "figures/figure.h"
 #include "figures/speech.h"

@@ -1,7 +1,7 @@
 // The figure tick: counters, id order and removal after a figure's own turn.
 #include <gtest/gtest.h>
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
 #include "figures/figure_tile.h"

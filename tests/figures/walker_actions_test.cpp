@@ -2,8 +2,8 @@
 // behaviour at a time, and the service pass they run on every tile.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/risk.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"

@@ -1,15 +1,15 @@
 #include "walker_scene.h"
 
 #include "app/new_map.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "scenario/mapfile.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/game_mode.h"
 
 WalkerScene::WalkerScene() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 #include "graphics_fixture.h"
 #include "shell/display.h"
 #include "shell/text.h"

@@ -2,16 +2,16 @@
 
 #include "app/frame.h"
 #include "app/savegame_holder.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "city/building_count.h"
-#include "city/city.h"
+#include "city/city_update.h"
 #include "city/storage.h"
 #include "map/construction.h"
 #include "map/construction_hooks.h"
 #include "map/routing.h"
 #include "map/undo.h"
 #include "map_fixture.h"
-#include "scenario/model.h"
+#include "map/model.h"
 
 std::vector<int32_t> construction_warnings;
 

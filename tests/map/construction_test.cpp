@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "construction_fixture.h"
 #include "map/build_tools.h"
 #include "map/construction.h"

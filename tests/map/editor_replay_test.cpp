@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/view_geometry.h"
 #include "editor_scene.h"
 #include "figures/figure.h"
@@ -19,7 +19,7 @@
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"

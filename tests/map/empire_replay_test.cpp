@@ -10,7 +10,7 @@
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 #include "ui/menu_bar.h"
 

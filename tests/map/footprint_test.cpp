@@ -2,7 +2,7 @@
 // entry and exit points.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/view_geometry.h"
 #include "graphics/image_index.h"
 #include "map/footprint.h"
@@ -11,7 +11,7 @@
 #include "map/rotation.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 namespace {
 

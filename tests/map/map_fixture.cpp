@@ -1,6 +1,6 @@
 #include "map_fixture.h"
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/view_geometry.h"
 #include "graphics/image_index.h"
 #include "map/terrain_images.h"

@@ -6,7 +6,7 @@
 #include "app/frame.h"
 #include "app/new_map.h"
 #include "app/savegame_holder.h"
-#include "city/city.h"
+#include "map/city_record.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
@@ -15,7 +15,7 @@
 #include "map/terrain.h"
 #include "map_fixture.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "figures/route.h"
 #include "map/construction.h"
 #include "map/direction.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/grid.h"
 #include "map/route_flood.h"
 #include "map/routing.h"

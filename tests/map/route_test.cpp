@@ -1,7 +1,7 @@
 // Routing grids and land floods on small hand-drawn maps.
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "cityview/view_geometry.h"
 #include "map/grid.h"
 #include "map/route_flood.h"

@@ -14,7 +14,7 @@
 #include "map/terrain.h"
 #include "map/terrain_template.h"
 #include "map_fixture.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/routing.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "construction_fixture.h"
 #include "figures/figure.h"
 #include "map/bridge.h"

@@ -18,7 +18,7 @@
 #include "scenario/editor/win_criteria.h"
 #include "ui/editor_status.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/mouse.h"
 #include "ui/button.h"
 #include "ui/popup_value.h"

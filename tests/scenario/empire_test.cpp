@@ -8,7 +8,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 
 namespace {

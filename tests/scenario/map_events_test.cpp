@@ -13,7 +13,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 

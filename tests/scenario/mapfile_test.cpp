@@ -9,7 +9,7 @@
 #include "map/grid.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/random.h"
 #include "test_dir.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "city/building.h"
+#include "map/building.h"
 #include "graphics/gfx_load.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/log.h"
 #include "test_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "record_bytes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "city/city_update.h"
 #include "city/building_count.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
@@ -15,7 +15,7 @@
 #include "map/grid.h"
 #include "map/tile_query.h"
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "scenario/trade_warehouse.h"
 #include "test_dir.h"

@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "city/city.h"
+#include "city/city_update.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
@@ -17,7 +17,7 @@
 #include "scenario/editor/empire_window.h"
 #include "scenario/empire.h"
 #include "scenario/editor/empire_editor.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
 #include "app/frame.h"

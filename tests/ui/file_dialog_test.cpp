@@ -13,7 +13,7 @@
 #include "platform/window.h"
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/file.h"
 #include "test_dir.h"
 #include "ui/button.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "city/problems.h"
 #include "cityview/camera.h"
 #include "cityview/minimap.h"
@@ -19,7 +19,7 @@
 #include "graphics/image_index.h"
 #include "map/footprint.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "map/tile_query.h"
 #include "replay.h"
 #include "shell/display.h"

@@ -19,7 +19,7 @@
 #include "scenario/editor/starting_conditions.h"
 #include "scenario/editor/win_criteria.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "test_dir.h"
 #include "ui/editor_panel.h"
 #include "ui/textinput.h"

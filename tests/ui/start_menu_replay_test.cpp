@@ -11,7 +11,7 @@
 #include "app/scenario_start.h"
 #include "replay.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"

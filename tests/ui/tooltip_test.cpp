@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "city/building.h"
-#include "city/city.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "cityview/overlay.h"
 #include "map/grid.h"
-#include "scenario/model.h"
+#include "map/model.h"
 #include "shell/display.h"
 #include "app/frame.h"
 #include "shell/mouse.h"

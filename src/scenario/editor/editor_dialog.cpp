@@ -5,7 +5,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "ui/panel.h"

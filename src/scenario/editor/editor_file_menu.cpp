@@ -1,10 +1,9 @@
 #include "scenario/editor/editor_file_menu.h"
 
-#include "app/new_map.h"
-#include "app/scenario_start.h"
 #include "platform/window.h"
+#include "scenario/editor/editor_hooks.h"
 #include "scenario/mapfile.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/file.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
@@ -44,7 +43,7 @@ void editor_new_map_click() {
 }
 
 void editor_new_map_make(int32_t size) {
-    scenario_init(nullptr, size);
+    if (editor_hooks.scenario_init) editor_hooks.scenario_init(nullptr, size);
     mapfile_saved = 1;
     editor_save_asked = 0;
 }
@@ -81,7 +80,7 @@ void window_mapfile_ok() {
         // it is read once to check before the map is cleared and rebuilt.
         ok = mapfile_load(name) == 0;
         if (ok) {
-            map_load_and_rebuild();
+            if (editor_hooks.map_load_and_rebuild) editor_hooks.map_load_and_rebuild();
             mapfile_saved = 1;
         }
     } else {

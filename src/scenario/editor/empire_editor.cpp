@@ -1,7 +1,7 @@
 #include "scenario/editor/empire_editor.h"
 
 #include "scenario/empire.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "ui/button.h"
 #include "ui/window.h"
 

@@ -1,6 +1,6 @@
 #include "scenario/editor/empire_window.h"
 
-#include "city/city.h"
+#include "map/city_record.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"

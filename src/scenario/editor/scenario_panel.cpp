@@ -7,7 +7,7 @@
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
 #include "scenario/editor/schedule_lists.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/log.h"
 #include "ui/panel.h"

@@ -1,10 +1,10 @@
 #include "scenario/editor/schedule_edit.h"
 
-#include "cityview/window_city.h"
+#include "ui/window_city.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
 #include "scenario/editor/schedule_lists.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"
 #include "ui/popup_value.h"

@@ -1,9 +1,9 @@
 #include "scenario/editor/starting_conditions.h"
 
-#include "cityview/window_city.h"
+#include "ui/window_city.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "ui/panel.h"

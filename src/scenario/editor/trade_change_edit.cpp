@@ -1,11 +1,11 @@
 // The price-change and demand-change editors: year, resource, rise or fall,
 // and the amount of a price change or the route of a demand change.
-#include "cityview/window_city.h"
+#include "ui/window_city.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
 #include "scenario/editor/schedule_edit.h"
 #include "scenario/editor/schedule_lists.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"
 #include "ui/window.h"

@@ -2,7 +2,7 @@
 
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"
 

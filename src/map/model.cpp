@@ -1,4 +1,4 @@
-#include "scenario/model.h"
+#include "map/model.h"
 
 #include <cstring>
 

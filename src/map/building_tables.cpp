@@ -1,4 +1,4 @@
-#include "city/building.h"
+#include "map/building.h"
 
 // Size, fire-proof flag, image group and image offset by BuildingType.
 constexpr BuildingTypeInfo building_type_info[BUILDING_TYPE_COUNT] = {

@@ -1,4 +1,4 @@
-#include "graphics/text_format.h"
+#include "shell/text_format.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "city/building.h"
+#include "map/building.h"
 
 #include <cstring>
 
-#include "city/city.h"
-#include "city/storage.h"
-#include "figures/formation.h"
+#include "map/city_record.h"
+#include "map/storage_settings.h"
+#include "map/map_hooks.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
 #include "map/undo.h"
@@ -137,7 +137,7 @@ void building_release_links(int32_t id) {
             forget_placed(*b, c.type50_grid_offset, c.type50_x, c.type50_y, c.type50_placed);
             break;
         case BUILDING_FORT:
-            formation_delete(b->formation_id);
+            map_formation_delete(b->formation_id);
             break;
         case BUILDING_HIPPODROME:
             c.hippodrome_placed = 0;

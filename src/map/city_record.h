@@ -1,6 +1,7 @@
 // The city records: every city-wide quantity of the simulation in two saved
-// records (the player's is index 1, reached through city_current), with the
-// reset, count, gift-cost and favour operations. Reset by the scenario start;
+// records (the player's is index 1, reached through city_current). Declared
+// here because construction and undo read and charge them; the simulation's
+// operations on them are in city/city_update.h. Reset by the scenario start;
 // read and written directly by every simulation, figure and window module.
 #pragma once
 #include <cstddef>
@@ -776,11 +777,3 @@ CityRecord& city_current_record();
 // Brings city_current into range after a load: anything but 1 becomes 1
 // with a log line, since record 0 is never used.
 void city_current_checked();
-
-void city_records_reset();
-void city_count_clear();
-void city_count_active();
-void city_update_gift_costs();
-void city_countdown_tick();
-void rating_favour_add(int32_t delta);
-void rating_favour_cap(int32_t maximum);

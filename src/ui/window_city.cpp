@@ -1,4 +1,4 @@
-#include "cityview/window_city.h"
+#include "ui/window_city.h"
 
 #include "cityview/camera.h"
 #include "cityview/draw_passes.h"

@@ -1,4 +1,4 @@
-#include "scenario/scenario_settings.h"
+#include "map/scenario_settings.h"
 
 #include <utility>
 

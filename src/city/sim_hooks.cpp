@@ -1,0 +1,3 @@
+#include "city/sim_hooks.h"
+
+SimHooks sim_hooks;

@@ -1,0 +1,3 @@
+#include "graphics/graphics_hooks.h"
+
+GraphicsHooks graphics_hooks;

@@ -1,0 +1,3 @@
+#include "scenario/editor/editor_hooks.h"
+
+EditorHooks editor_hooks;
