@@ -186,8 +186,10 @@ void map_load_and_rebuild() {
 
 void scenario_start_from_map(const char* name) {
     city_current = CITY_PLAYER;
-    std::strncpy(mapfile_name_field, name ? name : "", sizeof mapfile_name_field - 1);
-    mapfile_name_field[sizeof mapfile_name_field - 1] = 0;
+    // The mission screens pass the name field itself, so copy through a buffer of our own.
+    char chosen[sizeof mapfile_name_field] = {};
+    std::strncpy(chosen, name ? name : "", sizeof chosen - 1);
+    std::memcpy(mapfile_name_field, chosen, sizeof chosen);
     map_load_and_rebuild();
 
     ScenarioSettings& s = scenario_settings;
