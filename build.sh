@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Set-up, build and run for a Debian 12 machine (as root or with sudo).
 #   ./build.sh run    install what is missing, build, make the data kit, start the editor
-#   ./build.sh test   install what is missing, build and run every test, then again
-#                     under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./build.sh test   check that includes point down the floors only, install what is
+#                     missing, build and run every test, then again under
+#                     AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+packages=(build-essential python3 cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
   libstorm-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   ffmpeg xvfb xauth)
@@ -40,6 +41,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    python3 tools/layer_check.py
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
     build build-san -DZV_SANITIZE=ON -DZV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

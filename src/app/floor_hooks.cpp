@@ -12,6 +12,7 @@
 #include "app/savegame_holder.h"
 #include "app/frame.h"
 #include "app/scenario_start.h"
+#include "app/window_table.h"
 #include "city/sim_hooks.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
@@ -115,6 +116,7 @@ void ui_floor_hooks() {
     ui_hooks.editor_load_map = editor_load_map_click;
     ui_hooks.editor_save_map = editor_save_map_click;
     ui_hooks.editor_save_map_anyway = editor_save_map_anyway;
+    ui_hooks.window_built = window_table_built;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();

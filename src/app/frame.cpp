@@ -26,6 +26,7 @@
 #include "ui/tooltip.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
+#include "app/window_table.h"
 
 // The ms until the tick gate opens, or -1 while something holds it shut.
 static int32_t tick_wait_ms(uint32_t now) {

@@ -2,6 +2,8 @@
 // redraw request), the foreground (every frame) and the input handler (every
 // frame). One row per window; a window not built yet has nullptr and shows
 // nothing. Whether the simulation runs is window_pauses_sim in shell/frame.
+#include "app/window_table.h"
+
 #include "app/frame_windows.h"
 #include "ui/window_city.h"
 #include "scenario/editor/allowed_buildings.h"
@@ -101,3 +103,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 68 VIDEO_LOGO */ {nullptr, nullptr, window_video_logo_input},
     /* 69 MAP_SAVE_QUESTION */ {window_map_save_question_draw, window_map_save_question_draw_buttons, window_map_save_question_input},
 }};
+
+int window_table_built(uint8_t window) {
+    return window < WINDOW_COUNT && (window_handlers[window].input || window_handlers[window].foreground);
+}

@@ -60,9 +60,7 @@ int32_t image_of(int32_t group, int32_t offset) { return image_group_start[group
 int32_t minimap_y() { return editor_mode ? 30 : 59; }
 
 // A window that nothing draws yet would leave the user without a way back.
-int window_is_built(uint8_t window) {
-    return window < WINDOW_COUNT && (window_handlers[window].input || window_handlers[window].foreground);
-}
+int window_is_built(uint8_t window) { return ui_hooks.window_built && ui_hooks.window_built(window); }
 
 // The panel's lower part on screens taller than 480 rows.
 void draw_lower_extension(int32_t offset_1024, int32_t offset_800, int32_t x) {

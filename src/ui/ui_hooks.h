@@ -5,6 +5,7 @@
 // (and a load or save reports failure).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 struct UiHooks {
     void (*screen_redraw)(int force);
@@ -19,6 +20,8 @@ struct UiHooks {
     void (*editor_save_map)();
     // The save question's "save anyway" row.
     void (*editor_save_map_anyway)();
+    // Whether a window has handlers in the window table.
+    int (*window_built)(uint8_t window);
 };
 extern UiHooks ui_hooks;
 

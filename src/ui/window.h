@@ -1,8 +1,8 @@
 // The full-screen windows' passes: ui_window_id (shell/window_id.h) selects
 // the window's background, foreground and input handlers (window_handlers,
-// one row per window in window_table.cpp) and whether the simulation runs;
-// ui_redraw asks for its background. Switched by every window change, read by
-// the frame driver.
+// one row per window in the top floor's app/window_table.h) and whether the
+// simulation runs; ui_redraw asks for its background. Switched by every window
+// change, read by the frame driver.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -17,5 +17,3 @@ struct WindowHandlers {
     void (*foreground)();  // every frame
     void (*input)();       // every frame
 };
-
-extern const std::array<WindowHandlers, WINDOW_COUNT> window_handlers;

@@ -21,6 +21,7 @@
 #include "scenario/trade.h"
 #include "shell/display.h"
 #include "app/frame.h"
+#include "app/window_table.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "test_dir.h"
