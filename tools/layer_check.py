@@ -5,9 +5,14 @@ Reads every #include "..." line under src/, maps each file to its floor by the
 longest folder prefix in FLOORS, and prints two counts: include lines that point
 to a higher floor, and files that sit in an include cycle spanning more than one
 floor. Exits 1 when either is non-zero.
+
+With --libs BUILD_DIR it also reads the floors' static libraries there
+(libzv_<floor>.a, one per FLOORS entry) and counts the symbols a floor uses that
+only a higher floor defines: a call up the floors that no include line shows.
 """
 import os
 import re
+import subprocess
 import sys
 
 # Lowest first. A file belongs to the floor of the longest matching prefix.
@@ -96,8 +101,48 @@ def strongly_connected(graph):
     return result
 
 
+def library_symbols(path, flag):
+    out = subprocess.run(["nm", "-g", "-P", flag, path], capture_output=True, text=True, check=True).stdout
+    names = set()
+    for line in out.splitlines():
+        fields = line.split()
+        # Archive member headers ("lib.a[x.o]:") have no type field.
+        if len(fields) >= 2 and not line.endswith(":"):
+            names.add(fields[0])
+    return names
+
+
+def upward_links(build):
+    """(floor, symbol, higher floor) for each symbol a floor's library leaves undefined
+    that a higher floor's library defines."""
+    defined, undefined = [], []
+    for name, _ in FLOORS:
+        path = os.path.join(build, f"libzv_{name}.a")
+        if not os.path.exists(path):
+            print(f"{path}: not built")
+            sys.exit(2)
+        defined.append(library_symbols(path, "--defined-only"))
+        undefined.append(library_symbols(path, "--undefined-only"))
+    found = []
+    for level, names in enumerate(undefined):
+        below = set().union(*defined[:level + 1])
+        for symbol in sorted(names - below):
+            for higher in range(level + 1, len(FLOORS)):
+                if symbol in defined[higher]:
+                    found.append((level, symbol, higher))
+                    break
+    return found
+
+
 def main():
     verbose = "-v" in sys.argv[1:]
+    build = None
+    if "--libs" in sys.argv[1:]:
+        at = sys.argv.index("--libs")
+        if at + 1 >= len(sys.argv):
+            print("usage: layer_check.py [-v] [--libs BUILD_DIR]")
+            return 2
+        build = sys.argv[at + 1]
     src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
     files = read_includes(src)
     upward = []
@@ -132,7 +177,13 @@ def main():
             print(f"src/{name}: in an include cycle between floors")
     print(f"upward include lines: {len(upward)}")
     print(f"files in include cycles between floors: {len(cyclic_files)}")
-    return 1 if upward or cyclic_files else 0
+    links = []
+    if build is not None:
+        links = upward_links(build)
+        for level, symbol, higher in links:
+            print(f"libzv_{FLOORS[level][0]}.a: uses {symbol} defined on the higher floor {FLOORS[higher][0]}")
+        print(f"symbols used from a higher floor: {len(links)}")
+    return 1 if upward or cyclic_files or links else 0
 
 
 if __name__ == "__main__":
