@@ -2,37 +2,57 @@
 
 #include <cstring>
 
+#include "app/frame.h"
 #include "app/new_map.h"
-#include "city/building_count.h"
-#include "city/citysound.h"
-#include "city/victory.h"
-#include "cityview/camera.h"
-#include "cityview/view_geometry.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
-#include "app/frame.h"
 #include "app/scenario_start.h"
 #include "app/window_table.h"
+#include "city/building_count.h"
+#include "city/city_message.h"
+#include "city/city_notify.h"
+#include "city/citysound.h"
+#include "city/figure_spawn.h"
+#include "city/granary.h"
+#include "city/industry.h"
+#include "city/market.h"
 #include "city/sim_hooks.h"
+#include "city/victory.h"
+#include "city/warehouse.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/formation.h"
 #include "graphics/gfx_load.h"
 #include "graphics/graphics_hooks.h"
+#include "graphics/shapes.h"
 #include "map/grid.h"
 #include "map/map_hooks.h"
 #include "platform/platform_hooks.h"
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/editor/editor_hooks.h"
 #include "scenario/editor/editor_popups.h"
+#include "scenario/editor/scenario_panel.h"
+#include "scenario/trade.h"
+#include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
 #include "shell/shell_hooks.h"
+#include "shell/video.h"
 #include "shell/warning_post.h"
 #include "ui/buildmenu.h"
+#include "ui/construction_mouse.h"
+#include "ui/editor_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/menu_items.h"
+#include "ui/message_list.h"
+#include "ui/message_window.h"
+#include "ui/mission_screens.h"
 #include "ui/sidepanel.h"
+#include "ui/start_menu.h"
 #include "ui/textinput.h"
 #include "ui/title.h"
 #include "ui/ui_hooks.h"
@@ -55,13 +75,34 @@ int figure_facts(int32_t id, MapFigureFacts* facts) {
     return 1;
 }
 
+void build_menu_refresh() {
+    buildmenu_compute_enables();
+    buildmenu_buttons_update();
+    if (ui_window_id == WINDOW_CITY) sidepanel_draw();
+}
+
+int warehouse_task(int32_t warehouse, int32_t* fetch) {
+    int32_t task = warehouse_choose_task(warehouse);
+    *fetch = warehouse_fetch_resource;
+    return task;
+}
+
 void sim_floor_hooks() {
-    sim_hooks.build_menu_refresh = [] {
-        buildmenu_compute_enables();
-        buildmenu_buttons_update();
-        if (ui_window_id == WINDOW_CITY) sidepanel_draw();
-    };
+    sim_hooks.build_menu_refresh = build_menu_refresh;
     sim_hooks.autosave = [](const char* name) { savegame_save(name); };
+    city_notify_hooks.build_menu_changed = build_menu_refresh;
+    // The trade posts its messages as pop-ups and keeps the no-dock countdown
+    // among the saved message counters.
+    trade_post_message = [](int32_t type) {
+        city_message_popup_flag = 1;
+        city_message_post(type, 0, 0);
+    };
+    trade_no_dock_countdown = &city_message_counts[10];
+    figure_spawn_hooks.warehouse_choose_task = warehouse_task;
+    figure_spawn_hooks.granary_choose_task = granary_choose_task;
+    figure_spawn_hooks.market_choose_supplier = market_choose_supplier;
+    figure_spawn_hooks.industry_production_done = industry_production_done;
+    figure_spawn_hooks.industry_start_new_cycle = industry_start_new_cycle;
 }
 
 void map_floor_hooks() {
@@ -120,7 +161,50 @@ void ui_floor_hooks() {
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();
+    editor_scenario_page_draw = editor_scenario_panel_draw;
+    editor_scenario_page_input = editor_scenario_panel_input;
+    construction_hooks_install();
+    city_message_ui_install();
+    msgwin_player_name = scenario_player_name;
 }
+
+// What the victory code asks to show: the goals-reached window, a video
+// then the won picture and result screen, or the lost picture.
+void victory_show(int32_t scene) {
+    if (scene == VICTORY_SCENE_GOALS_REACHED) {
+        ui_window_id = WINDOW_MISSION_WON;
+        ui_redraw = 1;
+        return;
+    }
+    if (scene == VICTORY_SCENE_LOST_PICTURE) {
+        window_picture_start(PICTURE_DEFEAT, WINDOW_MISSION_END, 1000);
+        return;
+    }
+    mouse_clear_clicks();
+    const char* video = victory_scene_video(scene);
+    if (!video) {
+        window_victory_transition_input();
+        return;
+    }
+    video_request = 2;
+    screen_clear();
+    // A missing video moves on to the transition window at once.
+    video_play(video, (screen_width - 400) / 2, (screen_height - 292) / 2, 1, WINDOW_VICTORY_TRANSITION);
+}
+
+// Where a mission-end choice leads.
+void victory_exit(int32_t exit) {
+    ui_redraw = 1;
+    if (exit == VICTORY_EXIT_START_MENU) {
+        ui_window_id = WINDOW_START_MENU;
+    } else if (exit == VICTORY_EXIT_NEXT_MISSION) {
+        scenario_mission_index = mission_pair_first(scenario_rank);
+        window_mission_begin();
+    } else {
+        ui_window_id = WINDOW_CITY;
+    }
+}
+
 
 }  // namespace
 
@@ -133,4 +217,13 @@ void floor_hooks_install() {
     map_floor_hooks();
     sim_floor_hooks();
     ui_floor_hooks();
+}
+
+void floor_hooks_install_screens() {
+    victory_show_hook = victory_show;
+    victory_exit_hook = victory_exit;
+    mission_scenario_start = scenario_start;
+    mission_replay = menu_game_replay;
+    mission_accept_promotion = victory_accept_promotion;
+    mission_continue_governing = victory_continue_governing;
 }

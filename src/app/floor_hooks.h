@@ -4,3 +4,8 @@
 #pragma once
 
 void floor_hooks_install();
+// The hooks that open and leave the mission's result screens (won, lost,
+// promotion, next mission) and start a scenario from them. The program sets
+// them after floor_hooks_install; headless tests leave them null, so a won or
+// lost mission only records its result.
+void floor_hooks_install_screens();

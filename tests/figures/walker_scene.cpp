@@ -19,6 +19,9 @@ WalkerScene::WalkerScene() {
     map_new(0);
     mapfile_save("walkers.map");
     editor_mode = 0;
+    // As the program's scenario start: no figure of an earlier scene stays (an
+    // enemy left near would refuse the next scene's buildings).
+    figure_clear_all();
     scenario_start_from_map("walkers");
     map_geometry.map_rotation = 0;
     city_current_record().treasury = 1000000;
