@@ -9,6 +9,7 @@
 #include "city/population.h"
 #include "city/population_news.h"
 #include "city/tutorial.h"
+#include "figures/action_migrant.h"
 #include "figures/figure.h"
 #include "shell/calc.h"
 #include "shell/settings.h"
@@ -21,11 +22,6 @@ namespace {
 // A figure carries at most this many people.
 constexpr int32_t FIGURE_PEOPLE_MAX = 255;
 
-enum MigrantAction : uint8_t {
-    IMMIGRANT_CREATED = 1,
-    EMIGRANT_IN_HOUSE = 4,
-    HOMELESS_WAITING = 7,
-};
 
 int32_t population_cap(const CityRecord&) {
     if (scenario_game_type != GAME_TYPE_CAMPAIGN) return MIGRATION_POPULATION_CAP;
@@ -45,7 +41,7 @@ void send_immigrant(int32_t house, int32_t people) {
     const CityRecord& c = city_current_record();
     FigureRecord* f = figure_get(figure_create(b.city_id, FIGURE_IMMIGRANT, c.entry_point_x, c.entry_point_y, 0));
     if (!f) return;
-    f->action_state = IMMIGRANT_CREATED;
+    f->action_state = ACTION_IMMIGRANT_CREATED;
     f->immigrant_to = static_cast<int16_t>(house);
     f->wait_ticks = static_cast<int16_t>((b.house_random & 0x7f) + 10);
     f->people = static_cast<uint8_t>(people);
@@ -59,7 +55,7 @@ void send_emigrant(int32_t house, int32_t people) {
     if (b.house_population <= 0) house_make_vacant(house);
     FigureRecord* f = figure_get(figure_create(b.city_id, FIGURE_EMIGRANT, b.x, b.y, 0));
     if (!f) return;
-    f->action_state = EMIGRANT_IN_HOUSE;
+    f->action_state = ACTION_EMIGRANT_CREATED;
     f->wait_ticks = 0;
     f->people = static_cast<uint8_t>(people);
 }
@@ -273,7 +269,7 @@ int32_t population_create_homeless(int32_t city, int32_t x, int32_t y, int32_t p
             population_age_remove(city, carried + people);
             break;
         }
-        f->action_state = HOMELESS_WAITING;
+        f->action_state = ACTION_HOMELESS_CREATED;
         f->wait_ticks = 0;
         f->people = static_cast<uint8_t>(carried);
         population_homeless_add(city, carried);

@@ -118,6 +118,11 @@ void population_homeless_settle(int32_t city, int32_t people) {
     population_age_add(city, people);
 }
 
+void population_homeless_leave(int32_t city, int32_t people) {
+    CityRecord& c = city_of(city);
+    c.homeless_count = std::max(0, c.homeless_count - std::max(0, people));
+}
+
 void population_remove_for_request(int32_t people) {
     int32_t removed = population_remove_from_houses(city_current, people);
     population_age_remove(city_current, removed);

@@ -23,6 +23,8 @@ void population_change(int32_t city, int32_t count);
 void population_remove(int32_t city, int32_t people);
 void population_homeless_add(int32_t city, int32_t people);
 void population_homeless_settle(int32_t city, int32_t people);
+// Homeless people who leave the city or die on the streets (never below 0).
+void population_homeless_leave(int32_t city, int32_t people);
 void population_remove_for_request(int32_t people);
 
 int32_t population_decade_sum(int32_t city, int32_t decade);

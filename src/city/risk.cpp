@@ -6,6 +6,7 @@
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/destruction.h"
+#include "city/dev_switches.h"
 #include "city/house.h"
 #include "city/population.h"
 #include "city/sentiment.h"
@@ -145,6 +146,7 @@ bool burning(const BuildingRecord& b) { return building_is_in_use(b, BUILDING_RU
 }  // namespace
 
 void risk_update_fire_and_collapse() {
+    if (dev_switch_a) return;
     CityRecord& c = city_current_record();
     c.unrest_protests_week = 0;
     c.unrest_crimes_week = 0;

@@ -116,7 +116,9 @@ void figure_delete(int32_t id) {
     figure_unhook_home(*f, id);
     if (f->empire_city_id) trade_city_release_trader(f->empire_city_id, id);
     if (f->immigrant_to) {
-        if (BuildingRecord* house = building_get(f->immigrant_to)) house->immigrant_figure_id = 0;
+        // Only its own reservation: another migrant may hold the house now.
+        BuildingRecord* house = building_get(f->immigrant_to);
+        if (house && house->immigrant_figure_id == id) house->immigrant_figure_id = 0;
     }
     figure_release_route(id);
     figure_tile_unlink(id);

@@ -1,5 +1,6 @@
 #include "figures/figure_action.h"
 
+#include "figures/action_migrant.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
 #include "figures/action_walker.h"
@@ -13,6 +14,9 @@ void figure_action_none() {}
 constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     std::array<FigureAction, FIGURE_TYPE_COUNT> t{};
     for (auto& a : t) a = figure_action_none;
+    t[FIGURE_IMMIGRANT] = figure_action_immigrant;
+    t[FIGURE_EMIGRANT] = figure_action_emigrant;
+    t[FIGURE_HOMELESS] = figure_action_homeless;
     t[FIGURE_LABOUR_SEEKER] = figure_action_labour_seeker;
     t[FIGURE_EXPLOSION] = figure_action_explosion;
     t[FIGURE_TAX_COLLECTOR] = figure_action_tax_collector;

@@ -1,5 +1,5 @@
 // A city run headless from a map: a road to the entry, two streets of vacant
-// plots with water and food, immigrants moving in when they arrive, and the
+// plots with water and food, immigrants walking in from the map entry, and the
 // houses filling and evolving over a few months while the people counted in
 // the age table stay the people living in houses.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "city/population.h"
 #include "city/sim_tick.h"
 #include "figures/figure.h"
+#include "figures/figure_tick.h"
 #include "house_scene.h"
 #include "map/build_tools.h"
 #include "map/grid.h"
@@ -26,32 +27,16 @@
 
 namespace {
 
-// What the road network, the water supply and the markets give the houses
-// every tick, until those parts of the city run on their own.
+// What the road network, the water supply, the markets, the prefects and the
+// engineers give the houses every tick, until those parts of the city run on
+// their own.
 void serve_houses() {
     for (BuildingRecord& b : building_records) {
         if (!b.house_size || b.state == BUILDING_STATE_FREE) continue;
         b.distance_from_entry = 5;
         b.has_water_access = 1;
         b.house_food[0] = 50;
-    }
-}
-
-// Immigrants step into their houses as they do at the end of their walk.
-void arrive_immigrants() {
-    for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
-        FigureRecord& f = figure_records[id];
-        if (f.state != FIGURE_STATE_ALIVE || f.type != FIGURE_IMMIGRANT) continue;
-        BuildingRecord* h = building_get(f.immigrant_to);
-        if (h && h->state == BUILDING_STATE_IN_USE && h->immigrant_figure_id == id && h->house_size) {
-            int32_t room = std::max(0, house_capacity(*h) - h->house_population);
-            int32_t people = std::min<int32_t>(f.people, room);
-            h->house_population = static_cast<int16_t>(h->house_population + people);
-            h->house_population_room = static_cast<int16_t>(house_capacity(*h) - h->house_population);
-            population_change(CITY_PLAYER, people);
-            h->immigrant_figure_id = 0;
-        }
-        figure_delete(id);
+        b.fire_risk = b.damage_risk = 0;
     }
 }
 
@@ -78,15 +63,15 @@ TEST(CityLife, ImmigrantsFillAndEvolveTheHouses) {
     sim_clock_reset();
 
     for (int32_t x = 10; x < map_geometry.map_width; x++) map_terrain[map_grid_offset(x, 30)] |= TERRAIN_ROAD;
-    build_houses(0, 20, 28, 40, 29);
-    build_houses(0, 20, 31, 40, 32);
+    build_houses(0, 40, 28, 56, 29);
+    build_houses(0, 40, 31, 56, 32);
     route_grid_build_citizen();
 
     int32_t weeks = 0, level_2 = 0;
     for (int32_t t = 0; t < 3 * 16 * 50; t++) {
         serve_houses();
         sim_tick_run();
-        arrive_immigrants();
+        figure_update_all();
         if (tick != 0) continue;
         weeks++;
         const CityRecord& c = city_current_record();
