@@ -31,6 +31,7 @@
 #include "shell/log.h"
 #include "shell/random.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "ui/buildmenu.h"
 #include "ui/file_dialog.h"
 #include "ui/textinput.h"
@@ -52,7 +53,7 @@ void fill(T (&field)[N], V value) {
 }
 
 void copy_text(char* field, size_t size, int32_t item) {
-    text_select(44, item);
+    text_select(TEXT_GROUP_SCENARIO, item);
     bytes_copy_string_padded(field, size, text_current ? text_current : "");
 }
 

@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "shell/video.h"
 #include "ui/button.h"
 #include "ui/popup_value.h"
@@ -26,11 +27,11 @@ void window_proc_reset() { app_state_reset(); }
 int window_quit_question() {
     video_stop();
     if (mapfile_saved == 1) {
-        text_select(5, 0);
-        text_select_second(5, 1);
+        text_select(TEXT_GROUP_CONFIRM, 0);
+        text_select_second(TEXT_GROUP_CONFIRM, 1);
     } else {
-        text_select(5, 20);
-        text_select_second(5, 21);
+        text_select(TEXT_GROUP_CONFIRM, 20);
+        text_select_second(TEXT_GROUP_CONFIRM, 21);
     }
     int yes = platform_ask_yes_no(text_current, text_current_second);
     // The box took every release that happened while it was up.

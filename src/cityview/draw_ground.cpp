@@ -4,6 +4,7 @@
 #include "cityview/draw_passes.h"
 #include "graphics/blit.h"
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "map/construction.h"
 
@@ -16,7 +17,7 @@ int32_t cityview_picture_top(int32_t id, int32_t y, int32_t n) {
 
 // The six-image ground animation of water advances on the view's step.
 static int32_t ground_animated(int32_t id, int32_t g) {
-    int32_t first = image_group_start[5];
+    int32_t first = image_group_start[IMAGE_GROUP_WATER];
     if (id < first || id >= first + 6 || !view_geometry.anim_step) return id;
     id = id + 1 >= first + 6 ? first : id + 1;
     map_images[static_cast<size_t>(g)] = static_cast<uint16_t>(id);
@@ -46,7 +47,7 @@ void cityview_draw_ground() {
         // Gardens have no building but make their sound: counted by type,
         // leaving the reserved record 0 as it is.
         if (map_terrain[t] & TERRAIN_GARDEN) citysound_count_type(BUILDING_GARDENS, 2);
-        if (map_tile_bits[t] & TILE_PREVIEW) id = image_group_start[20];
+        if (map_tile_bits[t] & TILE_PREVIEW) id = image_group_start[IMAGE_GROUP_FLAT_TILES];
         int32_t n = cityview_size_tiles(map_tile_bits[t]);
         if (n == 1) image_draw(ground_animated(id, g), c.x, c.y);
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));

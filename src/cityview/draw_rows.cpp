@@ -6,6 +6,7 @@
 #include "figures/figure_tile.h"
 #include "graphics/blit.h"
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 
 namespace {
@@ -43,11 +44,12 @@ void draw_hippodrome_decoration(const BuildingRecord& b, int32_t x, int32_t y) {
     struct Piece {
         int g, k, dx, dy;
     };
-    // By part (0/3, 1/4, 2/5) and rotation 0, 2, 4, 6.
+    // By part (0/3, 1/4, 2/5) and rotation 0, 2, 4, 6: the straight or the turned track's group.
+    constexpr int H = IMAGE_GROUP_HIPPODROME, R = IMAGE_GROUP_HIPPODROME_ROTATED;
     static constexpr Piece pieces[3][4] = {
-        {{214, 6, 147, -72}, {213, 8, 58, -79}, {214, 8, 119, -80}, {213, 6, 0, -72}},
-        {{214, 7, 122, -79}, {213, 7, 0, -80}, {214, 7, 122, -79}, {213, 7, 0, -80}},
-        {{214, 8, 119, -80}, {213, 6, 0, -72}, {214, 6, 147, -72}, {213, 8, 58, -79}},
+        {{H, 6, 147, -72}, {R, 8, 58, -79}, {H, 8, 119, -80}, {R, 6, 0, -72}},
+        {{H, 7, 122, -79}, {R, 7, 0, -80}, {H, 7, 122, -79}, {R, 7, 0, -80}},
+        {{H, 8, 119, -80}, {R, 6, 0, -72}, {H, 6, 147, -72}, {R, 8, 58, -79}},
     };
     const Piece& p = pieces[part % 3][(map_geometry.map_rotation >> 1) & 3];
     image_draw(group(p.g) + p.k, x + p.dx, y + p.dy);
@@ -58,13 +60,14 @@ void draw_senate_decoration(int32_t x, int32_t y) {
     const int32_t ratings[4] = {city.rating_culture, city.rating_prosperity, city.rating_peace, city.rating_favour};
     static constexpr int32_t column_dx[4] = {138, 168, 198, 228}, column_dy[4] = {104, 96, 87, 79};
     for (int i = 0; i < 4; i++)
-        image_draw(group(62) + 1 + i, x + column_dx[i], y - 60 + column_dy[i] - ratings[i] / 2);
+        image_draw(group(IMAGE_GROUP_SENATE) + 1 + i, x + column_dx[i], y - 60 + column_dy[i] - ratings[i] / 2);
     struct Idle {
         int k, dx, dy;
     };
     static constexpr Idle idle[5] = {{108, 80, 0}, {104, 230, -30}, {107, 100, 20}, {106, 235, -10}, {106, 66, 20}};
     for (int i = 0; i < 5; i++)
-        if (city.unemployment_percentage_shown > 5 * i) image_draw(group(118) + idle[i].k, x + idle[i].dx, y + idle[i].dy);
+        if (city.unemployment_percentage_shown > 5 * i)
+            image_draw(group(IMAGE_GROUP_HOMELESS) + idle[i].k, x + idle[i].dx, y + idle[i].dy);
 }
 
 void draw_decorations(const BuildingRecord& b, int32_t x, int32_t y) {
@@ -79,15 +82,21 @@ void draw_decorations(const BuildingRecord& b, int32_t x, int32_t y) {
                                              {BUILDING_POTTERY_WORKSHOP, 4, 47, 24}};
     switch (b.type) {
         case BUILDING_SENATE: draw_senate_decoration(x, y); return;
-        case BUILDING_AMPHITHEATRE: if (b.num_workers > 0) image_draw(group(192), x + 36, y - 47); return;
-        case BUILDING_THEATRE: if (b.num_workers > 0) image_draw(group(191), x + 34, y - 22); return;
-        case BUILDING_COLOSSEUM: if (b.num_workers > 0) image_draw(group(193), x + 70, y - 90); return;
+        case BUILDING_AMPHITHEATRE:
+            if (b.num_workers > 0) image_draw(group(IMAGE_GROUP_AMPHITHEATRE_SHOW), x + 36, y - 47);
+            return;
+        case BUILDING_THEATRE:
+            if (b.num_workers > 0) image_draw(group(IMAGE_GROUP_THEATRE_SHOW), x + 34, y - 22);
+            return;
+        case BUILDING_COLOSSEUM:
+            if (b.num_workers > 0) image_draw(group(IMAGE_GROUP_COLOSSEUM_SHOW), x + 70, y - 90);
+            return;
         case BUILDING_HIPPODROME: draw_hippodrome_decoration(b, x, y); return;
         default: break;
     }
     for (const Workshop& w : workshops) {
         if (b.type == w.type && (b.loads_stored > 1 || b.industry_has_raw_materials))
-            image_draw(group(60) + w.k, x + w.dx, y + w.dy);
+            image_draw(group(IMAGE_GROUP_WORKSHOP_STOCK) + w.k, x + w.dx, y + w.dy);
     }
 }
 
@@ -116,15 +125,16 @@ void draw_still_sprites(ViewCell c) {
     if (map_building_ids[t] == 0) return;
     const BuildingRecord& b = building_at(t);
     if (b.type == BUILDING_FORT && (map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
-        if (b.sub_type >= 11 && b.sub_type <= 13) image_draw(group(66) + 4 - (13 - b.sub_type), c.x + 81, c.y + 5);
+        if (b.sub_type >= 11 && b.sub_type <= 13)
+            image_draw(group(IMAGE_GROUP_FORT) + 4 - (13 - b.sub_type), c.x + 81, c.y + 5);
     } else if (b.type == BUILDING_GATEHOUSE) {
         static constexpr int32_t flag_tile[4] = {9, 8, 0, 1};
         int32_t rot = (map_geometry.map_rotation >> 1) & 3;
         if ((map_footprint_pos[t] & FOOTPRINT_POS_MASK) != flag_tile[rot]) return;
         int across = (rot & 1) != (b.sub_type == 2);  // sub_type 2 swaps the two flags
         if (b.sub_type != 1 && b.sub_type != 2) return;
-        if (!across) image_draw(group(248), c.x - 22, c.y - 80);
-        else image_draw(group(248) + 1, c.x - 18, c.y - 81);
+        if (!across) image_draw(group(IMAGE_GROUP_FORT_FLAG), c.x - 22, c.y - 80);
+        else image_draw(group(IMAGE_GROUP_FORT_FLAG) + 1, c.x - 18, c.y - 81);
     }
 }
 
@@ -132,8 +142,12 @@ void draw_dockers(const BuildingRecord& b, int32_t x, int32_t y, int32_t b_id) {
     int32_t n = figure_dock_dockers_present(b_id);
     if (n <= 0) return;
     int32_t own = map_offset_valid(b.grid_offset) ? map_images[static_cast<size_t>(b.grid_offset)] : 0;
-    int32_t base = own == group(78) ? group(171) : own == group(168) ? group(171) + 3
-                 : own == group(169) ? group(171) + 6 : group(171) + 9;
+    // Three pictures of dockers by the way the dock faces; the last facing is the fallback.
+    static constexpr int facings[3] = {IMAGE_GROUP_DOCK_FACING_0, IMAGE_GROUP_DOCK_FACING_1, IMAGE_GROUP_DOCK_FACING_2};
+    int32_t facing = 3;
+    for (int32_t i = 2; i >= 0; i--)
+        if (own == group(facings[i])) facing = i;
+    int32_t base = group(IMAGE_GROUP_DOCK_WORKERS) + 3 * facing;
     int32_t sprite = base + (n >= 3 ? 2 : n - 1);
     const ImageRecord* r = image_record(sprite);
     if (r) image_draw(sprite, x + r->sprite_offset_x, y + r->sprite_offset_y);
@@ -148,18 +162,20 @@ void draw_animated_sprites(ViewCell c) {
     int32_t x = c.x, y = c.y;
     tint_if_marked(b);
     if (b.type == BUILDING_DOCK) draw_dockers(b, x, y, map_building_ids[t]);
-    if (b.type == BUILDING_WAREHOUSE) image_draw(group(82) + 17, x - 4, y - 42);
+    if (b.type == BUILDING_WAREHOUSE) image_draw(group(IMAGE_GROUP_WAREHOUSE) + 17, x - 4, y - 42);
     if (b.type == BUILDING_GRANARY) {
-        image_draw(group(99) + 1, x + image->sprite_offset_x, cityview_picture_top(id, y, 3) + image->sprite_offset_y);
+        image_draw(group(IMAGE_GROUP_GRANARY) + 1, x + image->sprite_offset_x,
+                   cityview_picture_top(id, y, 3) + image->sprite_offset_y);
         int32_t free_space = b.granary_stock[0];
         struct Stock {
             int32_t below, dx, dy;
         };
         static constexpr Stock stock[4] = {{2400, 33, -60}, {1800, 56, -50}, {1200, 91, -50}, {600, 117, -62}};
         for (int i = 0; i < 4; i++)
-            if (free_space < stock[i].below) image_draw(group(99) + 2 + i, x + stock[i].dx, y + stock[i].dy);
+            if (free_space < stock[i].below)
+                image_draw(group(IMAGE_GROUP_GRANARY) + 2 + i, x + stock[i].dx, y + stock[i].dy);
     }
-    if (b.type == BUILDING_RUINS && b.fire_duration > 0) image_draw(group(227), x + 18, y - 32);
+    if (b.type == BUILDING_RUINS && b.fire_duration > 0) image_draw(group(IMAGE_GROUP_RUIN_FIRE), x + 18, y - 32);
     int32_t f = building_anim_next_frame(id, c.g);
     if (b.type != BUILDING_HIPPODROME && f > 0) {
         if (f > image->anim_frames) f = image->anim_frames;
@@ -190,7 +206,7 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
     uint8_t code = map_bridge[t];
     if (code >= 16 || pieces[code].k < 0) return;
     if (map_tile_bits[t] & TILE_BRIDGE_REMOVE) image_tint_mask = 0xF863;
-    image_draw(group(164) + pieces[code].k, x + pieces[code].dx, y + pieces[code].dy);
+    image_draw(group(IMAGE_GROUP_BRIDGES) + pieces[code].k, x + pieces[code].dx, y + pieces[code].dy);
     image_tint_mask = 0;
 }
 

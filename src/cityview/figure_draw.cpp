@@ -4,6 +4,7 @@
 #include "figures/figure.h"
 #include "figures/formation.h"
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "map/grid.h"
@@ -132,7 +133,7 @@ void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode)
         draw_sprite(px, py);
         int32_t sh = image_height(s);
         image_draw(s, px, py - sh);
-        int32_t flag = image_group_start[127] - 1 + f.formation_id;
+        int32_t flag = image_group_start[IMAGE_GROUP_LEGION_FLAGS] - 1 + f.formation_id;
         image_draw(flag, px, py - sh - image_height(flag));
     } else if (f.type == FIGURE_MAP_FLAG) {
         const ScenarioSettings& sc = editor_mode ? scenario_map_settings : scenario_settings;

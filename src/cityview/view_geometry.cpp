@@ -1,5 +1,6 @@
 #include "cityview/view_geometry.h"
 
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
@@ -55,7 +56,7 @@ void cityview_setup_normal() { setup_by_width(0); }
 void cityview_setup_wide() { setup_by_width(1); }
 void cityview_setup_closeup() { cityview_set_geometry(MAP_GRID_SIDE, MAP_GRID_SIDE, 0, 24, 5, 15, 58, 30); }
 
-static int32_t edge_entry() { return VIEW_CELL_OFF_MAP + image_group_start[1]; }
+static int32_t edge_entry() { return VIEW_CELL_OFF_MAP + image_group_start[IMAGE_GROUP_MAP_EDGE]; }
 
 void cityview_clear_table() {
     int32_t edge = edge_entry();

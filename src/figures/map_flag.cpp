@@ -11,24 +11,20 @@
 
 namespace {
 
-constexpr int IMAGE_GROUP_FLAG = 139;
-constexpr int IMAGE_GROUP_FLAG_MARKERS = 140;
-constexpr int IMAGE_GROUP_POINT_MARKERS = 127;
-constexpr int IMAGE_GROUP_FISH = 206;
 
 struct MarkerImage {
     int16_t group, offset;
 };
 
 MarkerImage marker_of(int32_t n) {
-    if (n == 1) return {IMAGE_GROUP_FLAG_MARKERS, 0};
-    if (n == 2) return {IMAGE_GROUP_FLAG_MARKERS, 2};
-    if (n == 3) return {IMAGE_GROUP_FLAG_MARKERS, 3};
-    if (n <= 11) return {IMAGE_GROUP_FLAG_MARKERS, 1};
-    if (n == 12) return {IMAGE_GROUP_FLAG_MARKERS, 4};
-    if (n == 13) return {IMAGE_GROUP_FLAG_MARKERS, 5};
-    if (n <= 21) return {IMAGE_GROUP_POINT_MARKERS, 3};
-    return {IMAGE_GROUP_POINT_MARKERS, 4};
+    if (n == 1) return {IMAGE_GROUP_MAP_MARKERS, 0};
+    if (n == 2) return {IMAGE_GROUP_MAP_MARKERS, 2};
+    if (n == 3) return {IMAGE_GROUP_MAP_MARKERS, 3};
+    if (n <= 11) return {IMAGE_GROUP_MAP_MARKERS, 1};
+    if (n == 12) return {IMAGE_GROUP_MAP_MARKERS, 4};
+    if (n == 13) return {IMAGE_GROUP_MAP_MARKERS, 5};
+    if (n <= 21) return {IMAGE_GROUP_LEGION_FLAGS, 3};
+    return {IMAGE_GROUP_LEGION_FLAGS, 4};
 }
 
 struct CircleStep {
@@ -59,7 +55,7 @@ void figure_action_map_flag() {
     FigureRecord* f = figure_get(id);
     if (!f) return;
     f->anim_frame = static_cast<uint8_t>(f->anim_frame >= 15 ? 0 : f->anim_frame + 1);
-    f->image = static_cast<int16_t>(terrain_group(IMAGE_GROUP_FLAG) + f->anim_frame / 2);
+    f->image = static_cast<int16_t>(terrain_group(IMAGE_GROUP_MAP_FLAG) + f->anim_frame / 2);
     figure_tile_unlink(id);
     int32_t x = -1, y = -1;
     int known = map_flag_point(f->resource, &x, &y);

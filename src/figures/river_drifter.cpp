@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int IMAGE_GROUP_DRIFTER = 153;  // variants 0..3 in 153..156
-constexpr int IMAGE_GROUP_DRIFTER_SPECIAL = 242;
 
 constexpr std::array<int8_t, 12> frames_variant0 = {0, 1, 2, 3, 4, 4, 4, 3, 2, 1, 0, 0};
 constexpr std::array<int8_t, 24> frames_variant12 = {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 3, 2,
@@ -90,12 +88,12 @@ int32_t drifter_image(FigureRecord& f) {
     int32_t v = f.resource & 3;
     if (v == 0) {
         f.anim_frame = static_cast<uint8_t>(f.anim_frame + 1 >= 12 ? 0 : f.anim_frame + 1);
-        int group = f.service_value_seen ? IMAGE_GROUP_DRIFTER_SPECIAL : IMAGE_GROUP_DRIFTER;
+        int group = f.service_value_seen ? IMAGE_GROUP_RIVER_DRIFTER_SPECIAL : IMAGE_GROUP_RIVER_DRIFTER;
         return terrain_group(group) + frames_variant0[f.anim_frame];
     }
     f.anim_frame = static_cast<uint8_t>(f.anim_frame + 1 >= 24 ? 0 : f.anim_frame + 1);
     int32_t k = v == 3 ? frames_variant3[f.anim_frame] : frames_variant12[f.anim_frame];
-    return k < 0 ? 0 : terrain_group(IMAGE_GROUP_DRIFTER + v) + k;
+    return k < 0 ? 0 : terrain_group(IMAGE_GROUP_RIVER_DRIFTER + v) + k;
 }
 
 }  // namespace

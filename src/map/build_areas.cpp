@@ -22,8 +22,6 @@ int32_t clear_land_x1, clear_land_y1, clear_land_x2, clear_land_y2;
 
 namespace {
 
-constexpr int IMAGE_GROUP_HOUSE_PLOT = 36;
-constexpr int IMAGE_GROUP_PLAZA = 58;
 constexpr int32_t PLAZA_BLOCKS = 6;
 
 struct Rect {

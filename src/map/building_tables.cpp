@@ -1,3 +1,4 @@
+#include "graphics/image_groups.h"
 #include "map/building.h"
 
 // Size, fire-proof flag, image group and image offset by BuildingType.
@@ -7,10 +8,10 @@ constexpr BuildingTypeInfo building_type_info[BUILDING_TYPE_COUNT] = {
     {0, 0, 0, 0},  // 2
     {0, 0, 0, 0},  // 3
     {0, 0, 0, 0},  // 4
-    {1, 0, 112, 0},  // 5
-    {1, 0, 24, 26},  // 6
+    {1, 0, IMAGE_GROUP_ROADS, 0},  // 5
+    {1, 0, IMAGE_GROUP_WALLS, 26},  // 6
     {1, 0, 0, 0},  // 7
-    {1, 0, 19, 2},  // 8
+    {1, 0, IMAGE_GROUP_AQUEDUCT, 2},  // 8
     {0, 0, 0, 0},  // 9
     {1, 0, 0, 0},  // 10
     {1, 0, 0, 0},  // 11
@@ -32,91 +33,91 @@ constexpr BuildingTypeInfo building_type_info[BUILDING_TYPE_COUNT] = {
     {3, 0, 0, 0},  // 27
     {4, 0, 0, 0},  // 28
     {4, 0, 0, 0},  // 29
-    {3, 0, 45, 0},  // 30
-    {2, 0, 46, 0},  // 31
-    {5, 0, 213, 0},  // 32
-    {5, 0, 48, 0},  // 33
-    {3, 0, 49, 0},  // 34
-    {3, 0, 50, 0},  // 35
-    {3, 0, 51, 0},  // 36
-    {3, 0, 52, 0},  // 37
-    {1, 1, 58, 0},  // 38
-    {1, 1, 59, 0},  // 39
-    {3, 1, 66, 0},  // 40
-    {1, 1, 61, 0},  // 41
-    {2, 1, 61, 1},  // 42
-    {3, 1, 61, 2},  // 43
-    {3, 1, 66, 0},  // 44
-    {3, 1, 66, 0},  // 45
-    {1, 0, 68, 0},  // 46
-    {3, 0, 70, 0},  // 47
-    {2, 0, 185, 0},  // 48
-    {1, 0, 67, 0},  // 49
-    {3, 0, 66, 0},  // 50
-    {2, 0, 41, 0},  // 51
-    {3, 0, 43, 0},  // 52
-    {2, 0, 42, 0},  // 53
-    {4, 1, 66, 1},  // 54
-    {1, 0, 64, 0},  // 55
-    {3, 1, 205, 0},  // 56
-    {3, 1, 66, 0},  // 57
-    {2, 1, 17, 1},  // 58
-    {2, 1, 17, 0},  // 59
-    {2, 0, 71, 0},  // 60
-    {2, 0, 72, 0},  // 61
-    {2, 0, 73, 0},  // 62
-    {2, 0, 74, 0},  // 63
-    {2, 0, 75, 0},  // 64
-    {3, 0, 71, 1},  // 65
-    {3, 0, 72, 1},  // 66
-    {3, 0, 73, 1},  // 67
-    {3, 0, 74, 1},  // 68
-    {3, 0, 75, 1},  // 69
-    {2, 0, 22, 0},  // 70
-    {3, 0, 99, 0},  // 71
-    {1, 1, 82, 0},  // 72
-    {1, 1, 82, 0},  // 73
-    {2, 0, 77, 0},  // 74
-    {3, 0, 78, 0},  // 75
-    {2, 0, 79, 0},  // 76
-    {3, 0, 85, 0},  // 77
-    {4, 0, 86, 0},  // 78
-    {5, 0, 87, 0},  // 79
-    {2, 1, 184, 0},  // 80
-    {1, 1, 81, 0},  // 81
+    {3, 0, IMAGE_GROUP_AMPHITHEATRE, 0},  // 30
+    {2, 0, IMAGE_GROUP_THEATRE, 0},  // 31
+    {5, 0, IMAGE_GROUP_HIPPODROME_ROTATED, 0},  // 32
+    {5, 0, IMAGE_GROUP_COLOSSEUM, 0},  // 33
+    {3, 0, IMAGE_GROUP_GLADIATOR_PIT, 0},  // 34
+    {3, 0, IMAGE_GROUP_LION_PIT, 0},  // 35
+    {3, 0, IMAGE_GROUP_ACTOR_PIT, 0},  // 36
+    {3, 0, IMAGE_GROUP_CHARIOT_PIT, 0},  // 37
+    {1, 1, IMAGE_GROUP_PLAZA, 0},  // 38
+    {1, 1, IMAGE_GROUP_GARDENS, 0},  // 39
+    {3, 1, IMAGE_GROUP_FORT, 0},  // 40
+    {1, 1, IMAGE_GROUP_STATUES, 0},  // 41
+    {2, 1, IMAGE_GROUP_STATUES, 1},  // 42
+    {3, 1, IMAGE_GROUP_STATUES, 2},  // 43
+    {3, 1, IMAGE_GROUP_FORT, 0},  // 44
+    {3, 1, IMAGE_GROUP_FORT, 0},  // 45
+    {1, 0, IMAGE_GROUP_CLINIC, 0},  // 46
+    {3, 0, IMAGE_GROUP_HOSPITAL, 0},  // 47
+    {2, 0, IMAGE_GROUP_BATHS_DRY, 0},  // 48
+    {1, 0, IMAGE_GROUP_BARBER, 0},  // 49
+    {3, 0, IMAGE_GROUP_FORT, 0},  // 50
+    {2, 0, IMAGE_GROUP_SCHOOL, 0},  // 51
+    {3, 0, IMAGE_GROUP_ACADEMY, 0},  // 52
+    {2, 0, IMAGE_GROUP_LIBRARY, 0},  // 53
+    {4, 1, IMAGE_GROUP_FORT, 1},  // 54
+    {1, 0, IMAGE_GROUP_PREFECTURE, 0},  // 55
+    {3, 1, IMAGE_GROUP_TRIUMPHAL_ARCH, 0},  // 56
+    {3, 1, IMAGE_GROUP_FORT, 0},  // 57
+    {2, 1, IMAGE_GROUP_GATEHOUSE, 1},  // 58
+    {2, 1, IMAGE_GROUP_GATEHOUSE, 0},  // 59
+    {2, 0, IMAGE_GROUP_TEMPLE_FARM, 0},  // 60
+    {2, 0, IMAGE_GROUP_TEMPLE_SHIP, 0},  // 61
+    {2, 0, IMAGE_GROUP_TEMPLE_COMMERCE, 0},  // 62
+    {2, 0, IMAGE_GROUP_TEMPLE_WAR, 0},  // 63
+    {2, 0, IMAGE_GROUP_TEMPLE_LOVE, 0},  // 64
+    {3, 0, IMAGE_GROUP_TEMPLE_FARM, 1},  // 65
+    {3, 0, IMAGE_GROUP_TEMPLE_SHIP, 1},  // 66
+    {3, 0, IMAGE_GROUP_TEMPLE_COMMERCE, 1},  // 67
+    {3, 0, IMAGE_GROUP_TEMPLE_WAR, 1},  // 68
+    {3, 0, IMAGE_GROUP_TEMPLE_LOVE, 1},  // 69
+    {2, 0, IMAGE_GROUP_MARKET, 0},  // 70
+    {3, 0, IMAGE_GROUP_GRANARY, 0},  // 71
+    {1, 1, IMAGE_GROUP_WAREHOUSE, 0},  // 72
+    {1, 1, IMAGE_GROUP_WAREHOUSE, 0},  // 73
+    {2, 0, IMAGE_GROUP_SHIPYARD, 0},  // 74
+    {3, 0, IMAGE_GROUP_DOCK_FACING_0, 0},  // 75
+    {2, 0, IMAGE_GROUP_WHARF, 0},  // 76
+    {3, 0, IMAGE_GROUP_GOV_PALACE_SMALL, 0},  // 77
+    {4, 0, IMAGE_GROUP_GOV_PALACE_MEDIUM, 0},  // 78
+    {5, 0, IMAGE_GROUP_GOV_PALACE_LARGE, 0},  // 79
+    {2, 1, IMAGE_GROUP_MISSION_POST, 0},  // 80
+    {1, 1, IMAGE_GROUP_ENGINEER_POST, 0},  // 81
     {1, 1, 0, 0},  // 82
     {1, 1, 0, 0},  // 83
     {0, 0, 0, 0},  // 84
-    {5, 0, 62, 0},  // 85
-    {2, 0, 63, 0},  // 86
+    {5, 0, IMAGE_GROUP_SENATE, 0},  // 85
+    {2, 0, IMAGE_GROUP_FORUM, 0},  // 86
     {0, 0, 0, 0},  // 87
-    {1, 1, 183, 0},  // 88
-    {2, 1, 183, 2},  // 89
-    {3, 1, 25, 0},  // 90
-    {1, 1, 54, 0},  // 91
-    {1, 1, 23, 0},  // 92
-    {1, 1, 23, 0},  // 93
-    {3, 0, 201, 0},  // 94
-    {3, 0, 166, 0},  // 95
+    {1, 1, IMAGE_GROUP_NATIVE_HUTS, 0},  // 88
+    {2, 1, IMAGE_GROUP_NATIVE_HUTS, 2},  // 89
+    {3, 1, IMAGE_GROUP_RESERVOIR, 0},  // 90
+    {1, 1, IMAGE_GROUP_FOUNTAIN_UP_TO_20, 0},  // 91
+    {1, 1, IMAGE_GROUP_FARM_FIELDS, 0},  // 92
+    {1, 1, IMAGE_GROUP_FARM_FIELDS, 0},  // 93
+    {3, 0, IMAGE_GROUP_MILITARY_ACADEMY, 0},  // 94
+    {3, 0, IMAGE_GROUP_BARRACKS, 0},  // 95
     {0, 0, 0, 0},  // 96
     {0, 0, 0, 0},  // 97
-    {2, 0, 76, 0},  // 98
+    {2, 0, IMAGE_GROUP_ORACLE, 0},  // 98
     {1, 1, 0, 0},  // 99
-    {3, 0, 37, 0},  // 100
-    {3, 0, 37, 0},  // 101
-    {3, 0, 37, 0},  // 102
-    {3, 0, 37, 0},  // 103
-    {3, 0, 37, 0},  // 104
-    {3, 0, 37, 0},  // 105
-    {2, 0, 38, 0},  // 106
-    {2, 0, 39, 0},  // 107
-    {2, 0, 65, 0},  // 108
-    {2, 0, 40, 0},  // 109
-    {2, 0, 44, 0},  // 110
-    {2, 0, 122, 0},  // 111
-    {2, 0, 123, 0},  // 112
-    {2, 0, 124, 0},  // 113
-    {2, 0, 125, 0},  // 114
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 100
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 101
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 102
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 103
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 104
+    {3, 0, IMAGE_GROUP_FARMHOUSE, 0},  // 105
+    {2, 0, IMAGE_GROUP_QUARRY, 0},  // 106
+    {2, 0, IMAGE_GROUP_MINE, 0},  // 107
+    {2, 0, IMAGE_GROUP_TIMBER_YARD, 0},  // 108
+    {2, 0, IMAGE_GROUP_CLAY_PIT, 0},  // 109
+    {2, 0, IMAGE_GROUP_WINE_WORKSHOP, 0},  // 110
+    {2, 0, IMAGE_GROUP_OIL_WORKSHOP, 0},  // 111
+    {2, 0, IMAGE_GROUP_WEAPONS_WORKSHOP, 0},  // 112
+    {2, 0, IMAGE_GROUP_FURNITURE_WORKSHOP, 0},  // 113
+    {2, 0, IMAGE_GROUP_POTTERY_WORKSHOP, 0},  // 114
     {0, 0, 0, 0},  // 115
     {1, 1, 0, 0},  // 116
     {1, 1, 0, 0},  // 117
@@ -131,6 +132,6 @@ constexpr BuildingTypeInfo building_type_info[BUILDING_TYPE_COUNT] = {
     {1, 1, 0, 0},  // 126
     {1, 1, 0, 0},  // 127
     {1, 1, 0, 0},  // 128
-    {2, 1, 216, 0},  // 129
+    {2, 1, IMAGE_GROUP_RAMPS, 0},  // 129
 };
 static_assert(sizeof building_type_info / sizeof building_type_info[0] == BUILDING_TYPE_COUNT);

@@ -36,7 +36,6 @@ int32_t reservoir_end_state;
 
 namespace {
 
-constexpr int IMAGE_GROUP_RESERVOIR = 25;
 
 void refresh_all_aqueducts() {
     terrain_refresh_aqueducts(0, 0, map_geometry.map_width - 1, map_geometry.map_height - 1, 0);

@@ -28,22 +28,9 @@ constexpr uint16_t MASK_NOT_ROAD = 0xffbf;
 constexpr uint16_t MASK_NOT_WALL = 0xbfff;
 constexpr uint16_t TERRAIN_GATEHOUSE_BUILDING = TERRAIN_GATEHOUSE | TERRAIN_BUILDING;
 
-constexpr int GROUP_FARM_CROPS = 23;
-constexpr int GROUP_HOUSE_FIRST = 26;
-constexpr int GROUP_GATEHOUSE = 17;
-constexpr int GROUP_FORT = 66;
-constexpr int GROUP_SENATE = 62;
-constexpr int GROUP_BARRACKS = 166;
-constexpr int GROUP_WAREHOUSE = 82;
-constexpr int GROUP_WAREHOUSE_SPACE = 83;
-constexpr int GROUP_SHIPYARD = 77;
-constexpr int GROUP_DOCK = 78;
-constexpr int GROUP_WHARF = 79;
-constexpr int GROUP_NATIVE = 183;
-constexpr int GROUP_ARCH = 205;
-constexpr int GROUP_HIPPODROME_TURNED = 213;
-constexpr int GROUP_HIPPODROME = 214;
-constexpr int GROUP_DOCK_TURNED[3] = {168, 169, 170};
+// The dock's pictures by the direction its water side faces.
+constexpr int DOCK_FACINGS[4] = {IMAGE_GROUP_DOCK_FACING_0, IMAGE_GROUP_DOCK_FACING_1, IMAGE_GROUP_DOCK_FACING_2,
+                                 IMAGE_GROUP_DOCK_FACING_3};
 
 int is_fort_tool(int32_t tool) {
     return tool == BUILDING_FORT_HEAVY || tool == BUILDING_FORT_JAVELIN || tool == BUILDING_FORT_FAST;
@@ -125,7 +112,7 @@ void refresh_gate_roads(int32_t x, int32_t y) {
 void write_hippodrome(int32_t city, int32_t first, int32_t x, int32_t y) {
     int32_t rotation = map_geometry.map_rotation;
     int turned = rotation == 2 || rotation == 6;
-    int32_t group = terrain_group(turned ? GROUP_HIPPODROME_TURNED : GROUP_HIPPODROME);
+    int32_t group = terrain_group(turned ? IMAGE_GROUP_HIPPODROME_ROTATED : IMAGE_GROUP_HIPPODROME);
     static constexpr int32_t order_up[3] = {0, 2, 4};
     static constexpr int32_t order_down[3] = {4, 2, 0};
     const int32_t* images = (rotation == 0 || rotation == 6) ? order_up : order_down;
@@ -144,13 +131,13 @@ void write_warehouse(int32_t city, int32_t id, int32_t x, int32_t y) {
     BuildingRecord* main = building_get(id);
     main->storage_id = static_cast<uint8_t>(storage_settings_alloc());
     main->prev_part_building_id = 0;
-    footprint_add(id, x, y, 1, 1, terrain_group(GROUP_WAREHOUSE), TERRAIN_BUILDING);
+    footprint_add(id, x, y, 1, 1, terrain_group(IMAGE_GROUP_WAREHOUSE), TERRAIN_BUILDING);
     static constexpr int8_t spaces[8][2] = {{1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
     int32_t prev = id;
     for (const auto& s : spaces) {
         int32_t part = create_part(city, BUILDING_WAREHOUSE_SPACE, x + s[0], y + s[1], prev);
         if (!part) return;
-        footprint_add(part, x + s[0], y + s[1], 1, 1, terrain_group(GROUP_WAREHOUSE_SPACE), TERRAIN_BUILDING);
+        footprint_add(part, x + s[0], y + s[1], 1, 1, terrain_group(IMAGE_GROUP_WAREHOUSE_SPACE), TERRAIN_BUILDING);
         prev = part;
     }
 }
@@ -164,11 +151,11 @@ int write_fort(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t y) {
     fort->prev_part_building_id = 0;
     fort->formation_id = static_cast<int16_t>(legion);
     fort->sub_type = static_cast<int16_t>(soldier);
-    footprint_add(id, x, y, 3, 3, terrain_group(GROUP_FORT), TERRAIN_BUILDING);
+    footprint_add(id, x, y, 3, 3, terrain_group(IMAGE_GROUP_FORT), TERRAIN_BUILDING);
     int32_t ground = create_part(city, BUILDING_FORT_GROUND, x + 3, y - 1, id);
     if (BuildingRecord* g = building_get(ground)) {
         g->formation_id = static_cast<int16_t>(legion);
-        footprint_add(ground, x + 3, y - 1, 4, 4, terrain_group(GROUP_FORT) + 1, TERRAIN_BUILDING);
+        footprint_add(ground, x + 3, y - 1, 4, 4, terrain_group(IMAGE_GROUP_FORT) + 1, TERRAIN_BUILDING);
     }
     return 1;
 }
@@ -179,39 +166,39 @@ void write_footprint(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t 
     int32_t image = type_image(tool);
     switch (tool) {
         case BUILDING_NATIVE_HUT:
-            footprint_add(id, x, y, size, size, terrain_group(GROUP_NATIVE) + (rand_a_bits7 & 1), TERRAIN_BUILDING);
+            footprint_add(id, x, y, size, size, terrain_group(IMAGE_GROUP_NATIVE_HUTS) + (rand_a_bits7 & 1), TERRAIN_BUILDING);
             return;
         case BUILDING_NATIVE_CENTRE:
-            footprint_add(id, x, y, size, size, terrain_group(GROUP_NATIVE) + 2, TERRAIN_BUILDING);
+            footprint_add(id, x, y, size, size, terrain_group(IMAGE_GROUP_NATIVE_HUTS) + 2, TERRAIN_BUILDING);
             return;
         case BUILDING_SHIPYARD:
         case BUILDING_WHARF:
             b->dock_orientation = static_cast<uint8_t>(waterside_direction);
             footprint_add_waterside_2x2(id, x, y,
-                                        terrain_group(tool == BUILDING_SHIPYARD ? GROUP_SHIPYARD : GROUP_WHARF) +
+                                        terrain_group(tool == BUILDING_SHIPYARD ? IMAGE_GROUP_SHIPYARD : IMAGE_GROUP_WHARF) +
                                             waterside_direction);
             return;
         case BUILDING_DOCK: {
             record.nof_docks = static_cast<int16_t>(record.nof_docks + 1);
             b->dock_orientation = static_cast<uint8_t>(waterside_direction);
-            int32_t group = waterside_direction == 0 ? GROUP_DOCK : GROUP_DOCK_TURNED[std::min<int32_t>(waterside_direction, 3) - 1];
+            int32_t group = DOCK_FACINGS[std::clamp<int32_t>(waterside_direction, 0, 3)];
             footprint_add_waterside_3x3(id, x, y, terrain_group(group));
             return;
         }
         case BUILDING_TOWER:
             map_area_and_bits(x, y, 2, 0, MASK_NOT_WALL);
-            footprint_add(id, x, y, 2, 2, terrain_group(GROUP_GATEHOUSE), TERRAIN_GATEHOUSE_BUILDING);
+            footprint_add(id, x, y, 2, 2, terrain_group(IMAGE_GROUP_GATEHOUSE), TERRAIN_GATEHOUSE_BUILDING);
             terrain_refresh_walls_area(x - 1, y - 1, 5);
             return;
         case BUILDING_GATEHOUSE:
-            footprint_add(id, x, y, 2, 2, terrain_group(GROUP_GATEHOUSE) + axis, TERRAIN_GATEHOUSE_BUILDING);
+            footprint_add(id, x, y, 2, 2, terrain_group(IMAGE_GROUP_GATEHOUSE) + axis, TERRAIN_GATEHOUSE_BUILDING);
             b->sub_type = static_cast<int16_t>(axis);
             build_gatehouse_roads(x, y, axis);
             refresh_gate_roads(x, y);
             terrain_refresh_walls_area(x - 1, y - 1, 5);
             return;
         case BUILDING_ARCH:
-            footprint_add(id, x, y, 3, 3, terrain_group(GROUP_ARCH) + axis - 1, TERRAIN_BUILDING);
+            footprint_add(id, x, y, 3, 3, terrain_group(IMAGE_GROUP_TRIUMPHAL_ARCH) + axis - 1, TERRAIN_BUILDING);
             b->sub_type = static_cast<int16_t>(axis);
             build_arch_roads(x, y, axis);
             refresh_gate_roads(x, y);
@@ -220,17 +207,17 @@ void write_footprint(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t 
             build_tool = 0;
             return;
         case BUILDING_BARRACKS:
-            footprint_add(id, x, y, size, size, terrain_group(GROUP_BARRACKS), TERRAIN_BUILDING);
+            footprint_add(id, x, y, size, size, terrain_group(IMAGE_GROUP_BARRACKS), TERRAIN_BUILDING);
             remember(record.barracks_grid_offset, record.barracks_x, record.barracks_y, record.barracks_building_id, id, x, y);
             return;
         case BUILDING_TYPE_50:
             record.type50_placed = 1;
-            footprint_add(id, x, y, size, size, terrain_group(GROUP_BARRACKS), TERRAIN_BUILDING);
+            footprint_add(id, x, y, size, size, terrain_group(IMAGE_GROUP_BARRACKS), TERRAIN_BUILDING);
             remember(record.type50_grid_offset, record.type50_x, record.type50_y, record.type50_building_id, id, x, y);
             return;
         case BUILDING_SENATE:
             record.senate_placed = 1;
-            footprint_add(id, x, y, size, size, terrain_group(GROUP_SENATE), TERRAIN_BUILDING);
+            footprint_add(id, x, y, size, size, terrain_group(IMAGE_GROUP_SENATE), TERRAIN_BUILDING);
             remember(record.senate_grid_offset, record.senate_x, record.senate_y, record.senate_building_id, id, x, y);
             return;
         case BUILDING_HIPPODROME:
@@ -245,13 +232,13 @@ void write_footprint(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t 
         default: break;
     }
     if (tool >= BUILDING_WHEAT_FARM && tool <= BUILDING_MEAT_FARM) {
-        footprint_add_farm(id, x, y, terrain_group(GROUP_FARM_CROPS) + 5 * (tool - BUILDING_WHEAT_FARM), 0);
+        footprint_add_farm(id, x, y, terrain_group(IMAGE_GROUP_FARM_FIELDS) + 5 * (tool - BUILDING_WHEAT_FARM), 0);
         return;
     }
     if (tool >= BUILDING_HOUSE_L1 && tool <= BUILDING_HOUSE_L19) {
         int32_t level = tool - BUILDING_HOUSE_L0;
         int32_t offset = (level & 1) ? (level <= 13 ? 2 : 1) : 0;
-        image = terrain_group(GROUP_HOUSE_FIRST + level / 2) + offset;
+        image = terrain_group(IMAGE_GROUP_HOUSES_0 + level / 2) + offset;
     }
     footprint_add(id, x, y, size, size, image, TERRAIN_BUILDING);
 }

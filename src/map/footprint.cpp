@@ -295,7 +295,6 @@ int32_t place_flag(int32_t x, int32_t y, int32_t first_image) {
     return o;
 }
 
-constexpr int IMAGE_GROUP_FLAGS = 240;
 
 void unflag(int32_t o) {
     if (o > 0 && map_offset_valid(o)) map_terrain[o] &= static_cast<uint16_t>(~TERRAIN_ROCK);
@@ -310,7 +309,7 @@ void map_place_entry_exit_flags(int remove) {
         return;
     }
     const ScenarioSettings& s = scenario_settings;
-    int32_t first = terrain_group(IMAGE_GROUP_FLAGS);
+    int32_t first = terrain_group(IMAGE_GROUP_ENTRY_EXIT_FLAGS);
     entry_flag_grid_offset = place_flag(s.entry_x, s.entry_y, first);
     exit_flag_grid_offset = place_flag(s.exit_x, s.exit_y, first + 4);
 }

@@ -16,8 +16,6 @@ int32_t waterside_view_direction;
 
 namespace {
 
-constexpr int IMAGE_GROUP_FARMHOUSE = 37;
-constexpr int IMAGE_GROUP_NATIVE_CROPS = 23;
 constexpr int32_t FIT_NONE = 999;
 
 int inside(int32_t x, int32_t y, int32_t s) {
@@ -141,7 +139,7 @@ void footprint_native_field_grow(int32_t building_id) {
     if (!b) return;
     b->industry_progress = static_cast<int16_t>(b->industry_progress >= 4 ? 0 : b->industry_progress + 1);
     if (map_offset_valid(b->grid_offset))
-        map_images[b->grid_offset] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_NATIVE_CROPS) + b->industry_progress);
+        map_images[b->grid_offset] = static_cast<uint16_t>(terrain_group(IMAGE_GROUP_FARM_FIELDS) + b->industry_progress);
 }
 
 void map_area_mark_preview(int32_t size, int32_t x, int32_t y, uint16_t mask, int no_shift) {

@@ -6,25 +6,7 @@
 #pragma once
 #include <cstdint>
 
-// Image groups drawn by the terrain (image id = image_group_start[g] + k).
-inline constexpr int IMAGE_GROUP_SHRUB = 2;
-inline constexpr int IMAGE_GROUP_GRASS_FILL = 3;
-inline constexpr int IMAGE_GROUP_TREES = 4;
-inline constexpr int IMAGE_GROUP_WATER = 5;
-inline constexpr int IMAGE_GROUP_CRACKS = 6;
-inline constexpr int IMAGE_GROUP_GRASS_ALT = 7;
-inline constexpr int IMAGE_GROUP_ROCKS_CLIFF = 8;
-inline constexpr int IMAGE_GROUP_CLIFFS = 9;
-inline constexpr int IMAGE_GROUP_GRASS = 10;
-inline constexpr int IMAGE_GROUP_AQUEDUCT = 19;
-inline constexpr int IMAGE_GROUP_WALLS = 24;
-inline constexpr int IMAGE_GROUP_GARDENS = 59;
-inline constexpr int IMAGE_GROUP_ROADS = 112;
-inline constexpr int IMAGE_GROUP_RUBBLE = 114;
-inline constexpr int IMAGE_GROUP_MEADOW = 138;
-inline constexpr int IMAGE_GROUP_SHORE_BUILDING = 207;
-inline constexpr int IMAGE_GROUP_RAMPS = 216;
-inline constexpr int IMAGE_GROUP_ROCKS = 239;
+#include "graphics/image_groups.h"  // the groups the terrain draws
 
 // First image id of a group of the loaded index (0 for a group number out of range).
 int32_t terrain_group(int group);

@@ -146,7 +146,7 @@ void undo_restore_building(int32_t building_id) {
     BuildingRecord* b = building_get(building_id);
     if (!b) return;
     if (b->type >= BUILDING_WHEAT_FARM && b->type <= BUILDING_MEAT_FARM) {
-        footprint_add_farm(building_id, b->x, b->y, terrain_group(23) + 5 * (b->type - BUILDING_WHEAT_FARM), 0);
+        footprint_add_farm(building_id, b->x, b->y, terrain_group(IMAGE_GROUP_FARM_FIELDS) + 5 * (b->type - BUILDING_WHEAT_FARM), 0);
     } else {
         int32_t size = building_type_row(b->type).size;
         if (size >= 1) footprint_add(building_id, b->x, b->y, size, size, 0, 0);

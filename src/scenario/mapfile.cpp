@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "map/grid.h"
 #include "scenario/empire.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr auto raw = [](auto& v) { return save_row_raw(v); };
 
 // Image groups whose first ids the map stores for recognising native buildings.
-constexpr int NATIVE_HUT_GROUP = 183;
-constexpr int NATIVE_CROPS_GROUP = 23;
 
 std::array<uint8_t, MAPFILE_BYTES> mapfile_buffer;
 std::array<uint8_t, MAPFILE_BYTES> mapfile_stage;
@@ -120,9 +119,9 @@ void mapfile_apply_geometry(const ScenarioSettings& s) {
 
 int mapfile_save(const char* name) {
     file_dir_restore();
-    scenario_map_settings.native_image_base_a = image_group_start[NATIVE_HUT_GROUP];
-    scenario_map_settings.native_image_base_b = image_group_start[NATIVE_HUT_GROUP] + 2;
-    scenario_map_settings.native_image_base_c = image_group_start[NATIVE_CROPS_GROUP];
+    scenario_map_settings.native_image_base_a = image_group_start[IMAGE_GROUP_NATIVE_HUTS];
+    scenario_map_settings.native_image_base_b = image_group_start[IMAGE_GROUP_NATIVE_HUTS] + 2;
+    scenario_map_settings.native_image_base_c = image_group_start[IMAGE_GROUP_FARM_FIELDS];
     size_t n = 0;
     if (!save_rows_write(mapfile_blocks, mapfile_buffer.data(), mapfile_buffer.size(), &n) ||
         n != MAPFILE_BYTES || !file_write_replace(name, mapfile_buffer.data(), n)) {

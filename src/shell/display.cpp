@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/shell_hooks.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "shell/warning_post.h"
 #include "shell/window_id.h"
 
@@ -96,7 +97,7 @@ int window_init() {
     log_line("Debug and status report on ", nullptr, 0);
     if (!platform_video_start()) return 0;
     platform_desktop_size(&desktop_width, &desktop_height);
-    text_select(9, 8);
+    text_select(TEXT_GROUP_DEFAULT_NAMES, 8);
     if (!platform_window_create(text_current ? text_current : "", screen_width, screen_height)) return 0;
     platform_cursor_arrow();
     dd_object = 0;

@@ -9,6 +9,7 @@
 #include "shell/log.h"
 #include "shell/shell_hooks.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 
 SettingsBlock settings_block;
 
@@ -102,7 +103,7 @@ int settings_load() {
 }
 
 void settings_default_names() {
-    text_select(9, 5);
+    text_select(TEXT_GROUP_DEFAULT_NAMES, 5);
     bytes_copy_string_padded(settings_player_name, sizeof settings_player_name, text_current);
     if (shell_hooks.default_file_names) shell_hooks.default_file_names();
 }

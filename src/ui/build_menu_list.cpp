@@ -10,6 +10,7 @@
 #include "shell/frame_clock.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/construction_mouse.h"
 #include "ui/sidepanel.h"
@@ -253,12 +254,12 @@ void buildmenu_draw_items() {
         int32_t colour = hovered ? 0xFAC1 : 0x3EFA;
         if (editor) {
             ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - editor->x, y + BUILDMENU_TOP, editor->tiles, style);
-            text_draw_string_centred(48, value + editor->add, x - editor->x, y + BUILDMENU_TOP + 3, 160,
+            text_draw_string_centred(TEXT_GROUP_EDITOR_TOOLS, value + editor->add, x - editor->x, y + BUILDMENU_TOP + 3, 160,
                                      FONT_NORMAL_PANEL, colour);
             continue;
         }
         ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - 298, y + BUILDMENU_TOP, 18, style);
-        text_draw_string_centred(28, value, x - 298, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
+        text_draw_string_centred(TEXT_GROUP_BUILDING_NAMES, value, x - 298, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
         int32_t cost_type = value == 7 ? 90 : value;
         int32_t cost = value == 57 || cost_type >= MODEL_BUILDING_ROWS ? 0 : building_model[cost_type].cost;
         if (cost != 0) text_draw_number(cost, '@', "Dn", x - 82, y + BUILDMENU_TOP + 4, FONT_NORMAL_TEXT, 0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "shell/bytes.h"
@@ -11,6 +12,7 @@
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
@@ -44,7 +46,6 @@ void mapfile_ok() {
 
 
 constexpr int32_t TEXT_FILES_HINT = 5;
-constexpr int IMAGE_GROUP_FILE_BUTTONS = 96;
 constexpr int32_t IMAGE_THUMB = 39;  // in the opening group
 constexpr int32_t ERROR_FRAMES = 100;
 
@@ -57,7 +58,7 @@ TextButton list_rows[FILE_DIALOG_ROWS] = {make_row(0), make_row(1), make_row(2),
                                           make_row(8), make_row(9), make_row(10), make_row(11)};
 
 constexpr ImageButton image_button(int16_t x, int16_t y, int16_t offset, ButtonCallback cb, int32_t param1) {
-    return {x, y, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_FILE_BUTTONS, offset, cb, ui_callback_none, 1, 0, 0, param1, 0};
+    return {x, y, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, offset, cb, ui_callback_none, 1, 0, 0, param1, 0};
 }
 // OK, cancel, scroll up, scroll down.
 ImageButton savegame_buttons[4] = {
@@ -292,9 +293,9 @@ void file_dialog_draw_thumb() {
 }
 
 void file_dialog_default_names() {
-    text_select(9, 6);
+    text_select(TEXT_GROUP_DEFAULT_NAMES, 6);
     bytes_copy_string_padded(savegame_name_field, sizeof savegame_name_field, text_current);
     bytes_copy_string_padded(savegame_name_kept, sizeof savegame_name_kept, text_current);
-    text_select(9, 7);
+    text_select(TEXT_GROUP_DEFAULT_NAMES, 7);
     bytes_copy_string_padded(mapfile_name_field, sizeof mapfile_name_field, text_current);
 }

@@ -4,6 +4,7 @@
 #include "graphics/text.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
+#include "shell/text_groups.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
@@ -76,7 +77,7 @@ void menu_dropdown_draw() {
     const MenuBarEntry* e = open_entry();
     if (!e) return;
     int32_t x = e->x_left - 7;
-    int32_t pieces = e->text_group == 3 ? 13 : 11;
+    int32_t pieces = e->text_group == TEXT_GROUP_HELP_MENU ? 13 : 11;
     ui_fill_panel_centre(x, e->y + 18, pieces, (item_count(*e) * 20 + 20) / 16);
     for (int32_t i = 0; i < item_count(*e); i++) {
         const MenuItem& item = e->items[i];

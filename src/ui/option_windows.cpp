@@ -1,6 +1,7 @@
 #include "ui/option_windows.h"
 
 #include "city/citysound.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "platform/events.h"
@@ -10,6 +11,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/window.h"
@@ -25,7 +27,6 @@ namespace {
 constexpr uint16_t COLOUR_ROW = 0x02BF;
 constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
 // Pictures of the arrow group: one lower, one higher (+1 while held).
-constexpr int IMAGE_GROUP_ARROWS = 90;
 constexpr int16_t ARROW_DOWN_IMAGE = 17;
 constexpr int16_t ARROW_UP_IMAGE = 15;
 
@@ -223,10 +224,10 @@ void window_display_options_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 96, y0 + 80, 18, 12);
     for (int32_t i = 0; i < 5; i++) ui_draw_menu_row(2, x0 + 128, y0 + 136 + 24 * i, 14, option_hover_row == i + 1 ? 1 : 2);
-    text_draw_string_centred(42, 0, x0 + 128, y0 + 94, 224, FONT_LARGE_TITLE, 0);
-    text_draw_string_centred(42, settings_fullscreen ? 2 : 1, x0 + 128, y0 + 140, 224, FONT_NORMAL_PANEL, row_colour(1));
+    text_draw_string_centred(TEXT_GROUP_DISPLAY_OPTIONS, 0, x0 + 128, y0 + 94, 224, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(TEXT_GROUP_DISPLAY_OPTIONS, settings_fullscreen ? 2 : 1, x0 + 128, y0 + 140, 224, FONT_NORMAL_PANEL, row_colour(1));
     for (int32_t i = 0; i < 4; i++)
-        text_draw_string_centred(42, 3 + i, x0 + 128, y0 + 164 + 24 * i, 224, FONT_NORMAL_PANEL, row_colour(2 + i));
+        text_draw_string_centred(TEXT_GROUP_DISPLAY_OPTIONS, 3 + i, x0 + 128, y0 + 164 + 24 * i, 224, FONT_NORMAL_PANEL, row_colour(2 + i));
     ui_clip_reset();
     window_open_anim[2] = 50;
 }
@@ -237,17 +238,17 @@ void window_sound_options_draw() {
     for (int32_t i = 0; i < 4; i++) ui_draw_menu_row(3, x0 + 64, y0 + 162 + 30 * i, 15, option_hover_row == i + 1 ? 1 : 2);
     ui_draw_menu_row(3, x0 + 144, y0 + 296, 12, option_hover_row == 5 ? 1 : 2);
     ui_draw_menu_row(3, x0 + 144, y0 + 326, 12, option_hover_row == 6 ? 1 : 2);
-    text_draw_string_centred(46, 0, x0 + 96, y0 + 92, 288, FONT_LARGE_TITLE, 0);
-    text_draw_string_centred(46, 12, x0 + 128, y0 + 300, 224, FONT_NORMAL_PANEL, row_colour(5));
-    text_draw_string_centred(46, 9, x0 + 128, y0 + 330, 224, FONT_NORMAL_PANEL, row_colour(6));
-    text_draw_string(46, 10, x0 + 112, y0 + 142, FONT_SMALL, 0);
-    text_draw_string(46, 11, x0 + 336, y0 + 142, FONT_SMALL, 0);
+    text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 0, x0 + 96, y0 + 92, 288, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 12, x0 + 128, y0 + 300, 224, FONT_NORMAL_PANEL, row_colour(5));
+    text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 9, x0 + 128, y0 + 330, 224, FONT_NORMAL_PANEL, row_colour(6));
+    text_draw_string(TEXT_GROUP_SOUND_OPTIONS, 10, x0 + 112, y0 + 142, FONT_SMALL, 0);
+    text_draw_string(TEXT_GROUP_SOUND_OPTIONS, 11, x0 + 336, y0 + 142, FONT_SMALL, 0);
     const uint8_t on[4] = {settings_music_on, settings_speech_on, settings_effects_on, settings_city_sounds_on};
     const int32_t volume[4] = {settings_music_volume, settings_speech_volume, settings_effects_volume,
                                settings_city_sounds_volume};
     for (int32_t i = 0; i < 4; i++) {
         const int32_t y = y0 + 166 + 30 * i;
-        text_draw_string_centred(46, 2 * i + (on[i] ? 2 : 1), x0 + 69, y, 224, FONT_NORMAL_PANEL, row_colour(i + 1));
+        text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 2 * i + (on[i] ? 2 : 1), x0 + 69, y, 224, FONT_NORMAL_PANEL, row_colour(i + 1));
         text_draw_number(volume[i], '@', "%", x0 + 374, y, FONT_NORMAL_SPACED, 0);
     }
     ui_clip_reset();
@@ -259,12 +260,12 @@ void window_speed_options_draw() {
     ui_draw_panel(x0 + 96, y0 + 80, 18, 14);
     ui_draw_menu_row(4, x0 + 144, y0 + 232, 12, option_hover_row == 1 ? 1 : 2);
     ui_draw_menu_row(4, x0 + 144, y0 + 262, 12, option_hover_row == 2 ? 1 : 2);
-    text_draw_string_centred(45, 0, x0 + 128, y0 + 92, 224, FONT_LARGE_TITLE, 0);
-    text_draw_string_centred(45, 4, x0 + 128, y0 + 236, 224, FONT_NORMAL_PANEL, row_colour(1));
-    text_draw_string_centred(45, 1, x0 + 128, y0 + 266, 224, FONT_NORMAL_PANEL, row_colour(2));
-    text_draw_string(45, 2, x0 + 144, y0 + 146, FONT_NORMAL_SPACED, 0);
+    text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 0, x0 + 128, y0 + 92, 224, FONT_LARGE_TITLE, 0);
+    text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 4, x0 + 128, y0 + 236, 224, FONT_NORMAL_PANEL, row_colour(1));
+    text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 1, x0 + 128, y0 + 266, 224, FONT_NORMAL_PANEL, row_colour(2));
+    text_draw_string(TEXT_GROUP_SPEED_OPTIONS, 2, x0 + 144, y0 + 146, FONT_NORMAL_SPACED, 0);
     text_draw_number(settings_game_speed, '@', "%", x0 + 296, y0 + 146, FONT_NORMAL_SPACED, 0);
-    text_draw_string(45, 3, x0 + 144, y0 + 182, FONT_NORMAL_SPACED, 0);
+    text_draw_string(TEXT_GROUP_SPEED_OPTIONS, 3, x0 + 144, y0 + 182, FONT_NORMAL_SPACED, 0);
     text_draw_number(settings_scroll_speed, '@', "%", x0 + 296, y0 + 182, FONT_NORMAL_SPACED, 0);
     ui_clip_reset();
     window_open_anim[4] = 50;

@@ -3,10 +3,12 @@
 #include "city/problems.h"
 #include "cityview/overlay.h"
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "shell/frame_clock.h"
 #include "shell/mouse.h"
+#include "shell/text_groups.h"
 #include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
@@ -21,7 +23,6 @@ int32_t overlay_menu_list_top;
 inline constexpr int32_t OVERLAY_ANIM_SLOT = 8;
 inline constexpr int32_t OVERLAY_MAIN_ROWS = 8;
 inline constexpr int32_t OVERLAY_SUB_CLOSE_MS = 500;
-inline constexpr int32_t IMAGE_GROUP_OVERLAY_ARROW = 158;
 
 int32_t overlay_menu_sub_count(int32_t group) {
     if (group < 0 || group >= static_cast<int32_t>(overlay_menu_sublists.size())) return 0;
@@ -98,14 +99,14 @@ void window_overlay_menu_draw_items() {
     for (int32_t n = 0; n < OVERLAY_MAIN_ROWS; n++) {
         int32_t style = button_hover_text == n + 1 && overlay_menu_subgroup == 0 ? 1 : 2;
         ui_draw_menu_row(OVERLAY_ANIM_SLOT, x - 170, top + 24 * n + 34, 10, style);
-        text_draw_string_centred(14, overlay_menu_values[n], x - 175, top + 24 * n + 37, 160, FONT_NORMAL_PANEL, 0);
+        text_draw_string_centred(TEXT_GROUP_OVERLAYS, overlay_menu_values[n], x - 175, top + 24 * n + 37, 160, FONT_NORMAL_PANEL, 0);
     }
     if (overlay_menu_subcount <= 0) return;
-    image_draw(image_group_start[IMAGE_GROUP_OVERLAY_ARROW], x - 185, top + 24 * overlay_menu_subrow + 40);
+    image_draw(image_group_start[IMAGE_GROUP_LIST_ARROW], x - 185, top + 24 * overlay_menu_subrow + 40);
     for (int32_t j = 0; j < overlay_menu_subcount; j++) {
         int32_t y = top + 24 * (j + overlay_menu_subrow);
         ui_draw_menu_row(OVERLAY_ANIM_SLOT, x - 348, y + 34, 10, button_hover_text2 == j + 1 ? 1 : 2);
-        text_draw_string_centred(14, overlay_menu_sublists[overlay_menu_subgroup][j], x - 353, y + 37, 160,
+        text_draw_string_centred(TEXT_GROUP_OVERLAYS, overlay_menu_sublists[overlay_menu_subgroup][j], x - 353, y + 37, 160,
                                  FONT_NORMAL_PANEL, 0);
     }
 }

@@ -1,8 +1,10 @@
 #include "ui/popup_confirm.h"
 
+#include "graphics/image_groups.h"
 #include "graphics/text.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
+#include "shell/text_groups.h"
 #include "ui/panel.h"
 #include "ui/window.h"
 
@@ -14,7 +16,6 @@ int32_t popup_confirm_saved_window;
 int32_t popup_confirm_x;
 int32_t popup_confirm_y;
 
-inline constexpr int32_t POPUP_TEXT_GROUP = 5;
 inline constexpr int32_t POPUP_BOX = 480;
 inline constexpr int32_t POPUP_WRAP = 420;
 
@@ -30,8 +31,8 @@ static void popup_yes() { answer(1); }
 static void popup_no() { answer(0); }
 
 ImageButton popup_confirm_button_table[2] = {
-    {192, 110, 34, 34, BUTTON_NORMAL, 96, 0, popup_yes, ui_callback_none, 1, 0, 0, 1, 0},
-    {256, 110, 34, 34, BUTTON_NORMAL, 96, 4, popup_no, ui_callback_none, 1, 0, 0, 0, 0},
+    {192, 110, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, 0, popup_yes, ui_callback_none, 1, 0, 0, 1, 0},
+    {256, 110, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, 4, popup_no, ui_callback_none, 1, 0, 0, 0, 0},
 };
 
 void popup_confirm_open(int32_t message, ButtonCallback callback, int32_t buttons) {
@@ -49,18 +50,18 @@ void popup_confirm_open(int32_t message, ButtonCallback callback, int32_t button
 void popup_confirm_draw_background() {
     int32_t x = popup_confirm_x, y = popup_confirm_y, n = popup_confirm_message;
     ui_draw_panel(x, y, 30, 10);
-    text_draw_string_centred(POPUP_TEXT_GROUP, n, x, y + 20, POPUP_BOX, FONT_LARGE_TITLE, 0);
-    if (text_string_width(POPUP_TEXT_GROUP, n + 1, FONT_NORMAL_BODY) >= POPUP_WRAP)
-        text_draw_wrapped(POPUP_TEXT_GROUP, n + 1, x + 30, y + 60, POPUP_WRAP, FONT_NORMAL_BODY, 0);
+    text_draw_string_centred(TEXT_GROUP_CONFIRM, n, x, y + 20, POPUP_BOX, FONT_LARGE_TITLE, 0);
+    if (text_string_width(TEXT_GROUP_CONFIRM, n + 1, FONT_NORMAL_BODY) >= POPUP_WRAP)
+        text_draw_wrapped(TEXT_GROUP_CONFIRM, n + 1, x + 30, y + 60, POPUP_WRAP, FONT_NORMAL_BODY, 0);
     else
-        text_draw_string_centred(POPUP_TEXT_GROUP, n + 1, x, y + 60, POPUP_BOX, FONT_NORMAL_BODY, 0);
+        text_draw_string_centred(TEXT_GROUP_CONFIRM, n + 1, x, y + 60, POPUP_BOX, FONT_NORMAL_BODY, 0);
 }
 
 void popup_confirm_draw_foreground() {
     if (popup_confirm_buttons)
         button_image_draw(popup_confirm_x, popup_confirm_y, popup_confirm_button_table, popup_confirm_buttons);
     else
-        text_draw_string_centred(13, 1, popup_confirm_x, popup_confirm_y + 128, POPUP_BOX, FONT_NORMAL_BODY, 0);
+        text_draw_string_centred(TEXT_GROUP_TITLE, 1, popup_confirm_x, popup_confirm_y + 128, POPUP_BOX, FONT_NORMAL_BODY, 0);
 }
 
 void popup_confirm_mouse() {

@@ -9,6 +9,7 @@
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/sound.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/window.h"
@@ -25,7 +26,6 @@ void (*popup_list_mode_actions[4])(int32_t value, void* arg);
 
 namespace {
 
-constexpr int32_t TEXT_GROUP_POPUP = 44;
 constexpr int32_t TEXT_POPUP_OK = 16;
 constexpr int32_t TEXT_POPUP_CANCEL = 17;
 constexpr uint16_t COLOUR_HOVER = 0x02BF;
@@ -228,7 +228,7 @@ void popup_number_draw(int32_t x, int32_t y) {
         } else {
             const int32_t w = i == 10 ? 55 : 85;
             shape_draw_rect(rx, ry, w, 25, colour);
-            text_draw_string_centred(TEXT_GROUP_POPUP, i == 10 ? TEXT_POPUP_OK : TEXT_POPUP_CANCEL, rx, ry + 6, w,
+            text_draw_string_centred(TEXT_GROUP_SCENARIO, i == 10 ? TEXT_POPUP_OK : TEXT_POPUP_CANCEL, rx, ry + 6, w,
                                      FONT_NORMAL_SPACED, colour);
         }
     }

@@ -6,6 +6,7 @@
 #include "shell/display.h"
 #include "platform/keys.h"
 #include "shell/settings.h"
+#include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/option_windows.h"
 #include "ui/panel.h"
@@ -43,12 +44,12 @@ void window_resolution_revert() {
 void window_resolution_confirm_draw() {
     screen_clear();
     ui_draw_panel(screen_ui_x + 80, screen_ui_y + 64, 30, 10);
-    text_draw_wrapped(146, 0, screen_ui_x + 112, screen_ui_y + 94, 416, FONT_NORMAL_BODY, 0);
+    text_draw_wrapped(TEXT_GROUP_QUESTIONS, 0, screen_ui_x + 112, screen_ui_y + 94, 416, FONT_NORMAL_BODY, 0);
 }
 
 void window_resolution_confirm_draw_button() {
     ui_draw_button_frame(0, screen_ui_x + 240, screen_ui_y + 176, 160, 32, keep_hover);
-    text_draw_string_centred(18, 3, screen_ui_x + 240, screen_ui_y + 187, 160, FONT_NORMAL_BODY, 0);
+    text_draw_string_centred(TEXT_GROUP_ANSWERS, 3, screen_ui_x + 240, screen_ui_y + 187, 160, FONT_NORMAL_BODY, 0);
 }
 
 void window_resolution_confirm_input() {

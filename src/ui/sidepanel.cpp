@@ -23,6 +23,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/text_groups.h"
 #include "ui/build_menu_list.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
@@ -45,7 +46,7 @@ int32_t sidepanel_message_count_drawn;
 int32_t minimap_hovered;
 int32_t cityview_last_rotation_dir;
 
-inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = 190;
+inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = IMAGE_GROUP_PORTRAITS;
 inline constexpr int32_t SLIDE_STEPS = 47;
 
 namespace {
@@ -155,8 +156,8 @@ void sidepanel_draw_game_buttons() {
 
 void sidepanel_draw_overlay_name(int32_t x) {
     if (sidepanel_collapsed) return;
-    if (map_style == 0) text_draw_string_centred(6, 4, x, 32, 117, FONT_NORMAL_PANEL, 0xFFFF);
-    else text_draw_string_centred(14, map_style, x - 5, 32, 117, FONT_NORMAL_PANEL, 0xFFFF);
+    if (map_style == 0) text_draw_string_centred(TEXT_GROUP_TOP_BAR, 4, x, 32, 117, FONT_NORMAL_PANEL, 0xFFFF);
+    else text_draw_string_centred(TEXT_GROUP_OVERLAYS, map_style, x - 5, 32, 117, FONT_NORMAL_PANEL, 0xFFFF);
 }
 
 void sidepanel_draw_build_picture(int32_t force, int32_t x) {

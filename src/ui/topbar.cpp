@@ -6,6 +6,7 @@
 #include "shell/display.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
+#include "shell/text_groups.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
 #include "ui/panel.h"
@@ -56,13 +57,13 @@ void draw_fields() {
     const CityRecord& city = city_current_record();
     int32_t funds_colour = city.treasury >= 0 ? 0xFFFF : 0xF800;
     text_advance = 0;
-    text_draw_string(6, 0, l->funds_label_x, 5, FONT_NORMAL_SPACED, funds_colour);
+    text_draw_string(TEXT_GROUP_TOP_BAR, 0, l->funds_label_x, 5, FONT_NORMAL_SPACED, funds_colour);
     text_draw_number(city.treasury, '@', " ", l->funds_offset + text_advance, 5, FONT_NORMAL_SPACED, funds_colour);
     text_advance = 0;
-    text_draw_string(6, 1, l->population_label_x, 5, l->population_font, 0xFFFF);
+    text_draw_string(TEXT_GROUP_TOP_BAR, 1, l->population_label_x, 5, l->population_font, 0xFFFF);
     text_draw_number(city.population, '@', " ", l->population_offset + text_advance, 5, l->population_font, 0xFFFF);
     text_advance = 0;
-    text_draw_string(25, month, l->month_x, 5, l->month_font, 0xE70B);
+    text_draw_string(TEXT_GROUP_MONTHS, month, l->month_x, 5, l->month_font, 0xE70B);
     text_draw_year(l->year_kind, year, l->year_x + text_advance, 5, l->year_font, l->year_colour);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "map/grid.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::array<int16_t, WARNING_SLOTS> slot_rows = {30, 55, 80, 105, 130};
 constexpr int32_t FIRST_ANIM_SLOT = 9;
-constexpr int IMAGE_GROUP_ORNAMENTS = 134;
 constexpr int32_t IMAGE_ORNAMENT = 15;
 
 int16_t box_width_for(int32_t text_width) {
@@ -91,7 +91,7 @@ void warnings_draw() {
         ui_draw_bar_row(a, left, y, w.box_width / 16 + 1, 0, 0);
         if (window_open_anim[a] > 40) {
             if (w.box_width < 460) {
-                const int32_t id = image_group_start[IMAGE_GROUP_ORNAMENTS] + IMAGE_ORNAMENT;
+                const int32_t id = image_group_start[IMAGE_GROUP_MESSAGE_ORNAMENTS] + IMAGE_ORNAMENT;
                 image_draw(id, w.x - w.box_width / 2 + 2, y + 2);
                 image_draw(id, w.x + w.box_width / 2 - 30, y + 2);
             }
