@@ -152,12 +152,18 @@ void map_new(int32_t size) {
     earthquake_state = EVENT_WAITING;
 }
 
-void map_load_and_rebuild() {
-    map_grids_clear();
+int map_load_and_rebuild() {
     char* name = mapfile_name_field;
-    file_name_set_ext(name, "map");
-    mapfile_load(name);  // the caller made sure the file exists; a refused file keeps the map
+    // A name without an extension must get one too: the play start passes bare names.
     file_name_cut_ext(name);
+    file_name_set_ext(name, "map");
+    file_name_add_ext(name, sizeof mapfile_name_field);
+    // Read and checked before the grids are cleared: a refused file leaves the map whole.
+    int refused = mapfile_read_once(name);
+    file_name_cut_ext(name);
+    if (refused) return 0;
+    map_grids_clear();
+    mapfile_commit();
 
     ScenarioSettings& s = scenario_map_settings;
     map_geometry_set_size(s.map_width, s.map_height);
@@ -183,15 +189,16 @@ void map_load_and_rebuild() {
     natives_create_from_map();
     camera_clamp();
     build_all_route_grids();
+    return 1;
 }
 
-void scenario_start_from_map(const char* name) {
+int scenario_start_from_map(const char* name) {
     city_current = CITY_PLAYER;
     // The mission screens pass the name field itself, so copy through a buffer of our own.
     char chosen[sizeof mapfile_name_field] = {};
     std::strncpy(chosen, name ? name : "", sizeof chosen - 1);
     std::memcpy(mapfile_name_field, chosen, sizeof chosen);
-    map_load_and_rebuild();
+    if (!map_load_and_rebuild()) return 0;
 
     ScenarioSettings& s = scenario_settings;
     s = scenario_map_settings;
@@ -237,4 +244,5 @@ void scenario_start_from_map(const char* name) {
     buildmenu_compute_enables();
     buildmenu_buttons_update();
     gfx_load_climate(s.climate);
+    return 1;
 }

@@ -20,11 +20,12 @@ extern const std::array<MapSizePreset, MAP_SIZE_PRESETS> map_size_presets;
 // other value is logged and makes the smallest.
 void map_new(int32_t size);
 // Loads the map file named in the map-file name field (extension forced to
-// map) and rebuilds the view table, images, natives and routing grids.
-void map_load_and_rebuild();
+// map) and rebuilds the view table, images, natives and routing grids. 1 when
+// loaded; 0 when the file is missing or refused, with the map left as it was.
+int map_load_and_rebuild();
 // Loads the map file, copies its scenario block to the play copy and sets
-// up the city, empire, trade and invasions from it.
-void scenario_start_from_map(const char* name);
+// up the city, empire, trade and invasions from it. 0 when the file is refused.
+int scenario_start_from_map(const char* name);
 // The view table, camera limits and routing grids for the current geometry,
 // as a new map sets them up.
 void map_rebuild_for_geometry();

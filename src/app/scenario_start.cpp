@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/new_map.h"
+#include "scenario/mapfile.h"
 #include "app/savegame.h"
 #include "app/scenario_reset.h"
 #include "map/building.h"
@@ -61,6 +62,13 @@ void set_tutorial_flags(int32_t done) {
     tutorial_population_goal_done = done;
     tutorial_population_450_done = done;
     tutorial_pottery_done = done;
+}
+
+// Reads and checks name.map once; the start below then takes the rows that wait.
+int map_file_reads(const char* name) {
+    char file[80];
+    int n = std::snprintf(file, sizeof file, "%s.map", name);
+    return n > 0 && size_t(n) < sizeof file && mapfile_read(file) == 0;
 }
 
 }  // namespace
@@ -131,7 +139,8 @@ void scenario_start(char* name, size_t size) {
 
     int campaign = scenario_game_type == GAME_TYPE_CAMPAIGN;
     if (!campaign) {
-        if (!mapfile_exists(name, size)) {
+        // A map that exists but is refused must not clear the city it would replace.
+        if (!mapfile_exists(name, size) || !map_file_reads(name)) {
             ui_window_id = WINDOW_CITY;
             ui_redraw = 1;
             return;

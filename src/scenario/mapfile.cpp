@@ -1,6 +1,7 @@
 #include "scenario/mapfile.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "graphics/image_groups.h"
@@ -21,6 +22,8 @@ constexpr auto raw = [](auto& v) { return save_row_raw(v); };
 
 std::array<uint8_t, MAPFILE_BYTES> mapfile_buffer;
 std::array<uint8_t, MAPFILE_BYTES> mapfile_stage;
+// The file whose checked rows wait in mapfile_stage; empty when nothing waits.
+char mapfile_staged_name[260];
 
 int geometry_valid(const ScenarioSettings& s) {
     int32_t w = s.map_width, h = s.map_height;
@@ -97,7 +100,9 @@ int mapfile_check_settings(ScenarioSettings* s, const char* file) {
     // Requests may ask for money (16) and troops (17) besides goods.
     values += mend_range(s->request_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX + 2);
     values += mend_range(s->demand_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
-    values += mend_range(s->demand_change_route, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_ROUTE_COUNT - 1);
+    // The demand-change editor offers routes up to 20, one past the last route id, so a
+    // change on 20 is kept and simply matches no route.
+    values += mend_range(s->demand_change_route, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_ROUTE_COUNT);
     values += mend_range(s->price_change_resource, SCENARIO_SCHEDULE_COUNT, 0, EMPIRE_RESOURCE_MAX);
     // Invasion kinds, their points (8 = any set point) and the text lists they pick from.
     values += mend_range(s->invasion_type, SCENARIO_SCHEDULE_COUNT, 0, 4);
@@ -105,7 +110,8 @@ int mapfile_check_settings(ScenarioSettings* s, const char* file) {
     values += mend_range(s->invasion_attack_type, SCENARIO_SCHEDULE_COUNT, 0, 4);
     values += mend_range(&s->enemy_id, 1, 0, 19);
     values += mend_range(&s->map_picture, 1, 0, 15);
-    values += mend_range(&s->start_rank, 1, 0, 11);
+    // start_rank is kept as it stands: a map may start above the rank titles (the
+    // salary caps at rank 10) and every reader ranges it before indexing.
     values += mend_string(s->scenario_name, sizeof s->scenario_name);
     values += mend_string(s->scenario_description, sizeof s->scenario_description);
     report("ERR:Scenario values out of range mended ", file, values);
@@ -118,6 +124,7 @@ void mapfile_apply_geometry(const ScenarioSettings& s) {
 }
 
 int mapfile_save(const char* name) {
+    mapfile_staged_name[0] = 0;  // what waits may be this very file, about to change
     file_dir_restore();
     scenario_map_settings.native_image_base_a = image_group_start[IMAGE_GROUP_NATIVE_HUTS];
     scenario_map_settings.native_image_base_b = image_group_start[IMAGE_GROUP_NATIVE_HUTS] + 2;
@@ -132,11 +139,12 @@ int mapfile_save(const char* name) {
     return 0;
 }
 
-int mapfile_load(const char* name) {
+int mapfile_read(const char* name) {
+    mapfile_staged_name[0] = 0;
     file_dir_restore();
     int32_t size = file_size(name);
     if (size != int32_t(MAPFILE_BYTES)) {
-        log_line("ERR:Map file missing or not 211692 bytes ", name, size + 1);
+        log_line("ERR:Map file missing or not 211692 bytes ", name, size == 0x7FFFFFFF ? 0 : size + 1);
         return 1;
     }
     size_t pos = 0;
@@ -152,9 +160,26 @@ int mapfile_load(const char* name) {
     std::memcpy(&settings, mapfile_stage.data() + settings_at, sizeof settings);
     if (!mapfile_check_settings(&settings, name)) return 1;
     std::memcpy(mapfile_stage.data() + settings_at, &settings, sizeof settings);
+    std::snprintf(mapfile_staged_name, sizeof mapfile_staged_name, "%s", name);
+    return 0;
+}
+
+int mapfile_read_once(const char* name) {
+    if (mapfile_staged_name[0] && std::strcmp(mapfile_staged_name, name) == 0) return 0;
+    return mapfile_read(name);
+}
+
+void mapfile_commit() {
+    if (!mapfile_staged_name[0]) return;
+    mapfile_staged_name[0] = 0;
     save_rows_commit(mapfile_blocks, mapfile_stage.data(), mapfile_stage.size());
     mapfile_apply_geometry(scenario_map_settings);
     empire_current = scenario_map_settings.empire_id;
     empire_load(1);
+}
+
+int mapfile_load(const char* name) {
+    if (mapfile_read(name) != 0) return 1;
+    mapfile_commit();
     return 0;
 }

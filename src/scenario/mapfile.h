@@ -21,6 +21,13 @@ int mapfile_save(const char* name);
 // 0 on success, 1 when the file cannot be read, is not exactly MAPFILE_BYTES long or
 // holds a map geometry this program never makes (the current map is then kept).
 int mapfile_load(const char* name);
+// The two halves of mapfile_load, for callers that must know the file is good before
+// they clear anything: mapfile_read reads and checks into a staging copy, touching no
+// map state (0 or 1 as mapfile_load); mapfile_read_once skips the disk when that name
+// waits already; mapfile_commit replaces the map by what waits (nothing when nothing does).
+int mapfile_read(const char* name);
+int mapfile_read_once(const char* name);
+void mapfile_commit();
 
 // Checks a scenario block read from a file: 0 when its map geometry is not one
 // this program makes; otherwise mends every other value that indexes a table or

@@ -185,14 +185,40 @@ int32_t file_append(const char* name, const void* data, size_t length) {
     return put;
 }
 
+namespace {
+// The temporary sits beside its target under a fixed hidden name, so a save killed
+// half-way leaves at most one stray file that the next save of that name reuses, and
+// the file lists (which match extensions) never show it.
+int temp_path_for(const char* path, char* temp, size_t size) {
+    const char* slash = std::strrchr(path, '/');
+    int dir_len = slash ? int(slash - path + 1) : 0;
+    int n = std::snprintf(temp, size, "%.*s.%s.tmp", dir_len, path, path + dir_len);
+    return n > 0 && size_t(n) < size;
+}
+
+// A target that exists but may not be written is kept: replacing it by rename would
+// bypass the user's read-only mark (and root's access() says yes to everything).
+int target_writable(const struct stat& st, const char* path) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && access(path, W_OK) == 0;
+}
+}  // namespace
+
 int file_write_replace(const char* name, const void* data, size_t length) {
     char path[512];
     file_resolve(name, path, sizeof path);
+    struct stat old;
+    int had_old = stat(path, &old) == 0;
+    if (had_old && (!S_ISREG(old.st_mode) || !target_writable(old, path))) {
+        log_line("ERR:Cannot replace a file that may not be written ", path, 0);
+        return 0;
+    }
     char temp[540];
-    std::snprintf(temp, sizeof temp, "%s.tmp%d", path, int(getpid()));
+    if (!temp_path_for(path, temp, sizeof temp)) return 0;
     int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return 0;
     int ok = write_full(fd, data, length);
+    // The replacement keeps the mode the user gave the old file.
+    if (ok && had_old && fchmod(fd, old.st_mode & 07777) != 0) ok = 0;
     if (fsync(fd) != 0) ok = 0;
     if (close(fd) != 0) ok = 0;
     if (ok && rename(temp, path) != 0) ok = 0;

@@ -17,6 +17,7 @@
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "test_dir.h"
+#include "ui/file_dialog.h"
 
 namespace {
 
@@ -121,6 +122,44 @@ TEST(MapNew, PlayStartPutsAnUnsetEntryOnTheEastEdge) {
     EXPECT_EQ(scenario_end_year, -500 + 1000000);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(59, 30)], ROUTE_CITIZEN_CLEAR);
     EXPECT_EQ(route_grid_citizen[map_grid_offset(60, 30)], ROUTE_BLOCKED);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged file is read and refused before anything is cleared, so the map in use
+// stays tile for tile; a good file after it still loads.
+TEST(MapNew, ARefusedFileLeavesTheMapInUseWhole) {
+    TestDir dir;
+    test_copy_kit();
+    map_fixture_new(40, 40);
+    map_new(0);
+    const int32_t tree = map_grid_offset(7, 9);
+    map_terrain[tree] = TERRAIN_TREE;
+    ASSERT_EQ(mapfile_save("good.map"), 0);
+    map_terrain[tree] = TERRAIN_ROCK;
+    const auto terrain = map_terrain;
+    const auto images = map_images;
+
+    struct Damage { const char* what; size_t keep; int flip_geometry; };
+    const Damage cases[] = {{"truncated", 1000, 0}, {"bad geometry", MAPFILE_BYTES, 1}};
+    std::string bytes = test_read_file("good.map");
+    ASSERT_EQ(bytes.size(), MAPFILE_BYTES);
+    for (const Damage& d : cases) {
+        std::string file = bytes.substr(0, d.keep);
+        // The scenario block's map width sits near the end; one no size preset makes.
+        if (d.flip_geometry) file[MAPFILE_BYTES - 4 - sizeof(ScenarioSettings) + offsetof(ScenarioSettings, map_width)] = 7;
+        test_write_file("bad.map", file);
+        std::strcpy(mapfile_name_field, "bad");
+        EXPECT_EQ(map_load_and_rebuild(), 0) << d.what;
+        EXPECT_TRUE(map_terrain == terrain) << d.what;
+        EXPECT_TRUE(map_images == images) << d.what;
+        EXPECT_EQ(map_geometry.map_width, 40) << d.what;
+    }
+    std::strcpy(mapfile_name_field, "good");
+    EXPECT_EQ(map_load_and_rebuild(), 1);
+    EXPECT_EQ(map_terrain[tree] & TERRAIN_TREE, TERRAIN_TREE);
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     s.empire_id = 40;
     s.climate = 3;
     s.demand_change_resource[0] = 16;
-    s.demand_change_route[1] = 20;
+    s.demand_change_route[1] = 21;
+    s.demand_change_route[2] = 20;  // the editor's own upper bound: kept
+    s.start_rank = 12;              // a start above the rank titles: kept
     s.invasion_from[3] = 9;
     s.enemy_id = -1;
     std::memset(s.scenario_name, 'a', sizeof s.scenario_name);
@@ -140,6 +142,8 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     EXPECT_EQ(s.climate, 0);
     EXPECT_EQ(s.demand_change_resource[0], 0);
     EXPECT_EQ(s.demand_change_route[1], 0);
+    EXPECT_EQ(s.demand_change_route[2], 20);
+    EXPECT_EQ(s.start_rank, 12);
     EXPECT_EQ(s.invasion_from[3], 0);
     EXPECT_EQ(s.enemy_id, 0);
     EXPECT_EQ(std::strlen(s.scenario_name), sizeof s.scenario_name - 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,6 +98,34 @@ TEST(Files, WritesAtOffsetsAppendAndReplace) {
     EXPECT_EQ(test_read_file("a.bin"), "new");
     EXPECT_EQ(file_write_replace("no/such/dir/a.bin", "x", 1), 0);
     EXPECT_EQ(test_read_file("a.bin"), "new");
+}
+
+TEST(Files, ReplaceKeepsReadOnlyFilesAndModesAndLeavesNoTemporary) {
+    TestDir dir;
+    ASSERT_EQ(file_write_whole("locked.map", "old", 3), 1);
+    chmod("locked.map", 0444);
+    EXPECT_EQ(file_write_replace("locked.map", "new", 3), 0);
+    EXPECT_EQ(test_read_file("locked.map"), "old");
+    EXPECT_NE(test_read_file("status.txt").find("Cannot replace"), std::string::npos);
+
+    ASSERT_EQ(file_write_whole("shared.map", "old", 3), 1);
+    chmod("shared.map", 0640);
+    EXPECT_EQ(file_write_replace("shared.map", "new", 3), 1);
+    struct stat st {};
+    ASSERT_EQ(stat("shared.map", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A save killed half-way left its temporary behind: the next save takes it over.
+    ASSERT_EQ(file_write_whole(".city.map.tmp", "half a sa", 9), 1);
+    EXPECT_EQ(file_write_replace("city.map", "whole", 5), 1);
+    EXPECT_EQ(test_read_file("city.map"), "whole");
+    std::vector<std::string> left;
+    DIR* d = opendir(".");
+    while (struct dirent* e = readdir(d))
+        if (std::strcmp(e->d_name, "status.txt") != 0) left.push_back(e->d_name);
+    closedir(d);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".", "..", "city.map", "locked.map", "shared.map"}));
 }
 
 // The order in which the directory lists the names, as file_list sees them.

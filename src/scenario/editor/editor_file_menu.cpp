@@ -76,13 +76,10 @@ void window_mapfile_ok() {
     if (!file_dialog_ready_name(name, "map")) return;
     int ok;
     if (file_dialog_load) {
-        // A file that is missing or refused leaves the current map as it was:
-        // it is read once to check before the map is cleared and rebuilt.
-        ok = mapfile_load(name) == 0;
-        if (ok) {
-            if (editor_hooks.map_load_and_rebuild) editor_hooks.map_load_and_rebuild();
-            mapfile_saved = 1;
-        }
+        // A file that is missing or refused leaves the current map as it was.
+        ok = editor_hooks.map_load_and_rebuild ? editor_hooks.map_load_and_rebuild()
+                                               : mapfile_load(name) == 0;
+        if (ok) mapfile_saved = 1;
     } else {
         ok = mapfile_save(name) == 0;
     }

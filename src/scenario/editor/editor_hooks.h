@@ -6,6 +6,6 @@
 
 struct EditorHooks {
     void (*scenario_init)(const char* name, int32_t size);
-    void (*map_load_and_rebuild)();
+    int (*map_load_and_rebuild)();
 };
 extern EditorHooks editor_hooks;
