@@ -223,7 +223,7 @@ void speed_options_cancel() {
 void window_display_options_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 96, y0 + 80, 18, 12);
-    for (int32_t i = 0; i < 5; i++) ui_draw_menu_row(2, x0 + 128, y0 + 136 + 24 * i, 14, option_hover_row == i + 1 ? 1 : 2);
+    for (int32_t i = 0; i < 5; i++) ui_draw_bar_row(2, x0 + 128, y0 + 136 + 24 * i, 14, 1, option_hover_row == i + 1 ? 1 : 2);
     text_draw_string_centred(TEXT_GROUP_DISPLAY_OPTIONS, 0, x0 + 128, y0 + 94, 224, FONT_LARGE_TITLE, 0);
     text_draw_string_centred(TEXT_GROUP_DISPLAY_OPTIONS, settings_fullscreen ? 2 : 1, x0 + 128, y0 + 140, 224, FONT_NORMAL_PANEL, row_colour(1));
     for (int32_t i = 0; i < 4; i++)
@@ -235,9 +235,9 @@ void window_display_options_draw() {
 void window_sound_options_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 48, y0 + 80, 24, 18);
-    for (int32_t i = 0; i < 4; i++) ui_draw_menu_row(3, x0 + 64, y0 + 162 + 30 * i, 15, option_hover_row == i + 1 ? 1 : 2);
-    ui_draw_menu_row(3, x0 + 144, y0 + 296, 12, option_hover_row == 5 ? 1 : 2);
-    ui_draw_menu_row(3, x0 + 144, y0 + 326, 12, option_hover_row == 6 ? 1 : 2);
+    for (int32_t i = 0; i < 4; i++) ui_draw_bar_row(3, x0 + 64, y0 + 162 + 30 * i, 15, 0, option_hover_row == i + 1 ? 1 : 2);
+    ui_draw_bar_row(3, x0 + 144, y0 + 296, 12, 0, option_hover_row == 5 ? 1 : 2);
+    ui_draw_bar_row(3, x0 + 144, y0 + 326, 12, 0, option_hover_row == 6 ? 1 : 2);
     text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 0, x0 + 96, y0 + 92, 288, FONT_LARGE_TITLE, 0);
     text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 12, x0 + 128, y0 + 300, 224, FONT_NORMAL_PANEL, row_colour(5));
     text_draw_string_centred(TEXT_GROUP_SOUND_OPTIONS, 9, x0 + 128, y0 + 330, 224, FONT_NORMAL_PANEL, row_colour(6));
@@ -258,8 +258,8 @@ void window_sound_options_draw() {
 void window_speed_options_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 96, y0 + 80, 18, 14);
-    ui_draw_menu_row(4, x0 + 144, y0 + 232, 12, option_hover_row == 1 ? 1 : 2);
-    ui_draw_menu_row(4, x0 + 144, y0 + 262, 12, option_hover_row == 2 ? 1 : 2);
+    ui_draw_bar_row(4, x0 + 144, y0 + 232, 12, 0, option_hover_row == 1 ? 1 : 2);
+    ui_draw_bar_row(4, x0 + 144, y0 + 262, 12, 0, option_hover_row == 2 ? 1 : 2);
     text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 0, x0 + 128, y0 + 92, 224, FONT_LARGE_TITLE, 0);
     text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 4, x0 + 128, y0 + 236, 224, FONT_NORMAL_PANEL, row_colour(1));
     text_draw_string_centred(TEXT_GROUP_SPEED_OPTIONS, 1, x0 + 128, y0 + 266, 224, FONT_NORMAL_PANEL, row_colour(2));

@@ -303,8 +303,8 @@ TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
         int width, height, panel_x;
         uint64_t hash;
     } shots[] = {
-        {"e800.bmp", 800, 600, 598, 0x83122a557a795475ull},
-        {"e1024.bmp", 1024, 768, 838, 0xeb2f8c7e09b00b75ull},
+        {"e800.bmp", 800, 600, 598, 0xb72c61a46b5fc3bdull},
+        {"e1024.bmp", 1024, 768, 838, 0x7014b25df7e37b5dull},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);

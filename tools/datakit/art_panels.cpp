@@ -31,7 +31,9 @@ struct Stone {
 };
 
 constexpr Stone parchment = {26, 23, 17};
-constexpr Stone sunken = {14, 12, 9};
+// The sunken panel holds the name fields and status lines in the near-black
+// ink of the text font and a few white lines: this tone gives both 4.5:1.
+constexpr Stone sunken = {17, 14, 10};
 
 // Which sides of a 3 x 3 piece set a piece carries: -1 the low side, 1 the high side, 0 none.
 struct Sides {
@@ -70,11 +72,11 @@ void framed_piece(ArtImage& image, int col_kind, int row_kind, int variant, Ston
 }
 
 // The sunken panel: shadowed at the top and left, lit at the bottom and right.
-void sunken_piece(ArtImage& image, int col_kind, int row_kind, int variant) {
+void sunken_piece(ArtImage& image, int col_kind, int row_kind) {
     const Sides s = sides_of(col_kind, row_kind);
     for (int y = 0; y < image.height; y++)
         for (int x = 0; x < image.width; x++) {
-            uint16_t c = shade(sunken.r, sunken.g, sunken.b, grain(x, y, variant + 40) / 2);
+            uint16_t c = shade(sunken.r, sunken.g, sunken.b, 0);
             if ((s.row < 0 && y < 2) || (s.col < 0 && x < 2)) c = art_rgb(5, 4, 3);
             else if ((s.row > 0 && y == image.height - 1) || (s.col > 0 && x == image.width - 1)) c = art_rgb(27, 25, 20);
             art_put(image, x, y, c);
@@ -104,7 +106,7 @@ void sunken_panel_piece(ArtImage& image) {
     if (k <= 6) row = 0, col = k == 0 ? 0 : (k == 6 ? 2 : 1);
     else if (k < 42) col = (k - 7) % 7 == 0 ? 0 : ((k - 7) % 7 == 6 ? 2 : 1);
     else row = 2, col = k == 42 ? 0 : (k == 48 ? 2 : 1);
-    sunken_piece(image, col, row, k);
+    sunken_piece(image, col, row);
 }
 
 // Button frame pieces 0..7 clockwise from the top-left corner; 8..15 lit.
@@ -128,7 +130,9 @@ void button_frame_piece(ArtImage& image) {
 }
 
 // A rounded bar 20 rows high: left cap, middle, right cap (kind 0, 1, 2).
-void bar_piece(ArtImage& image, int kind, Stone body, uint16_t rim) {
+// A flat bar keeps its body one even tone where the text runs (rows 3..16), so
+// the text's contrast holds at every pixel.
+void bar_piece(ArtImage& image, int kind, Stone body, uint16_t rim, bool flat = false) {
     art_resize(image, PIECE, 20);
     for (int y = 0; y < 20; y++)
         for (int x = 0; x < PIECE; x++) {
@@ -140,7 +144,8 @@ void bar_piece(ArtImage& image, int kind, Stone body, uint16_t rim) {
             const bool edge = y == 0 || y == 19 || (kind == 0 && x == 0) || (kind == 2 && x == 15) ||
                               (dx && dy && r2 > 25);
             const int light = y < 3 ? 3 : (y > 16 ? -4 : 0);
-            art_put(image, x, y, edge ? rim : shade(body.r, body.g, body.b, light + grain(x, y, kind) / 2));
+            const int noise = flat && light == 0 ? 0 : grain(x, y, kind) / 2;
+            art_put(image, x, y, edge ? rim : shade(body.r, body.g, body.b, light + noise));
         }
 }
 
@@ -162,20 +167,47 @@ void growing_piece(ArtImage& image, int step, Stone body, uint16_t rim) {
 
 constexpr Stone row_normal = {24, 21, 15};
 constexpr Stone row_lit = {28, 22, 10};
-constexpr Stone bar_styles[3] = {{22, 20, 16}, {28, 22, 14}, {24, 22, 18}};
+// The rows' tones are set by the texts drawn on them (text colours are the
+// screens' own). Bar rows of the third style carry the option dialogs' blue
+// 0x02BF: pale ivory. Menu rows of the third style (pieces 6..8) carry the
+// build menu's cyan 0x3EFA and the overlay menu's black; no tone serves both,
+// so they serve the build menu, the list a designer opens most: dark slate.
+// Highlighted menu rows carry the build menu's orange 0xFAC1 and the black of
+// the start, mission-end and overlay menus: a dark bronze midway between.
+constexpr Stone bar_styles[3] = {{22, 20, 16}, {28, 22, 14}, {31, 31, 29}};
+constexpr Stone list_row = {10, 10, 10};
+constexpr Stone list_row_lit = {13, 9, 4};
+
+// A square-ended strip of 16 x 16 (kind 0 left end, 1 middle, 2 right end): a
+// lit top line, a dark bottom line and dark ends around an even body.
+void strip_piece(ArtImage& image, int kind, Stone body) {
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++) {
+            uint16_t c = shade(body.r, body.g, body.b, 0);
+            if (y == 0) c = shade(body.r, body.g, body.b, 8);
+            else if (y == image.height - 1 || (kind == 0 && x == 0) || (kind == 2 && x == image.width - 1))
+                c = art_rgb(2, 2, 2);
+            else if (y == 1 || (kind == 0 && x == 1)) c = shade(body.r, body.g, body.b, 4);
+            art_put(image, x, y, c);
+        }
+}
 
 void opening_piece(ArtImage& image) {
     const int k = image.index;
     const uint16_t rim = art_rgb(6, 4, 2);
-    if (k < 6) {
-        bar_piece(image, k % 3, k < 3 ? row_normal : row_lit, rim);
+    if (k < 3) {
+        bar_piece(image, k % 3, row_normal, rim);
+    } else if (k < 6) {
+        bar_piece(image, k % 3, list_row_lit, rim, true);
+    } else if (k < 9) {
+        strip_piece(image, k % 3, list_row);
     } else if (k < 24) {
         const int p = (k - 6) % 9;
         framed_piece(image, p % 3, p / 3, k, k < 15 ? parchment : row_lit);
     } else if (k < 40) {
-        growing_piece(image, (k - 24) % 8, k < 32 ? row_normal : row_lit, rim);
+        growing_piece(image, (k - 24) % 8, k < 32 ? row_normal : list_row_lit, rim);
     } else if (k < 49) {
-        bar_piece(image, (k - 40) % 3, bar_styles[(k - 40) / 3], rim);
+        bar_piece(image, (k - 40) % 3, bar_styles[(k - 40) / 3], rim, k >= 46);
     } else {
         framed_piece(image, (k - 49) % 2 * 2, (k - 49) / 2 * 2, k, parchment);
     }
