@@ -5,7 +5,7 @@
 #pragma once
 
 // Interface pieces.
-inline constexpr int IMAGE_GROUP_FIXED_PANEL_PIECES = 0;  // read by their fixed ids 6..14
+inline constexpr int IMAGE_GROUP_FIXED_PANEL_PIECES = 0;  // read by their fixed ids 6..14, option arrows 15..18
 inline constexpr int IMAGE_GROUP_TOP_BAR = 11;            // pieces, ends by screen width, side strips
 inline constexpr int IMAGE_GROUP_SIDE_PANEL = 12;         // collapsed, expanded, lower extensions
 inline constexpr int IMAGE_GROUP_SIDE_PANEL_VIEW_BUTTONS = 13;  // advisors and empire

@@ -1,8 +1,6 @@
 #include "ui/option_windows.h"
 
 #include "city/citysound.h"
-#include "graphics/image_groups.h"
-#include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "platform/events.h"
 #include "shell/display.h"
@@ -26,7 +24,7 @@ namespace {
 
 constexpr uint16_t COLOUR_ROW = 0x02BF;
 constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
-// Pictures of the arrow group: one lower, one higher (+1 while held).
+// The arrows are read by their fixed image ids: one lower, one higher (+1 while held).
 constexpr int16_t ARROW_DOWN_IMAGE = 17;
 constexpr int16_t ARROW_UP_IMAGE = 15;
 
@@ -94,13 +92,6 @@ void volumes_apply() {
     sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
 }
 
-// The arrows' image ids depend on the loaded index: set them before drawing.
-void arrows_draw(int32_t x0, int32_t y0, ArrowButton* arrows, int32_t count) {
-    for (int32_t i = 0; i < count; i++)
-        arrows[i].image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] +
-                                               (arrows[i].param1 ? ARROW_DOWN_IMAGE : ARROW_UP_IMAGE));
-    button_arrow_draw(x0, y0, arrows, count);
-}
 
 uint16_t row_colour(int32_t row) { return option_hover_row == row ? COLOUR_ROW_HOVER : COLOUR_ROW; }
 
@@ -273,12 +264,12 @@ void window_speed_options_draw() {
 
 void window_sound_options_draw_foreground() {
     window_sound_options_draw();
-    if (window_open_anim[3] > 20) arrows_draw(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
+    if (window_open_anim[3] > 20) button_arrow_draw(screen_ui_x + 208, screen_ui_y + 60, sound_arrows, 8);
 }
 
 void window_speed_options_draw_foreground() {
     window_speed_options_draw();
-    if (window_open_anim[4] > 20) arrows_draw(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
+    if (window_open_anim[4] > 20) button_arrow_draw(screen_ui_x + 128, screen_ui_y + 40, speed_arrows, 4);
 }
 
 void window_display_options_input() { options_input(display_rows, 5, nullptr, 0, 0, 0); }

@@ -7,6 +7,7 @@
 
 #include "graphics/gfx_load.h"
 #include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/rle.h"
 #include "graphics_fixture.h"
@@ -44,6 +45,19 @@ TEST(KitGraphics, LoadsWithEveryGroupAndTheFixedIds) {
     ASSERT_EQ(gfx_load_graphics(), 0);
     EXPECT_EQ(image_group_start[0], 6);
     EXPECT_EQ(image_group_start[16], 107);
+    // The option arrows are read by their ids 15..18 (higher, lit, lower,
+    // lit), 24 px squares like their hot areas; the arrow group keeps its own
+    // message icons (14..17) and messages button (18) apart from them.
+    for (int id = 15; id <= 18; id++) {
+        EXPECT_EQ(image_records[id].width, 24) << id;
+        EXPECT_EQ(image_records[id].height, 24) << id;
+    }
+    EXPECT_GT(image_group_start[IMAGE_GROUP_FIXED_PANEL_PIECES + 1], 18);
+    for (int k = 14; k <= 18; k++) {
+        const int id = image_group_start[IMAGE_GROUP_ARROWS] + k;
+        EXPECT_GT(id, 18) << k;
+        EXPECT_EQ(image_records[id].width, 31) << k;
+    }
     for (int id = 1; id < 6; id++) EXPECT_EQ(image_records[id].width, 0) << id;
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) {
         ASSERT_GE(image_group_start[g], 6) << g;

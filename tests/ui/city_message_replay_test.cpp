@@ -10,6 +10,9 @@
 
 #include "app/scenario_start.h"
 #include "city/city_message.h"
+#include "cityview/view_geometry.h"
+#include "map/grid.h"
+#include "map/tile_query.h"
 #include "replay.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
@@ -130,6 +133,69 @@ TEST(CityMessageReplay, PopUpThenTheListReadsAndDeletesIt) {
     for (const char* shot : {"popup.bmp", "list.bmp", "read.bmp", "deleted.bmp"}) test_keep_shot(shot);
     EXPECT_NE(replay_hash_file("list.bmp"), replay_hash_file("deleted.bmp"));
     EXPECT_NE(replay_hash_file("list.bmp"), replay_hash_file("read.bmp"));
+    editor_mode = 1;
+}
+
+// An earthquake message names its place; its go-to button centres the view there.
+struct GotoSeen {
+    int32_t kind = -1, button_x = -1, button_y = -1, window_after = -1;
+    int32_t camera_x_before = -1, camera_y_before = -1;
+};
+GotoSeen goto_seen;
+int32_t goto_place;
+
+void goto_steps(int32_t n) {
+    if (n == 1 || n > 3) {
+        if (n == 1) steps(1);
+        if (n == 4) goto_seen.window_after = ui_window_id;
+        return;
+    }
+    if (n == 2) {
+        goto_place = map_grid_offset(map_geometry.map_width / 2 - 14, map_geometry.map_height / 2 + 12);
+        goto_seen.camera_x_before = map_geometry.camera_x;
+        goto_seen.camera_y_before = map_geometry.camera_y;
+        city_message_popup_flag = 1;
+        city_message_post(MESSAGE_EARTHQUAKE, 0, goto_place);
+        city_message_popup_flag = 0;
+        return;
+    }
+    goto_seen.kind = msgwin_entry(msgwin_message).kind;
+    // The go-to button sits at (panel x + 64, text top + 36), the text area 16 px into the panel.
+    goto_seen.button_x = msgwin_text_x - 16 + 64;
+    goto_seen.button_y = msgwin_text_top + 36;
+}
+
+TEST(CityMessageReplay, TheGoToButtonOfAPlaceMessageCentresTheViewOnIt) {
+    TestDir dir;
+    test_copy_kit();
+    editor_mode = 1;
+    scenario_init(nullptr, 2);
+    ASSERT_EQ(mapfile_save("town.map"), 0);
+    ASSERT_EQ(replay_run_text(Script().text.c_str()), 0);
+
+    Script s;
+    for (const char* l : {"step 1", "frames 3", "step 2", "frames 4", "step 3"}) s.line(l);
+    // The first run finds the button where the pop-up draws it; the second clicks it.
+    goto_seen = {};
+    replay_step_hook = goto_steps;
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    ASSERT_EQ(goto_seen.kind, 1);  // a place message: it has the button
+    ASSERT_GT(goto_seen.button_x, 0);
+    const int bx = goto_seen.button_x + 13, by = goto_seen.button_y + 13;
+    s.click(bx, by);
+    s.line("step 4");
+    goto_seen = {};
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+
+    EXPECT_EQ(goto_seen.window_after, WINDOW_CITY);
+    // Centred: the place's view cell in the middle column and the middle (even) row.
+    cityview_find_cell(goto_place);
+    const int32_t col = map_result_x, row = map_result_y;
+    EXPECT_TRUE(map_geometry.camera_x != goto_seen.camera_x_before || map_geometry.camera_y != goto_seen.camera_y_before);
+    EXPECT_EQ(map_geometry.camera_x, col - view_geometry.cols / 2);
+    EXPECT_EQ(map_geometry.camera_y, (row - view_geometry.rows / 2) & ~1);
     editor_mode = 1;
 }
 

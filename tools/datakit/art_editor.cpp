@@ -210,8 +210,9 @@ void option_arrow(ArtImage& im, int up, int lit) {
 void art_editor(ArtImage& image) {
     switch (image.group) {
     case IMAGE_GROUP_MAP_EDGE: map_edge(image); break;
-    case IMAGE_GROUP_ARROWS:
-        if (image.index >= 15 && image.index <= 18) option_arrow(image, image.index <= 16, image.index % 2 == 0);
+    case IMAGE_GROUP_FIXED_PANEL_PIECES:
+        // Ids 15..18 follow the nine panel pieces: higher, lit, lower, lit.
+        if (image.index >= 9 && image.index <= 12) option_arrow(image, image.index <= 10, image.index % 2 == 0);
         break;
     case IMAGE_GROUP_LEGION_FLAGS:
         if (image.index == 3) standard_emblem(image, FISHING);
