@@ -1,5 +1,7 @@
 #include "cityview/minimap.h"
 
+#include <algorithm>
+
 #include "map/building.h"
 #include "cityview/cell_walk.h"
 #include "cityview/view_geometry.h"
@@ -168,6 +170,9 @@ struct Painter {
         }
         size_t t = static_cast<size_t>(c.g);
         uint16_t terrain = map_terrain[t];
+        // A cell of the margin can only show a larger building's picture,
+        // drawn from its anchor: every other margin cell is passed over.
+        if (!c.inside && (!(terrain & TERRAIN_BUILDING) || !(map_footprint_pos[t] & FOOTPRINT_ANCHOR))) return;
         const BuildingRecord* b = nullptr;
         if (terrain & TERRAIN_BUILDING) {
             b = building_get(map_building_ids[t]);
@@ -223,16 +228,19 @@ void minimap_draw(int32_t x, int32_t y, int32_t width, int32_t height) {
     fill_palette(palette);
     Painter painter{palette};
     painter.row_x = x - 1;
-    int32_t row_y = y - MARGIN - 1;
-    walk_cells(x, y, width, height, [&](const MiniCell& c) {
-        if (c.y != row_y) {
-            row_y = c.y;
-            bool in_box = c.y >= y && c.y < y + height;
-            painter.row = in_box ? blit_span(x - 1, c.y, 2 * width + 1) : nullptr;
-        }
-        painter.cell(c);
-        return false;
-    });
+    // The cells of walk_cells, row by row, so the row's span is found once.
+    for (int32_t r = -MARGIN; r < height + MARGIN; r++) {
+        const int32_t row = minimap_first_row + r;
+        if (row < 0 || row >= VIEW_TABLE_ROWS) continue;
+        const ViewCellRow& cells = view_cell_table[static_cast<size_t>(row)];
+        const int32_t sy = y + r, sx0 = x - (row & 1);
+        const bool row_inside = r >= 0 && r < height;
+        painter.row = row_inside ? blit_span(x - 1, sy, 2 * width + 1) : nullptr;
+        const int32_t first = std::max(-MARGIN, -minimap_first_col);
+        const int32_t last = std::min(width, VIEW_TABLE_COLS - minimap_first_col);
+        for (int32_t c = first; c < last; c++)
+            painter.cell(MiniCell{sx0 + 2 * c, sy, cells[static_cast<size_t>(minimap_first_col + c)], row_inside && c >= 0});
+    }
     draw_view_frame(x, y, width);
     screen_clip_left = 0;
     screen_clip_right = screen_width;

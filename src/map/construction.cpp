@@ -197,10 +197,7 @@ void build_place(int32_t city, int32_t orientation, int32_t x1, int32_t y1, int3
     if (!editor_mode && ((tool >= BUILDING_LARGE_TEMPLE_FARM && tool <= BUILDING_LARGE_TEMPLE_LOVE) || tool == BUILDING_ORACLE))
         record.resource_stored[BUILD_TEMPLE_GOODS] = static_cast<int16_t>(record.resource_stored[BUILD_TEMPLE_GOODS] - BUILD_TEMPLE_LOADS);
     if (construction_hooks.herds_scare) construction_hooks.herds_scare(x2, y2);
-    if (!editor_mode) {
-        record.treasury -= build_last_price;
-        record.expense_construction_this_year += build_last_price;
-    }
+    if (construction_hooks.pay) construction_hooks.pay(city, build_last_price);
     if (tool != BUILDING_ARCH) undo_arm();
 }
 

@@ -267,6 +267,8 @@ int build_place_building(int32_t city, int32_t orientation, int32_t x, int32_t y
         if (map_waterside_fit_2x2(x, y, 0) != 0) return refuse(CONSTRUCTION_WARNING_NEEDS_SHORE);
     } else if (tool == BUILDING_DOCK) {
         if (map_waterside_fit_3x3(x, y, 0) != 0) return refuse(CONSTRUCTION_WARNING_NEEDS_SHORE);
+        if (construction_hooks.dock_reachable && !construction_hooks.dock_reachable(x, y))
+            return refuse(CONSTRUCTION_WARNING_DOCK_UNREACHABLE);
     } else {
         if (!map_area_is_free(x, y, size, size, mask, 0)) return editor_mode ? 0 : refuse(CONSTRUCTION_WARNING_CANNOT_BUILD);
         if (!rules_hold(x, y)) return 0;

@@ -24,6 +24,10 @@ struct ConstructionHooks {
     int (*enemy_near)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // People of a cleared house leave as homeless walkers from its tile.
     void (*homeless)(int32_t x, int32_t y, int32_t people);
+    // The city pays for what was built (only a city in use, never in the editor).
+    void (*pay)(int32_t city, int32_t amount);
+    // 1 when boats from the river entry reach a water tile beside the 3x3 dock site.
+    int (*dock_reachable)(int32_t x, int32_t y);
 };
 extern ConstructionHooks construction_hooks;
 

@@ -2,6 +2,8 @@
 
 #include "map/building.h"
 #include "map/city_record.h"
+#include "city/building_update.h"
+#include "city/finance.h"
 #include "city/migration.h"
 #include "city/oriented_graphics.h"
 #include "cityview/view_geometry.h"
@@ -173,4 +175,6 @@ void construction_hooks_install() {
     construction_hooks.menu_enables = menu_enables;
     construction_hooks.enemy_near = figure_enemy_near;
     construction_hooks.homeless = cleared_house_homeless;
+    construction_hooks.pay = finance_pay_construction;
+    construction_hooks.dock_reachable = building_dock_site_reachable;
 }

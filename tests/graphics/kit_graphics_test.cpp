@@ -53,11 +53,10 @@ TEST(KitGraphics, LoadsWithEveryGroupAndTheFixedIds) {
         EXPECT_EQ(image_records[id].height, 24) << id;
     }
     EXPECT_GT(image_group_start[IMAGE_GROUP_FIXED_PANEL_PIECES + 1], 18);
-    for (int k = 14; k <= 18; k++) {
-        const int id = image_group_start[IMAGE_GROUP_ARROWS] + k;
-        EXPECT_GT(id, 18) << k;
-        EXPECT_EQ(image_records[id].width, 31) << k;
-    }
+    const int arrows = image_group_start[IMAGE_GROUP_ARROWS];
+    EXPECT_GT(arrows, 18);
+    for (int k = 14; k <= 17; k++) EXPECT_EQ(image_records[arrows + k].width, 31) << k;
+    EXPECT_EQ(image_records[arrows + 18].width, 39);  // the side panel's messages button
     for (int id = 1; id < 6; id++) EXPECT_EQ(image_records[id].width, 0) << id;
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) {
         ASSERT_GE(image_group_start[g], 6) << g;

@@ -7,6 +7,8 @@
 #include "city/city_update.h"
 #include "city/storage.h"
 #include "map/construction.h"
+#include "city/building_update.h"
+#include "city/finance.h"
 #include "map/construction_hooks.h"
 #include "map/routing.h"
 #include "map/undo.h"
@@ -21,6 +23,7 @@ void construction_scene(int32_t width, int32_t height) {
     storage_clear_all();
     city_records_reset();
     city_current_record().treasury = 10000;
+    city_current_record().active = 1;  // a started city pays for its buildings
     savegame_held.formation_legion_count = 0;
     building_count_barracks = 0;
     editor_mode = 0;
@@ -34,6 +37,9 @@ void construction_scene(int32_t width, int32_t height) {
     construction_warnings.clear();
     construction_hooks = {};
     construction_hooks.warning = [](int32_t type) { construction_warnings.push_back(type); };
+    // Payment and the dock's reach are the simulation's, as in the program.
+    construction_hooks.pay = finance_pay_construction;
+    construction_hooks.dock_reachable = building_dock_site_reachable;
     for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) building_model[t].cost = 10;
     building_model[BUILDING_ROAD].cost = 2;
     building_model[BUILDING_AQUEDUCT].cost = 8;

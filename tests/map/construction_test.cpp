@@ -10,6 +10,7 @@
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
+#include "map/scenario_settings.h"
 #include "map/undo.h"
 #include "map/undo_tick.h"
 #include "map_fixture.h"
@@ -310,3 +311,39 @@ TEST(Construction, AnArchPutsTheToolAwayAndCannotBeUndone) {
 }
 
 }  // namespace
+
+TEST(Construction, ACityNotInUseIsChargedNothing) {
+    construction_scene();
+    city_current_record().active = 0;
+    construction_drag(BUILDING_ROAD, 5, 5, 9, 5);
+    EXPECT_EQ(road_tiles(), 5);
+    EXPECT_EQ(city_current_record().treasury, 10000);
+    EXPECT_EQ(city_current_record().expense_construction_this_year, 0);
+}
+
+// A band of river water across rows 20..24 and a pond at rows 5..7 cut off
+// from it; the dock site's top row stands in the band at (10, 24).
+TEST(Construction, ADockIsPlacedOnlyWhereBoatsFromTheRiverEntryReachIt) {
+    const struct {
+        int16_t entry_x, entry_y;
+        int placed;
+    } cases[] = {{0, 22, 1}, {3, 6, 0}};
+    for (const auto& c : cases) {
+        construction_scene();
+        for (int32_t x = 0; x < 40; x++) {
+            for (int32_t y = 20; y <= 24; y++) map_terrain[at(x, y)] = TERRAIN_WATER;
+            if (x < 8)
+                for (int32_t y = 5; y <= 7; y++) map_terrain[at(x, y)] = TERRAIN_WATER;
+        }
+        route_grid_build_water();
+        scenario_settings.river_entry_x = c.entry_x;
+        scenario_settings.river_entry_y = c.entry_y;
+        construction_drag(BUILDING_DOCK, 10, 24, 10, 24);
+        EXPECT_EQ(buildings_in_use(), c.placed) << c.entry_y;
+        EXPECT_EQ(city_current_record().treasury, 10000 - (c.placed ? 10 : 0)) << c.entry_y;
+        if (!c.placed) {
+            ASSERT_FALSE(construction_warnings.empty());
+            EXPECT_EQ(construction_warnings.back(), CONSTRUCTION_WARNING_DOCK_UNREACHABLE);
+        }
+    }
+}

@@ -235,6 +235,26 @@ void arrows_and_icons(ArtImage& im) {
         art_fill_rect(im, 15 + d, 8 + d, 10, 4, ink);
         return;
     }
+    if (im.index >= 18 && im.index <= 25) {
+        // The side panel's messages button (18..21) and problems button (22..25):
+        // a sealed letter, the problems one with a red warning mark.
+        const int state = (im.index - 18) % 4, d = state == 2 ? 1 : 0, problems = im.index >= 22;
+        button_face(im, state);
+        const uint16_t ink = state == 3 ? rgb(10, 10, 10) : rgb(8, 6, 4);
+        const uint16_t paper = state == 3 ? rgb(18, 18, 18) : rgb(31, 29, 22);
+        const int lx = problems ? 6 : 10;
+        art_fill_rect(im, lx + d, 6 + d, 18, 13, paper);
+        art_frame_rect(im, lx + d, 6 + d, 18, 13, ink);
+        line(im, lx + 1 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
+        line(im, lx + 16 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
+        if (!problems) disc(im, lx + 9 + d, 14 + d, 2, state == 3 ? ink : rgb(24, 3, 3));
+        else {
+            const uint16_t red = state == 3 ? ink : rgb(27, 3, 2);
+            art_fill_rect(im, 29 + d, 5 + d, 4, 11, red);
+            art_fill_rect(im, 29 + d, 18 + d, 4, 3, red);
+        }
+        return;
+    }
     if (im.index < 14 || im.index > 17) return;
     // 14/16 unread, 15/17 read; 16/17 name a place. A folded letter, with a pin for a place.
     const int read = (im.index - 14) % 2, place = im.index >= 16;
