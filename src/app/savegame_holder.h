@@ -21,7 +21,6 @@ struct SavegameHeld {
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
     int32_t burning_ruin_word;
-    uint8_t invasion_warnings[3232];
     int16_t scratch_building_list[2000];
     int32_t figure_enemy_count;
     int32_t formation_enemy_soldier_count;
@@ -35,7 +34,6 @@ struct SavegameHeld {
     uint8_t army[9][SAVEGAME_ARMY_SLOTS];  // lead formation, lead x, y, layout, destination x, y,
                                            // target building, formation counter, ignore legions
     int32_t entry_sign_x, entry_sign_y, exit_sign_x, exit_sign_y;
-    int16_t invasion_last_id;
     int32_t house_position_mismatches, house_position_missing;
     char file_current_name[65];
     int32_t entry_sign_offset, exit_sign_offset;

@@ -20,6 +20,7 @@
 #include "map/grid.h"
 #include "scenario/empire.h"
 #include "map/scenario_settings.h"
+#include "scenario/invasion.h"
 #include "scenario/trade.h"
 #include "shell/random.h"
 #include "shell/settings.h"
@@ -176,7 +177,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(settings_block.start_favour),  // 141
     raw(settings_block.start_savings),  // 142
     raw(settings_block.rank),  // 143
-    chunk(savegame_held.invasion_warnings),  // 144
+    chunk(invasion_warnings),  // 144
     raw(settings_block.game_type),  // 145
     raw(city_sound_channels),  // 146
     raw(last_building),  // 147
@@ -253,7 +254,7 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(savegame_held.entry_sign_y),  // 218
     raw(savegame_held.exit_sign_x),  // 219
     raw(savegame_held.exit_sign_y),  // 220
-    raw(savegame_held.invasion_last_id),  // 221
+    raw(invasion_last_id),  // 221
     raw(savegame_held.house_position_mismatches),  // 222
     raw(savegame_held.house_position_missing),  // 223
     raw(savegame_held.file_current_name),  // 224

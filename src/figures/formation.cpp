@@ -7,6 +7,9 @@ void formation_clear_all() {}
 void formation_invasion_tables_clear() {}
 int32_t formation_create(int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
 void formation_delete(int32_t) {}
+void formation_set_army(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void formation_legions_return() {}
+void formation_legions_apply_losses(int32_t) {}
 int32_t formation_enemy_type(int32_t) { return 0; }
 void formation_make_herd(int32_t, int32_t, int32_t) {}
 void formation_update_all(int32_t) {}

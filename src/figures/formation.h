@@ -9,6 +9,9 @@ void formation_invasion_tables_clear();
 // A new formation slot 10..49 or 0.
 int32_t formation_create(int32_t member_type, int32_t layout, int32_t orientation, int32_t x, int32_t y);
 void formation_delete(int32_t id);
+// The fields an invasion gives each army it lands.
+void formation_set_army(int32_t id, int32_t attack_type, int32_t orientation, int32_t enemy_type,
+                        int32_t invasion_sequence, int32_t invasion_id);
 // The invader kind of an army (0 for a free slot or an id out of range).
 int32_t formation_enemy_type(int32_t id);
 // Herds made at the map start: marks the formation as a herd of max_figures.
@@ -19,6 +22,9 @@ void formation_update_morale();
 int formation_legion_away(int32_t id);
 // The war god's great curse: the strongest legion is disbanded; 1 done, 0 no legion.
 int formation_legion_strongest_disband();
+// The distant battle: the legions that went come home; the losses in percent.
+void formation_legions_return();
+void formation_legions_apply_losses(int32_t percent);
 // What melee reads of a fighter's formation: its member type, layout, whether
 // every member stands in place and the way it faces; zeros for none.
 struct FormationFacing {

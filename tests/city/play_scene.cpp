@@ -16,6 +16,7 @@
 #include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "map/model.h"
+#include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 
 std::vector<PlayNotice> play_notices;
@@ -25,12 +26,15 @@ BuildingModel saved_building_model[MODEL_BUILDING_ROWS];
 HouseModel saved_house_model[MODEL_HOUSE_ROWS];
 }  // namespace
 
-PlayScene::PlayScene() {
+PlayScene::PlayScene() : PlayScene(nullptr) {}
+
+PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
     std::copy(std::begin(building_model), std::end(building_model), saved_building_model);
     std::copy(std::begin(house_model), std::end(house_model), saved_house_model);
     test_copy_kit();
     editor_mode = 1;
     map_new(1);
+    if (scenario) scenario(scenario_map_settings);
     mapfile_save("plain.map");
     editor_mode = 0;
     scenario_init("plain", 0);

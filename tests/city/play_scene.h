@@ -7,6 +7,8 @@
 
 #include "test_dir.h"
 
+struct ScenarioSettings;
+
 struct PlayNotice {
     int32_t type, param1, param2, popup, sound;
 };
@@ -16,6 +18,8 @@ struct PlayScene {
     TestDir dir;
     // A 60 x 60 map; entry and exit at (59, 30) unless the map sets them.
     PlayScene();
+    // The same map with its scenario settings changed before it is saved.
+    explicit PlayScene(void (*scenario)(ScenarioSettings& map_settings));
     ~PlayScene();
     PlayScene(const PlayScene&) = delete;
     PlayScene& operator=(const PlayScene&) = delete;

@@ -119,7 +119,8 @@ void make_empire(const std::vector<KitSite>& sites, const KitImages& images, int
     for (int k = trade + 1; k <= trade + 2; k++)
         b.city(sites[size_t(kit_empire_partner_site(n, k, ns))], EMPIRE_CITY_ROMAN, 0);
     const KitSite& foe = sites[size_t((n + 2) % ns)];
-    b.city(foe, EMPIRE_CITY_FOREIGN, 0);
+    // A Roman city under threat, for the distant battles a scenario schedules.
+    b.city(foe, EMPIRE_CITY_THREATENED, 0);
     // Two invasion paths of seven landing points, by sea from the far corners.
     for (int g = 0; g < 2; g++) {
         KitPoint from = g ? KitPoint{1860, 140} : KitPoint{160, 860};
@@ -131,17 +132,19 @@ void make_empire(const std::vector<KitSite>& sites, const KitImages& images, int
             const KitPoint& p = way[way.size() * size_t(k) / 8];
             EmpireObject* o = b.add(EMPIRE_OBJECT_LANDING_POINT, p.x, p.y, IMAGE_GROUP_EMPIRE_LANDING_POINT);
             if (o) {
-                o->landing_group = uint8_t(g);
+                o->landing_group = uint8_t(g + 1);  // groups count from 1
                 o->landing_number = uint8_t(k);
             }
         }
     }
-    // Distant battle: the legion marches from the home city, the enemy from the foe.
+    // Distant battle: the legions march out from the home city and meet the
+    // enemy coming down from the threatened city's side half way.
     std::vector<KitPoint> battle = kit_empire_way({home.x, home.y}, {foe.x, foe.y}, false);
     if (battle.empty()) battle = kit_empire_straight({home.x, home.y}, {foe.x, foe.y});
-    for (int k = 1; k <= 4; k++) {
-        const KitPoint& l = battle[battle.size() * size_t(k) / 10];
-        const KitPoint& e = battle[battle.size() - 1 - battle.size() * size_t(k) / 10];
+    // Six markers a side: a battle is only fought on paths of five or more.
+    for (int k = 1; k <= 6; k++) {
+        const KitPoint& l = battle[battle.size() * size_t(k) / 14];
+        const KitPoint& e = battle[battle.size() - 1 - battle.size() * size_t(k) / 14];
         if (EmpireObject* o = b.add(EMPIRE_OBJECT_LEGION_MARKER, l.x, l.y, IMAGE_GROUP_EMPIRE_LEGION_MARKER))
             o->marker_number = uint8_t(k);
         if (EmpireObject* o = b.add(EMPIRE_OBJECT_ENEMY_MARKER, e.x, e.y, IMAGE_GROUP_EMPIRE_ENEMY_MARKER))
