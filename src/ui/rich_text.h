@@ -15,7 +15,7 @@ inline constexpr int32_t RICH_LINE_STEP = 16;
 inline constexpr int32_t RICH_PARAGRAPH_INDENT = 50;
 inline constexpr int32_t RICH_WORD_LIMIT = 1999;
 inline constexpr int32_t MSGWIN_LINKS_MAX = 50;
-inline constexpr int32_t MESSAGE_PICTURE_COUNT = 20;  // pictures 1..20 of the group
+inline constexpr int32_t MESSAGE_PICTURE_COUNT = 26;  // pictures 1..26 of the group
 
 struct MsgwinLink {
     int32_t left, right, top, bottom;

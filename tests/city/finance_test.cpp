@@ -110,8 +110,11 @@ TEST_F(FinanceTest, AnEmptyCityInDebtCompoundsItsInterestForAYearAndPaysNoTribut
     EXPECT_EQ(c.income_total_last_year, 0);
     EXPECT_EQ(c.expense_total_last_year, 98);
     EXPECT_EQ(c.expense_wages_last_year, 0);
-    // Favour at the year end of a single map: -2, and -3 for the first year in debt.
-    EXPECT_EQ(c.rating_favour, 45);
+    // Favour: -5 from the emperor when the debt outlasts his loan (this map
+    // lends nothing), then at the year end of a single map -2, and -3 for the
+    // first year in debt.
+    EXPECT_EQ(c.debt_state, 2);
+    EXPECT_EQ(c.rating_favour, 40);
     EXPECT_EQ(c.rating_favour_reason, 8);
 }
 

@@ -16,6 +16,7 @@
 #include "scenario/editor/empire_map_view.h"
 #include "scenario/editor/empire_window.h"
 #include "scenario/empire.h"
+#include "scenario/invasion.h"
 #include "scenario/editor/empire_editor.h"
 #include "map/scenario_settings.h"
 #include "scenario/trade.h"
@@ -127,6 +128,30 @@ TEST_F(EmpireWindowTest, AClosedRouteShowsItsPiecesOnceOpened) {
 
     draw(WINDOW_TRADE_ROUTE_OPENED);
     shot("route_opened.bmp");
+}
+
+TEST_F(EmpireWindowTest, InvasionWarningsShowOnTheGameMapOnceVisible) {
+    editor_mode = 0;
+    scenario_settings.invasion_type[0] = INVASION_TYPE_ENEMY;
+    scenario_settings.invasion_year[0] = 3;
+    scenario_settings.invasion_amount[0] = 10;
+    invasion_setup();
+    InvasionWarning* near = nullptr;
+    for (InvasionWarning& w : invasion_warnings)
+        if (w.in_use && w.point_number == 1) near = &w;
+    ASSERT_NE(near, nullptr);
+    empire_scroll_x = near->x - W / 2;
+    empire_scroll_y = near->y - (H - 136) / 2;
+    empire_clamp_scroll();
+    const int sx = near->x + 15 + 16 - empire_scroll_x, sy = near->y + 15 + 16 - empire_scroll_y;
+    draw(WINDOW_EMPIRE);
+    const uint16_t hidden = at(sx, sy);  // the landing point itself is never drawn in the game
+    for (InvasionWarning& w : invasion_warnings) w.visible = w.in_use;
+    EXPECT_EQ(invasion_warning_active(), 1);
+    draw(WINDOW_EMPIRE);
+    shot("empire_warnings.bmp");
+    EXPECT_NE(at(sx, sy), hidden);
+    invasion_warnings.fill(InvasionWarning{});
 }
 
 TEST_F(EmpireWindowTest, PicksTheNearestObjectInItsGrownBox) {

@@ -1,5 +1,5 @@
 // Art of the message window: its buttons (group 134: messages help and close),
-// the back arrow and the list icons of group 90, the twenty message pictures
+// the back arrow and the list icons of group 90, the twenty-six message pictures
 // of group 159 (100 x 80 scenes of the help pages and city messages) and the
 // editor's portrait, the first image of group 190.
 #include <cstdlib>
@@ -184,6 +184,90 @@ void picture(ArtImage& im) {
         line(im, 38, 40, 62, 60, 3, brown);
         line(im, 62, 40, 40, 58, 3, brown);
         break;
+    case 21: {  // the emperor: a laurel-crowned head in profile before a purple drape
+        art_clear(im, rgb(14, 4, 16));
+        for (int x = 0; x < 100; x += 10) art_fill_rect(im, x, 0, 4, 80, rgb(18, 6, 20));
+        const uint16_t skin = rgb(28, 22, 16), laurel = rgb(6, 18, 4);
+        disc(im, 56, 34, 17, rgb(10, 6, 3));                 // hair at the back of the head
+        disc(im, 48, 40, 16, skin);                          // the face, turned left
+        disc(im, 32, 42, 4, skin);                           // nose
+        art_fill_rect(im, 42, 52, 16, 14, skin);             // neck
+        disc(im, 42, 36, 2, rgb(4, 3, 2));                   // eye
+        art_fill_rect(im, 36, 50, 8, 2, rgb(20, 10, 8));     // mouth
+        art_fill_rect(im, 22, 64, 56, 16, rgb(30, 30, 28));  // toga
+        line(im, 26, 66, 74, 78, 4, rgb(22, 4, 22));         // the purple stripe
+        for (int i = 0; i < 9; i++) disc(im, 36 + 5 * i, 22 + 2 * std::abs(i - 4) / 2, 3, laurel);
+        break;
+    }
+    case 22: {  // an enemy army: spears and round shields massed on a hill under a red banner
+        sky_and_ground(im, rgb(12, 14, 6));
+        peak(im, 50, 30, 79, 60, rgb(13, 16, 7));
+        for (int i = 0; i < 9; i++) {
+            int x = 10 + 10 * i, y = 50 + (i % 2) * 6;
+            line(im, x + 3, y - 22, x + 3, y + 4, 1, brown);          // spear
+            art_fill_rect(im, x + 2, y - 24, 3, 3, white);             // spear head
+            disc(im, x, y, 5, i % 3 ? rgb(20, 16, 6) : red);           // shield
+            disc(im, x, y, 1, rgb(6, 4, 2));
+        }
+        art_fill_rect(im, 46, 6, 2, 30, brown);
+        art_fill_rect(im, 48, 6, 18, 12, red);
+        break;
+    }
+    case 23: {  // the emperor's legion: a golden eagle on its standard over red shields
+        art_clear(im, rgb(20, 5, 4));
+        art_fill_rect(im, 48, 26, 4, 54, brown);                       // the pole
+        art_fill_rect(im, 38, 38, 24, 14, red);                        // banner
+        art_frame_rect(im, 38, 38, 24, 14, gold);
+        disc(im, 50, 18, 7, gold);                                     // the eagle's body
+        peak(im, 50, 8, 14, 4, gold);                                  // its head
+        line(im, 30, 10, 44, 20, 3, gold);                             // wings
+        line(im, 70, 10, 56, 20, 3, gold);
+        for (int i = 0; i < 4; i++) {
+            art_fill_rect(im, 6 + 24 * i, 60, 16, 20, rgb(26, 6, 4));  // tall shields
+            art_frame_rect(im, 6 + 24 * i, 60, 16, 20, gold);
+        }
+        break;
+    }
+    case 24: {  // a distant battle: crossed swords over a map of the empire
+        art_clear(im, rgb(27, 24, 16));
+        disc(im, 32, 46, 18, rgb(8, 15, 24));
+        disc(im, 76, 26, 12, rgb(8, 15, 24));
+        line(im, 14, 70, 50, 40, 1, red);                              // the march
+        line(im, 86, 10, 54, 38, 1, rgb(4, 4, 4));
+        line(im, 24, 14, 78, 68, 4, white);                            // two swords
+        line(im, 78, 14, 24, 68, 4, white);
+        art_fill_rect(im, 20, 62, 12, 4, brown);
+        art_fill_rect(im, 70, 62, 12, 4, brown);
+        break;
+    }
+    case 25: {  // goods for Rome: a cart loaded with amphorae and sacks
+        sky_and_ground(im, sand);
+        art_fill_rect(im, 16, 46, 64, 12, brown);                      // the cart bed
+        disc(im, 28, 62, 9, rgb(10, 6, 3));
+        disc(im, 28, 62, 3, rgb(20, 14, 8));
+        disc(im, 66, 62, 9, rgb(10, 6, 3));
+        disc(im, 66, 62, 3, rgb(20, 14, 8));
+        for (int i = 0; i < 4; i++) {
+            disc(im, 24 + 14 * i, 36, 6, rgb(22, 10, 4));              // amphorae
+            art_fill_rect(im, 22 + 14 * i, 26, 4, 6, rgb(22, 10, 4));
+        }
+        line(im, 80, 52, 96, 46, 2, brown);                            // the shaft
+        break;
+    }
+    case 26: {  // prices: a merchant's scales with coins in one pan
+        art_clear(im, rgb(10, 7, 4));
+        art_fill_rect(im, 48, 16, 4, 54, gold);                        // the post
+        art_fill_rect(im, 36, 70, 28, 4, gold);
+        line(im, 18, 26, 82, 18, 2, gold);                             // the beam, tipped
+        line(im, 20, 26, 14, 46, 1, gold);
+        line(im, 20, 26, 28, 46, 1, gold);
+        line(im, 80, 18, 74, 38, 1, gold);
+        line(im, 80, 18, 88, 38, 1, gold);
+        art_fill_rect(im, 10, 46, 22, 3, gold);                        // the pans
+        art_fill_rect(im, 70, 38, 22, 3, gold);
+        for (int i = 0; i < 3; i++) disc(im, 16 + 5 * i, 43 - (i % 2) * 3, 3, rgb(30, 28, 10));
+        break;
+    }
     default:  // a flooded clay pit
         sky_and_ground(im, rgb(14, 20, 7));
         art_fill_rect(im, 16, 40, 68, 30, rgb(20, 10, 5));

@@ -8,6 +8,7 @@
 #include "graphics/text.h"
 #include "scenario/editor/empire_editor.h"
 #include "scenario/empire.h"
+#include "scenario/invasion.h"
 #include "map/scenario_settings.h"
 #include "scenario/trade.h"
 #include "shell/calc.h"
@@ -136,6 +137,10 @@ void empire_map_draw() {
     const bool second = empire_second_layout_shown() != 0;
     for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT && empire_objects[size_t(i)].in_use; i++)
         draw_object(i, editor, second);
+    // The game's map shows where the armies of the coming invasions are.
+    if (!editor)
+        for (const InvasionWarning& iw : invasion_warnings)
+            if (iw.in_use && iw.visible) image_draw(iw.image_id, screen_x(iw.x), screen_y(iw.y));
     int32_t selected = empire_selected_object - 1;
     if (editor && selected >= 0 && selected < EMPIRE_OBJECT_COUNT && empire_objects[size_t(selected)].in_use) {
         const EmpireObject& o = empire_objects[size_t(selected)];
