@@ -7,6 +7,7 @@
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"
+#include "scenario/invasion.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
 
@@ -17,8 +18,6 @@ constexpr int32_t INVASION_KIND_CHOICES = 4;
 constexpr int32_t LANDING_CHOICES = 9;
 constexpr int32_t TARGET_CHOICES = 5;
 constexpr int32_t LIST_MODE_THIRD_IS_FOURTH = 3;
-constexpr int16_t INVASION_DISTANT_BATTLE = 4;
-constexpr int16_t INVASION_ANY_POINT = 8;
 constexpr int16_t REQUEST_DEADLINE_DEFAULT = 5;
 
 int32_t row_of(int32_t row) { return row >= 0 && row < SCHEDULE_ROWS ? row : 0; }
@@ -98,7 +97,7 @@ void editor_request_edit_close() {
 void editor_invasion_value_click() {
     ScenarioSettings& s = scenario_map_settings;
     const int32_t v = row_of(editor_invasion_row);
-    const int distant = s.invasion_type[v] == INVASION_DISTANT_BATTLE;
+    const int distant = s.invasion_type[v] == INVASION_TYPE_DISTANT_BATTLE;
     switch (button_param1) {
     case 0: editor_popup_number(300, 100, &s.invasion_year[v], 3, 999); break;
     case 1: editor_popup_number(100, 100, &s.invasion_amount[v], 3, INVASION_AMOUNT_MAX); break;
@@ -121,7 +120,7 @@ void editor_invasion_delete_click() {
     ScenarioSettings& s = scenario_map_settings;
     const int32_t v = row_of(editor_invasion_row);
     s.invasion_year[v] = s.invasion_amount[v] = s.invasion_type[v] = 0;
-    s.invasion_from[v] = INVASION_ANY_POINT;
+    s.invasion_from[v] = INVASION_POINT_RANDOM;
     s.invasion_attack_type[v] = 0;
     scenario_sort_invasions();
     editor_dialog_changed();
@@ -159,7 +158,7 @@ void editor_invasion_edit_draw() {
     const ScenarioSettings& s = scenario_map_settings;
     const int32_t v = row_of(editor_invasion_row);
     const TextButton* b = editor_invasion_edit_buttons;
-    const int distant = s.invasion_type[v] == INVASION_DISTANT_BATTLE;
+    const int distant = s.invasion_type[v] == INVASION_TYPE_DISTANT_BATTLE;
     draw_frame_and_title(22);
     for (int32_t i = 0; i < INVASION_EDIT_BUTTONS; i++) {
         if (distant && (i == 3 || i == 4)) continue;
