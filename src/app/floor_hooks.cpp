@@ -127,7 +127,8 @@ void layout_update() {
 
 // A file of another size is not a geometry block.
 void last_view_read(const uint8_t* data, int32_t size) {
-    if (size == int32_t(sizeof map_geometry)) std::memcpy(&map_geometry, data, sizeof map_geometry);
+    // Checked as every other geometry read: the view's arithmetic trusts it.
+    if (size == int32_t(sizeof map_geometry)) map_geometry_from_bytes(data, size_t(size));
 }
 
 void graphics_floor_hooks() {

@@ -135,7 +135,7 @@ void map_rebuild_for_geometry() {
 
 void map_new(int32_t size) {
     if (size < 0 || size >= MAP_SIZE_PRESETS) {
-        log_line("ERR:New map size out of range", nullptr, size + 1);
+        log_line("ERR:New map size out of range", nullptr, log_number(size));
         size = 0;
     }
     const MapSizePreset& p = map_size_presets[size];

@@ -120,7 +120,7 @@ int32_t check_records() {
 // state back.
 int check_loaded(const char* name) {
     if (savegame_version != SAVEGAME_VERSION) {
-        log_line("ERR:Saved game of an unknown version ", name, savegame_version + 1);
+        log_line("ERR:Saved game of an unknown version ", name, log_number(savegame_version));
         return 0;
     }
     if (!mapfile_check_settings(&scenario_settings, name)) return 0;
@@ -144,6 +144,7 @@ int check_loaded(const char* name) {
     mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);
     mended += city_messages_mend();
     mended += mend_value(&burning_ruins, 0, BUILDING_CAPACITY, 0);
+    mended += map_camera_mend(&map_geometry.camera_x, &map_geometry.camera_y, name);
     // Tiles kept by the map events: inside the 162 x 162 grid or 0.
     for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
         mended += mend_value(v, 0, MAP_GRID_SIDE - 1, 0);
@@ -153,7 +154,7 @@ int check_loaded(const char* name) {
     mended += mend_value(&h.exit_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     h.file_current_name[sizeof h.file_current_name - 1] = 0;
     h.governor_name_block[sizeof h.governor_name_block - 1] = 0;
-    if (mended) log_line("ERR:Saved game values out of range mended ", name, mended + 1);
+    if (mended) log_line("ERR:Saved game values out of range mended ", name, log_number(mended));
     mapfile_apply_geometry(scenario_settings);
     return 1;
 }
@@ -165,7 +166,7 @@ int load_at(const char* name, int32_t offset, int stop_music) {
     size_t pos = 0;
     if (n <= 0 || !save_rows_read(savegame_blocks, savegame_file.data(), size_t(n), &pos,
                                   savegame_stage.data(), savegame_stage.size())) {
-        log_line("ERR:Saved game short or damaged ", name, n + 1);
+        log_line("ERR:Saved game short or damaged ", name, log_number(n));
         return 0;
     }
     save_rows_gather(savegame_blocks, savegame_backup.data(), savegame_backup.size());

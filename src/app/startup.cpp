@@ -86,7 +86,7 @@ void app_exit_save() {
     uint8_t geometry[sizeof(MapGeometry)];
     map_geometry_to_bytes(geometry);
     file_write_replace("zvmap.inf", geometry, sizeof geometry);
-    log_line("OK :removed manmades=", nullptr, map_orphan_tiles_removed + 1);
+    log_line("OK :removed manmades=", nullptr, log_number(map_orphan_tiles_removed));
     gfx_free();
 }
 

@@ -65,7 +65,7 @@ void cityview_clear_table() {
 
 void cityview_build_table(int32_t orientation, int32_t) {
     if (orientation != 0 && orientation != 2 && orientation != 4 && orientation != 6) {
-        log_line("ERR:View orientation out of range", nullptr, orientation + 1);
+        log_line("ERR:View orientation out of range", nullptr, log_number(orientation));
         orientation = 0;
         cityview_orientation = 0;
     }

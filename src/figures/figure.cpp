@@ -51,7 +51,7 @@ int32_t figure_create(int32_t city, int32_t type, int32_t x, int32_t y, int32_t 
     if (!map_offset_valid(offset)) {
         // Only (-1, -1) is meant to leave the map; anything further out would
         // link the figure into a list outside the grids.
-        log_line("ERR:figure placed outside the grid ", nullptr, offset + 1);
+        log_line("ERR:figure placed outside the grid ", nullptr, log_number(offset));
         offset = -1;
     }
     f.grid_offset = static_cast<int16_t>(offset);

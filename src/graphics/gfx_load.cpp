@@ -44,7 +44,7 @@ FileBytes read_bounded(const char* name, int32_t cap) {
     if (!f.data) return f;
     int32_t got = file_read_at(name, f.data, size_t(cap) + 1, 0);
     f.size = got > cap ? -1 : got;
-    if (f.size < 0) log_line("ERR:File too long for its buffer:", name, cap + 1);
+    if (f.size < 0) log_line("ERR:File too long for its buffer:", name, log_number(cap));
     return f;
 }
 
@@ -58,7 +58,7 @@ int read_index(const char* name) {
     FileBytes f = read_bounded(name, int32_t(sizeof(ImageIndexBlock)));
     int ok = f.size > 0;
     if (ok && f.size != int32_t(sizeof(ImageIndexBlock))) {
-        log_line("ERR:Graphics index truncated:", name, f.size + 1);
+        log_line("ERR:Graphics index truncated:", name, log_number(f.size));
         ok = 0;
     }
     if (ok) {

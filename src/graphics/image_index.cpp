@@ -35,7 +35,7 @@ int image_footprint_tiles(int32_t width) {
 namespace {
 
 int refuse(const char* why, int32_t id) {
-    log_line("ERR:Graphics index refused:", why, id + 1);
+    log_line("ERR:Graphics index refused:", why, log_number(id));
     return 0;
 }
 
@@ -129,7 +129,7 @@ void image_index_prepare() {
             pixel_convert_555_to_565(data, r.length);
         }
     }
-    if (clamped) log_line("Err:Animation speeds above the table clamped:", nullptr, clamped + 1);
+    if (clamped) log_line("Err:Animation speeds above the table clamped:", nullptr, log_number(clamped));
 }
 
 void image_index_clear() {

@@ -9,7 +9,7 @@ uint8_t city_started[CITY_RECORD_COUNT];
 
 CityRecord& city_current_record() {
     if (city_current < 0 || city_current >= CITY_RECORD_COUNT) {
-        log_line("ERR:city index out of range ", nullptr, city_current + 1);
+        log_line("ERR:city index out of range ", nullptr, log_number(city_current));
         city_current = CITY_PLAYER;
     }
     return city_records[city_current];
@@ -17,7 +17,7 @@ CityRecord& city_current_record() {
 
 void city_current_checked() {
     if (city_current != CITY_PLAYER) {
-        log_line("ERR:city index out of range ", nullptr, city_current + 1);
+        log_line("ERR:city index out of range ", nullptr, log_number(city_current));
         city_current = CITY_PLAYER;
     }
 }

@@ -27,7 +27,7 @@ MapGrid<int8_t> map_legion_presence;
 
 static int32_t clamp_size(int32_t v, const char* what) {
     if (v >= MAP_SIZE_MIN && v <= MAP_SIZE_MAX) return v;
-    log_line("ERR:Map size out of range", what, v + 1);
+    log_line("ERR:Map size out of range", what, log_number(v));
     return v < MAP_SIZE_MIN ? MAP_SIZE_MIN : MAP_SIZE_MAX;
 }
 
@@ -42,14 +42,14 @@ void map_geometry_set_size(int32_t width, int32_t height) {
 
 static int32_t offset_or_zero(int32_t offset, const char* what) {
     if (map_offset_valid(offset)) return offset;
-    log_line("ERR:Map geometry offset out of range", what, offset + 1);
+    log_line("ERR:Map geometry offset out of range", what, log_number(offset));
     return 0;
 }
 
 int map_geometry_from_bytes(const uint8_t* bytes, size_t size) {
     MapGeometry g;
     if (!bytes || size < sizeof g) {
-        log_line("ERR:Map geometry too short", nullptr, static_cast<int32_t>(size) + 1);
+        log_line("ERR:Map geometry too short", nullptr, log_number(static_cast<int32_t>(size)));
         return 0;
     }
     bytes_read(&g, bytes, size, 0, sizeof g);
@@ -59,14 +59,28 @@ int map_geometry_from_bytes(const uint8_t* bytes, size_t size) {
     int32_t start = map_geometry.map_start_offset, skip = map_geometry.map_row_skip;
     map_geometry_set_size(g.map_width, g.map_height);
     if (start != map_geometry.map_start_offset || skip != map_geometry.map_row_skip)
-        log_line("ERR:Map geometry offsets recomputed", nullptr, start + 1);
+        log_line("ERR:Map geometry offsets recomputed", nullptr, log_number(start));
     if (g.map_rotation != 0 && g.map_rotation != 2 && g.map_rotation != 4 && g.map_rotation != 6) {
-        log_line("ERR:Map rotation out of range", nullptr, g.map_rotation + 1);
+        log_line("ERR:Map rotation out of range", nullptr, log_number(g.map_rotation));
         map_geometry.map_rotation = 0;
     }
+    map_camera_mend(&map_geometry.camera_x, &map_geometry.camera_y, "zvmap.inf");
     map_geometry.cursor_grid_offset = offset_or_zero(g.cursor_grid_offset, "cursor");
     map_geometry.cursor_last_grid_offset = offset_or_zero(g.cursor_last_grid_offset, "last cursor");
     return 1;
+}
+
+int32_t map_camera_mend(int32_t* camera_x, int32_t* camera_y, const char* file) {
+    // Far beyond any view of the largest map, far below any overflow.
+    constexpr int32_t limit = 4 * MAP_GRID_SIDE;
+    int32_t moved = 0;
+    for (int32_t* v : {camera_x, camera_y}) {
+        if (*v >= -limit && *v <= limit) continue;
+        if (!moved) log_line("ERR:Camera out of range ", file, log_number(*v));
+        *v = *v < 0 ? -limit : limit;
+        moved++;
+    }
+    return moved;
 }
 
 void map_geometry_to_bytes(uint8_t out[48]) { bytes_write(out, 48, 0, &map_geometry, sizeof map_geometry); }

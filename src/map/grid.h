@@ -95,6 +95,9 @@ void map_geometry_set_size(int32_t width, int32_t height);
 // returns 0. Sizes, offsets and rotation that could not come from this program
 // are replaced by safe values with a log line.
 int map_geometry_from_bytes(const uint8_t* bytes, size_t size);
+// Brings a camera read from a file near the grid (the view then clamps it exactly),
+// so no camera arithmetic can overflow; logs once and returns how many it moved.
+int32_t map_camera_mend(int32_t* camera_x, int32_t* camera_y, const char* file);
 void map_geometry_to_bytes(uint8_t out[48]);
 
 inline int32_t map_grid_offset(int32_t x, int32_t y) {

@@ -78,7 +78,7 @@ int model_parse(const char* text, size_t size) {
     int32_t braces = 0;
     for (size_t i = buildings; i < size && braces < MODEL_BRACE_COUNT_MAX; i++) braces += text[i] == '{';
     if (braces != MODEL_ROWS) {
-        log_line("ERR:model has incorrect no of lines ", nullptr, braces + 1);
+        log_line("ERR:model has incorrect no of lines ", nullptr, log_number(braces));
         return 0;
     }
     BuildingModel new_buildings[MODEL_BUILDING_ROWS];
@@ -107,7 +107,7 @@ int model_load() {
     if (static_cast<size_t>(length) > room) {
         // The screen-sized buffer is the whole work space; a longer file
         // would be cut off somewhere in its rows.
-        log_line("ERR:zv_model.txt larger than the model buffer ", nullptr, length + 1);
+        log_line("ERR:zv_model.txt larger than the model buffer ", nullptr, log_number(length));
         return 0;
     }
     if (!model_parse(reinterpret_cast<const char*>(image_scratch), static_cast<size_t>(length))) return 0;

@@ -23,7 +23,7 @@ int32_t route_flood_begin(int32_t x, int32_t y) {
         // beyond the map would spread outside them. A figure stuck there
         // asks again and again, so the log hears of it once.
         static int logged = 0;
-        if (!logged) log_line("ERR:Route start off the map", nullptr, x + 1);
+        if (!logged) log_line("ERR:Route start off the map", nullptr, log_number(x));
         logged = 1;
         return -1;
     }

@@ -76,18 +76,18 @@ int64_t map_template_check(const uint8_t* file, size_t size, int32_t n) {
     uint32_t compression = 1;
     if (!bmp_read_info(file, size, &info) || !bytes_get(&magic, file, size, 0) ||
         !bytes_get(&compression, file, size, 30) || magic != 0x4d42) {
-        log_line("ERR:Template picture has no BMP header", nullptr, static_cast<int32_t>(size) + 1);
+        log_line("ERR:Template picture has no BMP header", nullptr, log_number(static_cast<int32_t>(size)));
         return -1;
     }
     if (info.bit_count != 8 || compression != 0 || info.width != MAP_TEMPLATE_WIDTH) {
-        log_line("ERR:Template picture is not 1000 pixels of 8 bits uncompressed", nullptr, info.width + 1);
+        log_line("ERR:Template picture is not 1000 pixels of 8 bits uncompressed", nullptr, log_number(info.width));
         return -1;
     }
     const TemplateOrigin& o = map_template_origins[n];
     int32_t rows_needed = o.y + map_templates[n].map_height;
     int64_t data_end = int64_t(info.data_offset) + int64_t(info.height) * MAP_TEMPLATE_WIDTH;
     if (info.height < rows_needed || info.data_offset < BMP_HEADER_BYTES || data_end > int64_t(size)) {
-        log_line("ERR:Template picture rows do not fit its file", nullptr, info.height + 1);
+        log_line("ERR:Template picture rows do not fit its file", nullptr, log_number(info.height));
         return -1;
     }
     // Rows are stored bottom-up: the top row is the last one.
@@ -105,12 +105,12 @@ struct Picture {
 // The whole picture, read within its buffer and checked for template n.
 int picture_read(int32_t n, Picture* p) {
     if (n < 0 || n >= MAP_TEMPLATE_COUNT) {
-        log_line("ERR:Template number out of range", nullptr, n + 1);
+        log_line("ERR:Template number out of range", nullptr, log_number(n));
         return 0;
     }
     int32_t size = file_size(MAP_TEMPLATE_FILE);
     if (size <= 0 || size_t(size) > MAP_TEMPLATE_FILE_MAX) {
-        log_line("ERR:Template picture missing or too large", MAP_TEMPLATE_FILE, size + 1);
+        log_line("ERR:Template picture missing or too large", MAP_TEMPLATE_FILE, log_number(size));
         return 0;
     }
     p->bytes.reset(new (std::nothrow) uint8_t[MAP_TEMPLATE_FILE_MAX]);

@@ -2,7 +2,7 @@
 
 PlatformHooks platform_hooks;
 
-void platform_log(const char* message, const char* text, int32_t number) {
+void platform_log(const char* message, const char* text, int64_t number) {
     if (platform_hooks.log) platform_hooks.log(message, text, number);
 }
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 struct PlatformHooks {
-    int (*log)(const char* message, const char* text, int32_t number);
+    int (*log)(const char* message, const char* text, int64_t number);
     // A read-only descriptor, or -1.
     int (*open_media)(const char* name);
 };
 extern PlatformHooks platform_hooks;
 
-void platform_log(const char* message, const char* text, int32_t number);
+void platform_log(const char* message, const char* text, int64_t number);
 int platform_open_media(const char* name);

@@ -94,7 +94,7 @@ void empire_load(int from_working_copy) {
     file_read_at(name, empire_objects.data(), EMPIRE_BLOCK_BYTES,
                  int32_t(block_offset(current_index())));
     int32_t mended = empire_objects_sanitize();
-    if (mended) log_line("ERR:Empire objects out of range, mended ", name, mended + 1);
+    if (mended) log_line("ERR:Empire objects out of range, mended ", name, log_number(mended));
     empire_rebase_images();
     // The distant battle walks the markers by number: whatever file they came
     // from, the play copy counts the markers of this empire. The map copy keeps

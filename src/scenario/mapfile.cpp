@@ -58,7 +58,7 @@ int32_t mend_string(char* s, size_t n) {
 }
 
 void report(const char* what, const char* file, int32_t count) {
-    if (count) log_line(what, file, count + 1);
+    if (count) log_line(what, file, log_number(count));
 }
 }  // namespace
 
@@ -72,7 +72,7 @@ const SaveBlockEntry mapfile_blocks[MAPFILE_ROWS + 1] = {
 
 int mapfile_check_settings(ScenarioSettings* s, const char* file) {
     if (!geometry_valid(*s)) {
-        log_line("ERR:Map size not one this program makes ", file, s->map_width + 1);
+        log_line("ERR:Map size not one this program makes ", file, log_number(s->map_width));
         return 0;
     }
     int32_t points = 0;
@@ -144,7 +144,7 @@ int mapfile_read(const char* name) {
     file_dir_restore();
     int32_t size = file_size(name);
     if (size != int32_t(MAPFILE_BYTES)) {
-        log_line("ERR:Map file missing or not 211692 bytes ", name, size == 0x7FFFFFFF ? 0 : size + 1);
+        log_line("ERR:Map file missing or not 211692 bytes ", name, log_number(size));
         return 1;
     }
     size_t pos = 0;
@@ -160,6 +160,11 @@ int mapfile_read(const char* name) {
     std::memcpy(&settings, mapfile_stage.data() + settings_at, sizeof settings);
     if (!mapfile_check_settings(&settings, name)) return 1;
     std::memcpy(mapfile_stage.data() + settings_at, &settings, sizeof settings);
+    // The camera rows sit just before the scenario block.
+    int32_t camera[2];
+    std::memcpy(camera, mapfile_stage.data() + settings_at - sizeof camera, sizeof camera);
+    map_camera_mend(&camera[0], &camera[1], name);
+    std::memcpy(mapfile_stage.data() + settings_at - sizeof camera, camera, sizeof camera);
     std::snprintf(mapfile_staged_name, sizeof mapfile_staged_name, "%s", name);
     return 0;
 }

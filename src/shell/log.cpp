@@ -1,5 +1,6 @@
 #include "shell/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -33,7 +34,7 @@ size_t append_bounded(char* line, size_t len, const char* s, size_t max) {
 void log_set_clock(time_t (*clock)()) { log_clock = clock; }
 void log_reset() { log_started = 0; }
 
-int log_line(const char* message, const char* text, int32_t number) {
+int log_line(const char* message, const char* text, int64_t number) {
     char stamp[40];
     log_time_text(stamp);
     char line[10 + 2 + 100 + 100 + 2 + 100 + 2 + 2 + 8];
@@ -63,7 +64,7 @@ int log_line(const char* message, const char* text, int32_t number) {
         len = append_bounded(line, len, "  ", 2);
     }
     if (number) {
-        text_format_int(number - 1, 0, 0);
+        text_format_int(int32_t(std::clamp<int64_t>(number - 1, INT32_MIN, INT32_MAX)), 0, 0);
         len = append_bounded(line, len, text_number_buffer, 20);
         len = append_bounded(line, len, "  ", 2);
     }

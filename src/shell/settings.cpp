@@ -52,7 +52,7 @@ void write_defaults() {
 // Brings a value that indexes a table into its range, logging the change.
 void clamp_field(int32_t* value, int32_t low, int32_t high, const char* name) {
     if (*value >= low && *value <= high) return;
-    log_line("ERR:zv.inf value out of range :", name, *value + 1);
+    log_line("ERR:zv.inf value out of range :", name, log_number(*value));
     *value = *value < low ? low : high;
 }
 
@@ -77,6 +77,9 @@ void settings_read_inf() {
     clamp_field(&s.music_volume, 0, 100, "music volume");
     clamp_field(&s.speech_volume, 0, 100, "speech volume");
     clamp_field(&s.city_sounds_volume, 0, 100, "city sounds volume");
+    // The frame driver's gates divide these; the options step them within the same range.
+    clamp_field(&s.game_speed, 10, 100, "game speed");
+    clamp_field(&s.scroll_speed, 0, 100, "scroll speed");
     s.player_name[sizeof s.player_name - 1] = 0;
 }
 

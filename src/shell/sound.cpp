@@ -134,7 +134,7 @@ int sound_init() {
     if (sound_direct_sound) return 1;
     if (!audio_open()) {
         sound_last_result = 10;  // no driver
-        log_line("ERR:DS failed open ", nullptr, sound_last_result + 1);
+        log_line("ERR:DS failed open ", nullptr, log_number(sound_last_result));
         return 0;
     }
     for (int32_t c = 0; c < 2; c++) {
@@ -155,8 +155,8 @@ int sound_shutdown() {
     for (int32_t id = 1; id <= SOUND_EFFECT_SLOTS; id++) sound_effect_release(id);
     audio_close();
     sound_direct_sound = 0;
-    log_line("OK :DS was_in_interupt", nullptr, was_in_int + 1);
-    log_line("OK :DS was_in_setup", nullptr, was_in_set + 1);
+    log_line("OK :DS was_in_interupt", nullptr, log_number(was_in_int));
+    log_line("OK :DS was_in_setup", nullptr, log_number(was_in_set));
     log_line("OK :DS Released.", nullptr, 0);
     return 1;
 }

@@ -51,7 +51,7 @@ int check_text(const char* name, int32_t length) {
     for (int32_t g = 0; g < TEXT_GROUP_COUNT; g++) {
         int32_t offset = bytes_i32(staged_text + TEXT_HEADER_BYTES + g * 8);
         if (!offset_inside(offset, length)) {
-            log_line("ERR:Text group outside the strings :", name, g + 1);
+            log_line("ERR:Text group outside the strings :", name, log_number(g));
             return 0;
         }
     }
@@ -64,7 +64,7 @@ int check_messages(const char* name, int32_t length) {
         bytes_get(&e, staged_message, sizeof staged_message, size_t(MESSAGE_HEADER_BYTES + m * 80));
         if (!offset_inside(e.video_name, length) || !offset_inside(e.title, length) ||
             !offset_inside(e.subtitle, length) || !offset_inside(e.body, length)) {
-            log_line("ERR:Message text outside the strings :", name, m + 1);
+            log_line("ERR:Message text outside the strings :", name, log_number(m));
             return 0;
         }
     }
@@ -73,7 +73,7 @@ int check_messages(const char* name, int32_t length) {
 
 const char* select_item(int32_t group, int32_t item) {
     if (group < 0 || group >= TEXT_GROUP_COUNT) {
-        log_line("ERR:Text group out of range ", nullptr, group + 1);
+        log_line("ERR:Text group out of range ", nullptr, log_number(group));
         return text_strings + text_strings_length;
     }
     const uint8_t* area = reinterpret_cast<const uint8_t*>(text_strings);

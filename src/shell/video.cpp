@@ -28,7 +28,7 @@ void log_memory() {
     // The status log shows at most nine digits.
     int64_t free_bytes = memory_available() + 1;
     if (free_bytes > 999999999) free_bytes = 999999999;
-    log_line("MEM:Max alloc after = ", nullptr, int32_t(free_bytes) + 1);
+    log_line("MEM:Max alloc after = ", nullptr, log_number(int32_t(free_bytes)));
 }
 
 void video_finish() {

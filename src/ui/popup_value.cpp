@@ -90,7 +90,7 @@ void write_target(int32_t width, uint8_t* t8, int16_t* t16, int32_t* t32, int32_
     } else if (width == 4 && t32) {
         *t32 = v;
     } else {
-        log_line("ERR:Popup without a target of its width ", nullptr, width + 1);
+        log_line("ERR:Popup without a target of its width ", nullptr, log_number(width));
     }
 }
 
@@ -163,7 +163,7 @@ void popup_number_cancel() { close_to(popup_number_saved_window); }
 void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
                      int32_t* target32, int32_t mode, int32_t width) {
     if (count < 0 || count > LIST_ROWS) {
-        log_line("ERR:List popup item count out of range ", nullptr, count + 1);
+        log_line("ERR:List popup item count out of range ", nullptr, log_number(count));
         count = count < 0 ? 0 : LIST_ROWS;
     }
     PopupAction action{mode > 0 && mode < 4 ? popup_list_mode_actions[mode] : nullptr, target32};

@@ -62,7 +62,7 @@ void textinput_activate(int32_t slot) {
         // is cut at the field's limit so that every edit stays inside it.
         textinput_buffer[s][max] = 0;
         n = max;
-        log_line("ERR:Text field too long, cut ", nullptr, s + 1);
+        log_line("ERR:Text field too long, cut ", nullptr, log_number(s));
     }
     textinput_length[s] = n;
     if (textinput_cursor[s] > n) textinput_cursor[s] = n;

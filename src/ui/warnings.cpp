@@ -42,7 +42,7 @@ void warning_show(int32_t type) {
     warning_show_count++;
     if (!settings_warnings_on || (type == WARNING_CANNOT_BUILD_HERE && editor_mode)) return;
     if (type < WARNING_ORIENTATION || type > WARNING_TYPE_LAST) {
-        log_line("ERR:Unknown warning ", nullptr, type + 1);
+        log_line("ERR:Unknown warning ", nullptr, log_number(type));
         return;
     }
     for (int i = 0; i < WARNING_SLOTS; i++) {

@@ -124,3 +124,27 @@ TEST(MapGrids, StepsNeverLeaveTheSquare) {
     EXPECT_EQ(map_wrap(-1, 4), 3);
     EXPECT_EQ(map_wrap(-9, 8), 7);
 }
+
+// Values at the ends of the 32-bit range, as a damaged zvmap.inf holds them: the size
+// clamps, the camera comes near the grid so the view's arithmetic cannot overflow.
+TEST(MapGeometry, ExtremeSizesAndCamerasAreBroughtIn) {
+    TestDir dir;
+    MapGeometry g{};
+    g.map_width = INT32_MIN;
+    g.map_height = INT32_MAX;
+    g.camera_x = INT32_MAX;
+    g.camera_y = INT32_MIN;
+    uint8_t bytes[48];
+    std::memcpy(bytes, &g, 48);
+    ASSERT_EQ(map_geometry_from_bytes(bytes, sizeof bytes), 1);
+    EXPECT_EQ(map_geometry.map_width, 40);
+    EXPECT_EQ(map_geometry.map_height, 160);
+    EXPECT_EQ(map_geometry.camera_x, 4 * MAP_GRID_SIDE);
+    EXPECT_EQ(map_geometry.camera_y, -4 * MAP_GRID_SIDE);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Camera out of range"), std::string::npos);
+
+    int32_t x = 76, y = -4 * MAP_GRID_SIDE;  // in range: kept, nothing logged
+    EXPECT_EQ(map_camera_mend(&x, &y, "test"), 0);
+    EXPECT_EQ(x, 76);
+    EXPECT_EQ(y, -4 * MAP_GRID_SIDE);
+}

@@ -132,8 +132,10 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     s.invasion_from[3] = 9;
     s.enemy_id = -1;
     std::memset(s.scenario_name, 'a', sizeof s.scenario_name);
+    map_geometry.camera_x = 0x7FFFFFFF;  // a camera the view's arithmetic would overflow on
     ASSERT_EQ(mapfile_save("odd.map"), 0);
     ASSERT_EQ(mapfile_load("odd.map"), 0);
+    EXPECT_EQ(map_geometry.camera_x, 4 * MAP_GRID_SIDE);
     EXPECT_EQ(s.entry_x, -1);
     EXPECT_EQ(s.entry_y, -1);
     EXPECT_EQ(s.herd_point_x[1], -1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -203,6 +205,38 @@ TEST_F(SettingsTest, OutOfRangeValuesAreClampedWithALogLine) {
     EXPECT_NE(log.find("ERR:zv.inf value out of range :rank  12  "), std::string::npos);
     EXPECT_NE(log.find("ERR:zv.inf value out of range :music volume  -5  "), std::string::npos);
     EXPECT_EQ(log.find("speech volume"), std::string::npos);
+}
+
+// Values at the ends of the 32-bit range log as themselves and land in range; the
+// speeds feed the frame driver's gates and would overflow there.
+TEST_F(SettingsTest, ExtremeValuesAreClampedAndLoggedWithoutOverflow) {
+    test_write_file("Praxil3.ini", "RAM=32");
+    log_line("OK :Started.", nullptr, 0);
+    struct Case { int32_t speed, scroll, rank; int32_t want_speed, want_scroll, want_rank; };
+    const Case cases[] = {{INT32_MAX, INT32_MIN, INT32_MAX, 100, 0, 11},
+                          {INT32_MIN, INT32_MAX, INT32_MIN, 10, 100, 0},
+                          {9, -1, 0, 10, 0, 0},
+                          {10, 0, 11, 10, 0, 11}};
+    for (const Case& c : cases) {
+        SettingsBlock stored = {};
+        stored.resolution = 1;
+        stored.resolution_confirmed = 1;
+        stored.last_advisor = 1;
+        stored.game_speed = c.speed;
+        stored.scroll_speed = c.scroll;
+        stored.rank = c.rank;
+        test_write_file("zv.inf", inf_bytes(stored, sizeof stored));
+        settings_load();
+        EXPECT_EQ(settings_game_speed, c.want_speed) << c.speed;
+        EXPECT_EQ(settings_scroll_speed, c.want_scroll) << c.scroll;
+        EXPECT_EQ(scenario_rank, c.want_rank) << c.rank;
+    }
+    std::string log = log_after_start();
+    // The number formatter writes at most nine digits, so the extremes log their names.
+    EXPECT_NE(log.find("ERR:zv.inf value out of range :rank"), std::string::npos) << log;
+    EXPECT_NE(log.find("ERR:zv.inf value out of range :game speed  9  "), std::string::npos) << log;
+    EXPECT_NE(log.find("ERR:zv.inf value out of range :scroll speed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("game speed  10  "), std::string::npos);
 }
 
 TEST_F(SettingsTest, DefaultNamesComeFromTheTexts) {
