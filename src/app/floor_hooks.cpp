@@ -56,6 +56,7 @@
 #include "ui/textinput.h"
 #include "ui/title.h"
 #include "ui/ui_hooks.h"
+#include "info/info_window.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
 
@@ -159,6 +160,7 @@ void ui_floor_hooks() {
     ui_hooks.editor_save_map = editor_save_map_click;
     ui_hooks.editor_save_map_anyway = editor_save_map_anyway;
     ui_hooks.window_built = window_table_built;
+    ui_hooks.info_window_open = info_window_open;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();

@@ -6,6 +6,7 @@
 
 #include "app/frame_windows.h"
 #include "ui/window_city.h"
+#include "info/info_window.h"
 #include "scenario/editor/allowed_buildings.h"
 #include "scenario/editor/schedule_edit.h"
 #include "scenario/editor/schedule_lists.h"
@@ -31,6 +32,16 @@
 #include "scenario/editor/empire_editor_window.h"
 #include "scenario/editor/empire_window.h"
 
+namespace {
+
+// The information window lies over the city view beside the side panel.
+void window_info_draw_background() {
+    sidepanel_draw();
+    info_window_draw_background();
+}
+
+}  // namespace
+
 const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 0  START_MENU */ {window_start_menu_draw_background, window_start_menu_draw_buttons, window_start_menu_input},
     /* 1  CITY */ {window_city_draw_background, window_city_draw_foreground, window_city_handle_input},
@@ -41,7 +52,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 6  BUILD_MENU */ {window_build_menu_draw_background, window_build_menu_draw_foreground, window_build_menu_input},
     /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
     /* 8  OVERLAY_MENU */ {window_overlay_menu_draw_background, window_overlay_menu_draw_foreground, window_overlay_menu_input},
-    /* 9  INFO */ {nullptr, nullptr, nullptr},
+    /* 9  INFO */ {window_info_draw_background, info_window_draw_foreground, info_window_handle_mouse},
     /* 10 DISPLAY_OPTIONS */ {nullptr, window_display_options_draw, window_display_options_input},
     /* 11 SOUND_OPTIONS */ {nullptr, window_sound_options_draw_foreground, window_sound_options_input},
     /* 12 SPEED_OPTIONS */ {nullptr, window_speed_options_draw_foreground, window_speed_options_input},

@@ -23,6 +23,7 @@
 #include "shell/sound.h"
 #include "ui/buildmenu.h"
 #include "ui/popup_confirm.h"
+#include "ui/ui_hooks.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
 
@@ -141,7 +142,8 @@ void ui_construction_mouse() {
     if (mouse_left_pressed) ui_construction_press();
     else if (mouse_left_down) ui_construction_drag();
     else if (mouse_left_released) ui_construction_release();
-    else if (mouse_right_released) ui_construction_cancel();
+    else if (mouse_right_released && !ui_construction_cancel() && ui_hooks.info_window_open)
+        ui_hooks.info_window_open();
 }
 
 namespace {

@@ -22,6 +22,8 @@ struct UiHooks {
     void (*editor_save_map_anyway)();
     // Whether a window has handlers in the window table.
     int (*window_built)(uint8_t window);
+    // The information window on the tile under the mouse; 1 when it opened.
+    int (*info_window_open)();
 };
 extern UiHooks ui_hooks;
 

@@ -8,6 +8,8 @@
 #include "ui/menu_bar.h"
 #include "ui/sidepanel.h"
 
+int32_t legion_selected;
+
 void window_city_draw_background() { sidepanel_draw(); }
 
 // The city view (not under the editor's scenario page), the panel's changing
