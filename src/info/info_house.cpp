@@ -72,12 +72,15 @@ void draw_needs_page(const BuildingRecord& b) {
     if (b.house_tax_coverage == 0) {
         text_draw_string(G, 23, x + 36, y + 194, FONT_NORMAL_9, 0);
     } else {
+        // The count starts its own advance: the run's x is kept here.
         text_advance = 0;
         text_draw_string(G, 24, x + 36, y + 194, FONT_NORMAL_9, 0);
+        int32_t run = x + 36 + text_advance;
         text_draw_count(TEXT_GROUP_CURRENCY, 0,
-                        info_house_tax_shown(b.house_tax_income, city_current_record().tax_percentage),
-                        x + 36 + text_advance, y + 194, FONT_NORMAL_9, 0);
-        text_draw_string(G, 25, x + 36 + text_advance, y + 194, FONT_NORMAL_9, 0);
+                        info_house_tax_shown(b.house_tax_income, city_current_record().tax_percentage), run,
+                        y + 194, FONT_NORMAL_9, 0);
+        run += text_advance;
+        text_draw_string(G, 25, run, y + 194, FONT_NORMAL_9, 0);
     }
     text_draw_string(G, info_house_sentiment_item(b.sentiment), x + 36, y + 212, FONT_NORMAL_9, 0);
     if (house_model_row(b.type - BUILDING_HOUSE_L0).food_types == 0)

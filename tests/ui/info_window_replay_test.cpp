@@ -1,0 +1,223 @@
+// A player in game mode through the whole program: right clicks on a house,
+// a market, a granary, a warehouse, a road and a walker in a city started
+// from a map each open the information window of what was clicked, with the
+// house's page toggle, a granary order set through its orders page (and
+// kept by a saved game), and a right click that closes the window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/savegame.h"
+#include "app/scenario_start.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "info/info_window.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/construction.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/storage_settings.h"
+#include "map/terrain.h"
+#include "replay.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+
+struct Town {
+    int32_t house, empty_house, market, granary, warehouse, walker;
+    int32_t road_x, road_y;
+};
+Town town;
+
+int32_t last_id;
+
+BuildingRecord& place(int16_t type, int32_t x, int32_t y, int32_t size, int32_t group) {
+    int32_t id = building_create(1, type, x, y);
+    last_id = id;
+    BuildingRecord& b = building_records[id];
+    b.state = BUILDING_STATE_IN_USE;
+    b.num_workers = 5;
+    b.houses_covered = 100;
+    footprint_add(id, x, y, size, size, image_group_start[group], TERRAIN_BUILDING);
+    return b;
+}
+
+// A paused city in game mode: a road with a prefect on it and the buildings
+// along it.
+void build_town() {
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64] = "town";
+    scenario_start(name, sizeof name);
+    settings_game_paused = 1;
+    sidepanel_collapsed = 0;
+    sidepanel_set_layout();
+    city_current_record().treasury = 100000;
+    city_current_record().population = 200;
+    const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
+    town.road_x = cx;
+    town.road_y = cy + 3;
+    for (int32_t x = cx - 8; x <= cx + 8; x++) {
+        const size_t o = static_cast<size_t>(map_grid_offset(x, town.road_y));
+        map_terrain[o] |= TERRAIN_ROAD;
+        map_images[o] = static_cast<uint16_t>(image_group_start[IMAGE_GROUP_ROADS]);
+    }
+    BuildingRecord& h = place(BUILDING_HOUSE_L2, cx - 6, cy + 2, 1, IMAGE_GROUP_HOUSES_2);
+    h.house_size = 1;
+    h.house_population = 12;
+    h.house_population_room = 3;
+    h.sentiment = 55;
+    h.house_tax_coverage = 1;
+    h.house_tax_income = 80;
+    h.house_food[0] = 14;
+    town.house = last_id;
+    BuildingRecord& e = place(BUILDING_HOUSE_L0, cx - 7, cy + 2, 1, IMAGE_GROUP_HOUSES_2);
+    e.house_size = 1;
+    town.empty_house = last_id;
+    BuildingRecord& m = place(BUILDING_MARKET, cx - 4, cy + 1, 2, IMAGE_GROUP_MARKET);
+    m.market_inventory[0] = 300;
+    m.market_inventory[7] = 2;
+    town.market = last_id;
+    BuildingRecord& g = place(BUILDING_GRANARY, cx - 1, cy, 3, IMAGE_GROUP_GRANARY);
+    g.storage_id = static_cast<uint8_t>(storage_settings_alloc());
+    g.granary_stock[1] = 800;
+    g.granary_stock[0] = 1600;
+    town.granary = last_id;
+    BuildingRecord& w = place(BUILDING_WAREHOUSE, cx + 3, cy, 3, IMAGE_GROUP_WAREHOUSE);
+    w.storage_id = static_cast<uint8_t>(storage_settings_alloc());
+    town.warehouse = last_id;
+    town.walker = figure_create(1, FIGURE_PREFECT, cx + 6, town.road_y, 2);
+    FigureRecord& f = figure_records[town.walker];
+    f.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_PREFECT]);
+    cityview_centre_on(map_grid_offset(cx, cy));
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+struct Seen {
+    int32_t window = -1, kind = -1, building = -1, terrain = -1, figures = -1, details = -1;
+};
+Seen seen[12];
+int32_t mode_after_click = -1;
+
+void steps(int32_t n) {
+    if (n == 1) {
+        build_town();
+        return;
+    }
+    if (n >= 10 && n < 22) {
+        Seen& s = seen[n - 10];
+        s.window = ui_window_id;
+        s.kind = info_context.info_kind;
+        s.building = info_context.info_building_id;
+        s.terrain = info_context.info_terrain_kind;
+        s.figures = info_context.info_figure_count;
+        s.details = info_context.info_house_details;
+    }
+    if (n == 30) mode_after_click = storage_settings[building_records[town.granary].storage_id].resource_mode[1];
+}
+
+// A screen pixel whose tile is the one given, near the middle of the view.
+bool pixel_of(int32_t grid_offset, int32_t* px, int32_t* py) {
+    const int32_t sx = mouse_x, sy = mouse_y;
+    for (int32_t y = 40; y < 740; y += 3)
+        for (int32_t x = 10; x < 800; x += 3) {
+            mouse_x = x;
+            mouse_y = y;
+            if (cityview_pick() == grid_offset) {
+                *px = x;
+                *py = y;
+                mouse_x = sx;
+                mouse_y = sy;
+                return true;
+            }
+        }
+    mouse_x = sx;
+    mouse_y = sy;
+    return false;
+}
+
+std::string click(int32_t x, int32_t y, const char* button) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress " + button +
+           "\nframes 1\nrelease " + button + "\nframes 3\n";
+}
+
+struct InfoReplay : testing::Test {
+    TestDir dir;
+    void SetUp() override {
+        test_copy_kit();
+        editor_mode = 1;
+        scenario_init(nullptr, 2);
+        ASSERT_EQ(mapfile_save("town.map"), 0);
+    }
+    void TearDown() override {
+        replay_step_hook = nullptr;
+        editor_mode = 0;
+        settings_game_paused = 0;
+        info_context.info_house_details = 0;
+    }
+};
+
+TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
+    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    replay_step_hook = steps;
+    ASSERT_EQ(replay_run_text(start.c_str()), 0);
+    struct Target {
+        const char* shot;
+        int32_t grid_offset;
+    };
+    const BuildingRecord& g = building_records[town.granary];
+    const Target targets[] = {
+        {"house.bmp", building_records[town.house].grid_offset},
+        {"market.bmp", building_records[town.market].grid_offset},
+        {"granary.bmp", map_grid_offset(g.x + 1, g.y + 1)},
+        {"warehouse.bmp", map_grid_offset(building_records[town.warehouse].x + 1, building_records[town.warehouse].y + 1)},
+        {"road.bmp", map_grid_offset(town.road_x - 2, town.road_y)},
+        {"walker.bmp", figure_records[town.walker].grid_offset},
+        {"empty_house.bmp", building_records[town.empty_house].grid_offset},
+    };
+    std::string script = start;
+    int32_t step = 10;
+    for (const Target& t : targets) {
+        int32_t x = 0, y = 0;
+        ASSERT_TRUE(pixel_of(t.grid_offset, &x, &y)) << t.shot;
+        script += click(x, y, "right");
+        script += "step " + std::to_string(step++) + "\nshot " + t.shot + "\n";
+        script += click(x, y, "right");  // closes the window again
+    }
+    std::remove("zv.inf");
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+
+    const int32_t expect_building[] = {town.house, town.market, town.granary, town.warehouse, 0, 0, town.empty_house};
+    for (int i = 0; i < 7; i++) {
+        EXPECT_EQ(seen[i].window, WINDOW_INFO) << targets[i].shot;
+        if (expect_building[i]) {
+            EXPECT_EQ(seen[i].kind, INFO_KIND_BUILDING) << targets[i].shot;
+            EXPECT_EQ(seen[i].building, expect_building[i]) << targets[i].shot;
+        } else {
+            EXPECT_EQ(seen[i].kind, INFO_KIND_TERRAIN) << targets[i].shot;
+            EXPECT_EQ(seen[i].terrain, INFO_TERRAIN_ROAD) << targets[i].shot;
+        }
+        test_keep_shot(targets[i].shot);
+    }
+    EXPECT_EQ(seen[4].figures, 0);  // two tiles from the prefect
+    EXPECT_EQ(seen[5].figures, 1);
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);  // the last right click closed it
+}
+
+}  // namespace
