@@ -161,6 +161,7 @@ void ui_floor_hooks() {
     ui_hooks.editor_save_map_anyway = editor_save_map_anyway;
     ui_hooks.window_built = window_table_built;
     ui_hooks.info_window_open = info_window_open;
+    ui_hooks.info_window_shown = info_window_shown;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();

@@ -108,7 +108,7 @@ void legion_window_draw(int32_t f) {
     ctx.info_help_topic = 87;
     ui_draw_panel(x, y, w, ctx.info_height_blocks);
     text_draw_string_centred(G, v.ordinal, x, y + 10, 16 * w, FONT_LARGE_TITLE, 0);
-    const int32_t standard = image_group_start[IMAGE_GROUP_LEGION_FLAGS + v.ordinal % 6];
+    const int32_t standard = image_group_start[IMAGE_GROUP_LEGION_FLAGS] + v.ordinal;
     image_draw(standard, x + 16 + (40 - image_width(standard)) / 2, y + 16);
     const int32_t kind = heavy(v) ? 0 : v.figure_type == FAST ? 18 : 9;
     const int32_t soldier = image_group_start[IMAGE_GROUP_LEGION_BANNERS] + kind + (v.all_in_place ? 8 : 0);

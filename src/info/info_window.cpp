@@ -375,6 +375,12 @@ int32_t bar_y() { return ctx.info_storage_orders_open ? 432 : ctx.info_y + 16 * 
 
 }  // namespace
 
+int32_t info_window_shown(int32_t* building_type) {
+    if (building_type)
+        *building_type = ctx.info_kind == INFO_KIND_BUILDING ? building_records[ctx.info_building_id].type : 0;
+    return ctx.info_kind;
+}
+
 void info_window_draw_background() {
     cityview_draw_at_camera();
     switch (ctx.info_kind) {

@@ -73,6 +73,8 @@ int info_window_open();
 void info_window_draw_background();
 void info_window_draw_foreground();
 void info_window_handle_mouse();
+// The kind of the open window and the type of the building it shows.
+int32_t info_window_shown(int32_t* building_type);
 
 // The class of a tile without a building window (first match of the
 // opening's rules); the building case is INFO_TERRAIN_NONE.

@@ -18,6 +18,7 @@
 #include "ui/button.h"
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
+#include "ui/ui_hooks.h"
 #include "ui/window.h"
 
 int32_t tooltip_id;
@@ -89,9 +90,17 @@ HoverChoice window_hover() {
             if (row >= 1 && row <= 5) return text(114 + row);
             return none;
         }
-        case WINDOW_INFO:
+        case WINDOW_INFO: {
             if (image >= 10 && image <= 29) return text(image - 9);
+            int32_t type = 0;
+            const int32_t kind = ui_hooks.info_window_shown ? ui_hooks.info_window_shown(&type) : 0;
+            if (kind == INFO_SHOWN_LEGION) return row > 0 || button_hover_text2 > 0 ? text(147) : none;
+            if (kind == INFO_SHOWN_BUILDING && type >= BUILDING_HOUSE_L0 && type <= BUILDING_HOUSE_L19) {
+                if (row > 0) return text(121);
+                if (button_hover_text2 > 0) return text(122);
+            }
             return none;
+        }
         case WINDOW_EMPIRE:
             if (image == 12) return text(69);
             if (image >= 10 && image <= 29) return text(image - 9);

@@ -24,7 +24,12 @@ struct UiHooks {
     int (*window_built)(uint8_t window);
     // The information window on the tile under the mouse; 1 when it opened.
     int (*info_window_open)();
+    // The kind of the open information window (INFO_SHOWN_*) and the type of
+    // the building it shows, for the tooltips.
+    int32_t (*info_window_shown)(int32_t* building_type);
 };
 extern UiHooks ui_hooks;
+inline constexpr int32_t INFO_SHOWN_BUILDING = 2;
+inline constexpr int32_t INFO_SHOWN_LEGION = 4;
 
 void ui_screen_redraw(int force);
