@@ -112,7 +112,7 @@ struct Seen {
     int32_t window = -1, kind = -1, building = -1, terrain = -1, figures = -1, details = -1;
 };
 Seen seen[12];
-int32_t mode_after_click = -1;
+int32_t mode_after_click = -1, details_after_toggle = -1, orders_open = -1;
 
 void steps(int32_t n) {
     if (n == 1) {
@@ -129,6 +129,8 @@ void steps(int32_t n) {
         s.details = info_context.info_house_details;
     }
     if (n == 30) mode_after_click = storage_settings[building_records[town.granary].storage_id].resource_mode[1];
+    if (n == 40) details_after_toggle = info_context.info_house_details;
+    if (n == 41) orders_open = info_context.info_storage_orders_open;
 }
 
 // A screen pixel whose tile is the one given, near the middle of the view.
@@ -197,6 +199,20 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
         ASSERT_TRUE(pixel_of(t.grid_offset, &x, &y)) << t.shot;
         script += click(x, y, "right");
         script += "step " + std::to_string(step++) + "\nshot " + t.shot + "\n";
+        // The window opens in the half of the screen away from the click.
+        const std::string name = t.shot;
+        if (name == "house.bmp") {
+            const int32_t top = y > 396 ? 32 : 768 - 16 * 22 - 8;
+            script += click(188 + 112 + 20, top + 16 * 22 - 32 + 8, "left");  // the hidden page toggle
+            script += "step 40\nshot house_details.bmp\n";
+        }
+        if (name == "granary.bmp") {
+            const int32_t top = y > 396 ? 32 : 768 - 16 * 16 - 8;
+            script += click(188 + 80 + 20, top + 16 * 16 - 34 + 8, "left");  // the special orders button
+            script += "step 41\nshot granary_orders.bmp\n";
+            script += click(188 + 180 + 20, 78 + 8, "left");  // the first row: wheat
+            script += "step 30\nshot granary_order_set.bmp\n";
+        }
         script += click(x, y, "right");  // closes the window again
     }
     std::remove("zv.inf");
@@ -218,6 +234,17 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
     EXPECT_EQ(seen[4].figures, 0);  // two tiles from the prefect
     EXPECT_EQ(seen[5].figures, 1);
     EXPECT_EQ(ui_window_id, WINDOW_CITY);  // the last right click closed it
+    EXPECT_EQ(details_after_toggle, 1);
+    EXPECT_EQ(orders_open, 1);
+    EXPECT_EQ(mode_after_click, STORAGE_REFUSE);
+    for (const char* shot : {"house_details.bmp", "granary_orders.bmp", "granary_order_set.bmp"}) test_keep_shot(shot);
+
+    // The order is kept by a saved game.
+    const int32_t sid = building_records[town.granary].storage_id;
+    ASSERT_EQ(savegame_save("orders.sav"), 0);
+    storage_settings[sid].resource_mode[1] = STORAGE_ACCEPT;
+    ASSERT_EQ(savegame_load("orders.sav"), 0);
+    EXPECT_EQ(storage_settings[building_records[town.granary].storage_id].resource_mode[1], STORAGE_REFUSE);
 }
 
 }  // namespace
