@@ -272,8 +272,10 @@ void legion_standard(ArtImage& im) {
 void art_info(ArtImage& image) {
     switch (image.group) {
         case IMAGE_GROUP_MESSAGE_ORNAMENTS: window_icons(image); break;
+        // The first thirteen pictures are also the side panel's build-group
+        // pictures, which are drawn as such.
         case IMAGE_GROUP_PORTRAITS:
-            if (image.index > 0 && image.index < 63) portrait(image);
+            if (image.index > 12 && image.index < 63) portrait(image);
             break;
         case IMAGE_GROUP_GODS:
             if (image.index >= 21 && image.index <= 25) god(image);
