@@ -27,6 +27,7 @@
 #include "graphics/gfx_load.h"
 #include "graphics/graphics_hooks.h"
 #include "graphics/shapes.h"
+#include "info/advisors.h"
 #include "map/grid.h"
 #include "map/map_hooks.h"
 #include "platform/platform_hooks.h"
@@ -162,6 +163,8 @@ void ui_floor_hooks() {
     ui_hooks.window_built = window_table_built;
     ui_hooks.info_window_open = info_window_open;
     ui_hooks.info_window_shown = info_window_shown;
+    ui_hooks.advisor_open = advisor_open;
+    ui_hooks.advisor_open_last = advisor_open_last;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();

@@ -7,6 +7,8 @@
 #include "app/frame_windows.h"
 #include "ui/window_city.h"
 #include "info/info_window.h"
+#include "info/advisor_pages.h"
+#include "info/advisors.h"
 #include "scenario/editor/allowed_buildings.h"
 #include "scenario/editor/schedule_edit.h"
 #include "scenario/editor/schedule_lists.h"
@@ -50,7 +52,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 4  PICTURE */ {window_picture_draw, nullptr, window_picture_tick},
     /* 5  MESSAGE */ {msgwin_draw_background, msgwin_draw_foreground, msgwin_mouse},
     /* 6  BUILD_MENU */ {window_build_menu_draw_background, window_build_menu_draw_foreground, window_build_menu_input},
-    /* 7  ADVISORS */ {nullptr, nullptr, nullptr},
+    /* 7  ADVISORS */ {advisor_draw, advisor_draw_foreground, advisor_input},
     /* 8  OVERLAY_MENU */ {window_overlay_menu_draw_background, window_overlay_menu_draw_foreground, window_overlay_menu_input},
     /* 9  INFO */ {window_info_draw_background, info_window_draw_foreground, info_window_handle_mouse},
     /* 10 DISPLAY_OPTIONS */ {nullptr, window_display_options_draw, window_display_options_input},
@@ -85,7 +87,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 39 WINDOW_39 */ {nullptr, nullptr, nullptr},
     /* 40 TRADE_GOOD */ {nullptr, nullptr, nullptr},
     /* 41 TRADE_PRICES */ {nullptr, nullptr, nullptr},
-    /* 42 LABOUR_PRIORITY */ {nullptr, nullptr, nullptr},
+    /* 42 LABOUR_PRIORITY */ {advisor_labour_priority_dialog_draw, advisor_labour_priority_dialog_hover, advisor_labour_priority_input},
     /* 43 FESTIVAL */ {nullptr, nullptr, nullptr},
     /* 44 SALARY */ {nullptr, nullptr, nullptr},
     /* 45 DONATION */ {nullptr, nullptr, nullptr},

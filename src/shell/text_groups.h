@@ -123,3 +123,18 @@ inline constexpr int32_t TEXT_GROUP_INFO_WALL = 139;
 inline constexpr int32_t TEXT_GROUP_INFO_RUBBLE = 140;
 inline constexpr int32_t TEXT_GROUP_INFO_AQUEDUCT = 141;
 inline constexpr int32_t TEXT_GROUP_INFO_HOUSE_LEVELS = 29;  // item = house level
+// The advisors: page n draws from group 49 + n.
+inline constexpr int32_t TEXT_GROUP_ADVISOR_PAGES = 49;
+inline constexpr int32_t TEXT_GROUP_LABOUR_ADVISOR = 50;
+inline constexpr int32_t TEXT_GROUP_MILITARY_ADVISOR = 51;
+inline constexpr int32_t TEXT_GROUP_IMPERIAL_ADVISOR = 52;
+inline constexpr int32_t TEXT_GROUP_RATINGS_ADVISOR = 53;
+inline constexpr int32_t TEXT_GROUP_TRADE_ADVISOR = 54;
+inline constexpr int32_t TEXT_GROUP_POPULATION_ADVISOR = 55;
+inline constexpr int32_t TEXT_GROUP_HEALTH_ADVISOR = 56;
+inline constexpr int32_t TEXT_GROUP_EDUCATION_ADVISOR = 57;
+inline constexpr int32_t TEXT_GROUP_ENTERTAINMENT_ADVISOR = 58;
+inline constexpr int32_t TEXT_GROUP_RELIGION_ADVISOR = 59;
+inline constexpr int32_t TEXT_GROUP_FINANCE_ADVISOR = 60;
+inline constexpr int32_t TEXT_GROUP_CHIEF_ADVISOR = 61;
+inline constexpr int32_t TEXT_GROUP_DEBUG_VIEWS = 16;   // the developer tile views by number

@@ -316,13 +316,12 @@ void sidepanel_rotate_north_click() {
 }
 
 void sidepanel_advisors_click() {
-    if (window_is_built(WINDOW_ADVISORS)) {
-        ui_window_id = WINDOW_ADVISORS;
-        ui_redraw = 1;
-    }
+    if (ui_hooks.advisor_open_last) ui_hooks.advisor_open_last();
 }
 
-void window_advisors_open() { sidepanel_advisors_click(); }
+void window_advisors_open() {
+    if (ui_hooks.advisor_open) ui_hooks.advisor_open();
+}
 
 void window_empire_toggle() {
     if (ui_window_id == WINDOW_CITY || ui_window_id == WINDOW_MAP_SAVE_QUESTION) window_empire_open();

@@ -27,6 +27,9 @@ struct UiHooks {
     // The kind of the open information window (INFO_SHOWN_*) and the type of
     // the building it shows, for the tooltips.
     int32_t (*info_window_shown)(int32_t* building_type);
+    // The advisors window on the page in button_param1, or on the page chosen last.
+    void (*advisor_open)();
+    void (*advisor_open_last)();
 };
 extern UiHooks ui_hooks;
 inline constexpr int32_t INFO_SHOWN_BUILDING = 2;

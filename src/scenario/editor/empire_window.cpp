@@ -22,6 +22,7 @@ namespace {
 
 constexpr int32_t POPUP_OPEN_ROUTE = 2;
 constexpr int32_t MESSAGE_EMPIRE_HELP = 32;
+constexpr int32_t ADVISOR_PAGE_TRADE = 5;  // the advisors' trade page
 
 int32_t open_route_hover;
 
@@ -36,11 +37,11 @@ void notice_back_click() {
 ImageButton window_buttons[] = {
     {20, 0, 24, 24, BUTTON_NORMAL, IMAGE_GROUP_EMPIRE_BUTTONS, 0, help_click, ui_callback_none, 1, 0, 0, 0, 0},
     {0, 0, 24, 24, BUTTON_NORMAL, IMAGE_GROUP_EMPIRE_BUTTONS, 4, close_click, ui_callback_none, 1, 0, 0, 0, 0},
-    {0, 0, 24, 24, BUTTON_NORMAL, IMAGE_GROUP_EMPIRE_BUTTONS, 8, advisor_click, ui_callback_none, 1, 0, 0, 0, 0},
+    {0, 0, 24, 24, BUTTON_NORMAL, IMAGE_GROUP_EMPIRE_BUTTONS, 8, advisor_click, ui_callback_none, 1, 0, 0, ADVISOR_PAGE_TRADE, 0},
 };
 
 ImageButton notice_buttons[] = {
-    {92, 248, 28, 28, BUTTON_NORMAL, IMAGE_GROUP_ADVISOR_BUTTONS, 12, advisor_click, ui_callback_none, 1, 0, 0, 0, 0},
+    {92, 248, 28, 28, BUTTON_NORMAL, IMAGE_GROUP_ADVISOR_BUTTONS, 12, advisor_click, ui_callback_none, 1, 0, 0, ADVISOR_PAGE_TRADE, 0},
     {522, 252, 24, 24, BUTTON_NORMAL, IMAGE_GROUP_MESSAGE_ORNAMENTS, 4, notice_back_click, ui_callback_none, 1, 0, 0, 0, 0},
 };
 

@@ -1,0 +1,32 @@
+#include "advisor_city.h"
+
+#include "app/new_map.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+#include "shell/window_id.h"
+
+void advisor_city_build() {
+    mapfile_save("advisors.map");
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    scenario_start_from_map("advisors");
+    settings_game_paused = 1;
+    CityRecord& c = city_current_record();
+    c.population = 1250;
+    c.workers_employed = 412;
+    c.workers_unemployed = 38;
+    c.unemployment_percentage = 8;
+    c.wages = 30;
+    c.wages_rome = 28;
+    c.treasury = 4200;
+    c.tax_percentage = 7;
+    ui_redraw = 1;
+}
+
+void advisor_city_leave() {
+    editor_mode = 0;
+    settings_game_paused = 0;
+}

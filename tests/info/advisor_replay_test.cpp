@@ -1,0 +1,81 @@
+// Through the whole program under the replay driver, in a city started for
+// play from a map: the side panel's button opens the advisors, the icons
+// switch pages, and the page buttons change the city's records.
+#include <gtest/gtest.h>
+
+#include <vector>
+#include <string>
+
+#include "advisor_city.h"
+#include "info/advisors.h"
+#include "map/city_record.h"
+#include "replay.h"
+#include "ui/sidepanel.h"
+#include "shell/window_id.h"
+#include "test_dir.h"
+
+namespace {
+
+constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+// At 1024 x 768 the window's pixels are the back buffer's.
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+
+// What a step saw: the window, the page, the engineering sector's priority and the wages.
+struct Seen {
+    int32_t step, window, advisor, priority, wages;
+    bool operator==(const Seen&) const = default;
+};
+std::vector<Seen> seen;
+
+void city_step(int32_t n) {
+    if (n == 1) {
+        advisor_city_build();
+        seen.clear();
+        return;
+    }
+    const CityRecord& c = city_current_record();
+    seen.push_back({n, ui_window_id, advisor_current, c.labour_categories[2].priority, c.wages});
+}
+
+std::string click(int32_t x, int32_t y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\npress left\nframes 1\nrelease left\nframes 3\n";
+}
+
+// The side panel at 1024 x 768: the panel is 162 wide, the strip right of it 24.
+int32_t side_x() { return 1024 - 162 - 24; }
+// The dialog origin at 1024 x 768.
+constexpr int32_t UI_X = (1024 - 640) / 2, UI_Y = (768 - 480) / 2;
+
+struct AdvisorReplay : testing::Test {
+    TestDir dir;
+    void SetUp() override { test_copy_kit(); }
+    void TearDown() override {
+        replay_step_hook = nullptr;
+        advisor_city_leave();
+    }
+};
+
+// The labour page from the side panel: a sector's priority chosen in its
+// dialog, the wages raised by their arrow, then the last icon closes.
+TEST_F(AdvisorReplay, LabourPriorityAndWagesFromTheSidePanel) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    script += click(side_x() + 30, 190) + "step 2\nshot labour.bmp\n";
+    script += click(UI_X + 300, UI_Y + 77 + 25 * 2 + 10) + "step 3\nshot priority.bmp\n";
+    script += click(UI_X + 190, UI_Y + 234) + "step 4\n";
+    script += click(UI_X + 194, UI_Y + 366) + "step 5\nshot wages.bmp\n";
+    script += click(UI_X + 12 + 48 * 12 + 20, UI_Y + 461) + "step 6\n";
+    replay_step_hook = city_step;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    const std::vector<Seen> expected = {
+        {2, WINDOW_ADVISORS, ADVISOR_LABOUR, 0, 30},
+        {3, WINDOW_LABOUR_PRIORITY, ADVISOR_LABOUR, 0, 30},
+        {4, WINDOW_ADVISORS, ADVISOR_LABOUR, 1, 30},
+        {5, WINDOW_ADVISORS, ADVISOR_LABOUR, 1, 31},
+        {6, WINDOW_CITY, ADVISOR_LABOUR, 1, 31},
+    };
+    EXPECT_EQ(seen, expected);
+    for (const char* name : {"labour.bmp", "priority.bmp", "wages.bmp"}) test_keep_shot(name);
+}
+
+}  // namespace
