@@ -12,15 +12,15 @@ constexpr std::array<AdvisorPage, ADVISOR_LAST + 1> pages = {{
     {advisor_labour_draw, advisor_labour_draw_rows, advisor_labour_input},
     {nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
+    {advisor_ratings_draw, advisor_ratings_draw_buttons, advisor_ratings_input},
+    {advisor_trade_draw, advisor_trade_draw_rows, advisor_trade_input},
+    {advisor_population_draw, advisor_population_graph_buttons, advisor_population_input},
+    {advisor_health_draw, nullptr, nullptr},
+    {advisor_education_draw, nullptr, nullptr},
+    {advisor_entertainment_draw, advisor_entertainment_festival_button, advisor_entertainment_input},
+    {advisor_religion_draw, nullptr, nullptr},
+    {advisor_finance_draw, advisor_finance_foreground, advisor_finance_input},
+    {advisor_chief_draw, nullptr, nullptr},
 }};
 
 }  // namespace
@@ -31,3 +31,6 @@ const AdvisorPage* advisor_page(int32_t advisor) {
 }
 
 void advisor_refresh_formations() {}
+
+// The city has no invasion warnings yet: none is ever shown.
+int advisor_invasion_warned() { return 0; }
