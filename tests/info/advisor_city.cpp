@@ -23,6 +23,12 @@ void advisor_city_build() {
     c.wages_rome = 28;
     c.treasury = 4200;
     c.tax_percentage = 7;
+    // The weekly house statistics would price the festivals so: population / 20 + 10 and so on.
+    c.festival_cost_small = 1250 / 20 + 10;
+    c.festival_cost_large = 1250 / 10 + 20;
+    c.festival_cost_grand = 1250 / 5 + 40;
+    c.festival_wine_grand = 1250 / 500 + 1;
+    c.festival_not_enough_wine = 1;
     ui_redraw = 1;
 }
 

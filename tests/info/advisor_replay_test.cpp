@@ -3,6 +3,7 @@
 // switch pages, and the page buttons change the city's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 #include <string>
 
@@ -76,6 +77,42 @@ TEST_F(AdvisorReplay, LabourPriorityAndWagesFromTheSidePanel) {
     };
     EXPECT_EQ(seen, expected);
     for (const char* name : {"labour.bmp", "priority.bmp", "wages.bmp"}) test_keep_shot(name);
+}
+
+// Every page from its icon, each looked at; on the way the tax rate goes up
+// on the finance page and a small festival is held from the entertainment page.
+TEST_F(AdvisorReplay, EveryPageTaxRateAndAFestival) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    script += click(side_x() + 30, 190);
+    for (int32_t page = 1; page <= 12; page++) {
+        script += click(UI_X + 12 + 48 * (page - 1) + 20, UI_Y + 461) + "step " + std::to_string(10 + page) +
+                  "\nshot page" + std::to_string(page) + ".bmp\n";
+        if (page == ADVISOR_FINANCE) script += click(UI_X + 216, UI_Y + 82) + "step 30\n";
+        if (page == ADVISOR_ENTERTAINMENT) {
+            script += click(UI_X + 250, UI_Y + 290) + "step 31\nshot festival.bmp\n";
+            script += click(UI_X + 300, UI_Y + 229) + click(UI_X + 370, UI_Y + 328) + "step 32\n";
+        }
+    }
+    replay_step_hook = city_step;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    ASSERT_EQ(seen.size(), 15u);
+    for (size_t i = 0; i < 12; i++) {
+        const Seen& page = *std::find_if(seen.begin(), seen.end(), [&](const Seen& v) { return v.step == 11 + int32_t(i); });
+        EXPECT_EQ(page.window, WINDOW_ADVISORS);
+        EXPECT_EQ(page.advisor, int32_t(i) + 1);
+    }
+    const CityRecord& c = city_current_record();
+    EXPECT_EQ(c.tax_percentage, 8);  // one up from 7
+    const Seen& dialog = *std::find_if(seen.begin(), seen.end(), [](const Seen& v) { return v.step == 31; });
+    EXPECT_EQ(dialog.window, WINDOW_FESTIVAL);
+    // The small festival of 1250 people costs 1250 / 20 + 10 = 72 and takes two months to prepare.
+    EXPECT_EQ(c.festival_planned_size, 1);
+    EXPECT_EQ(c.festival_months_to_go, 2);
+    EXPECT_EQ(c.treasury, 4200 - 72);
+    EXPECT_EQ(c.expense_misc_this_year, 72);
+    for (int32_t page = 1; page <= 12; page++) test_keep_shot("page" + std::to_string(page) + ".bmp");
+    test_keep_shot("festival.bmp");
 }
 
 }  // namespace
