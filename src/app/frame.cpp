@@ -118,6 +118,8 @@ void screen_redraw(int force) {
 
 void screen_draw_foreground() {
     if (auto draw = handlers_of(ui_window_id).foreground) draw();
+    // The developer screens lie over the map view and the side panel.
+    if (ui_window_id == WINDOW_CITY) debug_city_overlays_draw(editor_mode);
     ui_buttons_redraw = 0;
 }
 

@@ -29,6 +29,12 @@ void advisor_city_build() {
     c.festival_cost_grand = 1250 / 5 + 40;
     c.festival_wine_grand = 1250 / 500 + 1;
     c.festival_not_enough_wine = 1;
+    // Thirty months of steady growth, a young census and most people in modest houses.
+    for (int32_t m = 0; m < 30; m++) c.population_history[m] = 200 + 35 * m;
+    c.population_history_months = 30;
+    c.population_history_index = 30;
+    for (int32_t age = 0; age < 100; age++) c.population_at_age[age] = static_cast<int16_t>(age < 60 ? 20 - age / 4 : 2);
+    for (int32_t level = 0; level < 20; level++) c.population_by_level[level] = level < 10 ? 120 - 10 * level : 0;
     ui_redraw = 1;
 }
 
