@@ -165,6 +165,7 @@ void ui_floor_hooks() {
     ui_hooks.info_window_shown = info_window_shown;
     ui_hooks.advisor_open = advisor_open;
     ui_hooks.advisor_open_last = advisor_open_last;
+    ui_hooks.advisor_shown = [] { return advisor_current; };
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_popup_actions_install();

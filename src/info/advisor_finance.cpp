@@ -106,7 +106,10 @@ void advisor_finance_draw() {
 
 void advisor_finance_foreground() { arrows_draw(); }
 
-void advisor_finance_input() { button_arrow_mouse(advisor_panel_x, advisor_panel_y, tax_arrows, 2); }
+void advisor_finance_input() {
+    button_arrow_hover(advisor_panel_x, advisor_panel_y, tax_arrows, 2, 1);
+    button_arrow_mouse(advisor_panel_x, advisor_panel_y, tax_arrows, 2);
+}
 
 int32_t advisor_chief_sentence(int32_t line, int32_t* number, int32_t* number_kind, int32_t* alarming) {
     const CityRecord& c = city_current_record();

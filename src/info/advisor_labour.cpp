@@ -114,6 +114,7 @@ void advisor_labour_draw_rows() {
 
 void advisor_labour_input() {
     button_hover_text = button_text_hit(advisor_panel_x, advisor_panel_y, sector_rows, SECTORS);
+    button_arrow_hover(advisor_panel_x, advisor_panel_y, wage_arrows, 2, 1);
     if (button_arrow_mouse(advisor_panel_x, advisor_panel_y, wage_arrows, 2)) return;
     button_text_mouse(advisor_panel_x, advisor_panel_y, sector_rows, SECTORS);
 }

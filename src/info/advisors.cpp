@@ -38,6 +38,7 @@ namespace {
 constexpr int32_t BOTTOM_BAR = 13;  // of the gods' group
 constexpr int32_t ICON_LIT = 13;    // a lit icon follows the plain ones
 constexpr int32_t HELP_MESSAGE_BASE = 19;
+constexpr int32_t HELP_HOVER = 10;  // the tooltips read hovered image buttons from 10
 constexpr int32_t WARNING_FIRST_MISSION = 13;
 constexpr int32_t WARNING_SECOND_MISSION = 14;
 
@@ -221,9 +222,10 @@ void advisor_input() {
         return;
     }
     if (button_text_mouse(screen_ui_x, advisor_panel_y + 440, icon_buttons, ADVISOR_ICONS)) return;
-    if (advisor_current >= ADVISOR_LABOUR && advisor_current <= ADVISOR_LAST &&
-        button_image_mouse(help_x(), help_y(), help_button, 1))
-        return;
+    if (advisor_current >= ADVISOR_LABOUR && advisor_current <= ADVISOR_LAST) {
+        button_image_hover(help_x(), help_y(), help_button, 1, HELP_HOVER);
+        if (button_image_mouse(help_x(), help_y(), help_button, 1)) return;
+    }
     const AdvisorPage* page = advisor_page(advisor_current);
     if (page && page->input) page->input();
 }

@@ -69,14 +69,43 @@ HoverChoice city_hover() {
     return none;
 }
 
+// The advisor page shown, through the windows' floor.
+int32_t shown_advisor() { return ui_hooks.advisor_shown ? ui_hooks.advisor_shown() : 0; }
+
+constexpr int32_t ADVISOR_LABOUR = 1, ADVISOR_IMPERIAL = 3, ADVISOR_RATINGS = 4, ADVISOR_TRADE = 5,
+                  ADVISOR_POPULATION = 6, ADVISOR_ENTERTAINMENT = 9, ADVISOR_FINANCE = 11;
+
+HoverChoice advisor_hover() {
+    const int32_t image = button_hover_image, row = button_hover_text;
+    if (button_hover_text2 > 0) return text(69 + button_hover_text2);
+    if (image >= 10 && image <= 29) return text(image - 9);
+    switch (shown_advisor()) {
+        case ADVISOR_LABOUR:
+            if (row > 0) return text(90);
+            if (button_hover_arrow > 0) return text(91);
+            return none;
+        case ADVISOR_IMPERIAL:
+            if (row == 1 || row == 2) return text(93 + row);
+            if (row == 3) return text(131);
+            return none;
+        case ADVISOR_RATINGS:
+            if (row >= 1 && row <= 4) return text(101 + row);
+            return none;
+        case ADVISOR_TRADE:
+            if (row > 0) return text(row == 1 ? 106 : 107);
+            return none;
+        case ADVISOR_POPULATION: return row > 0 ? text(111) : none;
+        case ADVISOR_ENTERTAINMENT: return row > 0 ? text(112) : none;
+        case ADVISOR_FINANCE: return button_hover_arrow > 0 ? text(120) : none;
+        default: return none;
+    }
+}
+
 HoverChoice window_hover() {
     int32_t image = button_hover_image, row = button_hover_text;
     switch (ui_window_id) {
         case WINDOW_CITY: return city_hover();
-        case WINDOW_ADVISORS:
-            if (button_hover_text2 > 0) return text(69 + button_hover_text2);
-            if (image >= 10 && image <= 29) return text(image - 9);
-            return none;
+        case WINDOW_ADVISORS: return advisor_hover();
         case WINDOW_LABOUR_PRIORITY:
             if (row > 0) return text(row == 1 ? 92 : 93);
             return none;
@@ -100,6 +129,10 @@ HoverChoice window_hover() {
                 if (button_hover_text2 > 0) return text(122);
             }
             return none;
+        }
+        case WINDOW_TRADE_PRICES: {
+            const int32_t r = tooltip_price_icon_hit();
+            return r ? text(131 + r) : none;
         }
         case WINDOW_EMPIRE:
             if (image == 12) return text(69);
@@ -152,7 +185,12 @@ void place_help_box() {
     bool upper = ui_hit_y < screen_ui_y + 200;
     int32_t y;
     switch (ui_window_id) {
-        case WINDOW_ADVISORS: y = ui_hit_y >= screen_ui_y + 432 ? screen_ui_y + 432 : ui_hit_y - 64; break;
+        case WINDOW_ADVISORS: {
+            const int32_t page = shown_advisor();
+            const int32_t above = page == ADVISOR_LABOUR ? 74 : page == ADVISOR_TRADE ? 54 : page == ADVISOR_POPULATION ? 58 : 64;
+            y = ui_hit_y >= screen_ui_y + 432 ? screen_ui_y + 432 : ui_hit_y - above;
+            break;
+        }
         case WINDOW_DONATION: y = ui_hit_y - 52; break;
         case WINDOW_LABOUR_PRIORITY:
             y = upper ? ui_hit_y + 40 : ui_hit_y - 72;
@@ -165,6 +203,15 @@ void place_help_box() {
 }
 
 }  // namespace
+
+int32_t tooltip_price_icon_hit() {
+    // The prices dialog's icons: 20 x 20 at (126 + 30 r, 194) from the dialog origin.
+    for (int32_t r = 1; r <= 15; r++) {
+        const int32_t x = screen_ui_x + 126 + 30 * r, y = screen_ui_y + 194;
+        if (mouse_x >= x && mouse_x < x + 20 && mouse_y >= y && mouse_y < y + 20) return r;
+    }
+    return 0;
+}
 
 int32_t tooltip_line_count(const char* s, int32_t width) {
     char line[TEXT_WRAP_LINE_BYTES];

@@ -40,3 +40,5 @@ void tooltip_reset_timer();
 int32_t tooltip_tile_phrase(int32_t overlay, int32_t grid_offset, int32_t* number);
 // Lays the text out at width; returns the line count.
 int32_t tooltip_line_count(const char* text, int32_t width);
+// The goods icon under the mouse in the trade prices dialog: resource 1..15, or 0.
+int32_t tooltip_price_icon_hit();

@@ -30,6 +30,8 @@ struct UiHooks {
     // The advisors window on the page in button_param1, or on the page chosen last.
     void (*advisor_open)();
     void (*advisor_open_last)();
+    // The advisor page the advisors window shows (the tooltips' rows follow it).
+    int32_t (*advisor_shown)();
 };
 extern UiHooks ui_hooks;
 inline constexpr int32_t INFO_SHOWN_BUILDING = 2;

@@ -251,22 +251,24 @@ TEST_F(AdvisorPages, GoodsListsHoldWhatTheCityCanMakeOrBuyAndRowsPastThemTakeNoC
     trade_city(RESOURCE_WHEAT, 1, 0);
     trade_city(RESOURCE_OLIVES, 1, 0);
     advisor_trade_lists_build();
-    ASSERT_EQ(advisor_goods_count, 3);
+    // Olives bought are oil the city can press: four goods.
+    ASSERT_EQ(advisor_goods_count, 4);
     EXPECT_EQ(advisor_list[1], RESOURCE_WHEAT);
     EXPECT_EQ(advisor_list[2], RESOURCE_OLIVES);
     EXPECT_EQ(advisor_list[3], RESOURCE_WINE);
+    EXPECT_EQ(advisor_list[4], RESOURCE_OIL);
     ASSERT_EQ(granary_food_count, 1);  // olives are no food of the granaries, wine none at all
     EXPECT_EQ(granary_food_list[1], RESOURCE_WHEAT);
 
     trade_good_selected = 0;
-    button_param1 = 3;  // the fourth row: nothing listed there
+    button_param1 = 4;  // the fifth row: nothing listed there
     advisor_trade_good_open();
     EXPECT_EQ(ui_window_id, WINDOW_ADVISORS);
     EXPECT_EQ(trade_good_selected, 0);
-    button_param1 = 2;
+    button_param1 = 3;
     advisor_trade_good_open();
     EXPECT_EQ(ui_window_id, WINDOW_TRADE_GOOD);
-    EXPECT_EQ(trade_good_selected, RESOURCE_WINE);
+    EXPECT_EQ(trade_good_selected, RESOURCE_OIL);
 }
 
 TEST_F(AdvisorPages, CoverageWordsAndSummaries) {
