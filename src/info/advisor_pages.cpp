@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "info/advisors.h"
+#include "scenario/invasion.h"
 
 namespace {
 
@@ -32,5 +33,4 @@ const AdvisorPage* advisor_page(int32_t advisor) {
 
 void advisor_refresh_formations() {}
 
-// The city has no invasion warnings yet: none is ever shown.
-int advisor_invasion_warned() { return 0; }
+int advisor_invasion_warned() { return invasion_warning_active(); }

@@ -81,10 +81,12 @@ void advisor_ratings_draw() {
     const ScenarioSettings& s = scenario_settings;
     const int32_t x = advisor_panel_x, y = advisor_panel_y;
     advisor_page_head(ADVISOR_RATINGS, 0);
+    // The goal line follows the title, so that the two never overlap.
+    const int32_t goal_x = x + 80 + text_string_width(TEXT, 0, FONT_LARGE_TITLE);
     if (!s.population_goal_enabled || s.open_play) {
-        text_draw_string(TEXT, 7, x + 80, y + 17 + 24, FONT_NORMAL_BODY, 0);
+        text_draw_string(TEXT, 7, goal_x, y + 17, FONT_NORMAL_BODY, 0);
     } else {
-        AdvisorRun(x + 80, y + 17 + 24, FONT_NORMAL_BODY).text(TEXT, 6).number(s.population_goal, ")");
+        AdvisorRun(goal_x, y + 17, FONT_NORMAL_BODY).text(TEXT, 6).number(s.population_goal, ")");
     }
     image_draw(image_group_start[IMAGE_GROUP_RATINGS_BACKGROUND], x + 60, y + 48);
     for (int32_t k = 0; k < RATINGS; k++) {

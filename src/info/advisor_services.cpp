@@ -91,6 +91,8 @@ int32_t small_temples(int32_t g) {
     return counts[g];
 }
 
+void festival_size_rows();
+
 int32_t large_temples(int32_t g) {
     const int32_t counts[GODS] = {building_count_large_temple_farm, building_count_large_temple_ship,
                                   building_count_large_temple_commerce, building_count_large_temple_war,
@@ -338,17 +340,21 @@ void advisor_festival_dialog_draw() {
             image_draw(image_group_start[IMAGE_GROUP_GODS] + GOD_PICTURE + i, x + 70 + 100 * i, y + 96);
         }
     }
+    festival_size_rows();
     advisor_festival_dialog_sizes();
     const int32_t size = c.festival_size >= 1 && c.festival_size <= 3 ? c.festival_size : 1;
     text_draw_string(FUN, 30 + size, x + 180, y + 322, FONT_NORMAL_BODY, 0);
 }
 
-void advisor_festival_dialog_sizes() {
+namespace {
+
+// The sizes' names, costs and wine, greyed where they cannot be chosen: drawn
+// with the dialog, since darkening twice would darken further.
+void festival_size_rows() {
     const CityRecord& c = city_current_record();
     const int32_t x = screen_ui_x, y = screen_ui_y;
     for (int32_t k = 0; k < 3; k++) {
         const int32_t ry = y + 216 + 30 * k;
-        ui_draw_button_frame(0, x + 102, ry, 430, 26, button_hover_text == 6 + k);
         text_draw_string(FUN, 31 + k, x + 110, ry + 8, FONT_NORMAL_BODY, 0);
         AdvisorRun(x + 340, ry + 8, FONT_NORMAL_BODY).count(COUNTED, 0, size_cost(c, k + 1));
         if (k == 2) {
@@ -358,6 +364,13 @@ void advisor_festival_dialog_sizes() {
         const int greyed = c.treasury < DEBT_FLOOR || (k == 2 && wine_short(c));
         if (greyed) screen_darken_rect(x + 104, y + 218 + 30 * k, 426, 22, 1);
     }
+}
+
+}  // namespace
+
+void advisor_festival_dialog_sizes() {
+    const int32_t x = screen_ui_x, y = screen_ui_y;
+    for (int32_t k = 0; k < 3; k++) ui_draw_button_frame(0, x + 102, y + 216 + 30 * k, 430, 26, button_hover_text == 6 + k);
     button_image_draw(x, y, festival_image_buttons, 4);
 }
 
