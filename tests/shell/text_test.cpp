@@ -127,7 +127,7 @@ TEST(TextFiles, KitTextsSelectTheShellStrings) {
     const Case cases[] = {
         {5, 0, "Quit the editor"}, {5, 1, "Do you really want to leave the map editor?"},
         {5, 20, "Quit without saving?"}, {9, 5, "Governor"}, {9, 6, "city"}, {9, 7, "newmap"},
-        {5, 4, " "}, {998, 0, ""},
+        {5, 14, " "}, {998, 0, ""},
     };
     for (const Case& c : cases) {
         text_select(c.group, c.item);
