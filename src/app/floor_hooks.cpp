@@ -24,6 +24,10 @@
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/formation.h"
+#include "figures/formation_army.h"
+#include "figures/formation_legion.h"
+#include "city/figure_spawn.h"
+#include "map/construction_hooks.h"
 #include "graphics/gfx_load.h"
 #include "graphics/graphics_hooks.h"
 #include "graphics/shapes.h"
@@ -105,14 +109,18 @@ void sim_floor_hooks() {
     figure_spawn_hooks.market_choose_supplier = market_choose_supplier;
     figure_spawn_hooks.industry_production_done = industry_production_done;
     figure_spawn_hooks.industry_start_new_cycle = industry_start_new_cycle;
+    figure_spawn_hooks.formation_legion_update_need = formation_legion_update_need;
+    figure_spawn_hooks.figure_sentry_send = figure_sentry_send;
+    figure_spawn_hooks.formation_legion_recruit = formation_legion_recruit;
 }
 
 void map_floor_hooks() {
-    map_hooks.formation_create = formation_create;
+    map_hooks.formation_create_legion = formation_create_legion;
+    construction_hooks.herds_scare = formation_herds_scare;
     map_hooks.formation_delete = formation_delete;
     map_hooks.figure_facts = figure_facts;
     map_hooks.figure_create_map_start = figure_create_map_start;
-    map_hooks.legion_count = [] { return savegame_held.formation_legion_count; };
+    map_hooks.legion_count = [] { return formation_legion_count; };
     map_hooks.barracks_count = [] { return building_count_barracks; };
     map_hooks.geometry_changed = map_rebuild_for_geometry;
 }

@@ -19,6 +19,7 @@
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
+#include "figures/formation.h"
 #include "figures/route.h"
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
@@ -138,7 +139,8 @@ int check_loaded(const char* name) {
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
     mended += trade_tables_mend();
     SavegameHeld& h = savegame_held;
-    mended += mend_value(&h.formation_highest_id, 0, 49, 0);
+    mended += mend_value(&formation_highest_id, 0, 49, 0);
+    mended += formation_table_mend();
     mended += mend_value(&city_message_count, 0, CITY_MESSAGE_COUNT, 0);
     mended += mend_value(&city_message_last, -1, CITY_MESSAGE_COUNT - 1, -1);
     mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);

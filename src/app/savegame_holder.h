@@ -6,33 +6,21 @@
 #include <cstdint>
 
 inline constexpr int SAVEGAME_CITY_MESSAGES = 1000;
-inline constexpr int SAVEGAME_ARMY_SLOTS = 100;
 
 struct SavegameHeld {
     // Undo snapshot copies of map_aqueduct_shape and map_bridge (construction undo).
     uint8_t undo_copy_aqueduct_shape[26244];
     uint8_t undo_copy_bridge[26244];
-    uint8_t formations[6400];
-    int32_t formation_highest_id;
-    int32_t formation_legion_last_id;
-    int32_t formation_legion_count;
     uint8_t city_record_tail[2];
     uint8_t governor_name_block[64];  // second half: the governor's name used in messages
     int32_t population_graph_layout;
     int32_t word_after_governor_name;
     int32_t burning_ruin_word;
     int16_t scratch_building_list[2000];
-    int32_t figure_enemy_count;
-    int32_t formation_enemy_soldier_count;
-    int32_t formation_legions_with_soldiers;
-    int32_t formation_legion_strength;
-    int32_t army_pass_counter;
     int32_t unused_word_194;
     int32_t barb;
     int32_t routings;
     int32_t unused_word_197;
-    uint8_t army[9][SAVEGAME_ARMY_SLOTS];  // lead formation, lead x, y, layout, destination x, y,
-                                           // target building, formation counter, ignore legions
     int32_t entry_sign_x, entry_sign_y, exit_sign_x, exit_sign_y;
     int32_t house_position_mismatches, house_position_missing;
     char file_current_name[65];

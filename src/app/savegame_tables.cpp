@@ -16,6 +16,8 @@
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
+#include "figures/formation.h"
+#include "figures/formation_army.h"
 #include "figures/route.h"
 #include "map/grid.h"
 #include "scenario/empire.h"
@@ -52,10 +54,10 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     chunk(figure_records),  // 16
     chunk(figure_route_owner),  // 17
     chunk(figure_route_dirs),  // 18
-    chunk(savegame_held.formations),  // 19
-    raw(savegame_held.formation_highest_id),  // 20
-    raw(savegame_held.formation_legion_last_id),  // 21
-    raw(savegame_held.formation_legion_count),  // 22
+    chunk(formations),  // 19
+    raw(formation_highest_id),  // 20
+    raw(formation_legion_last_id),  // 21
+    raw(formation_legion_count),  // 22
     chunk(city_records),  // 23
     raw(savegame_held.city_record_tail),  // 24
     raw(savegame_held.governor_name_block),  // 25
@@ -198,11 +200,11 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(building_count_military_academy_working),  // 162
     raw(building_count_barracks),  // 163
     raw(building_count_barracks_working),  // 164
-    raw(savegame_held.figure_enemy_count),  // 165
-    raw(savegame_held.formation_enemy_soldier_count),  // 166
-    raw(savegame_held.formation_legions_with_soldiers),  // 167
-    raw(savegame_held.formation_legion_strength),  // 168
-    raw(savegame_held.army_pass_counter),  // 169
+    raw(figure_enemy_count),  // 165
+    raw(formation_enemy_soldier_count),  // 166
+    raw(formation_legions_with_soldiers),  // 167
+    raw(formation_legion_strength),  // 168
+    raw(army_pass_counter),  // 169
     raw(storage_settings),  // 170
     raw(building_count_actor_pit),  // 171
     raw(building_count_actor_pit_working),  // 172
@@ -241,15 +243,15 @@ const SaveBlockEntry savegame_blocks[SAVEGAME_ROWS + 1] = {
     raw(building_count_large_temple_commerce_working),  // 205
     raw(building_count_large_temple_war_working),  // 206
     raw(building_count_large_temple_love_working),  // 207
-    raw(savegame_held.army[0]),  // 208
-    raw(savegame_held.army[1]),  // 209
-    raw(savegame_held.army[2]),  // 210
-    raw(savegame_held.army[3]),  // 211
-    raw(savegame_held.army[4]),  // 212
-    raw(savegame_held.army[5]),  // 213
-    raw(savegame_held.army[6]),  // 214
-    raw(savegame_held.army[7]),  // 215
-    raw(savegame_held.army[8]),  // 216
+    raw(army_lead_formation),  // 208
+    raw(army_lead_x),  // 209
+    raw(army_lead_y),  // 210
+    raw(army_lead_layout),  // 211
+    raw(army_destination_x),  // 212
+    raw(army_destination_y),  // 213
+    raw(army_target_building),  // 214
+    raw(army_formation_counter),  // 215
+    raw(army_ignore_legions),  // 216
     raw(savegame_held.entry_sign_x),  // 217
     raw(savegame_held.entry_sign_y),  // 218
     raw(savegame_held.exit_sign_x),  // 219

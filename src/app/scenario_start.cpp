@@ -20,6 +20,7 @@
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/formation.h"
+#include "figures/formation_army.h"
 #include "figures/route.h"
 #include "map/construction.h"
 #include "scenario/empire.h"

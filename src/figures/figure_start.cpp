@@ -3,6 +3,7 @@
 #include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
+#include "figures/formation_army.h"
 #include "figures/movement.h"
 #include "map/scenario_settings.h"
 #include "shell/game_mode.h"

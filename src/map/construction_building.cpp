@@ -145,12 +145,13 @@ void write_warehouse(int32_t city, int32_t id, int32_t x, int32_t y) {
 // 0 when the fort's legion could not be formed (nothing written then).
 int write_fort(int32_t city, int32_t id, int32_t tool, int32_t x, int32_t y) {
     int32_t soldier = fort_soldier(tool);
-    int32_t legion = map_formation_create(soldier, 0, 0, x, y);
-    if (legion <= 0) return 0;
     BuildingRecord* fort = building_get(id);
+    // The legion takes its soldiers' kind from the fort.
+    fort->sub_type = static_cast<int16_t>(soldier);
+    int32_t legion = map_formation_create_legion(id);
+    if (legion <= 0) return 0;
     fort->prev_part_building_id = 0;
     fort->formation_id = static_cast<int16_t>(legion);
-    fort->sub_type = static_cast<int16_t>(soldier);
     footprint_add(id, x, y, 3, 3, terrain_group(IMAGE_GROUP_FORT), TERRAIN_BUILDING);
     int32_t ground = create_part(city, BUILDING_FORT_GROUND, x + 3, y - 1, id);
     if (BuildingRecord* g = building_get(ground)) {

@@ -2,8 +2,8 @@
 
 MapHooks map_hooks;
 
-int32_t map_formation_create(int32_t member_type, int32_t layout, int32_t orientation, int32_t x, int32_t y) {
-    return map_hooks.formation_create ? map_hooks.formation_create(member_type, layout, orientation, x, y) : 0;
+int32_t map_formation_create_legion(int32_t fort) {
+    return map_hooks.formation_create_legion ? map_hooks.formation_create_legion(fort) : 0;
 }
 
 void map_formation_delete(int32_t id) {

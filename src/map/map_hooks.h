@@ -19,7 +19,8 @@ struct MapFigureFacts {
 };
 
 struct MapHooks {
-    int32_t (*formation_create)(int32_t member_type, int32_t layout, int32_t orientation, int32_t x, int32_t y);
+    // The fort's legion: its formation slot, 0 when none could be formed.
+    int32_t (*formation_create_legion)(int32_t fort);
     void (*formation_delete)(int32_t id);
     // 1 and the facts for a figure in use, 0 for an id out of range.
     int (*figure_facts)(int32_t id, MapFigureFacts* facts);
@@ -32,7 +33,7 @@ struct MapHooks {
 };
 extern MapHooks map_hooks;
 
-int32_t map_formation_create(int32_t member_type, int32_t layout, int32_t orientation, int32_t x, int32_t y);
+int32_t map_formation_create_legion(int32_t fort);
 void map_formation_delete(int32_t id);
 int map_figure_facts(int32_t id, MapFigureFacts* facts);
 void map_figure_create_map_start(int32_t x, int32_t y, int32_t flag);

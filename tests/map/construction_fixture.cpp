@@ -2,6 +2,7 @@
 
 #include "app/frame.h"
 #include "app/savegame_holder.h"
+#include "figures/formation.h"
 #include "map/building.h"
 #include "city/building_count.h"
 #include "city/city_update.h"
@@ -24,7 +25,7 @@ void construction_scene(int32_t width, int32_t height) {
     city_records_reset();
     city_current_record().treasury = 10000;
     city_current_record().active = 1;  // a started city pays for its buildings
-    savegame_held.formation_legion_count = 0;
+    formation_legion_count = 0;
     building_count_barracks = 0;
     editor_mode = 0;
     build_tool = 0;
