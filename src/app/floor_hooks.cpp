@@ -26,6 +26,7 @@
 #include "figures/formation.h"
 #include "figures/formation_army.h"
 #include "figures/formation_legion.h"
+#include "figures/action_tower.h"
 #include "city/figure_spawn.h"
 #include "map/construction_hooks.h"
 #include "graphics/gfx_load.h"
@@ -117,6 +118,7 @@ void sim_floor_hooks() {
 void map_floor_hooks() {
     map_hooks.formation_create_legion = formation_create_legion;
     construction_hooks.herds_scare = formation_herds_scare;
+    map_hooks.sentries_relocate = figure_sentries_relocate;
     map_hooks.formation_delete = formation_delete;
     map_hooks.figure_facts = figure_facts;
     map_hooks.figure_create_map_start = figure_create_map_start;

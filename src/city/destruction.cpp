@@ -11,6 +11,8 @@
 #include "map/terrain_aqueducts.h"
 #include "map/terrain_images.h"
 #include "map/terrain_walls.h"
+#include "figures/action_tower.h"
+#include "figures/formation_legion.h"
 #include "map/undo.h"
 #include "shell/sound.h"
 
@@ -95,9 +97,8 @@ void building_destroy_at_tile(int32_t x, int32_t y, int32_t grid_offset) {
     int32_t id = map_building_ids[grid_offset];
     BuildingRecord* b = building_get(id);
     if (!b || b->state == BUILDING_STATE_FREE) {
-        // The wall's sentries step down with the wall once their formations
-        // are kept; until then only the tile falls.
         uint16_t& t = map_terrain[grid_offset];
+        if (t & TERRAIN_WALL) figure_sentries_remove_near(x, y);
         t = static_cast<uint16_t>((t & TERRAIN_MASK_KEPT) | TERRAIN_RUBBLE);
         map_building_ids[grid_offset] = 0;
         terrain_set_rubble_image(x, y);
@@ -113,6 +114,7 @@ void building_destroy_at_tile(int32_t x, int32_t y, int32_t grid_offset) {
     terrain_refresh_aqueducts(x - 2, y - 2, x + 2, y + 2, 0);
     risk_rebuild_routes();
     route_grid_build_walls();
+    figure_sentries_relocate();
 }
 
 int32_t building_destroy_first_of_type(int32_t type) {

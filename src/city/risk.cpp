@@ -1,5 +1,7 @@
 #include "city/risk.h"
 
+#include "figures/formation_army.h"
+
 #include "map/building.h"
 #include "city/building_state.h"
 #include "map/city_record.h"
@@ -236,9 +238,8 @@ int32_t rioters_for(int32_t population) {
     return n;
 }
 
-// The building rioters make for: the invaders' target search, which the
-// enemy armies bring; until then none, and the rioters disperse at once.
-int32_t riot_target_building() { return 0; }
+// The building rioters make for: the invaders' target search.
+int32_t riot_target_building() { return figure_find_target_building(); }
 
 void riot(int32_t id) {
     BuildingRecord& h = building_records[id];

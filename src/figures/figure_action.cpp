@@ -1,8 +1,15 @@
 #include "figures/figure_action.h"
 
+#include "figures/action_animal.h"
+#include "figures/action_enemy.h"
+#include "figures/action_legion.h"
 #include "figures/action_migrant.h"
+#include "figures/action_missile.h"
+#include "figures/action_native.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
+#include "figures/action_tower.h"
+#include "figures/action_unrest.h"
 #include "figures/action_walker.h"
 #include "figures/map_flag.h"
 #include "figures/river_drifter.h"
@@ -37,6 +44,26 @@ constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     t[FIGURE_MAP_FLAG] = figure_action_map_flag;
     t[FIGURE_RIVER_DRIFTER] = figure_action_river_drifter;
     t[FIGURE_FISHING_MARKER] = figure_action_fishing_marker;
+    for (int32_t type = FIGURE_LEGION_JAVELIN; type <= FIGURE_LEGION_HEAVY; type++)
+        t[static_cast<size_t>(type)] = figure_action_legion_soldier;
+    t[FIGURE_LEGION_STANDARD] = figure_action_legion_standard;
+    for (int32_t type = FIGURE_ENEMY_43; type <= FIGURE_ENEMY_LEGION_HEAVY; type++)
+        t[static_cast<size_t>(type)] = figure_action_enemy_soldier;
+    t[FIGURE_REBEL_GLADIATOR] = figure_action_rebel_gladiator;
+    t[FIGURE_PROTESTER] = figure_action_protester;
+    t[FIGURE_CRIMINAL] = figure_action_criminal;
+    t[FIGURE_RIOTER] = figure_action_rioter;
+    t[FIGURE_NATIVE] = figure_action_native;
+    t[FIGURE_NATIVE_TRADER] = figure_action_native_trader;
+    t[FIGURE_TOWER_SENTRY] = figure_action_tower_sentry;
+    t[FIGURE_BALLISTA] = figure_action_ballista;
+    t[FIGURE_ENEMY_ARROW] = figure_action_enemy_arrow;
+    t[FIGURE_JAVELIN] = figure_action_javelin;
+    t[FIGURE_BALLISTA_BOLT] = figure_action_ballista_bolt;
+    t[FIGURE_ENEMY_JAVELIN] = figure_action_enemy_javelin;
+    t[FIGURE_SHEEP] = figure_action_sheep;
+    t[FIGURE_WOLF] = figure_action_wolf;
+    t[FIGURE_ZEBRA] = figure_action_zebra;
     return t;
 }
 

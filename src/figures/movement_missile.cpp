@@ -62,6 +62,7 @@ int32_t figure_launch_missile(int32_t shooter_id, int32_t x, int32_t y, int32_t 
     if (!f) return 0;
     f->missile_height = missile_type == FIGURE_BALLISTA_BOLT ? 60 : 10;
     f->agent_for = static_cast<int16_t>(shooter_id);
+    f->progress_on_tile = 0;  // counts the ticks of flight
     f->destination_x = static_cast<uint8_t>(target_x);
     f->destination_y = static_cast<uint8_t>(target_y);
     figure_line_setup(*f, f->exact_x, f->exact_y, target_x * TILE_UNITS, target_y * TILE_UNITS, 1);

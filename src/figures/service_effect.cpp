@@ -1,5 +1,7 @@
 #include "figures/service_effect.h"
 
+#include "figures/action_unrest.h"
+
 #include "map/building.h"
 #include "figures/figure.h"
 #include "city/service_coverage.h"
@@ -104,6 +106,7 @@ int32_t serve(FigureRecord& f) {
 int figure_serve_tile(int32_t id) {
     FigureRecord* f = figure_get(id);
     if (!f || f->type == FIGURE_PATRICIAN) return 0;
+    if (f->type == FIGURE_RIOTER && figure_rioter_burn_adjacent(id)) return 1;
     int32_t count = serve(*f);
     if (BuildingRecord* home = building_get(f->agent_for)) {
         int32_t covered = home->houses_covered + count;

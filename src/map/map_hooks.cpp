@@ -25,3 +25,7 @@ int32_t map_barracks_count() { return map_hooks.barracks_count ? map_hooks.barra
 void map_geometry_changed() {
     if (map_hooks.geometry_changed) map_hooks.geometry_changed();
 }
+
+void map_sentries_relocate() {
+    if (map_hooks.sentries_relocate) map_hooks.sentries_relocate();
+}

@@ -28,6 +28,8 @@ struct MapHooks {
     void (*figure_create_map_start)(int32_t x, int32_t y, int32_t flag);
     int32_t (*legion_count)();
     int32_t (*barracks_count)();
+    // Tower sentries off the wall after the view turned go back onto it.
+    void (*sentries_relocate)();
     // The view table, camera limits and routing grids for a new geometry.
     void (*geometry_changed)();
 };
@@ -40,3 +42,4 @@ void map_figure_create_map_start(int32_t x, int32_t y, int32_t flag);
 int32_t map_legion_count();
 int32_t map_barracks_count();
 void map_geometry_changed();
+void map_sentries_relocate();

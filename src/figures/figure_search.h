@@ -1,0 +1,21 @@
+// The searches with which soldiers, towers, ballistas and invaders pick a
+// figure to fight or shoot. Each leaves its best distance in
+// figure_target_distance; the ranged ones leave the target's tile in
+// map_result_x / map_result_y.
+#pragma once
+#include <cstdint>
+
+// Invaders engaging: the nearest legion soldier nobody targets yet, else the
+// first legion soldier; 0 when there is none.
+int32_t figure_find_legion_soldier(int32_t x, int32_t y);
+// Legion soldiers chasing: the nearest hostile within range (a figure already
+// targeted counts twice its distance), else the first hostile; 0 none.
+int32_t figure_find_enemy(int32_t x, int32_t y, int32_t range);
+// Javelins, sentries, ballistas: the nearest hostile strictly closer than the
+// range with a clear missile path.
+int32_t figure_find_enemy_in_range(int32_t figure, int32_t range);
+// Invaders' missiles: legion soldiers, and the city's people 5 tiles farther
+// when with_citizens is set.
+int32_t figure_find_enemy_missile_target(int32_t figure, int32_t range, int32_t with_citizens);
+// A figure soldiers, prefects and missiles treat as hostile.
+int figure_is_hostile_target(const struct FigureRecord& f);
