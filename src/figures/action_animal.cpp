@@ -3,6 +3,7 @@
 #include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_image.h"
+#include "figures/figure_search.h"
 #include "figures/formation.h"
 #include "figures/formation_army.h"
 #include "figures/movement.h"
@@ -98,17 +99,8 @@ void act() {
                 rest(f, id);
             } else if (f.direction == FIGURE_MOVE_ARRIVED) {
                 int32_t prey = figure_find_prey(f.x, f.y, 6);
-                FigureRecord* p = figure_get(prey);
-                if (!p) {
-                    rest(f, id);
-                } else {
-                    f.destination_x = p->x;
-                    f.destination_y = p->y;
-                    f.target_figure_id = static_cast<int16_t>(prey);
-                    p->targeted_by_figure_id = static_cast<int16_t>(id);
-                    f.target_creation_serial = p->creation_serial;
-                    figure_release_route(id);
-                }
+                if (prey) figure_chase(id, prey);
+                else rest(f, id);
             }
             break;
         default: break;

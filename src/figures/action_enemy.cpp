@@ -172,11 +172,7 @@ void engaging(int32_t id, FigureRecord& f, FormationRecord& m) {
             f.wait_ticks = 50;
             return;
         }
-        set_destination(f, e->x, e->y);
-        f.target_figure_id = static_cast<int16_t>(s);
-        e->targeted_by_figure_id = static_cast<int16_t>(id);
-        f.target_creation_serial = e->creation_serial;
-        figure_release_route(id);
+        figure_chase(id, s);
     }
     figure_move_on_route(id, f.speed_multiplier);
     if (f.direction == FIGURE_MOVE_BLOCKED || f.direction == FIGURE_MOVE_NO_ROUTE) {

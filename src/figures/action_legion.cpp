@@ -150,13 +150,10 @@ void chase(int32_t id, FigureRecord& f, int32_t speed) {
         if (!e) {
             f.action_state = AT_PLACE;
             f.anim_frame = 0;
+            figure_release_route(id);
         } else {
-            set_destination(f, e->x, e->y);
-            f.target_figure_id = static_cast<int16_t>(found);
-            e->targeted_by_figure_id = static_cast<int16_t>(id);
-            f.target_creation_serial = e->creation_serial;
+            figure_chase(id, found);
         }
-        figure_release_route(id);
         return;
     }
     figure_move_on_route(id, speed);

@@ -3,6 +3,7 @@
 #include "figures/action_prefect.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
+#include "figures/route.h"
 #include "map/tile_query.h"
 #include "shell/calc.h"
 
@@ -67,15 +68,23 @@ int32_t figure_find_enemy(int32_t x, int32_t y, int32_t range) {
     return best ? best : first;
 }
 
-int32_t figure_find_enemy_in_range(int32_t figure, int32_t range) {
+namespace {
+
+// The nearest figure strictly closer than the range, by the weight the
+// filter gives (negative: left out), with a clear missile path; its tile in
+// map_result_x / map_result_y.
+template <typename Weigh>
+int32_t nearest_in_flight(int32_t figure, int32_t range, Weigh weigh) {
     const FigureRecord* s = figure_get(figure);
     figure_target_distance = range;
     if (!s) return 0;
     int32_t best = 0;
     for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
         const FigureRecord& f = figure_records[id];
-        if (!fit(f) || !figure_is_hostile_target(f)) continue;
-        int32_t d = calc_distance_max(s->x, s->y, f.x, f.y);
+        if (!fit(f)) continue;
+        int32_t extra = weigh(f);
+        if (extra < 0) continue;
+        int32_t d = calc_distance_max(s->x, s->y, f.x, f.y) + extra;
         if (d >= figure_target_distance || !figure_missile_path_clear(s->x, s->y, f.x, f.y)) continue;
         best = id;
         figure_target_distance = d;
@@ -85,24 +94,28 @@ int32_t figure_find_enemy_in_range(int32_t figure, int32_t range) {
     return best;
 }
 
+}  // namespace
+
+int32_t figure_find_enemy_in_range(int32_t figure, int32_t range) {
+    return nearest_in_flight(figure, range, [](const FigureRecord& f) { return figure_is_hostile_target(f) ? 0 : -1; });
+}
+
 int32_t figure_find_enemy_missile_target(int32_t figure, int32_t range, int32_t with_citizens) {
-    const FigureRecord* s = figure_get(figure);
-    figure_target_distance = range;
-    if (!s) return 0;
-    int32_t best = 0;
-    for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
-        const FigureRecord& f = figure_records[id];
-        if (!fit(f) || missile_target_excluded(f.type)) continue;
-        int32_t d = calc_distance_max(s->x, s->y, f.x, f.y);
-        if (!is_legion_soldier(f.type)) {
-            if (!with_citizens || f.is_friendly != 1) continue;
-            d += 5;
-        }
-        if (d >= figure_target_distance || !figure_missile_path_clear(s->x, s->y, f.x, f.y)) continue;
-        best = id;
-        figure_target_distance = d;
-        map_result_x = f.x;
-        map_result_y = f.y;
-    }
-    return best;
+    return nearest_in_flight(figure, range, [with_citizens](const FigureRecord& f) {
+        if (missile_target_excluded(f.type)) return -1;
+        if (is_legion_soldier(f.type)) return 0;
+        return with_citizens && f.is_friendly == 1 ? 5 : -1;
+    });
+}
+
+void figure_chase(int32_t id, int32_t target) {
+    FigureRecord* f = figure_get(id);
+    FigureRecord* t = figure_get(target);
+    if (!f || !t) return;
+    f->destination_x = t->x;
+    f->destination_y = t->y;
+    f->target_figure_id = static_cast<int16_t>(target);
+    t->targeted_by_figure_id = static_cast<int16_t>(id);
+    f->target_creation_serial = t->creation_serial;
+    figure_release_route(id);
 }

@@ -19,3 +19,7 @@ int32_t figure_find_enemy_in_range(int32_t figure, int32_t range);
 int32_t figure_find_enemy_missile_target(int32_t figure, int32_t range, int32_t with_citizens);
 // A figure soldiers, prefects and missiles treat as hostile.
 int figure_is_hostile_target(const struct FigureRecord& f);
+// The figure goes for the target: its tile becomes the destination, the
+// target is kept with its serial and knows who chases it; the route is
+// released so that a new one is taken next tick.
+void figure_chase(int32_t id, int32_t target);

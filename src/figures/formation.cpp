@@ -61,13 +61,6 @@ int32_t morale_cap(const FormationRecord& m) {
     return 70;
 }
 
-void take_first_member_position(FormationRecord& m) {
-    if (FigureRecord* f = live_member(m, 0)) {
-        m.x = f->x;
-        m.y = f->y;
-    }
-}
-
 void update_facing(FormationRecord& m) {
     if (m.direction_hold > 0) {
         m.direction_hold--;
@@ -354,6 +347,13 @@ void formation_make_herd(int32_t id, int32_t wait_ticks, int32_t max_figures) {
     m->max_figures = static_cast<uint8_t>(max_figures);
 }
 
+void formation_take_first_member_position(FormationRecord& m) {
+    if (FigureRecord* f = live_member(m, 0)) {
+        m.x = f->x;
+        m.y = f->y;
+    }
+}
+
 void formation_rebuild_members() {
     for (int32_t i = 1; i < FORMATION_CAPACITY; i++) {
         FormationRecord& m = formations[i];
@@ -441,7 +441,7 @@ void formation_update_all(int32_t flag) {
     formation_legion_recount();
     for (int32_t i = 1; i < FORMATION_CAPACITY; i++) {
         FormationRecord& m = formations[i];
-        if (m.in_use && m.missile_cooldown <= 0) take_first_member_position(m);
+        if (m.in_use && m.missile_cooldown <= 0) formation_take_first_member_position(m);
     }
     formation_rebuild_members();
     for (int32_t i = 1; i < FORMATION_CAPACITY; i++) {

@@ -181,6 +181,8 @@ void formation_make_herd(int32_t id, int32_t wait_ticks, int32_t max_figures);
 
 // Member lists, counts and damage sums from the live figures.
 void formation_rebuild_members();
+// The formation stands where its first member stands while that one lives.
+void formation_take_first_member_position(FormationRecord& m);
 void formation_legion_recount();
 void formation_change_morale(int32_t id, int32_t delta);
 // A member died in melee or by a missile: members recounted and morale lowered.

@@ -105,13 +105,6 @@ FigureRecord* live_member(const FormationRecord& m, int32_t k) {
     return f && f->state == FIGURE_STATE_ALIVE ? f : nullptr;
 }
 
-void take_first_member_position(FormationRecord& m) {
-    if (FigureRecord* f = live_member(m, 0)) {
-        m.x = f->x;
-        m.y = f->y;
-    }
-}
-
 int fighting_a_legion(const FigureRecord& f) {
     if (f.action_state != FIGURE_ACTION_FIGHTING) return 0;
     const FigureRecord* o = figure_get(f.opponent_id);
@@ -219,7 +212,7 @@ void update_army(int32_t id, FormationRecord& m, std::array<int32_t, ARMY_INVASI
         }
         return;
     }
-    take_first_member_position(m);
+    formation_take_first_member_position(m);
     if (army_lead_formation[inv] == 0) lead_choose_destination(id, m, inv, modes[static_cast<size_t>(inv)]);
     int32_t mode = modes[static_cast<size_t>(inv)];
     m.army_formation_index = static_cast<int16_t>(army_formation_counter[inv]);

@@ -3,6 +3,7 @@
 #include "figures/figure.h"
 #include "figures/formation.h"
 #include "figures/formation_army.h"
+#include "figures/figure_search.h"
 #include "figures/route.h"
 #include "map/city_record.h"
 #include "map/direction.h"
@@ -64,18 +65,12 @@ void grow_wolves(int32_t id, FormationRecord& m) {
 
 void hunt(FigureRecord& wolf, int32_t wolf_id) {
     int32_t prey = figure_find_prey(wolf.x, wolf.y, 6);
-    FigureRecord* p = figure_get(prey);
-    if (!p) {
+    if (!prey) {
         wolf.action_state = ACTION_ANIMAL_REST;
         return;
     }
     wolf.action_state = ACTION_WOLF_HUNT;
-    wolf.destination_x = p->x;
-    wolf.destination_y = p->y;
-    wolf.target_figure_id = static_cast<int16_t>(prey);
-    p->targeted_by_figure_id = static_cast<int16_t>(wolf_id);
-    wolf.target_creation_serial = p->creation_serial;
-    figure_release_route(wolf_id);
+    figure_chase(wolf_id, prey);
 }
 
 void update_herd(int32_t id, FormationRecord& m) {
@@ -88,10 +83,7 @@ void update_herd(int32_t id, FormationRecord& m) {
     }
     if (m.missile_cooldown != 0) attacking = 1;
     if (!kind.attacks) attacking = 0;
-    if (const FigureRecord* first = figure_get(m.figure_ids[0]); first && first->state == FIGURE_STATE_ALIVE) {
-        m.x = first->x;
-        m.y = first->y;
-    }
+    formation_take_first_member_position(m);
     if (attacking) m.wait_ticks = static_cast<int16_t>(kind.period + 1);
     if (++m.wait_ticks <= kind.period) return;
     m.wait_ticks = 0;

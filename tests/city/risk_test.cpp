@@ -177,10 +177,13 @@ TEST_F(RiskTest, RiotSendsRioterByPopulationAndBurnsTheHouse) {
     risk_update_crime();
     int32_t rioters = 0;
     for (const FigureRecord& f : figure_records) rioters += f.type == FIGURE_RIOTER;
-    EXPECT_EQ(rioters, 4);  // with nowhere to go they are removed at once
+    EXPECT_EQ(rioters, 4);
+    // The target is chosen before the house burns: the only building, the house itself.
     for (const FigureRecord& f : figure_records)
         if (f.type == FIGURE_RIOTER) {
-            EXPECT_EQ(f.state, FIGURE_STATE_REMOVE);
+            EXPECT_EQ(f.state, FIGURE_STATE_ALIVE);
+            EXPECT_EQ(f.action_state, 120);
+            EXPECT_EQ(f.destination_building, h);
         }
     EXPECT_EQ(c.riots_this_year, 1);
     ASSERT_EQ(play_notices.size(), 1u);

@@ -86,6 +86,13 @@ TEST(WalkerActions, PrefectsChaseByWeightedDistance) {
         figure_roam_start(p);
         int32_t t = figure_create(city_current, c.type, 10 + c.distance, 12, 0);
         figure_records[t].action_state = static_cast<uint8_t>(c.state);
+        if (c.type == FIGURE_NATIVE) {
+            // A native stays only while its hut stands and names it.
+            int32_t hut = building_create(city_current, BUILDING_NATIVE_HUT, 30, 30);
+            building_records[hut].state = BUILDING_STATE_IN_USE;
+            building_records[hut].figure_id = static_cast<int16_t>(t);
+            figure_records[t].agent_for = static_cast<int16_t>(hut);
+        }
         // Only these two: the map start's own figures (herds, flags) stay out of the search.
         for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
             if (id != p && id != t && figure_records[id].state) figure_delete(id);

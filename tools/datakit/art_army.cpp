@@ -1,0 +1,245 @@
+// Soldiers, defenders, rioters and missiles: small isometric people seen from
+// above the south, one picture per view direction (0 up the screen's
+// north-east, clockwise) and frame, with helmets, shields and weapons that
+// tell the kinds apart; the ballista and the flying missiles by direction.
+#include <cstdlib>
+
+#include "art.h"
+#include "graphics/image_groups.h"
+
+namespace {
+
+// Screen step of each relative direction.
+constexpr int dir_dx[8] = {1, 2, 1, 0, -1, -2, -1, 0};
+constexpr int dir_dy[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
+
+enum class Weapon { None, Sword, Spear, Club };
+enum class Pose { Walk, Fight, Throw, Dying, Shields, Rock };
+
+struct Look {
+    uint16_t tunic, skin, helmet, shield, crest;
+    Weapon weapon;
+    int mounted;  // on a horse
+};
+
+uint16_t dark() { return art_rgb(3, 3, 4); }
+
+void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, e = dx + dy;
+    for (int guard = 0; guard < 64; guard++) {
+        art_put(im, x0, y0, c);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * e;
+        if (e2 >= dy) {
+            e += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            e += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// A person lying on the ground: frame 0..6 from falling to flat.
+void draw_fallen(ArtImage& im, const Look& l, int f, int ox, int oy) {
+    int lean = f < 4 ? f : 4;
+    int top = oy + 2 + 2 * lean;
+    if (f >= 4) {
+        art_fill_rect(im, ox + 1, oy + 13, 10, 3, l.tunic);
+        art_fill_rect(im, ox + 1, oy + 13, 3, 3, l.helmet ? l.helmet : l.skin);
+        art_fill_rect(im, ox + 8, oy + 15, 3, 1, dark());
+        if (f >= 5) art_put(im, ox + 6, oy + 16, art_rgb(20, 2, 2));
+        if (f >= 6) art_fill_rect(im, ox + 5, oy + 16, 3, 1, art_rgb(16, 1, 1));
+        return;
+    }
+    art_fill_rect(im, ox + 4 + lean, top, 4, 3, l.skin);
+    art_fill_rect(im, ox + 3 + lean, top + 3, 6, 14 - (top - oy) - 1 > 2 ? 14 - (top - oy) - 1 : 3, l.tunic);
+}
+
+void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
+    int ox = l.mounted ? 2 : 0, oy = 0;
+    if (l.mounted) {
+        // The horse: body across the picture, legs striding, head toward the facing.
+        uint16_t horse = art_rgb(17, 11, 6), mane = art_rgb(8, 5, 3);
+        int face = dir_dx[d] >= 0 ? 1 : -1;
+        art_fill_rect(im, 2, 10, 12, 5, horse);
+        int step = frame % 2;
+        art_fill_rect(im, 3 + step, 15, 1, 3, mane);
+        art_fill_rect(im, 6 - step, 15, 1, 3, mane);
+        art_fill_rect(im, 10 + step, 15, 1, 3, mane);
+        art_fill_rect(im, 12 - step, 15, 1, 3, mane);
+        int hx = face > 0 ? 13 : 0;
+        art_fill_rect(im, hx, 7, 3, 4, horse);
+        art_put(im, face > 0 ? 15 : 0, 8, dark());
+        oy = -7;
+    }
+    if (pose == Pose::Dying) {
+        draw_fallen(im, l, frame, ox, l.mounted ? 0 : 0);
+        return;
+    }
+    // Head and helmet.
+    art_fill_rect(im, ox + 4, oy + 8 - 7 + 0, 4, 4, l.skin);
+    if (l.helmet) {
+        art_fill_rect(im, ox + 4, oy + 1, 4, 2, l.helmet);
+        if (l.crest) art_fill_rect(im, ox + 5, oy + 0, 2, 1, l.crest);
+    }
+    art_put(im, ox + 6 + dir_dx[d], oy + 3 + (dir_dy[d] > 0 ? 0 : -1 + 1), dark());
+    // Body.
+    art_fill_rect(im, ox + 3, oy + 5, 6, 7, l.tunic);
+    art_frame_rect(im, ox + 3, oy + 5, 6, 7, dark());
+    if (!l.mounted) {
+        int step = pose == Pose::Walk ? (frame % 4 < 2 ? 1 : -1) : 0;
+        art_fill_rect(im, ox + 4 - (step > 0), oy + 12, 2, 5, dark());
+        art_fill_rect(im, ox + 6 + (step < 0), oy + 12, 2, 5, dark());
+    }
+    // The shield on the side toward the viewer.
+    if (l.shield) {
+        int sx = dir_dx[d] > 0 ? ox + 1 : dir_dx[d] < 0 ? ox + 7 : ox + 2;
+        if (pose == Pose::Shields) {
+            art_fill_rect(im, ox + 2, oy + 0, 8, 4, l.shield);  // raised over the head
+            art_frame_rect(im, ox + 2, oy + 0, 8, 4, dark());
+        } else {
+            art_fill_rect(im, sx, oy + 6, 4, 6, l.shield);
+            art_frame_rect(im, sx, oy + 6, 4, 6, dark());
+            art_put(im, sx + 1, oy + 8, art_rgb(28, 24, 8));
+        }
+    }
+    // The weapon arm: forward while fighting or throwing, by the frame.
+    int hx = ox + 6 + 2 * dir_dx[d] / 2, hy = oy + 7;
+    int reach = pose == Pose::Fight ? (frame % 3) + 1 : pose == Pose::Throw ? (frame < 3 ? -frame : frame - 2) : 0;
+    int tx = hx + dir_dx[d] * (2 + reach), ty = hy + dir_dy[d] * (1 + reach / 2) - (pose == Pose::Throw ? 3 : 0);
+    uint16_t steel = art_rgb(24, 24, 26), wood = art_rgb(18, 12, 5);
+    switch (l.weapon) {
+        case Weapon::Sword: line(im, hx, hy, tx, ty, steel); break;
+        case Weapon::Spear:
+            line(im, hx - dir_dx[d], hy + 3, tx + dir_dx[d], ty - 4, wood);
+            art_put(im, tx + dir_dx[d], ty - 5, steel);
+            break;
+        case Weapon::Club: line(im, hx, hy, tx, ty - 1, wood); break;
+        case Weapon::None: break;
+    }
+    if (pose == Pose::Rock) {
+        // Fists raised: an angry crowd rocking back and forth.
+        int up = frame % 4;
+        art_fill_rect(im, ox + 2, oy + 2 - up / 2, 1, 4, l.skin);
+        art_fill_rect(im, ox + 9, oy + 2 - (3 - up) / 2, 1, 4, l.skin);
+    }
+}
+
+void frame_of(int index, int base, int* d, int* f) {
+    *d = (index - base) % 8;
+    *f = (index - base) / 8;
+}
+
+void person_sprite(ArtImage& im, int wide) {
+    art_resize(im, wide ? 16 : 12, 18);
+    art_clear(im, ART_CLEAR);
+    im.sprite_offset_x = static_cast<int16_t>(wide ? 8 : 6);
+    im.sprite_offset_y = 16;
+}
+
+// Groups of walking (0..95), acting (96.. by 8 directions) and dying pictures.
+void soldier_group(ArtImage& im, const Look& l, Pose act, int act_frames, int dying_at, int shields_at) {
+    person_sprite(im, l.mounted);
+    int i = im.index, d, f;
+    if (i < 96) {
+        frame_of(i, 0, &d, &f);
+        draw_person(im, l, Pose::Walk, d, f);
+    } else if (shields_at && i >= shields_at && i < shields_at + 8) {
+        draw_person(im, l, Pose::Shields, i - shields_at, 0);
+    } else if (i >= dying_at && i < dying_at + 7) {
+        draw_person(im, l, Pose::Dying, 0, i - dying_at);
+    } else if (i < 96 + 8 * act_frames) {
+        frame_of(i, 96, &d, &f);
+        draw_person(im, l, act, d, f);
+    } else {
+        draw_person(im, l, Pose::Walk, i % 8, 0);
+    }
+}
+
+void rioter_group(ArtImage& im) {
+    Look l{art_rgb(14, 10, 6), art_rgb(27, 20, 14), 0, 0, 0, Weapon::Club, 0};
+    person_sprite(im, 0);
+    int i = im.index;
+    if (i < 96) draw_person(im, l, Pose::Walk, i % 8, i / 8);
+    else if (i < 104) draw_person(im, l, Pose::Dying, 0, i - 96 < 7 ? i - 96 : 6);
+    else draw_person(im, l, Pose::Rock, 3, i - 104);
+}
+
+void ballista(ArtImage& im) {
+    art_resize(im, 20, 16);
+    art_clear(im, ART_CLEAR);
+    im.sprite_offset_x = 10;
+    im.sprite_offset_y = 12;
+    int d = im.index % 8, f = im.index / 8;
+    uint16_t wood = art_rgb(17, 11, 5), rope = art_rgb(26, 24, 18), steel = art_rgb(22, 22, 24);
+    art_fill_rect(im, 6, 9, 8, 4, wood);  // the stand
+    art_frame_rect(im, 6, 9, 8, 4, dark());
+    int cx = 10, cy = 8;
+    int ex = cx + 4 * dir_dx[d], ey = cy + 3 * dir_dy[d];
+    line(im, cx - 2 * dir_dx[d], cy - 2 * dir_dy[d], ex, ey, wood);  // the stock toward the target
+    int px = -dir_dy[d], py = dir_dx[d];
+    int pull = f < 4 ? f : 7 - f;
+    if (pull < 0) pull = 0;
+    line(im, cx + 4 * px, cy + 2 * py, cx - 4 * px, cy - 2 * py, wood);  // the bow arms
+    line(im, cx + 4 * px, cy + 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], rope);
+    line(im, cx - 4 * px, cy - 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], rope);
+    if (f == 0) art_put(im, ex, ey, steel);
+}
+
+// Sixteen flight directions: javelins, arrows and bolts as short lines.
+void missile(ArtImage& im) {
+    art_resize(im, 16, 16);
+    art_clear(im, ART_CLEAR);
+    im.sprite_offset_x = 8;
+    im.sprite_offset_y = 8;
+    int kind = im.index / 16, d = im.index % 16;
+    static constexpr int mx[16] = {2, 3, 4, 4, 4, 3, 2, 0, -2, -3, -4, -4, -4, -3, -2, 0};
+    static constexpr int my[16] = {-1, -1, 0, 0, 1, 1, 1, 2, 1, 1, 0, 0, -1, -1, -1, -2};
+    int len = kind == 2 ? 2 : kind == 1 ? 1 : 2;
+    int x0 = 8 - mx[d] * len / 2, y0 = 8 - my[d] * len / 2, x1 = 8 + mx[d] * len / 2, y1 = 8 + my[d] * len / 2;
+    uint16_t shaft = kind == 2 ? art_rgb(14, 9, 4) : art_rgb(20, 14, 7);
+    line(im, x0, y0, x1, y1, shaft);
+    if (kind == 2) line(im, x0, y0 + 1, x1, y1 + 1, shaft);  // the heavy bolt
+    art_put(im, x1, y1, art_rgb(26, 26, 28));
+    if (kind == 1) art_put(im, x0, y0, art_rgb(28, 28, 28));  // the arrow's fletching
+}
+
+}  // namespace
+
+void art_army(ArtImage& image) {
+    if (image.kind != ArtKind::Sprite) return;
+    const uint16_t skin = art_rgb(27, 20, 14), red = art_rgb(24, 3, 3), bronze = art_rgb(24, 18, 6),
+                   iron = art_rgb(18, 18, 20);
+    switch (image.group) {
+        case IMAGE_GROUP_LEGION_HEAVY:
+            soldier_group(image, {red, skin, iron, red, art_rgb(28, 26, 4), Weapon::Sword, 0}, Pose::Fight, 6, 152, 144);
+            return;
+        case IMAGE_GROUP_LEGION_JAVELIN:
+            soldier_group(image, {art_rgb(26, 22, 14), skin, bronze, 0, 0, Weapon::Spear, 0}, Pose::Throw, 6, 144, 0);
+            return;
+        case IMAGE_GROUP_LEGION_FAST:
+            soldier_group(image, {art_rgb(8, 10, 22), skin, iron, art_rgb(6, 8, 20), 0, Weapon::Spear, 1}, Pose::Fight, 6,
+                          144, 0);
+            return;
+        case IMAGE_GROUP_SENTRY:
+            soldier_group(image, {art_rgb(20, 6, 6), skin, bronze, 0, 0, Weapon::Spear, 0}, Pose::Throw, 5, 136, 0);
+            return;
+        case IMAGE_GROUP_ENEMY_LEGION: {
+            // The emperor's own legionaries: fighting first, then walking, then dying.
+            Look l{art_rgb(20, 4, 16), skin, art_rgb(26, 22, 4), art_rgb(20, 4, 16), red, Weapon::Sword, 0};
+            person_sprite(image, 0);
+            int i = image.index;
+            if (i < 48) draw_person(image, l, Pose::Fight, i % 8, i / 8);
+            else if (i < 144) draw_person(image, l, Pose::Walk, i % 8, (i - 48) / 8);
+            else if (i >= 152) draw_person(image, l, Pose::Dying, 0, i - 152);
+            else draw_person(image, l, Pose::Walk, i % 8, 0);
+            return;
+        }
+        case IMAGE_GROUP_CRIMINAL: rioter_group(image); return;
+        case IMAGE_GROUP_BALLISTA: ballista(image); return;
+        case IMAGE_GROUP_MISSILES: missile(image); return;
+        default: return;
+    }
+}
