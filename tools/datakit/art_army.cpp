@@ -72,7 +72,7 @@ void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
         int hx = face > 0 ? 13 : 0;
         art_fill_rect(im, hx, 7, 3, 4, horse);
         art_put(im, face > 0 ? 15 : 0, 8, dark());
-        oy = -7;
+        oy = -1;  // the rider sits on the horse's back
     }
     if (pose == Pose::Dying) {
         draw_fallen(im, l, frame, ox, l.mounted ? 0 : 0);
