@@ -3,6 +3,9 @@
 // army into formations, and schedules from files that name nothing.
 #include <gtest/gtest.h>
 
+#include "figures/figure.h"
+#include "figures/formation.h"
+
 #include <array>
 #include <vector>
 
@@ -246,6 +249,10 @@ TEST_F(InvasionTest, LandingTerrainDecides) {
         EXPECT_EQ(invasion_spawn(0, 5, 0, 0, 0), k.lands ? at : -1) << k.terrain;
     }
     map_terrain[at] = keep;
+    // The soldiers landed so far would refuse a building near them.
+    figure_clear_all();
+    formation_clear_all();
+    map_figure_ids.fill(0);
     // A building on the landing tile is knocked down.
     int32_t b = play_place(BUILDING_WELL, 30, 30);
     ASSERT_GT(b, 0);
