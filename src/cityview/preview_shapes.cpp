@@ -95,10 +95,19 @@ void preview_draw_aqueduct(int32_t x, int32_t y, PreviewPoint p) {
         preview_outline(p, 1);
         return;
     }
-    // A straight piece along the road it crosses, or a dry piece on open land.
-    int32_t first = image_group_start[IMAGE_GROUP_AQUEDUCT];
-    int32_t piece = (t & TERRAIN_ROAD) ? (map_bits_north_or_south(o, TERRAIN_ROAD) ? 3 : 2) + 21 : AQUEDUCT_DRY;
-    preview_image(first + piece, p);
+    // The piece the tile's aqueduct neighbours call for, dry on open land; over
+    // a road the crossing piece of that road's kind.
+    map_scan_offset = o;
+    terrain_aqueduct_neighbours();
+    terrain_pattern_match(terrain_patterns_aqueduct);
+    int32_t piece = terrain_match_offset;
+    if (!(t & TERRAIN_ROAD)) {
+        piece += AQUEDUCT_DRY;
+    } else {
+        if (terrain_match_shape == 0) piece = (map_terrain_at(map_offset_step(o, DIR_NORTH)) & TERRAIN_ROAD) ? 3 : 2;
+        piece += terrain_road_is_paved() ? 13 : 21;
+    }
+    preview_image(image_group_start[IMAGE_GROUP_AQUEDUCT] + piece, p);
 }
 
 void preview_draw_reservoir(int32_t x, int32_t y, PreviewPoint p) {
