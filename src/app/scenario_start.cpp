@@ -30,6 +30,7 @@
 #include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/settings.h"
+#include "shell/window_id.h"
 #include "ui/buildmenu.h"
 #include "city/city_message.h"
 #include "ui/window.h"
@@ -142,8 +143,7 @@ void scenario_start(char* name, size_t size) {
     if (!campaign) {
         // A map that exists but is refused must not clear the city it would replace.
         if (!mapfile_exists(name, size) || !map_file_reads(name)) {
-            ui_window_id = WINDOW_CITY;
-            ui_redraw = 1;
+            window_back_to_city();
             return;
         }
         scenario_init(name, 2);

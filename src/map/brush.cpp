@@ -51,49 +51,45 @@ void refresh_base(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     terrain_refresh_rocks();
 }
 
+int32_t brush_size_clamped() { return editor_brush_size < 0 ? 0 : editor_brush_size > 4 ? 4 : editor_brush_size; }
+
 // Tiles a stroke of the tool paints, and the radius of its refresh.
 int32_t tool_tile_count(int32_t tool) {
     if (editor_tool == EDITOR_TOOL_SINGLE_TILE) return 1;
     if (tool == TOOL_RAISE_LAND || tool == TOOL_LOWER_LAND) return 9;
     if (tool == TOOL_ACCESS_RAMP) return 1;
-    return brush_tile_counts[static_cast<size_t>(editor_brush_size < 0 ? 0 : editor_brush_size > 4 ? 4 : editor_brush_size)];
+    return brush_tile_counts[static_cast<size_t>(brush_size_clamped())];
 }
 
 int32_t tool_refresh_radius() {
     if (editor_tool == EDITOR_TOOL_SINGLE_TILE) return 1;
-    return (editor_brush_size < 0 ? 0 : editor_brush_size > 4 ? 4 : editor_brush_size) + 1;
+    return brush_size_clamped() + 1;
 }
 
-void paint_tile(int32_t tool, int32_t x, int32_t y) {
-    switch (tool) {
-        case TOOL_GRASS: editor_tile_clear(x, y); break;
-        case TOOL_TREES: editor_tile_trees(x, y); break;
-        case TOOL_WATER: editor_tile_water(x, y); break;
-        case TOOL_SHRUB: editor_tile_shrub(x, y); break;
-        case TOOL_ROCKS: editor_tile_rock(x, y); break;
-        case TOOL_MEADOW: editor_tile_meadow(x, y); break;
-        case TOOL_RAISE_LAND: editor_tile_raise(x, y); break;
-        case TOOL_LOWER_LAND: editor_tile_lower(x, y); break;
-        case TOOL_EDITOR_ROAD: editor_tile_road(x, y); break;
-        case TOOL_ACCESS_RAMP: editor_place_ramp(x, y); break;
-        default: break;
-    }
-}
+// What each brush tool paints on a tile, and the refresh of the square around the stroke.
+struct BrushTool {
+    int32_t tool;
+    void (*paint)(int32_t x, int32_t y);
+    void (*refresh)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+};
+constexpr BrushTool brush_tools[] = {
+    {TOOL_GRASS, editor_tile_clear, editor_refresh_after_clear},
+    {TOOL_TREES, editor_tile_trees, editor_refresh_after_trees},
+    {TOOL_WATER, editor_tile_water, editor_refresh_after_water},
+    {TOOL_SHRUB, editor_tile_shrub, editor_refresh_after_shrub},
+    {TOOL_ROCKS, editor_tile_rock, editor_refresh_after_rock},
+    {TOOL_MEADOW, editor_tile_meadow, editor_refresh_after_meadow},
+    {TOOL_RAISE_LAND, editor_tile_raise, editor_refresh_after_height},
+    {TOOL_LOWER_LAND, editor_tile_lower, editor_refresh_after_height},
+    {TOOL_EDITOR_ROAD, editor_tile_road, editor_refresh_after_road},
+    {TOOL_ACCESS_RAMP, editor_place_ramp, editor_refresh_after_height},
+};
 
-void refresh_for(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    switch (tool) {
-        case TOOL_GRASS: editor_refresh_after_clear(x1, y1, x2, y2); break;
-        case TOOL_TREES: editor_refresh_after_trees(x1, y1, x2, y2); break;
-        case TOOL_WATER: editor_refresh_after_water(x1, y1, x2, y2); break;
-        case TOOL_SHRUB: editor_refresh_after_shrub(x1, y1, x2, y2); break;
-        case TOOL_ROCKS: editor_refresh_after_rock(x1, y1, x2, y2); break;
-        case TOOL_MEADOW: editor_refresh_after_meadow(x1, y1, x2, y2); break;
-        case TOOL_EDITOR_ROAD: editor_refresh_after_road(x1, y1, x2, y2); break;
-        case TOOL_RAISE_LAND:
-        case TOOL_LOWER_LAND:
-        case TOOL_ACCESS_RAMP: editor_refresh_after_height(x1, y1, x2, y2); break;
-        default: break;
-    }
+// nullptr for a tool that is no brush: it paints and refreshes nothing.
+const BrushTool* brush_tool_of(int32_t tool) {
+    for (const BrushTool& t : brush_tools)
+        if (t.tool == tool) return &t;
+    return nullptr;
 }
 
 }  // namespace
@@ -156,6 +152,7 @@ void editor_refresh_after_height(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 }
 
 void editor_brush_apply(int32_t tool, int32_t x, int32_t y) {
+    const BrushTool* brush = brush_tool_of(tool);
     int32_t n = tool_tile_count(tool);
     mapfile_saved = 0;
     for (int32_t i = 0; i < n; i++) {
@@ -167,8 +164,8 @@ void editor_brush_apply(int32_t tool, int32_t x, int32_t y) {
             footprint_to_grass(building_id, tx, ty);
             building_free(building_id);
         }
-        paint_tile(tool, tx, ty);
+        if (brush) brush->paint(tx, ty);
     }
     int32_t r = tool_refresh_radius();
-    refresh_for(tool, x - r, y - r, x + r, y + r);
+    if (brush) brush->refresh(x - r, y - r, x + r, y + r);
 }

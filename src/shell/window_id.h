@@ -81,3 +81,6 @@ enum WindowId : uint8_t {
 
 extern uint8_t ui_window_id;       // WindowId
 extern uint8_t ui_redraw;          // 0 none, 1 whole window, 2 its list part only
+
+// Back to the city view, drawn whole on the next frame.
+void window_back_to_city();

@@ -11,6 +11,7 @@
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/construction_mouse.h"
 #include "ui/sidepanel.h"
@@ -58,15 +59,9 @@ void take_position() {
     buildmenu_blocks = buildmenu_positions[n].blocks;
 }
 
-void clear_drag() {
-    building_in_progress = 0;
-    build_start_x = build_start_y = build_end_x = build_end_y = 0;
-}
-
 void back_to_map() {
-    ui_window_id = WINDOW_CITY;
-    clear_drag();
-    ui_redraw = 1;
+    construction_drag_clear();
+    window_back_to_city();
 }
 
 // The tools of the editor's sub-menus; 0 when category is not one of them.
@@ -212,7 +207,7 @@ void buildmenu_choose() {
         buildmenu_category = sub;
         take_position();
         build_tool = 0;
-        clear_drag();
+        construction_drag_clear();
         window_open_anim[BUILDMENU_ANIM_SLOT] = 0;
         ui_redraw = 1;
         return;

@@ -21,6 +21,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
+#include "shell/window_id.h"
 #include "ui/buildmenu.h"
 #include "ui/popup_confirm.h"
 #include "ui/ui_hooks.h"
@@ -32,12 +33,12 @@ int32_t build_start_y;
 int32_t build_end_x;
 int32_t build_end_y;
 
-namespace {
-
-void clear_drag() {
+void construction_drag_clear() {
     building_in_progress = 0;
     build_start_x = build_start_y = build_end_x = build_end_y = 0;
 }
+
+namespace {
 
 int is_height_tool(int32_t tool) {
     return tool == TOOL_RAISE_LAND || tool == TOOL_LOWER_LAND || tool == TOOL_ACCESS_RAMP;
@@ -129,10 +130,9 @@ void ui_construction_release() {
 
 int ui_construction_cancel() {
     int taken = ui_window_id != WINDOW_CITY || build_tool != 0;
-    ui_window_id = WINDOW_CITY;
     build_tool = 0;
-    clear_drag();
-    ui_redraw = 1;
+    construction_drag_clear();
+    window_back_to_city();
     return taken;
 }
 

@@ -13,6 +13,8 @@ extern int32_t build_start_x;
 extern int32_t build_start_y;
 extern int32_t build_end_x;
 extern int32_t build_end_y;
+// Ends a drag: no building in progress, the four drag tiles zero.
+void construction_drag_clear();
 
 // cursor_grid_offset, cursor_x, cursor_y of the map geometry from the view's pick.
 void ui_tile_under_mouse();

@@ -13,6 +13,7 @@
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
@@ -229,8 +230,7 @@ void window_savegame_ok() {
     }
     std::memcpy(savegame_name_kept, name, sizeof savegame_name_kept);
     savegame_name_kept[sizeof savegame_name_kept - 1] = 0;
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
+    window_back_to_city();
 }
 
 void file_dialog_scroll_click() {

@@ -7,6 +7,7 @@
 #include "map/scenario_settings.h"
 #include "platform/keys.h"
 #include "shell/settings.h"
+#include "shell/window_id.h"
 #include "ui/file_dialog.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
@@ -46,8 +47,7 @@ void menu_game_replay() {
     build_tool = 0;
     if (scenario_game_type != GAME_TYPE_CAMPAIGN) {
         if (ui_hooks.scenario_start) ui_hooks.scenario_start(mapfile_name_field, sizeof mapfile_name_field);
-        ui_window_id = WINDOW_CITY;
-        ui_redraw = 1;
+        window_back_to_city();
     } else {
         ui_window_id = WINDOW_MISSION_CHOICE;
         ui_redraw = 1;

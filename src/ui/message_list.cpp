@@ -16,6 +16,7 @@
 #include "shell/mouse.h"
 #include "shell/sound.h"
 #include "shell/video.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/message_window.h"
 #include "ui/panel.h"
@@ -101,11 +102,6 @@ void centre_on(int32_t place) {
     if (place > 0 && place < MAP_GRID_SIDE * MAP_GRID_SIDE) cityview_centre_on(place);
 }
 
-void back_to_city() {
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
-}
-
 }  // namespace
 
 void city_message_ui_install() {
@@ -170,7 +166,7 @@ void city_message_cycle_problems() {
         if (n++ < city_message_problem_cycle) continue;
         city_message_problem_cycle++;
         centre_on(city_messages[i].param2);
-        back_to_city();
+        window_back_to_city();
         return;
     }
 }
@@ -280,12 +276,12 @@ void city_message_list_delete_row() {
 }
 
 void city_message_list_help_click() { msgwin_open(MESSAGE_RECORD_MESSAGE_LIST_HELP, 0); }
-void city_message_list_close_click() { back_to_city(); }
+void city_message_list_close_click() { window_back_to_city(); }
 
 void msgwin_goto_place_click() {
     int32_t entry = city_message_shown;
     if (entry >= 0 && entry < CITY_MESSAGE_COUNT) centre_on(city_messages[entry].param2);
-    back_to_city();
+    window_back_to_city();
 }
 
 void msgwin_messages_help_click() {

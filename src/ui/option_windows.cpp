@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/window.h"
@@ -66,11 +67,6 @@ ArrowButton speed_arrows[] = {
     {136, 136, ARROW_UP_IMAGE, 24, speed_scroll_step_click, 0, 0, 0, 4, 0, 0},
 };
 
-void close_to_city() {
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
-}
-
 int32_t step_within(int32_t value, int32_t lower, int32_t step, int32_t low, int32_t high) {
     value += lower ? -step : step;
     return value < low ? low : value > high ? high : value;
@@ -98,7 +94,7 @@ uint16_t row_colour(int32_t row) { return option_hover_row == row ? COLOUR_ROW_H
 // Rows first, then the arrows; a right release returns to the map view.
 void options_input(TextButton* rows, int32_t count, ArrowButton* arrows, int32_t arrow_count, int32_t ax, int32_t ay) {
     if (mouse_right_released) {
-        close_to_city();
+        window_back_to_city();
         return;
     }
     option_hover_row = button_text_hit(screen_ui_x, screen_ui_y, rows, count);
@@ -128,7 +124,7 @@ void speed_options_remember() {
 
 void display_fullscreen_click() {
     ui_post_key_down(KEY_F6);
-    close_to_city();
+    window_back_to_city();
 }
 
 void display_resolution_click() {
@@ -136,7 +132,7 @@ void display_resolution_click() {
     ui_window_id = WINDOW_CITY;
 }
 
-void dialog_close_click() { close_to_city(); }
+void dialog_close_click() { window_back_to_city(); }
 
 void sound_toggle_click() {
     switch (button_param1) {
@@ -191,7 +187,7 @@ void sound_options_cancel() {
     settings_city_sounds_volume = s.city_sounds_volume;
     music_follow_switch();
     volumes_apply();
-    close_to_city();
+    window_back_to_city();
 }
 
 void window_speed_game_step() {
@@ -208,7 +204,7 @@ void speed_scroll_step_click() {
 void speed_options_cancel() {
     settings_game_speed = speed_options_saved_game;
     settings_scroll_speed = speed_options_saved_scroll;
-    close_to_city();
+    window_back_to_city();
 }
 
 void window_display_options_draw() {

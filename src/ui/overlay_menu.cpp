@@ -9,6 +9,7 @@
 #include "shell/frame_clock.h"
 #include "shell/mouse.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
@@ -45,11 +46,6 @@ void overlay_menu_open() {
     ui_redraw = 1;
 }
 
-static void back_to_map() {
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
-}
-
 void overlay_menu_pick() {
     int32_t row = button_param1;
     if (row >= 0 && row < OVERLAY_MAIN_ROWS) {
@@ -57,7 +53,7 @@ void overlay_menu_pick() {
         if (value == 0) map_style = 0;
         if (value == 2 || value == 4) map_style = value;
     }
-    back_to_map();
+    window_back_to_city();
 }
 
 void overlay_menu_pick_sub() {
@@ -68,7 +64,7 @@ void overlay_menu_pick_sub() {
         // The marks are kept weekly; the view shows them at once.
         if (map_style == OVERLAY_PROBLEMS) building_mark_problems();
     }
-    back_to_map();
+    window_back_to_city();
 }
 
 static int32_t menu_x() { return sidepanel_collapsed ? sidepanel_x_collapsed : side_panel_x1; }
@@ -117,7 +113,7 @@ void window_overlay_menu_draw_foreground() { buildmenu_list_foreground(window_ov
 
 void window_overlay_menu_input() {
     if (mouse_right_pressed) {
-        back_to_map();
+        window_back_to_city();
         return;
     }
     if (button_text_mouse(side_panel_x1 - 170, overlay_menu_list_top + 32, overlay_menu_entries, OVERLAY_MAIN_ROWS)) return;

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "shell/settings.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/option_windows.h"
 #include "ui/panel.h"
@@ -31,14 +32,12 @@ void window_resolution_confirm_open() {
 
 void resolution_keep_click() {
     settings_resolution_confirmed = settings_resolution;
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
+    window_back_to_city();
 }
 
 void window_resolution_revert() {
     ui_post_key_down(KEY_F7);
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
+    window_back_to_city();
 }
 
 void window_resolution_confirm_draw() {

@@ -24,6 +24,7 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/build_menu_list.h"
 #include "ui/construction_mouse.h"
 #include "ui/editor_panel.h"
@@ -347,8 +348,7 @@ void window_empire_close() {
         empire_file_header[size_t(empire_current)].scroll_x = static_cast<int16_t>(empire_scroll_x);
         empire_file_header[size_t(empire_current)].scroll_y = static_cast<int16_t>(empire_scroll_y);
     }
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
+    window_back_to_city();
 }
 
 void sidepanel_briefing_click() {}

@@ -75,8 +75,10 @@ int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int 
         return 1;
     }
     // A wide picture is its whole file: one file for each image of the group.
-    std::string name = run.kind == ArtKind::Empire ? "The_empire" : "picture_" + std::to_string(run.group);
-    if (run.kind != ArtKind::Empire && index > 0) name += "_" + std::to_string(index);
+    // Appended piece by piece: GCC 12 at -O3 takes "_" + std::string for an overlapping copy.
+    std::string name = run.kind == ArtKind::Empire ? "The_empire" : "picture_";
+    if (run.kind != ArtKind::Empire) name.append(std::to_string(run.group));
+    if (run.kind != ArtKind::Empire && index > 0) name.append("_").append(std::to_string(index));
     r.bitmap_index = uint8_t(bitmap_index(ex, name + ".bmp"));
     r.offset = 1;
     if (run.kind == ArtKind::Empire && r.length > GFX_EMPIRE_BYTES) return 0;

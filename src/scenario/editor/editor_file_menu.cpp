@@ -8,6 +8,7 @@
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "shell/text_groups.h"
+#include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/popup_value.h"
@@ -68,8 +69,7 @@ void editor_save_map_anyway() { file_dialog_open_map(0); }
 void window_mapfile_ok() {
     file_dialog_clear_hover();
     if (button_param1 == 0) {
-        ui_window_id = WINDOW_CITY;
-        ui_redraw = 1;
+        window_back_to_city();
         return;
     }
     char* name = mapfile_name_field;
@@ -88,6 +88,5 @@ void window_mapfile_ok() {
         file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
         return;
     }
-    ui_window_id = WINDOW_CITY;
-    ui_redraw = 1;
+    window_back_to_city();
 }
