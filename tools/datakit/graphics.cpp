@@ -1,6 +1,7 @@
 // The graphics step of the data kit: draws every image of the group table
 // (placeholders, or a topic's art from art_hooks) and writes the three climate
 // indexes with their pixel files, the external pictures and The_empire.555.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -110,6 +111,7 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
             index_of[size_t(starts[size_t(r.group)] + k)] = k;
         }
     // Ascending ids, as the layout pass reads the pixel file.
+    std::vector<size_t> group_bytes(IMAGE_GROUP_COUNT, 0);
     for (int id = 1; id < IMAGE_RECORD_COUNT; id++) {
         const GroupRun* run = by_id[size_t(id)];
         if (!run) continue;
@@ -123,10 +125,16 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
         ImageRecord& r = index.records[id];
         r.offset = int32_t(pixels.size());
         graphics_encode(image, &r, &pixels);
+        group_bytes[size_t(run->group)] += pixels.size() - size_t(r.offset);
     }
     if (pixels.size() > size_t(GFX_MAIN_BYTES)) {
-        std::fprintf(stderr, "datakit: %s pixel data %zu bytes, more than %d\n", climate_names[climate], pixels.size(),
-                     GFX_MAIN_BYTES);
+        std::fprintf(stderr, "datakit: %s pixel data %zu bytes, more than %d; the largest groups:\n",
+                     climate_names[climate], pixels.size(), GFX_MAIN_BYTES);
+        std::vector<int> order(group_bytes.size());
+        for (size_t g = 0; g < order.size(); g++) order[g] = int(g);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return group_bytes[size_t(a)] > group_bytes[size_t(b)]; });
+        for (size_t i = 0; i < 12 && i < order.size(); i++)
+            std::fprintf(stderr, "  group %d: %zu bytes\n", order[i], group_bytes[size_t(order[i])]);
         return 0;
     }
     for (size_t b = 0; b < ex.bitmaps.size() && b < IMAGE_BITMAP_COUNT; b++)
