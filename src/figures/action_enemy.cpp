@@ -26,7 +26,6 @@ constexpr uint8_t MARCHING = 153;
 constexpr uint8_t ENGAGING = 154;
 constexpr uint8_t GLADIATOR_PAUSE = 158;
 constexpr uint8_t GLADIATOR_ATTACK = 159;
-constexpr int32_t IMAGE_GROUP_GLADIATOR = 111;
 constexpr int32_t SOUND_EFFECT_CRY_B = 23;
 constexpr int32_t SOUND_EFFECT_CRY_A = 27;
 

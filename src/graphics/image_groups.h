@@ -187,6 +187,7 @@ inline constexpr int IMAGE_GROUP_MARKET_BUYER = 106;
 inline constexpr int IMAGE_GROUP_CART_PUSHER = 107;
 inline constexpr int IMAGE_GROUP_MIGRANT = 108;  // immigrants and emigrants
 inline constexpr int IMAGE_GROUP_ENGINEER = 110;
+inline constexpr int IMAGE_GROUP_GLADIATOR = 111;  // walking, then fighting (also the rebel gladiator)
 inline constexpr int IMAGE_GROUP_CRIMINAL = 115;  // protesters, criminals and rioters
 inline constexpr int IMAGE_GROUP_PREFECT = 117;
 inline constexpr int IMAGE_GROUP_BARBER_WALKER = 116;
