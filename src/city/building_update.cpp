@@ -146,16 +146,34 @@ void remove_for_access(int32_t id) {
     route_grid_build_noncitizen();
 }
 
+// Creations since the building's own: its 16-bit serial read against the
+// counter, so that the newest stays the newest when the serials wrap past
+// 32,767 (a serial of 0 is a record that never got one).
+int32_t creations_since(const BuildingRecord& b) {
+    return static_cast<uint16_t>(static_cast<uint16_t>(building_created_count) -
+                                 static_cast<uint16_t>(b.creation_serial));
+}
+
+// The newest standing building not yet tried (first found keeps a tie); 0 none.
+int32_t newest_standing(const std::array<bool, BUILDING_CAPACITY>& tried) {
+    int32_t best = 0, best_age = 0;
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[id];
+        if (!standing(b) || tried[size_t(id)] || b.creation_serial == 0) continue;
+        int32_t age = creations_since(b);
+        if (!best || age < best_age) {
+            best = id;
+            best_age = age;
+        }
+    }
+    return best;
+}
+
 // The newest standing building whose removal alone opens the way; 0 none.
 int32_t newest_blocking() {
     std::array<bool, BUILDING_CAPACITY> tried{};
     for (;;) {
-        int32_t best = 0;
-        for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
-            const BuildingRecord& b = building_records[id];
-            if (!standing(b) || tried[size_t(id)] || b.creation_serial <= 0) continue;
-            if (!best || b.creation_serial > building_records[best].creation_serial) best = id;
-        }
+        int32_t best = newest_standing(tried);
         if (!best) return 0;
         tried[size_t(best)] = true;
         if (removal_opens_exit(best)) return best;
@@ -227,12 +245,7 @@ void building_update_road_access() { update_road_access(1); }
 void building_refresh_road_access() { update_road_access(0); }
 
 void building_remove_newest() {
-    int32_t best = 0;
-    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
-        const BuildingRecord& b = building_records[id];
-        if (!standing(b) || b.creation_serial <= 0) continue;
-        if (!best || b.creation_serial > building_records[best].creation_serial) best = id;
-    }
+    int32_t best = newest_standing({});
     if (!best) return;
     undo_valid = 0;
     remove_for_access(best);

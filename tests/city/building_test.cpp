@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "map/building.h"
+#include "city/building_update.h"
 #include "city/city_update.h"
 #include "city/storage.h"
 #include "map/grid.h"
@@ -49,6 +50,25 @@ TEST_F(BuildingTest, CreateFillsTheFieldsByType) {
     int32_t granary = building_create(CITY_PLAYER, BUILDING_GRANARY, 1, 1);
     EXPECT_EQ(building_records[granary].granary_stock[0], 2400);
     EXPECT_EQ(building_created_count, serial + 1);
+}
+
+TEST_F(BuildingTest, TheNewestBuildingGoesFirstAlsoWhenTheSerialsWrap) {
+    // Three wells built in turn from a creation counter; the last one built
+    // is the one removed to open the way to the exit.
+    const int32_t counters[] = {5, 32766, 65535};
+    for (int32_t counter : counters) {
+        building_clear_all();
+        building_created_count = counter;
+        int32_t ids[3];
+        for (int32_t i = 0; i < 3; i++) {
+            ids[i] = building_create(CITY_PLAYER, BUILDING_WELL, 10 + 2 * i, 10);
+            building_records[ids[i]].state = BUILDING_STATE_IN_USE;
+        }
+        building_remove_newest();
+        EXPECT_EQ(building_records[ids[2]].state, BUILDING_STATE_DESTROYED) << counter;
+        EXPECT_EQ(building_records[ids[0]].state, BUILDING_STATE_IN_USE) << counter;
+        EXPECT_EQ(building_records[ids[1]].state, BUILDING_STATE_IN_USE) << counter;
+    }
 }
 
 TEST_F(BuildingTest, FullArrayReturnsZeroAndFreedSlotsAreReused) {

@@ -59,7 +59,7 @@ TEST(CityLife, ImmigrantsFillAndEvolveTheHouses) {
     int32_t mode = editor_mode, game_type = scenario_game_type;
     editor_mode = 0;
     scenario_game_type = GAME_TYPE_SINGLE_MAP;  // no campaign cap on the population
-    scenario_start_from_map("street");
+    scenario_start_from_map("street.map");
     sim_clock_reset();
 
     for (int32_t x = 10; x < map_geometry.map_width; x++) map_terrain[map_grid_offset(x, 30)] |= TERRAIN_ROAD;

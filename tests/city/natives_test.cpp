@@ -2,6 +2,16 @@
 // oriented pictures of gatehouses, docks, wharves and the hippodrome.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "app/new_map.h"
+#include "map/construction.h"
+#include "scenario/mapfile.h"
+#include "test_dir.h"
+#include "ui/file_dialog.h"
+
 #include "map/building.h"
 #include "map/city_record.h"
 #include "city/natives.h"
@@ -155,3 +165,51 @@ TEST_F(Natives, OrientedPicturesFollowTheRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor: a hut, a meeting centre and a field placed with the tools,
+// the map saved, a new map made, and the saved one loaded: the settlement
+// comes back as live records tied to their centre.
+TEST(NativesInTheEditor, ASavedSettlementComesBackWhenTheMapIsLoaded) {
+    TestDir dir;
+    test_copy_kit();
+    std::array<int16_t, IMAGE_GROUP_COUNT> groups;
+    std::copy(std::begin(image_group_start), std::end(image_group_start), groups.begin());
+    for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(1000 + 10 * g);
+    int32_t mode = editor_mode;
+    editor_mode = 1;
+    map_new(0);
+    city_current_record().treasury = 100000;
+    build_place(city_current, 0, 10, 10, 10, 10, BUILDING_NATIVE_HUT);
+    build_place(city_current, 0, 14, 10, 14, 10, BUILDING_NATIVE_CENTRE);
+    build_place(city_current, 0, 10, 14, 10, 14, BUILDING_NATIVE_CROPS);
+    ASSERT_NE(map_building_ids[map_grid_offset(10, 10)], 0);
+    ASSERT_NE(map_building_ids[map_grid_offset(14, 10)], 0);
+    ASSERT_NE(map_building_ids[map_grid_offset(10, 14)], 0);
+    ASSERT_EQ(mapfile_save("village.map"), 0);
+    map_new(0);
+    EXPECT_EQ(map_building_ids[map_grid_offset(10, 10)], 0);
+    std::strcpy(mapfile_name_field, "village.map");  // as the file dialog leaves it
+    map_load_and_rebuild();
+    const BuildingRecord* hut = building_get(map_building_ids[map_grid_offset(10, 10)]);
+    const BuildingRecord* centre = building_get(map_building_ids[map_grid_offset(14, 10)]);
+    const BuildingRecord* field = building_get(map_building_ids[map_grid_offset(10, 14)]);
+    ASSERT_TRUE(hut) << map_images[map_grid_offset(10, 10)] << ' ' << scenario_map_settings.native_image_base_a;
+    ASSERT_TRUE(centre) << map_images[map_grid_offset(14, 10)];
+    ASSERT_TRUE(field) << map_images[map_grid_offset(10, 14)];
+    EXPECT_EQ(hut->type, BUILDING_NATIVE_HUT);
+    EXPECT_EQ(hut->state, BUILDING_STATE_IN_USE);
+    EXPECT_EQ(centre->type, BUILDING_NATIVE_CENTRE);
+    EXPECT_EQ(field->type, BUILDING_NATIVE_CROPS);
+    EXPECT_EQ(hut->sub_type, map_building_ids[map_grid_offset(14, 10)]);  // its centre
+    EXPECT_EQ(map_building_ids[map_grid_offset(15, 11)], map_building_ids[map_grid_offset(14, 10)]);
+    int32_t records = 0;
+    for (const BuildingRecord& b : building_records) records += b.state != BUILDING_STATE_FREE;
+    EXPECT_EQ(records, 3);  // no records of the map before it stay behind
+    editor_mode = mode;
+    std::copy(groups.begin(), groups.end(), image_group_start);
+}
+
+}  // namespace
+
