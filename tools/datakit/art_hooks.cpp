@@ -93,5 +93,10 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_PREFECT_FIRE, IMAGE_GROUP_PREFECT_FIRE, art_people),
     ART_HOOK(IMAGE_GROUP_DOCTOR, IMAGE_GROUP_TEACHER, art_people),
     ART_HOOK(IMAGE_GROUP_CARTS_PUSHED, IMAGE_GROUP_CARTS_PUSHED, art_migrant_cart),
+    // stored goods, granary fill, crops and fire, over the buildings' blocks
+    ART_HOOK(IMAGE_GROUP_FARM_FIELDS, IMAGE_GROUP_FARM_FIELDS, art_goods),
+    ART_HOOK(IMAGE_GROUP_WAREHOUSE_SPACE, IMAGE_GROUP_WAREHOUSE_GOODS, art_goods),
+    ART_HOOK(IMAGE_GROUP_GRANARY, IMAGE_GROUP_GRANARY, art_goods),
+    ART_HOOK(IMAGE_GROUP_RUIN_FIRE, IMAGE_GROUP_RUIN_FIRE, art_goods),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
