@@ -44,14 +44,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x90b075233930215cull},
-    {640, 480, 2, 0xa32965451b2e8dc4ull},
-    {640, 480, 4, 0x71ac93f2409bf6a4ull},
-    {640, 480, 6, 0x4d7ddde9d421fdccull},
-    {1024, 768, 0, 0x15f807389e04b5dcull},
-    {1024, 768, 2, 0x7a5379b80fbd914cull},
-    {1024, 768, 4, 0x32b6850992676f9cull},
-    {1024, 768, 6, 0x0923c7f6727dfd84ull},
+    {640, 480, 0, 0x028cd0a97b4b8654ull},
+    {640, 480, 2, 0x718b0d327d64f174ull},
+    {640, 480, 4, 0x70e79f86a23baa64ull},
+    {640, 480, 6, 0xbddf810c1f9dd504ull},
+    {1024, 768, 0, 0x87d196e99537839cull},
+    {1024, 768, 2, 0x411e3e6679c3f27cull},
+    {1024, 768, 4, 0x9cae85460d04ff1cull},
+    {1024, 768, 6, 0x63b8bdbca67b3c4cull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {

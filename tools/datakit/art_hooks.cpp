@@ -104,5 +104,20 @@ const ArtHook art_hooks[] = {
     // after the building blocks, which also cover the house groups
     ART_HOOK(IMAGE_GROUP_HOUSES_0, IMAGE_GROUP_HOUSE_PLOT, art_houses),
     ART_HOOK(IMAGE_GROUP_RUINS, IMAGE_GROUP_RUINS_RANDOM, art_houses),
+    // the people on foot, drawn over the figures' placeholders
+    ART_HOOK(IMAGE_GROUP_LABOUR_SEEKER, IMAGE_GROUP_LABOUR_SEEKER, art_people),
+    ART_HOOK(IMAGE_GROUP_BATHHOUSE_WORKER, IMAGE_GROUP_BATHHOUSE_WORKER, art_people),
+    ART_HOOK(IMAGE_GROUP_PRIEST, IMAGE_GROUP_PRIEST, art_people),
+    ART_HOOK(IMAGE_GROUP_TAX_COLLECTOR, IMAGE_GROUP_SCHOOL_CHILD, art_people),
+    ART_HOOK(IMAGE_GROUP_MIGRANT, IMAGE_GROUP_ENGINEER, art_people),
+    ART_HOOK(IMAGE_GROUP_BARBER_WALKER, IMAGE_GROUP_HOMELESS, art_people),
+    ART_HOOK(IMAGE_GROUP_PREFECT_FIRE, IMAGE_GROUP_PREFECT_FIRE, art_people),
+    ART_HOOK(IMAGE_GROUP_DOCTOR, IMAGE_GROUP_TEACHER, art_people),
+    ART_HOOK(IMAGE_GROUP_CARTS_PUSHED, IMAGE_GROUP_CARTS_PUSHED, art_migrant_cart),
+    // stored goods, granary fill, crops and fire, over the buildings' blocks
+    ART_HOOK(IMAGE_GROUP_FARM_FIELDS, IMAGE_GROUP_FARM_FIELDS, art_goods),
+    ART_HOOK(IMAGE_GROUP_WAREHOUSE_SPACE, IMAGE_GROUP_WAREHOUSE_GOODS, art_goods),
+    ART_HOOK(IMAGE_GROUP_GRANARY, IMAGE_GROUP_GRANARY, art_goods),
+    ART_HOOK(IMAGE_GROUP_RUIN_FIRE, IMAGE_GROUP_RUIN_FIRE, art_goods),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
