@@ -1,5 +1,7 @@
 #include "figures/figure_action.h"
 
+#include "figures/action_cart.h"
+#include "figures/action_market_buyer.h"
 #include "figures/action_migrant.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
@@ -37,6 +39,10 @@ constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     t[FIGURE_MAP_FLAG] = figure_action_map_flag;
     t[FIGURE_RIVER_DRIFTER] = figure_action_river_drifter;
     t[FIGURE_FISHING_MARKER] = figure_action_fishing_marker;
+    t[FIGURE_CART_PUSHER] = figure_action_cart_pusher;
+    t[FIGURE_STORAGE_CART] = figure_action_storage_cart;
+    t[FIGURE_MARKET_BUYER] = figure_action_market_buyer;
+    t[FIGURE_DELIVERY_BOY] = figure_action_delivery_boy;
     return t;
 }
 

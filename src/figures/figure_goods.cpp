@@ -1,0 +1,34 @@
+#include "figures/figure_goods.h"
+
+#include <array>
+
+#include "city/storage.h"
+#include "figures/figure_image.h"
+#include "graphics/image_groups.h"
+
+namespace {
+
+struct Offset {
+    int8_t x, y;
+};
+constexpr std::array<Offset, 8> cart_offsets = {
+    {{13, -7}, {18, -1}, {12, 7}, {0, 11}, {-13, 6}, {-18, -1}, {-13, -7}, {0, -12}}};
+
+}  // namespace
+
+void figure_set_destination(FigureRecord& f, int32_t x, int32_t y) {
+    f.destination_x = static_cast<uint8_t>(x);
+    f.destination_y = static_cast<uint8_t>(y);
+}
+
+void figure_set_cart_offset(FigureRecord& f, int32_t drawn_direction) {
+    const Offset& o = cart_offsets[static_cast<size_t>(drawn_direction & 7)];
+    f.cart_offset_x = o.x;
+    f.cart_offset_y = o.y;
+}
+
+int32_t figure_cart_one_load(int32_t resource) {
+    int32_t base = figure_image_group(IMAGE_GROUP_CARTS);
+    if (resource <= 0) return base;
+    return base + 8 * resource + resource_image_offset(resource, 1);
+}
