@@ -1,10 +1,12 @@
 #include "figures/figure_action.h"
 
+#include "figures/action_caravan.h"
 #include "figures/action_cart.h"
 #include "figures/action_market_buyer.h"
 #include "figures/action_migrant.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
+#include "figures/action_ship.h"
 #include "figures/action_walker.h"
 #include "figures/map_flag.h"
 #include "figures/river_drifter.h"
@@ -43,6 +45,10 @@ constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     t[FIGURE_STORAGE_CART] = figure_action_storage_cart;
     t[FIGURE_MARKET_BUYER] = figure_action_market_buyer;
     t[FIGURE_DELIVERY_BOY] = figure_action_delivery_boy;
+    t[FIGURE_TRADE_CARAVAN] = figure_action_trade_caravan;
+    t[FIGURE_TRADE_CARAVAN_DONKEY] = figure_action_caravan_donkey;
+    t[FIGURE_TRADE_SHIP] = figure_action_trade_ship;
+    t[FIGURE_DOCKER] = figure_action_docker;
     return t;
 }
 
