@@ -2,6 +2,9 @@
 
 #include "figures/action_caravan.h"
 #include "figures/action_cart.h"
+#include "figures/action_chariot.h"
+#include "figures/action_entertainer.h"
+#include "figures/action_fishing.h"
 #include "figures/action_market_buyer.h"
 #include "figures/action_migrant.h"
 #include "figures/action_prefect.h"
@@ -49,6 +52,13 @@ constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     t[FIGURE_TRADE_CARAVAN_DONKEY] = figure_action_caravan_donkey;
     t[FIGURE_TRADE_SHIP] = figure_action_trade_ship;
     t[FIGURE_DOCKER] = figure_action_docker;
+    t[FIGURE_ACTOR] = figure_action_entertainer;
+    t[FIGURE_GLADIATOR] = figure_action_entertainer;
+    t[FIGURE_LION_TAMER] = figure_action_entertainer;
+    t[FIGURE_CHARIOTEER] = figure_action_entertainer;
+    t[FIGURE_FISHING_BOAT] = figure_action_fishing_boat;
+    t[FIGURE_SHIPWRECK] = figure_action_shipwreck;
+    t[FIGURE_HIPPODROME_CHARIOT] = figure_action_hippodrome_chariot;
     return t;
 }
 

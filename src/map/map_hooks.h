@@ -29,6 +29,8 @@ struct MapHooks {
     int32_t (*barracks_count)();
     // The view table, camera limits and routing grids for a new geometry.
     void (*geometry_changed)();
+    // The figures laid out by the view's orientation, put back after it turned.
+    void (*figures_after_rotation)();
 };
 extern MapHooks map_hooks;
 

@@ -2,6 +2,7 @@
 
 #include "map/footprint.h"
 #include "map/grid.h"
+#include "map/map_hooks.h"
 #include "map/routing.h"
 #include "map/terrain_aqueducts.h"
 #include "map/terrain_images.h"
@@ -29,4 +30,5 @@ void map_rebuild_after_rotation() {
     terrain_refresh_walls();
     terrain_refresh_aqueducts(0, 0, x2, y2, 0);
     route_grid_build_walls();
+    if (map_hooks.figures_after_rotation) map_hooks.figures_after_rotation();
 }

@@ -10,11 +10,21 @@
 #include "map/model.h"
 #include "map/terrain.h"
 
+namespace {
+BuildingModel saved_models[MODEL_BUILDING_ROWS];
+}  // namespace
+
 GoodsScene::GoodsScene() {
     figure_clear_all();
+    for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) saved_models[t] = building_model[t];
     for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) building_model[t].laborers = 10;
     scene_road(2, 10, 36, 10);
     goods_ready();
+}
+
+GoodsScene::~GoodsScene() {
+    for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) building_model[t] = saved_models[t];
+    figure_clear_all();
 }
 
 void goods_ready() {

@@ -9,6 +9,9 @@
 struct GoodsScene {
     WalkerScene scene;
     GoodsScene();
+    ~GoodsScene();
+    GoodsScene(const GoodsScene&) = delete;
+    GoodsScene& operator=(const GoodsScene&) = delete;
 };
 
 // The building with its north-west tile at (x, y), staffed and reached.
