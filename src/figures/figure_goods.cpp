@@ -1,20 +1,9 @@
 #include "figures/figure_goods.h"
 
-#include <array>
-
 #include "city/storage.h"
+#include "figures/action_migrant.h"
 #include "figures/figure_image.h"
 #include "graphics/image_groups.h"
-
-namespace {
-
-struct Offset {
-    int8_t x, y;
-};
-constexpr std::array<Offset, 8> cart_offsets = {
-    {{13, -7}, {18, -1}, {12, 7}, {0, 11}, {-13, 6}, {-18, -1}, {-13, -7}, {0, -12}}};
-
-}  // namespace
 
 void figure_set_destination(FigureRecord& f, int32_t x, int32_t y) {
     f.destination_x = static_cast<uint8_t>(x);
@@ -22,9 +11,9 @@ void figure_set_destination(FigureRecord& f, int32_t x, int32_t y) {
 }
 
 void figure_set_cart_offset(FigureRecord& f, int32_t drawn_direction) {
-    const Offset& o = cart_offsets[static_cast<size_t>(drawn_direction & 7)];
-    f.cart_offset_x = o.x;
-    f.cart_offset_y = o.y;
+    const CartOffset& o = figure_cart_offsets[drawn_direction & 7];
+    f.cart_offset_x = static_cast<int8_t>(o.x);
+    f.cart_offset_y = static_cast<int8_t>(o.y);
 }
 
 int32_t figure_cart_one_load(int32_t resource) {

@@ -83,5 +83,17 @@ const ArtHook art_hooks[] = {
     // after the building blocks, which also cover the house groups
     ART_HOOK(IMAGE_GROUP_HOUSES_0, IMAGE_GROUP_HOUSE_PLOT, art_houses),
     ART_HOOK(IMAGE_GROUP_RUINS, IMAGE_GROUP_RUINS_RANDOM, art_houses),
+    // the entertainers as people; after the figures, the carts, animals and boats
+    ART_HOOK(IMAGE_GROUP_ACTOR, IMAGE_GROUP_ACTOR, art_figures),
+    ART_HOOK(IMAGE_GROUP_LION_TAMER, IMAGE_GROUP_LION_TAMER, art_figures),
+    ART_HOOK(IMAGE_GROUP_GLADIATOR, IMAGE_GROUP_GLADIATOR, art_figures),
+    ART_HOOK(IMAGE_GROUP_CHARIOTEER, IMAGE_GROUP_CHARIOTEER, art_figures),
+    ART_HOOK(IMAGE_GROUP_CARTS, IMAGE_GROUP_CARTS, art_movers),
+    ART_HOOK(IMAGE_GROUP_TRADE_CARAVAN, IMAGE_GROUP_TRADE_CARAVAN, art_movers),
+    ART_HOOK(IMAGE_GROUP_LION, IMAGE_GROUP_BOATS, art_movers),
+    ART_HOOK(IMAGE_GROUP_CHARIOT, IMAGE_GROUP_HORSES_2, art_movers),
+    ART_HOOK(IMAGE_GROUP_WRECK, IMAGE_GROUP_WRECK, art_movers),
+    ART_HOOK(IMAGE_GROUP_CARTS_GOODS, IMAGE_GROUP_CARTS_GOODS, art_movers),
+    ART_HOOK(IMAGE_GROUP_CARTS_OTHER_GOODS, IMAGE_GROUP_CARTS_OTHER_GOODS, art_movers),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
