@@ -21,6 +21,7 @@
 #include "city/warehouse.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
+#include "figures/action_chariot.h"
 #include "figures/figure.h"
 #include "figures/figure_start.h"
 #include "figures/formation.h"
@@ -125,6 +126,7 @@ void map_floor_hooks() {
     map_hooks.legion_count = [] { return formation_legion_count; };
     map_hooks.barracks_count = [] { return building_count_barracks; };
     map_hooks.geometry_changed = map_rebuild_for_geometry;
+    map_hooks.figures_after_rotation = figure_hippodrome_chariots_reposition;
 }
 
 void layout_update() {

@@ -1,13 +1,20 @@
 #include "figures/figure_action.h"
 
 #include "figures/action_animal.h"
+#include "figures/action_caravan.h"
+#include "figures/action_cart.h"
+#include "figures/action_chariot.h"
 #include "figures/action_enemy.h"
+#include "figures/action_entertainer.h"
+#include "figures/action_fishing.h"
 #include "figures/action_legion.h"
+#include "figures/action_market_buyer.h"
 #include "figures/action_migrant.h"
 #include "figures/action_missile.h"
 #include "figures/action_native.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
+#include "figures/action_ship.h"
 #include "figures/action_tower.h"
 #include "figures/action_unrest.h"
 #include "figures/action_walker.h"
@@ -64,6 +71,21 @@ constexpr std::array<FigureAction, FIGURE_TYPE_COUNT> make_table() {
     t[FIGURE_SHEEP] = figure_action_sheep;
     t[FIGURE_WOLF] = figure_action_wolf;
     t[FIGURE_ZEBRA] = figure_action_zebra;
+    t[FIGURE_CART_PUSHER] = figure_action_cart_pusher;
+    t[FIGURE_STORAGE_CART] = figure_action_storage_cart;
+    t[FIGURE_MARKET_BUYER] = figure_action_market_buyer;
+    t[FIGURE_DELIVERY_BOY] = figure_action_delivery_boy;
+    t[FIGURE_TRADE_CARAVAN] = figure_action_trade_caravan;
+    t[FIGURE_TRADE_CARAVAN_DONKEY] = figure_action_caravan_donkey;
+    t[FIGURE_TRADE_SHIP] = figure_action_trade_ship;
+    t[FIGURE_DOCKER] = figure_action_docker;
+    t[FIGURE_ACTOR] = figure_action_entertainer;
+    t[FIGURE_GLADIATOR] = figure_action_entertainer;
+    t[FIGURE_LION_TAMER] = figure_action_entertainer;
+    t[FIGURE_CHARIOTEER] = figure_action_entertainer;
+    t[FIGURE_FISHING_BOAT] = figure_action_fishing_boat;
+    t[FIGURE_SHIPWRECK] = figure_action_shipwreck;
+    t[FIGURE_HIPPODROME_CHARIOT] = figure_action_hippodrome_chariot;
     return t;
 }
 

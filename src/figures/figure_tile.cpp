@@ -149,5 +149,3 @@ int figure_enemy_near(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     }
     return 0;
 }
-
-int32_t figure_dock_dockers_present(int32_t) { return 0; }  // stub: replaced when its module is built

@@ -32,6 +32,8 @@ struct MapHooks {
     void (*sentries_relocate)();
     // The view table, camera limits and routing grids for a new geometry.
     void (*geometry_changed)();
+    // The figures laid out by the view's orientation, put back after it turned.
+    void (*figures_after_rotation)();
 };
 extern MapHooks map_hooks;
 

@@ -31,4 +31,5 @@ void map_rebuild_after_rotation() {
     terrain_refresh_aqueducts(0, 0, x2, y2, 0);
     route_grid_build_walls();
     map_sentries_relocate();
+    if (map_hooks.figures_after_rotation) map_hooks.figures_after_rotation();
 }
