@@ -39,7 +39,6 @@
 #include "platform/platform_hooks.h"
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/editor/editor_hooks.h"
-#include "scenario/editor/editor_popups.h"
 #include "scenario/editor/scenario_panel.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
@@ -166,12 +165,10 @@ void ui_floor_hooks() {
     ui_hooks.screen_redraw = screen_redraw;
     ui_hooks.savegame_load = savegame_load;
     ui_hooks.savegame_save = savegame_save;
-    ui_hooks.mapfile_ok = window_mapfile_ok;
     ui_hooks.scenario_start = scenario_start;
     ui_hooks.editor_new_map = editor_new_map_click;
     ui_hooks.editor_load_map = editor_load_map_click;
     ui_hooks.editor_save_map = editor_save_map_click;
-    ui_hooks.editor_save_map_anyway = editor_save_map_anyway;
     ui_hooks.window_built = window_table_built;
     ui_hooks.info_window_open = info_window_open;
     ui_hooks.info_window_shown = info_window_shown;
@@ -180,7 +177,6 @@ void ui_floor_hooks() {
     ui_hooks.advisor_shown = [] { return advisor_current; };
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
-    editor_popup_actions_install();
     editor_scenario_page_draw = editor_scenario_panel_draw;
     editor_scenario_page_input = editor_scenario_panel_input;
     construction_hooks_install();

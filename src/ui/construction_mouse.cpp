@@ -150,13 +150,13 @@ namespace {
 
 void (*pending_answer)(int yes);
 
-void confirm_answered() {
-    if (pending_answer) pending_answer(popup_confirm_answer == 1);
+void confirm_answered(int32_t answer, void*) {
+    if (pending_answer) pending_answer(answer == 1);
 }
 
 void ask(int32_t message, void (*on_answer)(int yes)) {
     pending_answer = on_answer;
-    popup_confirm_open(message, confirm_answered, 2);
+    popup_confirm_open(message, {confirm_answered, nullptr}, 2);
 }
 
 void redraw() { ui_redraw = 1; }

@@ -41,8 +41,10 @@ namespace {
 int saved_game_load(const char* name) { return ui_hooks.savegame_load ? ui_hooks.savegame_load(name) : 1; }
 int saved_game_save(const char* name) { return ui_hooks.savegame_save ? ui_hooks.savegame_save(name) : 1; }
 
+ButtonCallback map_ok_action;
+
 void mapfile_ok() {
-    if (ui_hooks.mapfile_ok) ui_hooks.mapfile_ok();
+    if (map_ok_action) map_ok_action();
 }
 
 
@@ -183,7 +185,8 @@ void file_dialog_open_savegame(int load) {
     open_dialog(WINDOW_SAVEGAME_DIALOG, load, savegame_name_field, savegame_name_kept, 2);
 }
 
-void file_dialog_open_map(int load) {
+void file_dialog_open_map(int load, ButtonCallback ok) {
+    map_ok_action = ok;
     list_fill("*.map");
     open_dialog(WINDOW_MAPFILE_DIALOG, load, mapfile_name_field, nullptr, 4);
 }

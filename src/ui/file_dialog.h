@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/button.h"
+
 inline constexpr int FILE_DIALOG_ROWS = 12;
 inline constexpr int FILE_NAME_FIELD_BYTES = 64;
 inline constexpr int FILE_NAME_MAX_CHARS = 32;
@@ -43,7 +45,9 @@ int file_dialog_name_valid(const char* name);
 void file_name_with_ext(char* name, const char* ext);
 
 void file_dialog_open_savegame(int load);
-void file_dialog_open_map(int load);
+// ok: what the map dialog's OK (button_param1 1) and cancel (0) run; the
+// opener's load or save of the typed map.
+void file_dialog_open_map(int load, ButtonCallback ok);
 // The dialog stays open and names the error in its title for 100 frames.
 void file_dialog_fail(int32_t error);
 void file_dialog_clear_hover();

@@ -5,12 +5,14 @@
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"
-#include "ui/ui_hooks.h"
+#include "ui/window.h"
 
 namespace {
 
+ButtonCallback save_anyway_action;
+
 void save_map_anyway() {
-    if (ui_hooks.editor_save_map_anyway) ui_hooks.editor_save_map_anyway();
+    if (save_anyway_action) save_anyway_action();
 }
 
 int32_t save_question_hover;
@@ -21,6 +23,12 @@ TextButton save_question_rows[] = {
 };
 
 }  // namespace
+
+void window_map_save_question_open(ButtonCallback save_anyway) {
+    save_anyway_action = save_anyway;
+    ui_window_id = WINDOW_MAP_SAVE_QUESTION;
+    ui_redraw = 1;
+}
 
 void window_map_save_question_draw() {
     ui_draw_panel(screen_ui_x + 32, screen_ui_y + 128, 30, 11);

@@ -9,7 +9,7 @@
 #include "ui/window.h"
 
 int32_t popup_confirm_message;
-ButtonCallback popup_confirm_callback;
+PopupAction popup_confirm_callback;
 int32_t popup_confirm_buttons;
 uint8_t popup_confirm_answer;
 int32_t popup_confirm_saved_window;
@@ -22,8 +22,8 @@ inline constexpr int32_t POPUP_WRAP = 420;
 static void answer(uint8_t value) {
     popup_confirm_answer = value;
     ui_window_id = static_cast<uint8_t>(popup_confirm_saved_window);
-    // The callback may open the next window itself.
-    if (popup_confirm_callback) popup_confirm_callback();
+    // The action may open the next window itself.
+    popup_action_run(popup_confirm_callback, value);
     ui_redraw = 1;
 }
 
@@ -35,14 +35,14 @@ ImageButton popup_confirm_button_table[2] = {
     {256, 110, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, 4, popup_no, ui_callback_none, 1, 0, 0, 0, 0},
 };
 
-void popup_confirm_open(int32_t message, ButtonCallback callback, int32_t buttons) {
+void popup_confirm_open(int32_t message, PopupAction answered, int32_t buttons) {
     popup_confirm_saved_window = ui_window_id;
     ui_window_id = WINDOW_POPUP_CONFIRM;
     popup_confirm_answer = 0;
     popup_confirm_x = screen_ui_x + 80;
     popup_confirm_y = screen_ui_y + 80;
     popup_confirm_message = message;
-    popup_confirm_callback = callback;
+    popup_confirm_callback = answered;
     popup_confirm_buttons = buttons == 2 ? 2 : 0;
     ui_redraw = 1;
 }

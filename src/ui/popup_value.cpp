@@ -5,7 +5,6 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "shell/text_format.h"
-#include "scenario/mapfile.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/sound.h"
@@ -21,8 +20,6 @@ int32_t popup_list_saved_window;
 int32_t empire_window_input_delay;
 int32_t popup_number_hover;
 int32_t popup_list_hover;
-void (*popup_number_mode_actions[3])(int32_t value, void* arg);
-void (*popup_list_mode_actions[4])(int32_t value, void* arg);
 
 namespace {
 
@@ -73,7 +70,7 @@ std::array<TextButton, LIST_VALUE_ROWS> list_value_rows = make_value_rows();
 std::array<TextButton, LIST_ROWS> list_plain_rows = make_plain_rows();
 
 TextButton* list_rows(int32_t* count) {
-    if (popup_list.mode == 1) {
+    if (popup_list.rows == LIST_ROWS_VALUES) {
         *count = popup_list.count < LIST_VALUE_ROWS ? popup_list.count : LIST_VALUE_ROWS;
         return list_value_rows.data();
     }
@@ -102,17 +99,14 @@ void close_to(int32_t window) {
 }  // namespace
 
 void popup_number_open(int32_t x, int32_t y, int32_t width, uint8_t* target8, int16_t* target16, int32_t* target32,
-                       int32_t mode, int32_t max_digits, int32_t max_value) {
+                       int32_t max_digits, int32_t max_value, PopupAction after) {
     if (max_digits > NUMBER_DIGITS_LIMIT) max_digits = NUMBER_DIGITS_LIMIT;
-    PopupAction action{mode > 0 && mode < 3 ? popup_number_mode_actions[mode] : nullptr, target32};
-    popup_number = {x, y, width, target8, target16, target32, mode, max_digits, max_value, 0, 0, action};
+    popup_number = {x, y, width, target8, target16, target32, max_digits, max_value, 0, 0, after};
     popup_number_saved_window = ui_window_id;
     popup_number_hover = 0;
     ui_window_id = WINDOW_NUMBER_POPUP;
     ui_redraw = 1;
 }
-
-void popup_number_set_action(void (*run)(int32_t value, void* arg), void* arg) { popup_number.action = {run, arg}; }
 
 void popup_number_digit() {
     if (popup_number.digits >= popup_number.max_digits) return;
@@ -145,29 +139,19 @@ void popup_number_ok() {
         if (p.target_width == 2 && p.target16) *p.target16 = static_cast<int16_t>(-*p.target16);
         if (p.target_width == 4 && p.target32) *p.target32 = -*p.target32;
     }
-    if (p.mode == 1) {
-        if (p.target32) {
-            int32_t n = *p.target32 - 1;
-            *p.target32 = n;
-            if (p.action.run) p.action.run(n, p.action.arg);
-        }
-    } else if (p.action.run) {
-        p.action.run(value, p.action.arg);
-    }
-    mapfile_saved = 0;
+    popup_action_run(p.action, value);
     close_to(popup_number_saved_window);
 }
 
 void popup_number_cancel() { close_to(popup_number_saved_window); }
 
 void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
-                     int32_t* target32, int32_t mode, int32_t width) {
+                     int32_t* target32, int32_t width, PopupAction after, ListPopupRows rows, int32_t panel_blocks) {
     if (count < 0 || count > LIST_ROWS) {
         log_line("ERR:List popup item count out of range ", nullptr, log_number(count));
         count = count < 0 ? 0 : LIST_ROWS;
     }
-    PopupAction action{mode > 0 && mode < 4 ? popup_list_mode_actions[mode] : nullptr, target32};
-    popup_list = {x, y, count, text_group, target8, target16, target32, mode, width, action};
+    popup_list = {x, y, count, text_group, target8, target16, target32, width, after, rows, panel_blocks};
     popup_list_saved_window = ui_window_id;
     popup_list_hover = 0;
     empire_window_input_delay = 20;
@@ -175,18 +159,14 @@ void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, ui
     ui_redraw = 1;
 }
 
-void popup_list_set_action(void (*run)(int32_t value, void* arg), void* arg) { popup_list.action = {run, arg}; }
-
 void popup_list_pick() {
     const ListPopup& p = popup_list;
     const int32_t v = button_param1;
     write_target(p.target_width, p.target8, p.target16, p.target32, v);
-    // The size list of a new map changes nothing until the map is made.
-    if (p.mode != 2) mapfile_saved = 0;
-    // Back first: making the new map must not leave the popup showing.
+    // Back first: an action that opens a window (or makes a new map) must
+    // not leave the popup showing.
     close_to(popup_list_saved_window);
-    if (p.action.run) p.action.run(v, p.action.arg);
-    if (p.mode == 3 && v == 3 && p.target16) *p.target16 = 4;
+    popup_action_run(p.action, v);
     empire_window_input_delay = 20;
 }
 
@@ -246,8 +226,7 @@ void popup_list_draw(int32_t x, int32_t y) {
         }
         return;
     }
-    const int32_t width = popup_list_saved_window == WINDOW_EMPIRE_EDITOR ? 13 : 15;
-    ui_draw_panel(x, y, width, (20 * n + 24) / 16);
+    ui_draw_panel(x, y, popup_list.panel_blocks, (20 * n + 24) / 16);
     for (int32_t i = 0; i < n; i++) {
         const uint16_t colour = popup_list_hover == i + 1 ? COLOUR_HOVER : 0;
         text_draw_string_centred(popup_list.text_group, i, x + 5, y + 11 + 20 * i, 196, FONT_NORMAL_SPACED, colour);

@@ -1,26 +1,22 @@
 // The number popup (window 14: a keypad of ten digits, OK and cancel) and the
 // list popup (window 15: the items of a text group as rows). Each writes the
-// chosen value straight into the u8, i16 or i32 field it was opened on and
-// returns to the window that opened it, then runs the action it was given.
-// Opened by the editor's dialogs and the new-map command; fed typed digits
-// and Enter by the window procedure.
+// chosen value straight into the u8, i16 or i32 field it was opened on, runs
+// the action its opener gave and returns to the window that opened it. What
+// the value means (an unsaved map, a template to import, a new map) is the
+// opener's action, never the popup's. Fed typed digits and Enter by the
+// window procedure.
 #pragma once
 #include <cstdint>
 
-// What a popup runs once it has written its value: run(value, arg). The
-// opener gives it (popup_*_set_action after opening); a popup opened in one
-// of the modes below takes the action its opener's floor set for that mode.
-struct PopupAction {
-    void (*run)(int32_t value, void* arg);
-    void* arg;
-};
+#include "ui/popup_action.h"
 
-// Number popup modes 1 (a map template number: the 1-based number typed is
-// stored 0-based and the action gets it) and 2 (an empire number: the action
-// gets the number typed); list mode 2 (the new map's size: the action gets
-// the row, its arg the opener's size field). Set by the top floor at start-up.
-extern void (*popup_number_mode_actions[3])(int32_t value, void* arg);
-extern void (*popup_list_mode_actions[4])(int32_t value, void* arg);
+// The rows of a list popup: one per item writing its row number, or the
+// first eleven rows writing the values 0..6, 9..12.
+enum ListPopupRows : int32_t {
+    LIST_ROWS_NUMBERED = 0,
+    LIST_ROWS_VALUES = 1,
+};
+inline constexpr int32_t LIST_PANEL_BLOCKS = 15;  // the usual panel width, 26 for 40 items
 
 struct NumberPopup {
     int32_t x, y;
@@ -28,7 +24,6 @@ struct NumberPopup {
     uint8_t* target8;
     int16_t* target16;
     int32_t* target32;
-    int32_t mode;  // 0 plain, 1 map template number, 2 empire number
     int32_t max_digits;
     int32_t max_value;
     int32_t value;
@@ -43,9 +38,10 @@ struct ListPopup {
     uint8_t* target8;
     int16_t* target16;
     int32_t* target32;
-    int32_t mode;  // 0 plain, 1 rows with the value table, 2 new map, 3 choice 3 stored as 4
     int32_t target_width;
     PopupAction action;
+    ListPopupRows rows;
+    int32_t panel_blocks;  // width of a list of fewer than 40 items
 };
 
 extern NumberPopup popup_number;
@@ -56,18 +52,20 @@ extern int32_t empire_window_input_delay;
 extern int32_t popup_number_hover;  // 1..9 digits, 10 zero, 11 OK, 12 cancel; 0 none
 extern int32_t popup_list_hover;    // 1-based row, 0 none
 
+// OK caps the typed value at max_value, stores it in the target of the given
+// width with the sign the target had, then runs after(the capped value).
 void popup_number_open(int32_t x, int32_t y, int32_t width, uint8_t* target8, int16_t* target16, int32_t* target32,
-                       int32_t mode, int32_t max_digits, int32_t max_value);
-// Replaces the action of the popup just opened.
-void popup_number_set_action(void (*run)(int32_t value, void* arg), void* arg);
+                       int32_t max_digits, int32_t max_value, PopupAction after = {});
 void popup_number_digit();
 void popup_number_key(uint8_t c);
 void popup_number_enter();
 void popup_number_ok();
 void popup_number_cancel();
+// A pick stores the row's value in the target of the given width, returns
+// to the opener's window, then runs after(the value).
 void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
-                     int32_t* target32, int32_t mode, int32_t width);
-void popup_list_set_action(void (*run)(int32_t value, void* arg), void* arg);
+                     int32_t* target32, int32_t width, PopupAction after = {}, ListPopupRows rows = LIST_ROWS_NUMBERED,
+                     int32_t panel_blocks = LIST_PANEL_BLOCKS);
 void popup_list_pick();
 
 // Window 14 and 15: input every frame, drawing every frame at the popup's place.

@@ -1,7 +1,6 @@
 // What the ui's widgets and menus ask of the floors above them: the redraw
 // of the current window, the saved-game load and save of the file dialog, the
-// map dialog's OK, the replay of a scenario and the editor's File menu
-// commands. The top floor sets them at start-up; a null hook does nothing
+// replay of a scenario and the editor's File menu commands. The top floor sets them at start-up; a null hook does nothing
 // (and a load or save reports failure).
 #pragma once
 #include <cstddef>
@@ -12,14 +11,10 @@ struct UiHooks {
     // 0 on success.
     int (*savegame_load)(const char* name);
     int (*savegame_save)(const char* name);
-    // OK (button_param1 1) and cancel (0) of the map-file dialog.
-    void (*mapfile_ok)();
     void (*scenario_start)(char* name, size_t size);
     void (*editor_new_map)();
     void (*editor_load_map)();
     void (*editor_save_map)();
-    // The save question's "save anyway" row.
-    void (*editor_save_map_anyway)();
     // Whether a window has handlers in the window table.
     int (*window_built)(uint8_t window);
     // The information window on the tile under the mouse; 1 when it opened.

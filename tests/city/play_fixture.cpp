@@ -14,6 +14,7 @@
 #include "map/model.h"
 #include "map/scenario_settings.h"
 #include "shell/game_mode.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 
 std::unique_ptr<TestDir> PlayTest::dir;
@@ -30,6 +31,17 @@ void PlayTest::SetUpTestSuite() {
     dir = std::make_unique<TestDir>();
     test_copy_kit();
     map_geometry_set_size(60, 60);
+    // The map file stores these grids and the random state as they stand: an
+    // earlier test's scene (its off-map border, buildings, roads) would become
+    // part of the plain map. Saved as a fresh program has them, all zero.
+    map_images.fill(0);
+    map_footprint_pos.fill(0);
+    map_terrain.fill(0);
+    map_tile_bits.fill(0);
+    map_random.fill(0);
+    map_elevation.fill(0);
+    rand_state_a = rand_state_b = 0;
+    map_geometry.camera_x = map_geometry.camera_y = 0;
     ScenarioSettings& m = scenario_map_settings;
     std::memset(&m, 0, sizeof m);
     m.map_width = map_geometry.map_width;

@@ -195,7 +195,10 @@ TEST_F(ButtonTest, TextButtonsFireByKind) {
 }
 
 int answered = -1;
-void on_answer() { answered = popup_confirm_answer; }
+void on_answer(int32_t answer, void*) {
+    EXPECT_EQ(answer, popup_confirm_answer);
+    answered = answer;
+}
 
 TEST_F(ButtonTest, ConfirmPopupAnswersAndReturns) {
     struct Case {
@@ -211,7 +214,7 @@ TEST_F(ButtonTest, ConfirmPopupAnswersAndReturns) {
         SCOPED_TRACE(c.name);
         answered = -1;
         ui_window_id = WINDOW_CITY;
-        popup_confirm_open(4, on_answer, c.buttons);
+        popup_confirm_open(4, {on_answer, nullptr}, c.buttons);
         ASSERT_EQ(ui_window_id, WINDOW_POPUP_CONFIRM);
         popup_confirm_x = popup_confirm_y = 0;
         // Two frames of the mouse resting there, as a person moves before a click.
@@ -226,7 +229,7 @@ TEST_F(ButtonTest, ConfirmPopupAnswersAndReturns) {
     }
     // A press beside the buttons answers nothing.
     answered = -1;
-    popup_confirm_open(4, on_answer, 2);
+    popup_confirm_open(4, {on_answer, nullptr}, 2);
     popup_confirm_x = popup_confirm_y = 0;
     for (int i = 0; i < 2; i++) {
         put_mouse(100, 100);

@@ -49,7 +49,7 @@ protected:
     // Opens the dialog, clears the offered name and types keys, then OK.
     void type_and_ok(const char* keys, int load) {
         ui_window_id = WINDOW_CITY;
-        file_dialog_open_map(load);
+        file_dialog_open_map(load, window_mapfile_ok);
         textinput_activate_at_end(4);
         for (int i = 0; i < 64; i++) textinput_key_backspace();
         for (const char* k = keys; *k; k++) textinput_type_char(static_cast<uint8_t>(*k));
@@ -111,7 +111,7 @@ TEST_F(MapDialog, SavingOverAnotherCaseReplacesThatFile) {
     type_and_ok("Dune", 0);
     type_and_ok("DUNE", 0);
     EXPECT_EQ(map_files(), std::vector<std::string>{"Dune.map"});
-    file_dialog_open_map(1);
+    file_dialog_open_map(1, window_mapfile_ok);
     EXPECT_EQ(file_dialog_count, 1);
     EXPECT_STREQ(file_list_names[0], "Dune");
 }
@@ -184,7 +184,7 @@ TEST_F(MapDialog, ListScrollsOnlyPastTwelveNames) {
         SCOPED_TRACE(n);
         for (const std::string& f : map_files()) std::remove(f.c_str());
         for (int i = 0; i < n; i++) test_write_file(std::string("m").append(std::to_string(100 + i)).append(".map"), "x");
-        file_dialog_open_map(1);
+        file_dialog_open_map(1, window_mapfile_ok);
         EXPECT_EQ(file_dialog_count, n);
         button_param1 = 1;
         file_dialog_scroll_click();

@@ -1,6 +1,7 @@
 // The number and list popups: what ends up in the field they were opened on.
 #include <gtest/gtest.h>
 
+#include "scenario/editor/editor_popups.h"
 #include "scenario/mapfile.h"
 #include "ui/button.h"
 #include "ui/popup_value.h"
@@ -49,7 +50,7 @@ TEST_F(Popups, NumberPopupWritesTheFieldOfItsWidth) {
         ui_window_id = WINDOW_EDITOR_REQUEST_EDIT;
         mapfile_saved = 1;
         popup_number_open(250, 50, c.width, c.width == 1 ? &v8 : nullptr, c.width == 2 ? &v16 : nullptr,
-                          c.width == 4 ? &v32 : nullptr, 0, c.max_digits, c.max_value);
+                          c.width == 4 ? &v32 : nullptr, c.max_digits, c.max_value, EDITOR_VALUE_CHANGED);
         EXPECT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
         type_digits(c.digits);
         popup_number_enter();
@@ -63,7 +64,7 @@ TEST_F(Popups, NumberPopupWritesTheFieldOfItsWidth) {
 TEST_F(Popups, CancelWritesNothing) {
     int16_t v = 42;
     mapfile_saved = 1;
-    popup_number_open(0, 0, 2, nullptr, &v, nullptr, 0, 3, 999);
+    popup_number_open(0, 0, 2, nullptr, &v, nullptr, 3, 999, EDITOR_VALUE_CHANGED);
     type_digits("7");
     popup_number_cancel();
     EXPECT_EQ(v, 42);
@@ -71,23 +72,48 @@ TEST_F(Popups, CancelWritesNothing) {
     EXPECT_EQ(ui_window_id, WINDOW_EDITOR_REQUEST_EDIT);
 }
 
+// The popup runs what its opener gives and nothing else: without an action
+// the map's unsaved mark stays as it was.
+TEST_F(Popups, WithoutAnActionOnlyTheFieldChanges) {
+    int16_t v = 0;
+    mapfile_saved = 1;
+    popup_number_open(0, 0, 2, nullptr, &v, nullptr, 3, 999);
+    type_digits("12");
+    popup_number_ok();
+    EXPECT_EQ(v, 12);
+    popup_list_open(0, 0, 5, 34, nullptr, &v, nullptr, 2);
+    button_param1 = 3;
+    popup_list_pick();
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(mapfile_saved, 1);
+    EXPECT_EQ(ui_window_id, WINDOW_EDITOR_REQUEST_EDIT);
+}
+
 TEST_F(Popups, ListPickWritesTheRowValue) {
     struct Case {
-        int mode, width, param;
+        ListPopupRows rows;
+        int invasion_kind, width, param;
         int32_t result;
-    } cases[] = {{0, 1, 5, 5}, {0, 2, 39, 39}, {1, 4, 9, 9}, {3, 2, 3, 4}, {3, 2, 2, 2}};
+    } cases[] = {{LIST_ROWS_NUMBERED, 0, 1, 5, 5},
+                 {LIST_ROWS_NUMBERED, 0, 2, 39, 39},
+                 {LIST_ROWS_VALUES, 0, 4, 9, 9},
+                 {LIST_ROWS_NUMBERED, 1, 2, 3, 4},
+                 {LIST_ROWS_NUMBERED, 1, 2, 2, 2}};
     for (const Case& c : cases) {
         uint8_t v8 = 0;
         int16_t v16 = 0;
         int32_t v32 = 0;
         ui_window_id = WINDOW_EDITOR_INVASION_EDIT;
-        popup_list_open(150, 50, 40, 34, &v8, &v16, &v32, c.mode, c.width);
+        mapfile_saved = 1;
+        const PopupAction after = c.invasion_kind ? PopupAction{editor_invasion_kind_chosen, &v16} : EDITOR_VALUE_CHANGED;
+        popup_list_open(150, 50, 40, 34, &v8, &v16, &v32, c.width, after, c.rows);
         EXPECT_EQ(empire_window_input_delay, 20);
         button_param1 = c.param;
         popup_list_pick();
         const int32_t got = c.width == 1 ? v8 : c.width == 2 ? v16 : v32;
         EXPECT_EQ(got, c.result);
         EXPECT_EQ(ui_window_id, WINDOW_EDITOR_INVASION_EDIT);
+        EXPECT_EQ(mapfile_saved, 0);
     }
 }
 
@@ -95,7 +121,7 @@ TEST_F(Popups, NewMapListsLastItemOnlyCloses) {
     int32_t size = 6;
     ui_window_id = WINDOW_CITY;
     mapfile_saved = 0;
-    popup_list_open(50, 50, 7, 33, nullptr, nullptr, &size, 2, 4);
+    popup_list_open(50, 50, 7, 33, nullptr, nullptr, &size, 4, {editor_map_size_chosen, &size});
     button_param1 = 6;
     popup_list_pick();
     EXPECT_EQ(size, 6);
@@ -115,7 +141,7 @@ TEST(TemplatePopup, NumberTypedBecomesTheTemplateIndex) {
         SCOPED_TRACE(c.digits);
         int32_t n = 0;
         ui_window_id = WINDOW_CITY;
-        popup_number_open(100, 100, 4, nullptr, nullptr, &n, 1, 3, 999);
+        popup_number_open(100, 100, 4, nullptr, nullptr, &n, 3, 999, {editor_template_chosen, &n});
         type_digits(c.digits);
         popup_number_ok();
         EXPECT_EQ(n, c.result);

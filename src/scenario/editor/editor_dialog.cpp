@@ -4,6 +4,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "scenario/editor/editor_popups.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
@@ -75,21 +76,21 @@ void editor_dialog_input(TextButton* rows, int32_t count, void (*back)()) {
 }
 
 void editor_popup_number(int32_t x, int32_t y, uint8_t* target, int32_t digits, int32_t max_value) {
-    popup_number_open(x, y, 1, target, nullptr, nullptr, 0, digits, max_value);
+    popup_number_open(x, y, 1, target, nullptr, nullptr, digits, max_value, EDITOR_VALUE_CHANGED);
 }
 
 void editor_popup_number(int32_t x, int32_t y, int16_t* target, int32_t digits, int32_t max_value) {
-    popup_number_open(x, y, 2, nullptr, target, nullptr, 0, digits, max_value);
+    popup_number_open(x, y, 2, nullptr, target, nullptr, digits, max_value, EDITOR_VALUE_CHANGED);
 }
 
 void editor_popup_number(int32_t x, int32_t y, int32_t* target, int32_t digits, int32_t max_value) {
-    popup_number_open(x, y, 4, nullptr, nullptr, target, 0, digits, max_value);
+    popup_number_open(x, y, 4, nullptr, nullptr, target, digits, max_value, EDITOR_VALUE_CHANGED);
 }
 
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, uint8_t* target) {
-    popup_list_open(x, y, count, group, target, nullptr, nullptr, 0, 1);
+    popup_list_open(x, y, count, group, target, nullptr, nullptr, 1, EDITOR_VALUE_CHANGED);
 }
 
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, int16_t* target) {
-    popup_list_open(x, y, count, group, nullptr, target, nullptr, 0, 2);
+    popup_list_open(x, y, count, group, nullptr, target, nullptr, 2, EDITOR_VALUE_CHANGED);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "scenario/editor/editor_hooks.h"
+#include "scenario/editor/editor_popups.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/file.h"
@@ -11,6 +12,7 @@
 #include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
+#include "ui/message_box.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
 
@@ -40,7 +42,8 @@ void editor_new_map_click() {
     // The map counts as saved only once the new one is made: leaving the size
     // list without a choice keeps the edits and their unsaved mark.
     editor_new_map_size = 6;
-    popup_list_open(50, 50, 7, TEXT_GROUP_MAP_SIZES, nullptr, nullptr, &editor_new_map_size, 2, 4);
+    popup_list_open(50, 50, 7, TEXT_GROUP_MAP_SIZES, nullptr, nullptr, &editor_new_map_size, 4,
+                    {editor_map_size_chosen, &editor_new_map_size});
 }
 
 void editor_new_map_make(int32_t size) {
@@ -51,20 +54,19 @@ void editor_new_map_make(int32_t size) {
 
 void editor_load_map_click() {
     if (!editor_discard_ok()) return;
-    file_dialog_open_map(1);
+    file_dialog_open_map(1, window_mapfile_ok);
 }
 
 void editor_save_map_click() {
     if (scenario_map_settings.empire_id > 0 || editor_save_asked) {
-        file_dialog_open_map(0);
+        file_dialog_open_map(0, window_mapfile_ok);
         return;
     }
     editor_save_asked = 1;
-    ui_window_id = WINDOW_MAP_SAVE_QUESTION;
-    ui_redraw = 1;
+    window_map_save_question_open(editor_save_map_anyway);
 }
 
-void editor_save_map_anyway() { file_dialog_open_map(0); }
+void editor_save_map_anyway() { file_dialog_open_map(0, window_mapfile_ok); }
 
 void window_mapfile_ok() {
     file_dialog_clear_hover();

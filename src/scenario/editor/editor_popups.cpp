@@ -6,29 +6,45 @@
 #include "map/terrain_template.h"
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/empire.h"
-#include "ui/popup_value.h"
+#include "scenario/mapfile.h"
 
 namespace {
-
-void template_chosen(int32_t index, void*) {
-    if (index < 0 || index > 33) return;
-    map_geometry.map_template_index = index;
-    map_import_template(index);
-    map_geometry.camera_x = 76;
-    map_geometry.camera_y = 152;
-}
-
-void empire_chosen(int32_t number, void*) { empire_copy_from(number - 1); }
-
-void map_size_chosen(int32_t, void* arg) {
-    const int32_t* size = static_cast<const int32_t*>(arg);
-    if (size && *size >= 0 && *size <= 5) editor_new_map_make(*size);
-}
-
+constexpr int32_t TEMPLATE_COUNT = 34;
+constexpr int32_t MAP_SIZE_PRESETS = 6;
+constexpr int32_t INVASION_KIND_ROW_THIRD = 3;
+constexpr int16_t INVASION_KIND_STORED_FOR_THIRD = 4;
 }  // namespace
 
-void editor_popup_actions_install() {
-    popup_number_mode_actions[1] = template_chosen;
-    popup_number_mode_actions[2] = empire_chosen;
-    popup_list_mode_actions[2] = map_size_chosen;
+void editor_value_changed(int32_t, void*) { mapfile_saved = 0; }
+
+void editor_template_chosen(int32_t, void* arg) {
+    if (int32_t* typed = static_cast<int32_t*>(arg)) {
+        const int32_t index = *typed - 1;
+        *typed = index;
+        if (index >= 0 && index < TEMPLATE_COUNT) {
+            map_geometry.map_template_index = index;
+            map_import_template(index);
+            map_geometry.camera_x = 76;
+            map_geometry.camera_y = 152;
+        }
+    }
+    mapfile_saved = 0;
+}
+
+void editor_empire_chosen(int32_t number, void*) {
+    empire_copy_from(number - 1);
+    mapfile_saved = 0;
+}
+
+// The size list changes nothing until the map is made, so it leaves the
+// unsaved mark alone.
+void editor_map_size_chosen(int32_t, void* arg) {
+    const int32_t* size = static_cast<const int32_t*>(arg);
+    if (size && *size >= 0 && *size < MAP_SIZE_PRESETS) editor_new_map_make(*size);
+}
+
+void editor_invasion_kind_chosen(int32_t row, void* arg) {
+    mapfile_saved = 0;
+    if (int16_t* kind = static_cast<int16_t*>(arg); kind && row == INVASION_KIND_ROW_THIRD)
+        *kind = INVASION_KIND_STORED_FOR_THIRD;
 }

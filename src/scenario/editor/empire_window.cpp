@@ -191,14 +191,14 @@ void empire_window_input() {
         ui_buttons_redraw = 1;
     }
     if (hover && mouse_left_pressed) {
-        popup_confirm_open(POPUP_OPEN_ROUTE, empire_window_open_route_answer, 2);
+        popup_confirm_open(POPUP_OPEN_ROUTE, {empire_window_open_route_answer, nullptr}, 2);
         return;
     }
     empire_select_at_mouse(0);
 }
 
-void empire_window_open_route_answer() {
-    if (!popup_confirm_answer) return;
+void empire_window_open_route_answer(int32_t answer, void*) {
+    if (!answer) return;
     int32_t tc = selected_trade_city();
     if (!tc) return;
     trade_open_route(tc);

@@ -9,7 +9,7 @@ void empire_window_draw();
 void empire_window_draw_foreground();
 void empire_window_input();
 // The confirmation's answer: opens the selected city's route on yes.
-void empire_window_open_route_answer();
+void empire_window_open_route_answer(int32_t answer, void* arg);
 
 void trade_route_opened_notice_draw();
 void trade_route_opened_notice_draw_foreground();

@@ -3,6 +3,7 @@
 #include "ui/window_city.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
+#include "scenario/editor/editor_popups.h"
 #include "scenario/editor/schedule_lists.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
@@ -17,7 +18,6 @@ constexpr int32_t RESOURCE_CHOICES = 16;
 constexpr int32_t INVASION_KIND_CHOICES = 4;
 constexpr int32_t LANDING_CHOICES = 9;
 constexpr int32_t TARGET_CHOICES = 5;
-constexpr int32_t LIST_MODE_THIRD_IS_FOURTH = 3;
 constexpr int16_t REQUEST_DEADLINE_DEFAULT = 5;
 
 int32_t row_of(int32_t row) { return row >= 0 && row < SCHEDULE_ROWS ? row : 0; }
@@ -103,7 +103,7 @@ void editor_invasion_value_click() {
     case 1: editor_popup_number(100, 100, &s.invasion_amount[v], 3, INVASION_AMOUNT_MAX); break;
     case 2:
         popup_list_open(150, 50, INVASION_KIND_CHOICES, TEXT_GROUP_INVASION_KINDS, nullptr, &s.invasion_type[v],
-                        nullptr, LIST_MODE_THIRD_IS_FOURTH, 2);
+                        nullptr, 2, {editor_invasion_kind_chosen, &s.invasion_type[v]});
         break;
     // A distant battle lands nowhere and attacks nothing on the map.
     case 3:
