@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/image_cache.h"
 #include "graphics/image_index.h"
 #include "graphics/pixel_convert.h"
 #include "shell/display.h"
@@ -112,6 +113,7 @@ int gfx_load_graphics() {
     std::memcpy(&image_index, &incoming_index, sizeof image_index);
     for (ImageRecord& r : image_records)
         if (!r.external) r.offset = 0;
+    image_cache_clear();
     // The last view of the map; a file of another size is not a geometry block.
     FileBytes geometry = read_bounded("zvmap.inf", GFX_LAST_VIEW_BYTES);
     if (graphics_hooks.last_view_read) graphics_hooks.last_view_read(geometry.data, geometry.size);

@@ -5,13 +5,11 @@
 #include "graphics/blit.h"
 #include "graphics/blit_pixels.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_cache.h"
 #include "graphics/image_index.h"
 #include "graphics/iso_blit.h"
-#include "graphics/pixel_convert.h"
 #include "graphics/rle.h"
-#include "shell/bytes.h"
 #include "shell/display.h"
-#include "shell/file.h"
 #include "shell/window_id.h"
 
 int32_t image_last_id;
@@ -119,38 +117,15 @@ int plain_fits(const ImageRecord& r, int32_t bytes) {
     return r.width > 0 && r.height > 0 && int64_t(r.width) * r.height * 2 <= bytes;
 }
 
-// The pixel file name of an external image with the given extension.
-int external_name(const ImageRecord& r, const char* ext, char* name, size_t size) {
-    if (r.bitmap_index >= IMAGE_BITMAP_COUNT) return 0;
-    bytes_copy_string(name, size, image_bitmaps[r.bitmap_index].name, sizeof(BitmapRecord::name));
-    if (!name[0]) return 0;
-    file_name_set_ext(name, ext);
-    return 1;
-}
-
-const char* display_extension() {
-    int32_t f = screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0;
-    return gfx_pixel_extensions[f];
-}
-
-int draw_external(const ImageRecord& r) {
-    if (!image_scratch || r.length <= 0 || r.length > image_scratch_bytes) return 0;
-    char name[208];
+int draw_external(int32_t id, const ImageRecord& r) {
     int32_t got = 0;
-    if (external_name(r, display_extension(), name, sizeof name))
-        got = file_read_at(name, image_scratch, size_t(r.length), r.offset - 1);
-    if (got <= 0) {
-        if (!external_name(r, "555", name, sizeof name)) return 0;
-        got = file_read_at(name, image_scratch, size_t(r.length), r.offset - 1);
-        if (got <= 0) return 0;
-        if (r.kind == IMAGE_KIND_SPRITE && r.rle) pixel_convert_rle_555_to_565(image_scratch, got);
-        else pixel_convert_555_to_565(image_scratch, got);
-    }
+    const uint8_t* data = image_cache_data(id, r, &got);
+    if (!data) return 0;
     int rle = r.kind == IMAGE_KIND_SPRITE && r.rle;
-    if (rle ? rle_rows_check(image_scratch, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
+    if (rle ? rle_rows_check(data, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
     if (!clip_both()) return 0;
-    if (rle) rle_by_class(image_scratch);
-    else keyed_by_class(image_scratch);
+    if (rle) rle_by_class(data);
+    else keyed_by_class(data);
     return blit_width;
 }
 
@@ -168,30 +143,22 @@ void copy_window(const uint8_t* src, int64_t step, int32_t x, int32_t y, int32_t
     }
 }
 
-int draw_wide(const ImageRecord& r, int32_t x, int32_t y) {
+int draw_wide(int32_t id, const ImageRecord& r, int32_t x, int32_t y) {
     int32_t vx = image_view_x, vy = image_view_y, vw = image_view_width, vh = image_view_height;
     if (vx < 0 || vy < 0 || vw <= 0 || vh <= 0 || int64_t(vx) + vw > r.width || int64_t(vy) + vh > r.height)
         return 0;
     int64_t position = int64_t(vy) * r.width + vx;
+    const uint8_t* picture = nullptr;
     if (ui_window_id == WINDOW_EMPIRE || ui_window_id == WINDOW_EMPIRE_EDITOR) {
         int64_t last = (int64_t(vy) + vh - 1) * r.width + vx + vw;
         if (!image_pixels || last * 2 > GFX_EMPIRE_BYTES) return 0;
-        copy_window(image_pixels + GFX_EMPIRE_OFFSET + 2 * position, int64_t(r.width) * 2, x, y, vw, vh);
-        return vw;
+        picture = image_pixels + GFX_EMPIRE_OFFSET;
+    } else {
+        int32_t got = 0;
+        picture = image_cache_data(id, r, &got);
+        if (!picture) return 0;
     }
-    int64_t bytes = int64_t(vw) * vh * 2;
-    if (!image_scratch || bytes > image_scratch_bytes) return 0;
-    char name[208];
-    int32_t got = 0;
-    if (external_name(r, display_extension(), name, sizeof name))
-        got = file_read_rows(name, image_scratch, vw * 2, vh, int32_t(position * 2), r.width);
-    if (got <= 0) {
-        if (!external_name(r, "555", name, sizeof name)) return 0;
-        got = file_read_rows(name, image_scratch, vw * 2, vh, int32_t(position * 2), r.width);
-        if (got <= 0) return 0;
-        pixel_convert_555_to_565(image_scratch, int32_t(bytes));
-    }
-    copy_window(image_scratch, int64_t(vw) * 2, x, y, vw, vh);
+    copy_window(picture + 2 * position, int64_t(r.width) * 2, x, y, vw, vh);
     return vw;
 }
 
@@ -205,8 +172,8 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     if (!r || r->offset <= 0 || !screen_pixels) return 0;
     set_blit(*r, x, y);
     if (r->external) {
-        if (r->width <= screen_mode_width) return draw_external(*r);
-        return draw_wide(*r, x, y);
+        if (r->width <= screen_mode_width) return draw_external(id, *r);
+        return draw_wide(id, *r, x, y);
     }
     const uint8_t* data = internal_data(*r);
     if (!data) return 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/gfx_load.h"
+#include "graphics/image_cache.h"
 #include "graphics/pixel_convert.h"
 #include "graphics/rle.h"
 #include "shell/log.h"
@@ -94,6 +95,7 @@ int image_index_check(const ImageIndexBlock& block, const uint8_t* pixels, int32
 }
 
 void image_index_prepare() {
+    image_cache_clear();
     gfx_pixels_used = 4;
     if (!image_pixels) return;
     int32_t clamped = 0;
@@ -133,6 +135,7 @@ void image_index_prepare() {
 }
 
 void image_index_clear() {
+    image_cache_clear();
     std::memset(image_group_start, 0, sizeof image_group_start);
     std::memset(image_bitmaps, 0, sizeof image_bitmaps);
     std::memset(image_records, 0, sizeof image_records);

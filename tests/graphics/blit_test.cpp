@@ -6,6 +6,7 @@
 
 #include "graphics/blit.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_cache.h"
 #include "graphics/image_draw.h"
 #include "graphics/iso_blit.h"
 #include "graphics/rle.h"
@@ -237,8 +238,39 @@ TEST_F(Blit, ExternalImagesFromTheirPixelFile) {
     EXPECT_EQ(image_draw(6, 10, 10), 6);  // cut, still the full width
     EXPECT_EQ(screen_copy()[size_t(10 * W + 12)], 0xFFDF);
     EXPECT_EQ(screen_copy()[size_t(10 * W + 11)] == 0xFFDF, false);
+    // Drawn again, the picture comes from memory: the file is not read twice.
+    int32_t reads = image_cache_file_reads;
+    EXPECT_EQ(image_draw(6, 30, 10), 6);
+    EXPECT_EQ(screen_copy()[size_t(10 * W + 30)], 0xFFDF);
+    EXPECT_EQ(image_cache_file_reads, reads);
+    // A new index forgets it; a file that cannot be read is tried once.
     image_bitmaps[3].name[0] = 'x';
+    image_cache_clear();
     EXPECT_EQ(image_draw(6, 10, 10), 0);
+    reads = image_cache_file_reads;
+    EXPECT_EQ(image_draw(6, 10, 10), 0);
+    EXPECT_EQ(image_cache_file_reads, reads);
+    screen_pixel_format = PIXEL_FORMAT_555;
+}
+
+TEST_F(Blit, ExternalPicturesFollowTheDisplayFormat) {
+    TestDir dir;
+    std::vector<uint16_t> px(4, 0x7C00);  // pure red in 5-5-5
+    std::vector<uint8_t> bytes = pixel_bytes(px);
+    test_write_file("pics.555", std::string(bytes.begin(), bytes.end()));
+    std::strcpy(image_bitmaps[3].name, "pics.bmp");
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 2, 2, 8);
+    r.external = 1;
+    r.bitmap_index = 3;
+    r.offset = 1;
+    image_records[6] = r;
+    ASSERT_TRUE(gfx_scratch_allocate());
+    screen_pixel_format = PIXEL_FORMAT_555;
+    EXPECT_EQ(image_draw(6, 0, 0), 2);
+    EXPECT_EQ(screen_copy()[0], 0x7C00);
+    screen_pixel_format = PIXEL_FORMAT_565;
+    EXPECT_EQ(image_draw(6, 0, 0), 2);
+    EXPECT_EQ(screen_copy()[0], 0xF800);
     screen_pixel_format = PIXEL_FORMAT_555;
 }
 

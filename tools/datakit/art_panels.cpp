@@ -246,6 +246,25 @@ void top_bar_piece(ArtImage& image) {
         }
 }
 
+// The game panel's overlay button, under the name of the overlay in white:
+// dark carved wood, lit when the mouse is over it, sunk when pressed.
+void overlay_button_piece(ArtImage& image) {
+    const int state = std::min(image.index, 2);
+    const int lift = state == 1 ? 3 : 0;
+    const bool sunk = state == 2;
+    for (int y = 0; y < image.height; y++)
+        for (int x = 0; x < image.width; x++) {
+            const int edge = std::min({x, y, image.width - 1 - x, image.height - 1 - y});
+            uint16_t c = shade(9 + lift, 6 + lift, 3 + lift / 2, grain(x, y / 3, 93) / 2);
+            if (edge == 0) c = art_rgb(3, 2, 1);
+            else if (edge == 1) {
+                const bool lit_side = x == 1 || y == 1;
+                c = lit_side != sunk ? art_rgb(24, 17, 8) : art_rgb(5, 3, 1);
+            }
+            art_put(image, x, y, c);
+        }
+}
+
 }  // namespace
 
 void art_panels(ArtImage& image) {
@@ -256,6 +275,7 @@ void art_panels(ArtImage& image) {
     case IMAGE_GROUP_PANEL: framed_panel_piece(image); break;
     case IMAGE_GROUP_INNER_PANEL: sunken_panel_piece(image); break;
     case IMAGE_GROUP_BUTTON_FRAME: button_frame_piece(image); break;
+    case IMAGE_GROUP_OVERLAY_BUTTON: overlay_button_piece(image); break;
     default: break;
     }
 }
