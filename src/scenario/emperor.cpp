@@ -8,6 +8,7 @@
 #include "city/ratings.h"
 #include "city/sim_hooks.h"
 #include "city/sim_tick.h"
+#include "figures/figure.h"
 #include "figures/formation.h"
 #include "map/city_record.h"
 #include "map/scenario_settings.h"
@@ -145,9 +146,13 @@ void anger_step(CityRecord& c) {
 }
 
 // The imperial armies' formations: wait_ticks and waver_count set where not -1.
-void emperor_formations_of_army_set(int32_t wait_ticks, int32_t waver_count) {
-    (void)wait_ticks;
-    (void)waver_count;  // stub: replaced when the formation table lands
+void emperor_formations_of_army_set(int16_t wait_ticks, int16_t waver_count) {
+    for (int32_t id = 1; id < FORMATION_CAPACITY; id++) {
+        FormationRecord& m = formations[id];
+        if (!m.in_use || m.figure_type != FIGURE_ENEMY_LEGION_HEAVY) continue;
+        if (wait_ticks != -1) m.wait_ticks = wait_ticks;
+        if (waver_count != -1) m.waver_count = static_cast<uint8_t>(waver_count);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "city/city_message.h"
 #include "city/sim_tick.h"
+#include "figures/figure.h"
+#include "figures/formation.h"
 #include "map/city_record.h"
 #include "map/grid.h"
 #include "map/scenario_settings.h"
@@ -178,6 +180,43 @@ TEST_F(EmperorTest, ArmyOnTheMapIsHeldRecalledOrStays) {
     emperor_update();
     emperor_update();
     EXPECT_EQ(types(), Types{MESSAGE_EMPEROR_ARMY_RECALLED});
+}
+
+// The emperor's army landed for real: its formations are the ones held back
+// or sent away; a barbarian army on the map is left to its own orders.
+TEST_F(EmperorTest, HeldAndRecalledArmiesAreTheImperialFormationsOnly) {
+    c().rating_favour = 10;
+    c().emperor_warnings = 1;
+    c().emperor_army_countdown = 1;
+    emperor_update();
+    ASSERT_EQ(c().emperor_army_size, 32);
+    const int32_t barbarians = formation_create(FIGURE_ENEMY_43, FORMATION_LAYOUT_MOB, 0, 20, 20);
+    ASSERT_GT(barbarians, 0);
+    formations[barbarians].wait_ticks = 7;
+    std::vector<int32_t> imperial;
+    for (int32_t id = 1; id < FORMATION_CAPACITY; id++)
+        if (formations[id].in_use && formations[id].figure_type == FIGURE_ENEMY_LEGION_HEAVY) imperial.push_back(id);
+    ASSERT_EQ(imperial.size(), 2u);  // 32 soldiers, 16 to a formation
+    for (int32_t id : imperial) formations[id].wait_ticks = 3;
+
+    c().figures_imperial_soldiers_this_tick = 32;
+    c().rating_favour = 30;  // held back while the timer runs
+    emperor_update();
+    for (int32_t id : imperial) {
+        EXPECT_EQ(formations[id].wait_ticks, 20);
+        EXPECT_EQ(formations[id].waver_count, 0);
+    }
+    EXPECT_EQ(formations[barbarians].wait_ticks, 7);
+
+    c().rating_favour = 35;
+    c().emperor_army_timer = 176;  // 175 after the step: recalled
+    emperor_update();
+    for (int32_t id : imperial) {
+        EXPECT_EQ(formations[id].waver_count, 1);
+        EXPECT_EQ(formations[id].wait_ticks, 20);  // the recall leaves the wait alone
+    }
+    EXPECT_EQ(formations[barbarians].waver_count, 0);
+    EXPECT_EQ(c().emperor_recall_posted, 1);
 }
 
 TEST_F(EmperorTest, ArmyDestroyedWinsFavourBackBelow35) {
