@@ -1,6 +1,8 @@
 #include "info/info_legion.h"
 
 #include "city/building_count.h"
+#include "figures/formation.h"
+#include "figures/formation_legion.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
@@ -36,15 +38,36 @@ void build_layout_buttons() {
 int32_t return_x() { return ctx.info_x + (ctx.info_width_blocks - 18) * 16 / 2; }
 int32_t return_y() { return ctx.info_y + 16 * ctx.info_height_blocks - 48; }
 
-// The window's writes go to the formation through the army's own calls once
-// they exist; until then an order only selects the legion.
-void write_layout(int32_t, int32_t, int32_t) {}
+void write_layout(int32_t id, int32_t layout, int32_t prev_layout) {
+    FormationRecord* m = formation_get(id);
+    if (!m || !m->in_use) return;
+    m->layout = static_cast<int16_t>(layout);
+    m->prev_layout = static_cast<int16_t>(prev_layout);
+}
 
 }  // namespace
 
-LegionView legion_view(int32_t) { return LegionView{}; }
+LegionView legion_view(int32_t id) {
+    const FormationRecord* m = formation_get(id);
+    if (!m || !m->in_use || !m->is_legion) return LegionView{};
+    LegionView v{};
+    v.ordinal = m->ordinal;
+    v.is_at_fort = m->is_at_fort;
+    v.figure_type = m->figure_type;
+    v.num_figures = m->num_figures;
+    v.layout = m->layout;
+    v.morale = m->morale;
+    v.has_military_training = m->has_military_training;
+    v.total_damage = m->total_damage;
+    v.max_total_damage = m->max_total_damage;
+    v.all_in_place = m->all_in_place;
+    v.prev_layout = m->prev_layout;
+    v.cursed_lose_orders = m->cursed_lose_orders;
+    v.in_distant_battle = m->in_distant_battle;
+    return v;
+}
 
-int32_t info_legions_recruiting() { return 0; }
+int32_t info_legions_recruiting() { return formation_any_legion_recruiting(); }
 
 int32_t legion_order_count(const LegionView& v) {
     if (!heavy(v)) return 5;
@@ -203,6 +226,7 @@ void legion_order_layout() {
 void legion_order_return() {
     const LegionView v = legion_view(ctx.info_formation_id);
     if (v.in_distant_battle || v.is_at_fort) return;
+    formation_legion_order_return(ctx.info_formation_id);
     sound_stream_play("wavs\\cohort5.wav", 1, 0);
     ui_window_id = WINDOW_CITY;
     ui_redraw = 1;
