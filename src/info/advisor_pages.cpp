@@ -4,15 +4,14 @@
 #include <cstddef>
 
 #include "info/advisors.h"
-#include "scenario/invasion.h"
 
 namespace {
 
 constexpr std::array<AdvisorPage, ADVISOR_LAST + 1> pages = {{
     {nullptr, nullptr, nullptr},
     {advisor_labour_draw, advisor_labour_draw_rows, advisor_labour_input},
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
+    {advisor_military_draw, advisor_military_draw_rows, advisor_military_input},
+    {advisor_imperial_draw, advisor_imperial_draw_rows, advisor_imperial_input},
     {advisor_ratings_draw, advisor_ratings_draw_buttons, advisor_ratings_input},
     {advisor_trade_draw, advisor_trade_draw_rows, advisor_trade_input},
     {advisor_population_draw, advisor_population_graph_buttons, advisor_population_input},
@@ -30,7 +29,3 @@ const AdvisorPage* advisor_page(int32_t advisor) {
     if (advisor < ADVISOR_NONE || advisor > ADVISOR_LAST) return nullptr;
     return &pages[static_cast<std::size_t>(advisor)];
 }
-
-void advisor_refresh_formations() {}
-
-int advisor_invasion_warned() { return invasion_warning_active(); }

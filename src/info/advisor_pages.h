@@ -30,6 +30,42 @@ void labour_priority_set();
 extern int32_t labour_selected_category;
 extern int32_t labour_max_priority;
 
+// Military and imperial, with the salary, donation and gifts dialogs.
+void advisor_military_draw();
+void advisor_military_draw_rows();
+void advisor_military_input();
+void advisor_legion_goto();
+void advisor_legion_return();
+void advisor_legion_service_toggle();
+// The items of the military group for the threat and distant-battle lines.
+int32_t advisor_threat_item();
+int32_t advisor_distant_battle_item();
+void advisor_imperial_draw();
+void advisor_imperial_draw_rows();
+void advisor_imperial_input();
+void advisor_request_click();
+// What the city holds against request 0..19: the treasury for money, the
+// soldiers of the legions at hand for troops, else the goods stored.
+int32_t advisor_request_stock(int32_t request);
+void advisor_salary_open();
+void advisor_salary_dialog_draw();
+void advisor_salary_input();
+void advisor_salary_choose();
+void advisor_donation_open();
+void advisor_donation_dialog_draw();
+void advisor_donation_dialog_buttons();
+void advisor_donation_input();
+void advisor_donation_preset();
+void advisor_donation_step();
+void advisor_donate();
+void advisor_gifts_open();
+void advisor_gifts_dialog_draw();
+void advisor_gifts_dialog_options();
+void advisor_gifts_input();
+void advisor_gift_choose();
+void advisor_gift_send();
+extern int32_t request_selected;
+
 // Finance and chief.
 void advisor_finance_draw();
 void advisor_finance_foreground();
