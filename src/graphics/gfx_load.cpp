@@ -25,6 +25,8 @@ const char* const gfx_pixel_file_names[4][4] = {
 };
 const char* const gfx_index_file_names[4] = {"zvmap.kpx", "zvmap.kpx", "zvmap_north.kpx", "zvmap_south.kpx"};
 const char* const gfx_pixel_extensions[4] = {"555", "556", "565", "655"};
+const char* const gfx_enemy_index_file = "zvenemy.idx";
+const char* const gfx_enemy_pixel_files[4] = {"zvenemy.555", "zvenemy.556", "zvenemy.555", "zvenemy.655"};
 
 namespace {
 
@@ -97,7 +99,36 @@ int gfx_scratch_allocate() {
     return 1;
 }
 
+int gfx_load_enemy_pictures() {
+    constexpr int32_t records_bytes = int32_t(sizeof image_records2);
+    FileBytes index = read_bounded(gfx_enemy_index_file, records_bytes);
+    const int32_t row = screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0;
+    FileBytes pixels = read_bounded(gfx_enemy_pixel_files[row], GFX_ENEMY_BYTES);
+    int ok = index.size == records_bytes && pixels.size > 0;
+    if (!ok && index.size != 0) log_line("ERR:Enemy picture index of the wrong size:", gfx_enemy_index_file, log_number(index.size));
+    static ImageRecord incoming[IMAGE_RECORD2_COUNT];
+    if (ok) {
+        std::memcpy(incoming, index.data, sizeof incoming);
+        ok = image_index2_check(incoming, pixels.data, pixels.size);
+    }
+    if (ok) {
+        std::free(image_pixels2);
+        image_pixels2 = pixels.data;
+        image_pixels2_bytes = pixels.size;
+        pixels.data = nullptr;
+        std::memcpy(image_records2, incoming, sizeof incoming);
+        image_index2_prepare();
+    }
+    std::free(index.data);
+    std::free(pixels.data);
+    return ok;
+}
+
 void gfx_free() {
+    std::free(image_pixels2);
+    image_pixels2 = nullptr;
+    image_pixels2_bytes = 0;
+    std::memset(image_records2, 0, sizeof image_records2);
     std::free(image_pixels);
     std::free(image_scratch);
     image_pixels = nullptr;
@@ -157,6 +188,8 @@ int gfx_load_graphics() {
     std::memset(region + empire.size, 0, size_t(GFX_EMPIRE_BYTES - empire.size));
     std::free(empire.data);
     pixel_convert_555_to_565(region, GFX_EMPIRE_BYTES);
+    // Without the invaders' pictures the city still runs; they are not drawn.
+    if (!gfx_load_enemy_pictures()) log_line("ERR:Enemy pictures not loaded:", gfx_enemy_index_file, 0);
     log_line("OK :Setup loaded DAT files.", nullptr, 0);
     return 0;
 }

@@ -10,6 +10,11 @@ inline constexpr int32_t GFX_PIXELS_BYTES = 9000000;
 inline constexpr int32_t GFX_MAIN_BYTES = 5000000;
 inline constexpr int32_t GFX_EMPIRE_OFFSET = 5000000;
 inline constexpr int32_t GFX_EMPIRE_BYTES = 4000000;
+// The second index (the invaders' and natives' pictures): its records and
+// their pixel data, each in a file of its own.
+inline constexpr int32_t GFX_ENEMY_BYTES = 2000000;
+extern const char* const gfx_enemy_index_file;
+extern const char* const gfx_enemy_pixel_files[4];
 // The map geometry block of zvmap.inf, read at the load for the map floor.
 inline constexpr int32_t GFX_LAST_VIEW_BYTES = 48;
 
@@ -26,6 +31,9 @@ extern const char* const gfx_pixel_extensions[4];
 // 0 loaded; 1 no memory; 2 index unreadable or refused, or main pixel file
 // missing or refused; 3 empire file missing or refused.
 int gfx_load_graphics();
+// Reads the second index; 1 loaded, 0 missing or refused (logged; invaders
+// and natives are then not drawn, and the old pictures stay).
+int gfx_load_enemy_pictures();
 // 0 loaded or already loaded; 2 missing or refused (the old graphics stay).
 int gfx_load_climate(int32_t climate);
 // (Re)allocates image_scratch for the current screen size; 1 done, 0 no memory.

@@ -268,4 +268,16 @@ int image_pixel_pair(int32_t id, uint16_t* left, uint16_t* right) {
     return 1;
 }
 
-int image_draw_index2(int32_t, int32_t, int32_t) { return 0; }
+int image_draw_index2(int32_t id, int32_t x, int32_t y) {
+    if (id <= 0 || id >= IMAGE_RECORD2_COUNT || !screen_pixels || !image_pixels2) return 0;
+    const ImageRecord& r = image_records2[id];
+    if (r.offset <= 0 || r.length <= 0 || int64_t(r.offset) + r.length > image_pixels2_bytes) return 0;
+    if (r.kind != IMAGE_KIND_SPRITE) return 0;  // the set holds people only
+    const uint8_t* data = image_pixels2 + r.offset;
+    if (!r.rle && !plain_fits(r, r.length)) return 0;
+    set_blit(r, x, y);
+    if (!clip_both()) return 0;
+    if (r.rle) rle_by_class(data);
+    else keyed_by_class(data);
+    return blit_draw_width;
+}

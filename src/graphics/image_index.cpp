@@ -15,6 +15,8 @@ BitmapRecord (&image_bitmaps)[IMAGE_BITMAP_COUNT] = image_index.bitmaps;
 ImageRecord (&image_records)[IMAGE_RECORD_COUNT] = image_index.records;
 int16_t (&image_group_start)[IMAGE_GROUP_COUNT] = image_index.header.image_group_start;
 ImageRecord image_records2[IMAGE_RECORD2_COUNT];
+uint8_t* image_pixels2;
+int32_t image_pixels2_bytes;
 int32_t gfx_pixels_used;
 
 const ImageRecord* image_record(int32_t id) {
@@ -72,13 +74,13 @@ int check_image(const ImageRecord& r, const uint8_t* data, int32_t id) {
 
 }  // namespace
 
-int image_index_check(const ImageIndexBlock& block, const uint8_t* pixels, int32_t pixel_bytes) {
-    for (int g = 0; g < IMAGE_GROUP_COUNT; g++)
-        if (block.header.image_group_start[g] < 0 || block.header.image_group_start[g] >= IMAGE_RECORD_COUNT)
-            return refuse("group start outside the index", g);
+namespace {
+
+// The internal images of records 1..count-1 laid out in id order from offset 4.
+int check_records(const ImageRecord* records, int32_t count, const uint8_t* pixels, int32_t pixel_bytes) {
     int64_t used = 4;
-    for (int32_t id = 1; id < IMAGE_RECORD_COUNT; id++) {
-        const ImageRecord& r = block.records[id];
+    for (int32_t id = 1; id < count; id++) {
+        const ImageRecord& r = records[id];
         if (r.external) continue;
         if (r.length <= 0) {
             if (r.width > 0 && r.height > 0 && r.kind != IMAGE_KIND_ISOMETRIC)
@@ -92,6 +94,37 @@ int image_index_check(const ImageIndexBlock& block, const uint8_t* pixels, int32
         used += r.length;
     }
     return 1;
+}
+
+// The data of one internal image converted for the display.
+void convert_image(const ImageRecord& r, uint8_t* data) {
+    if (r.kind == IMAGE_KIND_ISOMETRIC) {
+        if (r.has_top && r.footprint_length >= 0 && r.footprint_length <= r.length) {
+            pixel_convert_555_to_565(data, r.footprint_length);
+            pixel_convert_rle_555_to_565(data + r.footprint_length, r.length - r.footprint_length);
+        } else {
+            pixel_convert_555_to_565(data, r.length);
+        }
+    } else if (r.rle) {
+        pixel_convert_rle_555_to_565(data, r.length);
+    } else {
+        pixel_convert_555_to_565(data, r.length);
+    }
+}
+
+}  // namespace
+
+int image_index_check(const ImageIndexBlock& block, const uint8_t* pixels, int32_t pixel_bytes) {
+    for (int g = 0; g < IMAGE_GROUP_COUNT; g++)
+        if (block.header.image_group_start[g] < 0 || block.header.image_group_start[g] >= IMAGE_RECORD_COUNT)
+            return refuse("group start outside the index", g);
+    return check_records(block.records, IMAGE_RECORD_COUNT, pixels, pixel_bytes);
+}
+
+int image_index2_check(const ImageRecord* records, const uint8_t* pixels, int32_t pixel_bytes) {
+    for (int32_t id = 1; id < IMAGE_RECORD2_COUNT; id++)
+        if (records[id].external) return refuse("external picture in the second index", id);
+    return check_records(records, IMAGE_RECORD2_COUNT, pixels, pixel_bytes);
 }
 
 void image_index_prepare() {
@@ -117,19 +150,7 @@ void image_index_prepare() {
             continue;
         }
         gfx_pixels_used += r.length;
-        uint8_t* data = image_pixels + r.offset;
-        if (r.kind == IMAGE_KIND_ISOMETRIC) {
-            if (r.has_top && r.footprint_length >= 0 && r.footprint_length <= r.length) {
-                pixel_convert_555_to_565(data, r.footprint_length);
-                pixel_convert_rle_555_to_565(data + r.footprint_length, r.length - r.footprint_length);
-            } else {
-                pixel_convert_555_to_565(data, r.length);
-            }
-        } else if (r.rle) {
-            pixel_convert_rle_555_to_565(data, r.length);
-        } else {
-            pixel_convert_555_to_565(data, r.length);
-        }
+        convert_image(r, image_pixels + r.offset);
     }
     if (clamped) log_line("Err:Animation speeds above the table clamped:", nullptr, log_number(clamped));
 }
@@ -145,11 +166,12 @@ void image_index_clear() {
 void image_index2_prepare() {
     int32_t used = 4;
     for (ImageRecord& r : image_records2) {
-        if (r.external) {
-            if (r.offset == 0) r.offset = 1;
-            continue;
-        }
+        r.offset = 0;
+        if (r.external || r.length <= 0) continue;
+        // The checked layout keeps every image inside the loaded data.
+        if (!image_pixels2 || int64_t(used) + r.length > image_pixels2_bytes) continue;
         r.offset = used;
-        if (r.length > 0) used += r.length;
+        used += r.length;
+        convert_image(r, image_pixels2 + r.offset);
     }
 }

@@ -94,6 +94,8 @@ extern BitmapRecord (&image_bitmaps)[IMAGE_BITMAP_COUNT];
 extern ImageRecord (&image_records)[IMAGE_RECORD_COUNT];
 extern int16_t (&image_group_start)[IMAGE_GROUP_COUNT];
 extern ImageRecord image_records2[IMAGE_RECORD2_COUNT];
+extern uint8_t* image_pixels2;      // the second index's pixel data, or nullptr
+extern int32_t image_pixels2_bytes;
 extern int32_t gfx_pixels_used;
 
 // The record of an id, or nullptr outside 1..9999.
@@ -109,6 +111,12 @@ int image_index_check(const ImageIndexBlock& block, const uint8_t* pixels, int32
 // and converts their data for the display; clamps animation speed classes.
 void image_index_prepare();
 void image_index_clear();
+// The second index: the invaders' and natives' pictures, read from their own
+// files (gfx_load.cpp) into image_pixels2. The check is the main index's for
+// the records 1..799 over pixels[0..pixel_bytes).
+int image_index2_check(const ImageRecord* records, const uint8_t* pixels, int32_t pixel_bytes);
+// Lays out the internal images of image_records2 over image_pixels2 from
+// offset 4 and converts their data for the display.
 void image_index2_prepare();
 
 // Number of rows of isometric tiles of a footprint image of this width (1..5), 0 otherwise.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "art_army.h"
 #include "graphics/image_groups.h"
 
 namespace {
@@ -242,4 +243,46 @@ void art_army(ArtImage& image) {
         case IMAGE_GROUP_MISSILES: missile(image); return;
         default: return;
     }
+}
+
+// The second index, as the soldiers' and natives' actions read it: a walking
+// band of 12 frames by 8 directions from each base, then the fighting,
+// shooting and dying bands at their offsets. Natives and the northern tribes
+// share the band from 201; the barbarian foot soldiers stand from 449, the
+// eastern spearmen and archers from 601.
+int art_enemy_picture(ArtImage& im) {
+    const int id = im.index;
+    if (id < 201 || id >= 800 || id == 448 || id == 600) return 0;
+    im.kind = ArtKind::Sprite;
+    person_sprite(im, 0);
+    const uint16_t skin = art_rgb(27, 20, 14);
+    if (id < 448) {
+        // Warriors in hide and feathers with a spear and a hide shield.
+        const Look l{art_rgb(16, 10, 4), art_rgb(22, 14, 8), 0, art_rgb(24, 20, 12), 0, Weapon::Spear, 0};
+        if (id < 297) draw_person(im, l, Pose::Walk, (id - 201) % 8, (id - 201) / 8);
+        else if (id < 393) draw_person(im, l, Pose::Fight, (id - 297) % 8, (id - 297) / 8);
+        else if (id < 441) draw_person(im, l, Pose::Fight, (id - 393) % 8, (id - 393) / 8);
+        else draw_person(im, l, Pose::Dying, 0, id - 441);
+        art_fill_rect(im, 5, 0, 1, 2, art_rgb(28, 4, 4));  // a feather
+        return 1;
+    }
+    if (id < 600) {
+        // Barbarian swordsmen: green tunics, horned iron helmets, round blue shields.
+        const Look l{art_rgb(6, 16, 6), skin, art_rgb(16, 16, 18), art_rgb(4, 8, 22), 0, Weapon::Sword, 0};
+        if (id < 545) draw_person(im, l, Pose::Walk, (id - 449) % 8, (id - 449) / 8);
+        else if (id < 593) draw_person(im, l, Pose::Fight, (id - 545) % 8, (id - 545) / 8);
+        else draw_person(im, l, Pose::Dying, 0, id - 593);
+        if (id < 593) {
+            art_put(im, 3, 0, art_rgb(28, 28, 24));  // the horns
+            art_put(im, 8, 0, art_rgb(28, 28, 24));
+        }
+        return 1;
+    }
+    // Eastern soldiers in white and yellow with bronze helmets and long spears.
+    const Look l{art_rgb(28, 26, 12), art_rgb(24, 16, 9), art_rgb(26, 18, 4), 0, art_rgb(4, 4, 20), Weapon::Spear, 0};
+    if (id < 697) draw_person(im, l, Pose::Walk, (id - 601) % 8, (id - 601) / 8);
+    else if (id < 745) draw_person(im, l, Pose::Throw, (id - 697) % 8, (id - 697) / 8);
+    else if (id < 793) draw_person(im, l, Pose::Fight, (id - 745) % 8, (id - 745) / 8);
+    else draw_person(im, l, Pose::Dying, 0, id - 793);
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art.h"
+#include "art_army.h"
 #include "datakit.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
@@ -193,6 +194,29 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
            kit_write(paths, base + ".555", pixels.data(), pixels.size());
 }
 
+// The second index: its 800 records and their pixel data, laid out as the
+// main pixel file is (from offset 4, ascending ids).
+int make_enemy_pictures(const KitPaths& paths) {
+    std::vector<ImageRecord> records(IMAGE_RECORD2_COUNT);
+    std::vector<uint8_t> pixels(4, 0);
+    for (int id = 1; id < IMAGE_RECORD2_COUNT; id++) {
+        ArtImage image;
+        image.group = -1;
+        image.index = id;
+        image.use = "invaders and natives";
+        if (!art_enemy_picture(image)) continue;
+        ImageRecord& r = records[size_t(id)];
+        r.offset = int32_t(pixels.size());
+        graphics_encode(image, &r, &pixels);
+    }
+    if (pixels.size() > size_t(GFX_ENEMY_BYTES)) {
+        std::fprintf(stderr, "datakit: enemy pictures %zu bytes, more than %d\n", pixels.size(), GFX_ENEMY_BYTES);
+        return 0;
+    }
+    return kit_write(paths, gfx_enemy_index_file, records.data(), records.size() * sizeof(ImageRecord)) &&
+           kit_write(paths, gfx_enemy_pixel_files[0], pixels.data(), pixels.size());
+}
+
 }  // namespace
 
 int kit_make_graphics(const KitPaths& paths) {
@@ -214,5 +238,5 @@ int kit_make_graphics(const KitPaths& paths) {
     bitmap_index(ex, "The_empire.bmp");
     for (int c = 0; c < 3; c++)
         if (!make_climate(paths, runs, starts, ex, c)) return 0;
-    return kit_write(paths, "pictures.555", ex.pictures.data(), ex.pictures.size());
+    return kit_write(paths, "pictures.555", ex.pictures.data(), ex.pictures.size()) && make_enemy_pictures(paths);
 }

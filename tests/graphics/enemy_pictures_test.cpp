@@ -1,0 +1,122 @@
+// The second image index, which holds the invaders' and natives' pictures in
+// files of their own: a hand-made index laid out, checked and drawn, files
+// that are refused, and the kit's set covering the bands the soldiers read.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "graphics_fixture.h"
+#include "shell/display.h"
+#include "test_dir.h"
+
+namespace {
+
+struct EnemyPictures : testing::Test {
+    TestDir dir;
+    TestScreen screen;
+    void SetUp() override {
+        screen_setup(&screen, 64, 48);
+        screen_pixel_format = PIXEL_FORMAT_555;
+    }
+    void TearDown() override {
+        std::free(image_pixels2);
+        image_pixels2 = nullptr;
+        image_pixels2_bytes = 0;
+        std::memset(image_records2, 0, sizeof image_records2);
+    }
+    // Records 201 (a 2 x 2 keyed picture) and 203 (a 1 x 1 one) after 4 unused bytes.
+    static void write_set(std::vector<ImageRecord>* records, std::string* pixels) {
+        records->assign(IMAGE_RECORD2_COUNT, ImageRecord{});
+        (*records)[201] = record_of(IMAGE_KIND_SPRITE, 2, 2, 8);
+        (*records)[203] = record_of(IMAGE_KIND_SPRITE, 1, 1, 2);
+        const std::vector<uint16_t> p = {0x7C00, IMAGE_KEY_COLOUR, 0x03E0, 0x001F, 0x7FFF};
+        const std::vector<uint8_t> bytes = pixel_bytes(p);
+        *pixels = std::string(4, '\0') + std::string(bytes.begin(), bytes.end());
+    }
+    static void write_files(const std::vector<ImageRecord>& records, const std::string& pixels) {
+        test_write_file("zvenemy.idx", std::string(reinterpret_cast<const char*>(records.data()),
+                                                   records.size() * sizeof(ImageRecord)));
+        test_write_file("zvenemy.555", pixels);
+    }
+    static uint16_t at(int32_t x, int32_t y) { return screen_pixels[y * screen_width + x]; }
+};
+
+TEST_F(EnemyPictures, LaidOutInIdOrderAndDrawnKeyed) {
+    std::vector<ImageRecord> records;
+    std::string pixels;
+    write_set(&records, &pixels);
+    write_files(records, pixels);
+    ASSERT_EQ(gfx_load_enemy_pictures(), 1);
+    EXPECT_EQ(image_records2[201].offset, 4);
+    EXPECT_EQ(image_records2[203].offset, 12);
+    EXPECT_EQ(image_records2[202].offset, 0);  // nothing there
+    const uint16_t before = at(11, 10);
+    EXPECT_EQ(image_draw_index2(201, 10, 10), 2);
+    EXPECT_EQ(at(10, 10), 0x7C00);
+    EXPECT_EQ(at(11, 10), before);  // the key colour leaves the screen alone
+    EXPECT_EQ(at(10, 11), 0x03E0);
+    EXPECT_EQ(at(11, 11), 0x001F);
+    EXPECT_EQ(image_draw_index2(203, 63, 47), 1);  // the last pixel of the screen
+    EXPECT_EQ(at(63, 47), 0x7FFF);
+    // Ids outside the index, and ids without a picture, draw nothing.
+    for (int32_t id : {0, 202, 800, -1, 32767}) EXPECT_EQ(image_draw_index2(id, 20, 20), 0) << id;
+    EXPECT_EQ(image_draw_index2(201, 100, 100), 0);  // off the screen
+    EXPECT_TRUE(screen_guards_intact(screen));
+}
+
+TEST_F(EnemyPictures, RefusedFilesLeaveTheLoadedSet) {
+    std::vector<ImageRecord> records;
+    std::string pixels;
+    write_set(&records, &pixels);
+    write_files(records, pixels);
+    ASSERT_EQ(gfx_load_enemy_pictures(), 1);
+
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<ImageRecord>*, std::string*);
+    };
+    const Case cases[] = {
+        {"data past the pixel file", [](std::vector<ImageRecord>* r, std::string*) { (*r)[203].length = 40; }},
+        {"a picture without data", [](std::vector<ImageRecord>* r, std::string*) { (*r)[300] = record_of(IMAGE_KIND_SPRITE, 4, 4, 0); }},
+        {"an external picture", [](std::vector<ImageRecord>* r, std::string*) { (*r)[400].external = 1; }},
+        {"an index cut short", [](std::vector<ImageRecord>* r, std::string*) { r->resize(799); }},
+        {"no pixel file", [](std::vector<ImageRecord>*, std::string* p) { p->clear(); }},
+    };
+    for (const Case& k : cases) {
+        std::vector<ImageRecord> bad;
+        std::string bad_pixels;
+        write_set(&bad, &bad_pixels);
+        k.spoil(&bad, &bad_pixels);
+        write_files(bad, bad_pixels);
+        EXPECT_EQ(gfx_load_enemy_pictures(), 0) << k.what;
+        EXPECT_EQ(image_records2[201].offset, 4) << k.what;
+        EXPECT_EQ(image_records2[203].length, 2) << k.what;
+        EXPECT_EQ(image_draw_index2(201, 10, 10), 2) << k.what;
+    }
+}
+
+TEST_F(EnemyPictures, TheKitCoversTheBandsTheSoldiersRead) {
+    test_copy_kit();
+    ASSERT_EQ(gfx_load_enemy_pictures(), 1);
+    // Natives and the northern tribes from 201 (walking, attacking, fighting,
+    // dying to 447), the foot soldiers from 449 (to 599), the eastern soldiers
+    // from 601 (to 799).
+    for (int32_t id = 201; id < IMAGE_RECORD2_COUNT; id++) {
+        if (id == 448 || id == 600) continue;
+        const ImageRecord& r = image_records2[id];
+        EXPECT_GT(r.width, 0) << id;
+        EXPECT_GT(r.offset, 0) << id;
+        EXPECT_GT(image_draw_index2(id, 20, 20), 0) << id;
+    }
+    for (int32_t id : {1, 200, 448, 600}) EXPECT_EQ(image_records2[id].width, 0) << id;
+    // A walker's sprite stands on its feet at the bottom middle.
+    EXPECT_EQ(image_records2[201].sprite_offset_x, image_records2[201].width / 2);
+    EXPECT_TRUE(screen_guards_intact(screen));
+}
+
+}  // namespace
