@@ -138,18 +138,16 @@ int32_t gifts_affordable(const CityRecord& c) {
     return n;
 }
 
-void send_legions() {
-    if (!popup_confirm_answer) return;
+void send_legions(int32_t answer, void*) {
+    if (answer != 1) return;
     formation_legions_dispatch();
     window_empire_open();
     popup_confirm_saved_window = WINDOW_EMPIRE;
 }
 
-void send_request() {
-    if (popup_confirm_answer) request_dispatch(request_selected);
+void send_request(int32_t answer, void*) {
+    if (answer == 1) request_dispatch(request_selected);
 }
-
-void nothing() {}
 
 }  // namespace
 
@@ -347,13 +345,13 @@ void advisor_request_click() {
     const int32_t r = request_check_dispatch(button_param1);
     if (r == 0) return;
     city_current_record().legions_for_empire_service = 0;
-    if (r == REQUEST_TROOPS_NO_LEGIONS) popup_confirm_open(CONFIRM_NO_LEGIONS, nothing, 0);
-    else if (r == REQUEST_TROOPS_NONE_CHOSEN) popup_confirm_open(CONFIRM_NONE_CHOSEN, nothing, 0);
-    else if (r == -1) popup_confirm_open(CONFIRM_CANNOT, nothing, 0);
-    else if (r == REQUEST_TROOPS_READY) popup_confirm_open(CONFIRM_SEND_LEGIONS, send_legions, 2);
+    if (r == REQUEST_TROOPS_NO_LEGIONS) popup_confirm_open(CONFIRM_NO_LEGIONS, PopupAction{}, 0);
+    else if (r == REQUEST_TROOPS_NONE_CHOSEN) popup_confirm_open(CONFIRM_NONE_CHOSEN, PopupAction{}, 0);
+    else if (r == -1) popup_confirm_open(CONFIRM_CANNOT, PopupAction{}, 0);
+    else if (r == REQUEST_TROOPS_READY) popup_confirm_open(CONFIRM_SEND_LEGIONS, {send_legions, nullptr}, 2);
     else if (r > 0) {
         request_selected = r - 1;
-        popup_confirm_open(CONFIRM_SEND_REQUEST, send_request, 2);
+        popup_confirm_open(CONFIRM_SEND_REQUEST, {send_request, nullptr}, 2);
     }
 }
 

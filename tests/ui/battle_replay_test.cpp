@@ -1,0 +1,166 @@
+// A battle through the whole program: a fort's legion stands in the field
+// and a barbarian army comes at it; the city view draws both sides as the
+// ticks run, and a right click on a legionary opens the legion window, whose
+// formation button orders the legion.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenario_start.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "figures/formation.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "info/info_window.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "replay.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+#include "shell/mouse.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+constexpr uint8_t LEGION_AT_PLACE = 84;
+constexpr uint8_t ENEMY_STANDING = 151;
+
+int32_t legion = 0, army = 0;
+int32_t window_seen = -1, kind_seen = -1, formation_seen = -1, dying_seen = 0, drawn_invaders = 0;
+
+void muster() {
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64] = "field";
+    scenario_start(name, sizeof name);
+    sidepanel_collapsed = 0;
+    sidepanel_set_layout();
+    city_current_record().population = 300;  // a city with no one left and enemies in it is lost
+    const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
+    const int32_t fort = building_create(1, BUILDING_FORT, cx - 12, cy - 2);
+    building_records[fort].state = BUILDING_STATE_IN_USE;
+    building_records[fort].sub_type = FIGURE_LEGION_HEAVY;
+    footprint_add(fort, cx - 12, cy - 2, 3, 3, image_group_start[IMAGE_GROUP_FORT], TERRAIN_BUILDING);
+    legion = formation_create_legion(fort);
+    building_records[fort].formation_id = static_cast<int16_t>(legion);
+    FormationRecord& m = formations[legion];
+    m.is_at_fort = 0;
+    m.x = m.destination_x = static_cast<uint8_t>(cx - 2);
+    m.y = m.destination_y = static_cast<uint8_t>(cy);
+    m.layout = FORMATION_LAYOUT_DOUBLE_LINE_Y;
+    for (int32_t k = 0; k < 9; k++) {
+        const int32_t id = figure_create(1, FIGURE_LEGION_HEAVY, cx - 2, cy, 0);
+        figure_records[id].formation_id = static_cast<int16_t>(legion);
+        figure_records[id].action_state = LEGION_AT_PLACE;
+    }
+    // Barbarian swordsmen landed beside the legion.
+    army = formation_create(FIGURE_ENEMY_49, FORMATION_LAYOUT_MOB, 0, cx + 4, cy);
+    formation_set_army(army, 2, 0, 4, 0, 1);
+    for (int32_t k = 0; k < 12; k++) {
+        const int32_t id = figure_create(1, FIGURE_ENEMY_49, cx + 4, cy, 0);
+        FigureRecord& f = figure_records[id];
+        f.formation_id = static_cast<int16_t>(army);
+        f.action_state = ENEMY_STANDING;
+        f.is_friendly = 0;
+        f.wait_ticks = static_cast<int16_t>(2 * k);
+    }
+    formation_rebuild_members();
+    cityview_centre_on(map_grid_offset(cx, cy));
+    settings_game_paused = 0;
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
+void steps(int32_t n) {
+    if (n == 1) muster();
+    if (n == 2) {
+        // The battle so far: invaders drawn from their own pictures, someone falling.
+        for (int32_t id = 1; id < FIGURE_CAPACITY; id++) {
+            const FigureRecord& f = figure_records[id];
+            if (f.state != FIGURE_STATE_ALIVE) continue;
+            if (f.enemy_images && !f.ghost) drawn_invaders++;
+            if (f.action_state == FIGURE_ACTION_DYING || f.action_state == FIGURE_ACTION_FIGHTING) dying_seen++;
+        }
+        settings_game_paused = 1;
+    }
+    if (n == 3) {
+        window_seen = ui_window_id;
+        kind_seen = info_context.info_kind;
+        formation_seen = info_context.info_formation_id;
+    }
+}
+
+bool pixel_of(int32_t grid_offset, int32_t* px, int32_t* py) {
+    const int32_t sx = mouse_x, sy = mouse_y;
+    bool found = false;
+    for (int32_t y = 40; y < 740 && !found; y += 3)
+        for (int32_t x = 10; x < 800 && !found; x += 3) {
+            mouse_x = x;
+            mouse_y = y;
+            if (cityview_pick() == grid_offset) {
+                *px = x;
+                *py = y;
+                found = true;
+            }
+        }
+    mouse_x = sx;
+    mouse_y = sy;
+    return found;
+}
+
+std::string click(int32_t x, int32_t y, const char* button) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress " + button +
+           "\nframes 1\nrelease " + button + "\nframes 3\n";
+}
+
+struct BattleReplay : testing::Test {
+    TestDir dir;
+    void SetUp() override {
+        test_copy_kit();
+        editor_mode = 1;
+        scenario_init(nullptr, 2);
+        ASSERT_EQ(mapfile_save("field.map"), 0);
+    }
+    void TearDown() override {
+        replay_step_hook = nullptr;
+        editor_mode = 1;
+        settings_game_paused = 0;
+        formation_clear_all();
+    }
+};
+
+TEST_F(BattleReplay, BothSidesAreDrawnAndALegionaryOpensItsWindow) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nshot muster.bmp\n";
+    script += "frames 120\nstep 2\nframes 2\nshot battle.bmp\n";
+    replay_step_hook = steps;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_GT(drawn_invaders, 0);
+    EXPECT_GT(dying_seen, 0);
+    test_keep_shot("muster.bmp");
+    test_keep_shot("battle.bmp");
+
+    // The paused field again, and a right click on the first legionary.
+    int32_t x = 0, y = 0;
+    const int32_t muster_tile = map_grid_offset(map_geometry.map_width / 2 - 2, map_geometry.map_height / 2);
+    ASSERT_TRUE(pixel_of(muster_tile, &x, &y));
+    std::string again = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nstep 2\nframes 2\n";
+    again += click(x, y, "right") + "step 3\nshot legion_window.bmp\n";
+    ASSERT_EQ(replay_run_text(again.c_str()), 0);
+    EXPECT_EQ(window_seen, WINDOW_INFO);
+    EXPECT_EQ(kind_seen, INFO_KIND_LEGION);
+    EXPECT_EQ(formation_seen, legion);
+    test_keep_shot("legion_window.bmp");
+}
+
+}  // namespace
