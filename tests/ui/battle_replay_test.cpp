@@ -25,6 +25,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "test_dir.h"
+#include "view_pick.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 
@@ -36,7 +37,7 @@ constexpr uint8_t LEGION_AT_PLACE = 84;
 constexpr uint8_t ENEMY_STANDING = 151;
 
 int32_t legion = 0, army = 0;
-int32_t window_seen = -1, kind_seen = -1, formation_seen = -1, dying_seen = 0, drawn_invaders = 0;
+int32_t window_seen = -1, kind_seen = -1, formation_seen = -1, fighting_seen = 0, drawn_invaders = 0;
 
 void muster() {
     editor_mode = 0;
@@ -89,7 +90,7 @@ void steps(int32_t n) {
             const FigureRecord& f = figure_records[id];
             if (f.state != FIGURE_STATE_ALIVE) continue;
             if (f.enemy_images && !f.ghost) drawn_invaders++;
-            if (f.action_state == FIGURE_ACTION_DYING || f.action_state == FIGURE_ACTION_FIGHTING) dying_seen++;
+            if (f.action_state == FIGURE_ACTION_DYING || f.action_state == FIGURE_ACTION_FIGHTING) fighting_seen++;
         }
         settings_game_paused = 1;
     }
@@ -98,29 +99,6 @@ void steps(int32_t n) {
         kind_seen = info_context.info_kind;
         formation_seen = info_context.info_formation_id;
     }
-}
-
-bool pixel_of(int32_t grid_offset, int32_t* px, int32_t* py) {
-    const int32_t sx = mouse_x, sy = mouse_y;
-    bool found = false;
-    for (int32_t y = 40; y < 740 && !found; y += 3)
-        for (int32_t x = 10; x < 800 && !found; x += 3) {
-            mouse_x = x;
-            mouse_y = y;
-            if (cityview_pick() == grid_offset) {
-                *px = x;
-                *py = y;
-                found = true;
-            }
-        }
-    mouse_x = sx;
-    mouse_y = sy;
-    return found;
-}
-
-std::string click(int32_t x, int32_t y, const char* button) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress " + button +
-           "\nframes 1\nrelease " + button + "\nframes 3\n";
 }
 
 struct BattleReplay : testing::Test {
@@ -146,16 +124,16 @@ TEST_F(BattleReplay, BothSidesAreDrawnAndALegionaryOpensItsWindow) {
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
     EXPECT_GT(drawn_invaders, 0);
-    EXPECT_GT(dying_seen, 0);
+    EXPECT_GT(fighting_seen, 0);
     test_keep_shot("muster.bmp");
     test_keep_shot("battle.bmp");
 
     // The paused field again, and a right click on the first legionary.
     int32_t x = 0, y = 0;
     const int32_t muster_tile = map_grid_offset(map_geometry.map_width / 2 - 2, map_geometry.map_height / 2);
-    ASSERT_TRUE(pixel_of(muster_tile, &x, &y));
+    ASSERT_TRUE(test_pixel_of_tile(muster_tile, &x, &y));
     std::string again = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nstep 2\nframes 2\n";
-    again += click(x, y, "right") + "step 3\nshot legion_window.bmp\n";
+    again += test_click(x, y, "right") + "step 3\nshot legion_window.bmp\n";
     ASSERT_EQ(replay_run_text(again.c_str()), 0);
     EXPECT_EQ(window_seen, WINDOW_INFO);
     EXPECT_EQ(kind_seen, INFO_KIND_LEGION);

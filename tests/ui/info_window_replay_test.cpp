@@ -29,6 +29,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "test_dir.h"
+#include "view_pick.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 
@@ -133,30 +134,6 @@ void steps(int32_t n) {
     if (n == 41) orders_open = info_context.info_storage_orders_open;
 }
 
-// A screen pixel whose tile is the one given, near the middle of the view.
-bool pixel_of(int32_t grid_offset, int32_t* px, int32_t* py) {
-    const int32_t sx = mouse_x, sy = mouse_y;
-    for (int32_t y = 40; y < 740; y += 3)
-        for (int32_t x = 10; x < 800; x += 3) {
-            mouse_x = x;
-            mouse_y = y;
-            if (cityview_pick() == grid_offset) {
-                *px = x;
-                *py = y;
-                mouse_x = sx;
-                mouse_y = sy;
-                return true;
-            }
-        }
-    mouse_x = sx;
-    mouse_y = sy;
-    return false;
-}
-
-std::string click(int32_t x, int32_t y, const char* button) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress " + button +
-           "\nframes 1\nrelease " + button + "\nframes 3\n";
-}
 
 struct InfoReplay : testing::Test {
     TestDir dir;
@@ -196,24 +173,24 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
     int32_t step = 10;
     for (const Target& t : targets) {
         int32_t x = 0, y = 0;
-        ASSERT_TRUE(pixel_of(t.grid_offset, &x, &y)) << t.shot;
-        script += click(x, y, "right");
+        ASSERT_TRUE(test_pixel_of_tile(t.grid_offset, &x, &y)) << t.shot;
+        script += test_click(x, y, "right");
         script += "step " + std::to_string(step++) + "\nshot " + t.shot + "\n";
         // The window opens in the half of the screen away from the click.
         const std::string name = t.shot;
         if (name == "house.bmp") {
             const int32_t top = y > 396 ? 32 : 768 - 16 * 22 - 8;
-            script += click(188 + 112 + 20, top + 16 * 22 - 32 + 8, "left");  // the hidden page toggle
+            script += test_click(188 + 112 + 20, top + 16 * 22 - 32 + 8, "left");  // the hidden page toggle
             script += "step 40\nshot house_details.bmp\n";
         }
         if (name == "granary.bmp") {
             const int32_t top = y > 396 ? 32 : 768 - 16 * 16 - 8;
-            script += click(188 + 80 + 20, top + 16 * 16 - 34 + 8, "left");  // the special orders button
+            script += test_click(188 + 80 + 20, top + 16 * 16 - 34 + 8, "left");  // the special orders button
             script += "step 41\nshot granary_orders.bmp\n";
-            script += click(188 + 180 + 20, 78 + 8, "left");  // the first row: wheat
+            script += test_click(188 + 180 + 20, 78 + 8, "left");  // the first row: wheat
             script += "step 30\nshot granary_order_set.bmp\n";
         }
-        script += click(x, y, "right");  // closes the window again
+        script += test_click(x, y, "right");  // closes the window again
     }
     std::remove("zv.inf");
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
