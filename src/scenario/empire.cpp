@@ -305,8 +305,10 @@ int32_t empire_image_next_frame(int reverse, int32_t image, int32_t frame) {
     int32_t count = r->anim_frames > 0 ? r->anim_frames : 1;
     if (!r->anim_reverses) return frame + 1 > count ? 1 : frame + 1;
     if (!(frame & 0x80) && !reverse) return frame + 1 > count ? (count | 0x80) : frame + 1;
-    int32_t down = (frame & 0x7F) - 1;
-    return down <= 1 ? 1 : (down | 0x80);
+    // On the way down the last frame is shown twice, as the first is on the way up:
+    // 1 with bit 7 set comes before the plain 1 that starts the climb again.
+    int32_t now = frame & 0x7F;
+    return now <= 1 ? 1 : ((now - 1) | 0x80);
 }
 
 int32_t empire_objects_sanitize() {

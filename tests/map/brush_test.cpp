@@ -18,6 +18,9 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
+#include "map/view_orientation.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
 #include "map_fixture.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
@@ -112,6 +115,51 @@ TEST_F(Brush, EachShapeAndSizeChangesExactlyTheDiamond) {
             EXPECT_EQ(changed, brush_tile_counts[static_cast<size_t>(size)]);
             EXPECT_EQ(mapfile_saved, 0);
         }
+    }
+}
+
+// After a stroke the pictures are chosen again over the square of radius s + 1
+// around the tile (1 for the single-tile tool). On land that is all of the
+// brush's kind, with every picture set to a mark no refresh writes, the tiles
+// that lose the mark are that square; for trees and meadow one tile more each
+// way, as their setter picks the pictures of the 3 x 3 square around each tile.
+TEST_F(Brush, StrokeRefreshesThePicturesOfTheSquareOfRadiusSizePlusOne) {
+    struct Case {
+        int32_t tool;
+        uint16_t land;
+        int32_t size, single_tile, changed_radius;
+    };
+    const Case cases[] = {
+        {TOOL_GRASS, 0, 0, 0, 1},
+        {TOOL_GRASS, 0, 2, 0, 3},
+        {TOOL_GRASS, 0, 4, 0, 5},
+        {TOOL_GRASS, 0, 4, 1, 1},
+        {TOOL_SHRUB, TERRAIN_SHRUB, 1, 0, 2},
+        {TOOL_SHRUB, TERRAIN_SHRUB, 3, 0, 4},
+        {TOOL_TREES, TERRAIN_TREE, 0, 0, 2},
+        {TOOL_TREES, TERRAIN_TREE, 3, 0, 5},
+        {TOOL_MEADOW, TERRAIN_MEADOW, 2, 0, 4},
+    };
+    constexpr uint16_t mark = 0x7ABC;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool << " size " << c.size << " single " << c.single_tile);
+        new_map();
+        fill(c.land);
+        for (int32_t y = 0; y < N; y++)
+            for (int32_t x = 0; x < N; x++) map_images[at(x, y)] = mark;
+        editor_brush_size = c.size;
+        editor_tool = c.single_tile ? EDITOR_TOOL_SINGLE_TILE : 0;
+        apply(c.tool, 20, 20);
+        int32_t outside_changed = 0, inside_kept = 0;
+        for (int32_t y = 0; y < N; y++)
+            for (int32_t x = 0; x < N; x++) {
+                const int inside = std::abs(x - 20) <= c.changed_radius && std::abs(y - 20) <= c.changed_radius;
+                const int kept = map_images[at(x, y)] == mark;
+                outside_changed += !inside && !kept;
+                inside_kept += inside && kept;
+            }
+        EXPECT_EQ(outside_changed, 0);
+        EXPECT_EQ(inside_kept, 0);
     }
 }
 
@@ -258,6 +306,32 @@ TEST_F(Brush, SmoothingEvensOutSteepSteps) {
     EXPECT_EQ(map_elevation[at(0, 20)], 1);
 }
 
+// Fields that need all four passes, worked by hand pass by pass. A lone 5 drops
+// one a pass: 4, 3, 2, 1 (three passes would leave 2). A 3 x 3 plateau of 5: each
+// pass lowers the rim by one (an outer neighbour is 0), and the centre, whose
+// northern neighbour was lowered earlier in the same pass, follows one behind:
+// rim 4 3 2 1, centre 5 4 3 2; a fifth pass would change nothing.
+TEST_F(Brush, SmoothingMakesFourPasses) {
+    struct SmoothCase {
+        const char* name;
+        Patch before;
+        Patch after;
+    } const cases[] = {
+        {"a spike of five ends at one",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"a plateau of five ends at one around two",
+         {0, 0, 0, 0, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const SmoothCase& c : cases) {
+        new_map();
+        set_patch(c.before);
+        terrain_elevation_smooth();
+        EXPECT_EQ(get_patch(), c.after) << c.name;
+    }
+}
+
 TEST_F(Brush, RampOnAOneStepSlope) {
     new_map();
     for (int32_t y = 21; y < N; y++)
@@ -273,6 +347,52 @@ TEST_F(Brush, RampOnAOneStepSlope) {
     new_map();
     apply(TOOL_ACCESS_RAMP, 20, 20);
     EXPECT_FALSE(map_terrain[at(20, 20)] & TERRAIN_ACCESS_RAMP);
+}
+
+// The ramp's picture is group 216 + its direction, and the direction turns with
+// the view: the direction d that fits the slope, plus 0, 1, 2, 3 for orientations
+// 0, 6, 4, 2. One slope for each d, by the four ramp patterns (upper cliff tiles,
+// the plateau beyond them one higher, the two lower tiles), with the ramp's square
+// at (20, 20) to (21, 21).
+TEST_F(Brush, RampPictureTurnsWithTheView) {
+    struct Slope {
+        int32_t d;
+        int32_t plateau_x1, plateau_y1, plateau_x2, plateau_y2;  // height 1
+        int32_t cliff_x1, cliff_y1, cliff_x2, cliff_y2;          // cliff edge of the plateau
+    };
+    const Slope slopes[] = {
+        {0, 0, 21, N - 1, N - 1, 0, 21, N - 1, 21},  // plateau to the south
+        {1, 0, 0, 20, N - 1, 20, 0, 20, N - 1},      // plateau to the west
+        {2, 0, 0, N - 1, 20, 0, 20, N - 1, 20},      // plateau to the north
+        {3, 21, 0, N - 1, N - 1, 21, 0, 21, N - 1},  // plateau to the east
+    };
+    struct View {
+        int32_t orientation, turn;
+    };
+    const View views[] = {{0, 0}, {6, 1}, {4, 2}, {2, 3}};
+    const int16_t saved_group = image_group_start[IMAGE_GROUP_RAMPS];
+    const int32_t saved_orientation = cityview_orientation;
+    for (const Slope& s : slopes) {
+        for (const View& v : views) {
+            SCOPED_TRACE(testing::Message() << "slope d " << s.d << " orientation " << v.orientation);
+            new_map();
+            image_group_start[IMAGE_GROUP_RAMPS] = 4000;
+            cityview_orientation = v.orientation;
+            for (int32_t y = s.plateau_y1; y <= s.plateau_y2; y++)
+                for (int32_t x = s.plateau_x1; x <= s.plateau_x2; x++) map_elevation[at(x, y)] = 1;
+            for (int32_t y = s.cliff_y1; y <= s.cliff_y2; y++)
+                for (int32_t x = s.cliff_x1; x <= s.cliff_x2; x++) map_terrain[at(x, y)] = TERRAIN_CLIFF;
+            apply(TOOL_ACCESS_RAMP, 20, 20);
+            const int32_t picture = 4000 + (s.d + v.turn) % 4;
+            for (int32_t y = 20; y <= 21; y++)
+                for (int32_t x = 20; x <= 21; x++) {
+                    EXPECT_TRUE(map_terrain[at(x, y)] & TERRAIN_ACCESS_RAMP) << x << "," << y;
+                    EXPECT_EQ(map_images[at(x, y)], picture) << x << "," << y;
+                }
+        }
+    }
+    image_group_start[IMAGE_GROUP_RAMPS] = saved_group;
+    cityview_orientation = saved_orientation;
 }
 
 struct PointCase {

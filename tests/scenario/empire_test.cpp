@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -168,8 +169,17 @@ TEST(Empire, AnimatedImagesStepOnlyWhenTheirTimerIsDue) {
         int32_t image, frame, next;
     };
     for (Case c : {Case{0, 900, 1, 2}, Case{0, 900, 3, 1}, Case{0, 901, 2, 3}, Case{0, 901, 3, 0x83},
-                   Case{0, 901, 0x83, 0x82}, Case{0, 901, 0x82, 1}, Case{1, 901, 3, 0x82}}) {
+                   Case{0, 901, 0x83, 0x82}, Case{0, 901, 0x82, 0x81}, Case{0, 901, 0x81, 1},
+                   Case{1, 901, 3, 0x82}, Case{1, 901, 1, 1}}) {
         EXPECT_EQ(empire_image_next_frame(c.reverse, c.image, c.frame), c.next) << c.frame;
+    }
+    // A whole swing of three frames, worked by hand from the rule: up 1, 2, 3; past
+    // the count 3 with bit 7; down by one keeping bit 7 to 1 with bit 7; then 1 again.
+    const int32_t swing_frames[] = {1, 2, 3, 0x83, 0x82, 0x81, 1, 2, 3, 0x83};
+    int32_t frame = swing_frames[0];
+    for (size_t i = 1; i < std::size(swing_frames); i++) {
+        frame = empire_image_next_frame(0, 901, frame);
+        EXPECT_EQ(frame, swing_frames[i]) << "step " << i;
     }
     anim_timer_due[4] = 0;
 }

@@ -157,3 +157,68 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
 }
 
 }  // namespace
+
+// Where each row of a map file sits, by the file's published layout: the six
+// grids (52,488 / 26,244 bytes), then rand_state_a, rand_state_b, camera x and y,
+// the scenario block of 1,720 bytes and the spare word. A swap of two rows of the
+// same size, such as the two random states, moves a value to the other offset.
+TEST(MapFile, EveryRowSitsAtItsOffsetInTheFile) {
+    TestDir dir;
+    make_map();
+    const int32_t tile = map_grid_offset(10, 20);  // a playable tile of the 80 x 60 map
+    map_images[size_t(tile)] = 0xA1B2;
+    map_footprint_pos[size_t(tile)] = 0xC3;
+    map_terrain[size_t(tile)] = 0x0D0E;
+    map_tile_bits[size_t(tile)] = 0x5F;
+    map_random[size_t(tile)] = 0x6A;
+    map_elevation[size_t(tile)] = 4;
+    rand_state_a = 0x11223344;
+    rand_state_b = 0x55667788;
+    map_geometry.camera_x = 76;
+    map_geometry.camera_y = 152;
+    ASSERT_EQ(mapfile_save("rows.map"), 0);
+    const std::string file = test_read_file("rows.map");
+    ASSERT_EQ(file.size(), MAPFILE_BYTES);
+    auto at = [&](size_t offset, int bytes) {
+        uint32_t v = 0;
+        std::memcpy(&v, file.data() + offset, size_t(bytes));
+        return v;
+    };
+    const size_t t = size_t(tile);
+    struct Row {
+        const char* name;
+        size_t offset;
+        int bytes;
+        uint32_t value;
+    };
+    const Row rows[] = {
+        {"map_images", 0 + 2 * t, 2, 0xA1B2},
+        {"map_footprint_pos", 52488 + t, 1, 0xC3},
+        {"map_terrain", 78732 + 2 * t, 2, 0x0D0E},
+        {"map_tile_bits", 131220 + t, 1, 0x5F},
+        {"map_random", 157464 + t, 1, 0x6A},
+        {"map_elevation", 183708 + t, 1, 4},
+        {"rand_state_a", 209952, 4, 0x11223344},
+        {"rand_state_b", 209956, 4, 0x55667788},
+        {"camera_x", 209960, 4, 76},
+        {"camera_y", 209964, 4, 152},
+        {"map_width", 209968 + offsetof(ScenarioSettings, map_width), 4, 80},
+        {"map_height", 209968 + offsetof(ScenarioSettings, map_height), 4, 60},
+        {"empire_id", 209968 + offsetof(ScenarioSettings, empire_id), 2, 7},
+        {"spare word", 211688, 4, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(at(r.offset, r.bytes), r.value) << r.name;
+
+    // And the other way: values put at those offsets by hand come back in their rows.
+    std::string hand = file;
+    const uint32_t a = 0x0BADCAFE, b = 0x01234567;
+    std::memcpy(&hand[209952], &a, 4);
+    std::memcpy(&hand[209956], &b, 4);
+    hand[157464 + t] = char(0x17);
+    test_write_file("hand.map", hand);
+    ASSERT_EQ(mapfile_load("hand.map"), 0);
+    EXPECT_EQ(rand_state_a, a);
+    EXPECT_EQ(rand_state_b, b);
+    EXPECT_EQ(map_random[t], 0x17);
+    EXPECT_EQ(map_elevation[t], 4);
+}

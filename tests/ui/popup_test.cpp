@@ -3,6 +3,7 @@
 
 #include "scenario/editor/editor_popups.h"
 #include "scenario/mapfile.h"
+#include "shell/mouse.h"
 #include "ui/button.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
@@ -146,6 +147,42 @@ TEST(TemplatePopup, NumberTypedBecomesTheTemplateIndex) {
         popup_number_ok();
         EXPECT_EQ(n, c.result);
         EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    }
+}
+
+// The rows are clicked where the list draws them, so the row tables are what is
+// tested: mode 1's 11 rows at (5, 4 + 20 n) write 0..6 and then 9..12; every
+// other mode has 40 rows in two columns of 20, each writing its row number, and
+// only the first item-count rows take a click.
+void click_list_row(int32_t column_x, int32_t row) {
+    mouse_x = popup_list.x + column_x + 100;  // inside the 190 x 18 row
+    mouse_y = popup_list.y + 4 + 20 * row + 9;
+    mouse_left_pressed = mouse_left_released = mouse_left_clicked = 1;
+    mouse_right_pressed = mouse_right_released = 0;
+    window_list_popup_input();
+    mouse_left_pressed = mouse_left_released = mouse_left_clicked = 0;
+}
+
+TEST_F(Popups, ListRowsWriteTheValuesOfTheirTable) {
+    struct Case {
+        int32_t mode, count, column_x, row, written;
+    };
+    const Case cases[] = {
+        {1, 11, 5, 0, 0},   {1, 11, 5, 1, 1},   {1, 11, 5, 2, 2},   {1, 11, 5, 3, 3},
+        {1, 11, 5, 4, 4},   {1, 11, 5, 5, 5},   {1, 11, 5, 6, 6},   {1, 11, 5, 7, 9},
+        {1, 11, 5, 8, 10},  {1, 11, 5, 9, 11},  {1, 11, 5, 10, 12},
+        {0, 40, 5, 0, 0},   {0, 40, 5, 19, 19}, {0, 40, 205, 0, 20}, {0, 40, 205, 5, 25},
+        {0, 40, 205, 19, 39}, {3, 30, 205, 9, 29},
+        // Past the item count nothing is hit: the field keeps -7.
+        {0, 22, 205, 3, -7}, {0, 5, 5, 5, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " row " << c.row << " at x " << c.column_x);
+        int32_t v = -7;
+        ui_window_id = WINDOW_EDITOR_INVASION_EDIT;
+        popup_list_open(120, 40, c.count, 34, nullptr, nullptr, &v, c.mode, 4);
+        click_list_row(c.column_x, c.row);
+        EXPECT_EQ(v, c.written);
     }
 }
 
