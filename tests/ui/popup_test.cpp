@@ -151,8 +151,8 @@ TEST(TemplatePopup, NumberTypedBecomesTheTemplateIndex) {
 }
 
 // The rows are clicked where the list draws them, so the row tables are what is
-// tested: mode 1's 11 rows at (5, 4 + 20 n) write 0..6 and then 9..12; every
-// other mode has 40 rows in two columns of 20, each writing its row number, and
+// tested: the value rows, 11 at (5, 4 + 20 n), write 0..6 and then 9..12; the
+// numbered rows are 40 in two columns of 20, each writing its row number, and
 // only the first item-count rows take a click.
 void click_list_row(int32_t column_x, int32_t row) {
     mouse_x = popup_list.x + column_x + 100;  // inside the 190 x 18 row
@@ -164,23 +164,25 @@ void click_list_row(int32_t column_x, int32_t row) {
 }
 
 TEST_F(Popups, ListRowsWriteTheValuesOfTheirTable) {
+    constexpr ListPopupRows V = LIST_ROWS_VALUES, P = LIST_ROWS_NUMBERED;
     struct Case {
-        int32_t mode, count, column_x, row, written;
+        ListPopupRows rows;
+        int32_t count, column_x, row, written;
     };
     const Case cases[] = {
-        {1, 11, 5, 0, 0},   {1, 11, 5, 1, 1},   {1, 11, 5, 2, 2},   {1, 11, 5, 3, 3},
-        {1, 11, 5, 4, 4},   {1, 11, 5, 5, 5},   {1, 11, 5, 6, 6},   {1, 11, 5, 7, 9},
-        {1, 11, 5, 8, 10},  {1, 11, 5, 9, 11},  {1, 11, 5, 10, 12},
-        {0, 40, 5, 0, 0},   {0, 40, 5, 19, 19}, {0, 40, 205, 0, 20}, {0, 40, 205, 5, 25},
-        {0, 40, 205, 19, 39}, {3, 30, 205, 9, 29},
+        {V, 11, 5, 0, 0},   {V, 11, 5, 1, 1},   {V, 11, 5, 2, 2},    {V, 11, 5, 3, 3},
+        {V, 11, 5, 4, 4},   {V, 11, 5, 5, 5},   {V, 11, 5, 6, 6},    {V, 11, 5, 7, 9},
+        {V, 11, 5, 8, 10},  {V, 11, 5, 9, 11},  {V, 11, 5, 10, 12},
+        {P, 40, 5, 0, 0},   {P, 40, 5, 19, 19}, {P, 40, 205, 0, 20}, {P, 40, 205, 5, 25},
+        {P, 40, 205, 19, 39}, {P, 30, 205, 9, 29},
         // Past the item count nothing is hit: the field keeps -7.
-        {0, 22, 205, 3, -7}, {0, 5, 5, 5, -7},
+        {P, 22, 205, 3, -7}, {P, 5, 5, 5, -7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " row " << c.row << " at x " << c.column_x);
+        SCOPED_TRACE(testing::Message() << "rows " << c.rows << " row " << c.row << " at x " << c.column_x);
         int32_t v = -7;
         ui_window_id = WINDOW_EDITOR_INVASION_EDIT;
-        popup_list_open(120, 40, c.count, 34, nullptr, nullptr, &v, c.mode, 4);
+        popup_list_open(120, 40, c.count, 34, nullptr, nullptr, &v, 4, {}, c.rows);
         click_list_row(c.column_x, c.row);
         EXPECT_EQ(v, c.written);
     }
