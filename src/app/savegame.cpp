@@ -17,6 +17,7 @@
 #include "city/road_network.h"
 #include "city/storage.h"
 #include "cityview/camera.h"
+#include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
@@ -38,6 +39,8 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "ui/buildmenu.h"
+#include "ui/message_list.h"
+#include "ui/mission_screens.h"
 
 int32_t savegame_version;
 SavegameHeld savegame_held;
@@ -240,11 +243,18 @@ void savegame_after_load() {
     citysound_init();
     citysound_music_reset();
     undo_valid = 0;
+    // The overlay menu keeps no previous choice of its own yet; when it does,
+    // that one goes back to 0 here too.
+    map_style = OVERLAY_NONE;
+    // The mission of a loaded game has started: the briefing must not start it again.
+    briefing_started = 1;
     city_current_record().tutorial_fire_stage_done = 1;
     city_current_record().tutorial_health_stage_done = 1;
     gfx_load_climate(scenario_settings.climate);
     trade_find_threatened_city();
     terrain_gardens_from_images();
+    city_message_list_scroll = 0;
+    city_message_list_max_scroll = 0;
     settings_game_paused = 0;
 }
 

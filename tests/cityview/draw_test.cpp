@@ -3,6 +3,7 @@
 // passes may and may not change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,13 +113,32 @@ TEST_F(DrawTest, CyclicFigureListsEndTheFrame) {
     const Damage damages[] = {{int16_t(f1), int16_t(f2), int16_t(f1)},
                               {int16_t(f1), int16_t(f1), 0},
                               {int16_t(f1), int16_t(30000), 0}};
+    // The rows drawn after that tile's row: the bottom of the view, first with no
+    // figure on the tile at all.
+    const size_t first_pixel = size_t(view_geometry.clip_bottom - 60) * size_t(screen_width);
+    const size_t last_pixel = size_t(view_geometry.clip_bottom) * size_t(screen_width);
+    auto bottom = [&] {
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        frame_now_ms = 1000;
+        view_geometry.anim_last_ms = 1000;
+        cityview_draw_at_camera();
+        return std::vector<uint16_t>(scene.pixels.begin() + long(first_pixel), scene.pixels.begin() + long(last_pixel));
+    };
+    map_figure_ids[size_t(tile)] = 0;
+    const std::vector<uint16_t> whole = bottom();
+    ASSERT_NE(std::count(whole.begin(), whole.end(), uint16_t(0)), long(whole.size()));
     for (const Damage& d : damages) {
+        SCOPED_TRACE(testing::Message() << "head " << d.head << " links " << d.next1 << ", " << d.next2);
         map_figure_ids[size_t(tile)] = d.head;
         figure_records[f1].next_on_tile = d.next1;
         figure_records[f2].next_on_tile = d.next2;
-        cityview_draw_at_camera();  // returns: the walk is bounded
+        // The walk is bounded and the frame goes on to its last row; the links are
+        // the simulation's to mend, not the drawing's.
+        EXPECT_EQ(bottom(), whole);
+        EXPECT_EQ(figure_records[f1].next_on_tile, d.next1);
+        EXPECT_EQ(figure_records[f2].next_on_tile, d.next2);
+        EXPECT_EQ(map_figure_ids[size_t(tile)], d.head);
     }
-    SUCCEED();
 }
 
 TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
@@ -170,8 +190,28 @@ TEST_F(DrawTest, RotatingTurnsThePictureAndFourTurnsBringItBack) {
     view_geometry.anim_last_ms = 1000;  // no ground animation step between pictures
     const std::vector<uint16_t> first = picture();
     std::vector<uint16_t> previous = first;
+    // Where a tile sits in the view's cell table for each orientation, by the
+    // table's formulas: (row, doubled column) = (1 + x + y, 164 + x - y) at 0,
+    // (164 - x + y, 1 + x + y) at 2, (323 - x - y, 164 - x + y) at 4,
+    // (164 + x - y, 323 - x - y) at 6, over the whole 162-wide grid.
+    auto cell_of = [](int32_t orientation, int32_t gx, int32_t gy, int32_t* row, int32_t* col) {
+        int32_t k = 0;
+        switch (orientation) {
+        case 0: *row = 1 + gx + gy, k = 164 + gx - gy; break;
+        case 2: *row = 164 - gx + gy, k = 1 + gx + gy; break;
+        case 4: *row = 323 - gx - gy, k = 164 - gx + gy; break;
+        default: *row = 164 + gx - gy, k = 323 - gx - gy; break;
+        }
+        *col = k / 2;
+    };
     for (int32_t turn = 1; turn <= 4; turn++) {
         turn_right();
+        EXPECT_EQ(cityview_orientation, (2 * turn) % 8);
+        for (const int32_t tile : {map_grid_offset(14, 8), map_grid_offset(5, 5), map_grid_offset(30, 21)}) {
+            int32_t row = 0, col = 0;
+            cell_of(cityview_orientation, tile % MAP_GRID_SIDE, tile / MAP_GRID_SIDE, &row, &col);
+            EXPECT_EQ(cityview_cell(row, col), tile) << "turn " << turn << " tile " << tile;
+        }
         std::vector<uint16_t> now = picture();
         if (turn < 4) {
             EXPECT_NE(now, previous) << turn;

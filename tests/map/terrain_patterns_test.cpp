@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "map/grid.h"
 #include "map/terrain.h"
@@ -117,4 +119,67 @@ TEST(TerrainPatterns, WallDropsEveryOtherBit) {
     map_terrain[at(5, 5)] = TERRAIN_TREE | TERRAIN_MEADOW;
     terrain_set_wall(5, 5, 1);
     EXPECT_EQ(map_terrain[at(5, 5)], TERRAIN_WALL);
+}
+
+namespace {
+
+// A row of a published pattern table: the pattern in N NE E SE S SW W NW order
+// ('#' present, '.' absent, '?' any), how many turned records it stands for, the
+// offsets for rotations 0, 2, 4, 6 and the variants.
+struct PublishedRow {
+    const char* pattern;
+    int records;
+    uint8_t offsets[4];
+    uint8_t variants;
+};
+
+// Every record the rows stand for: each next record turned a quarter clockwise
+// (its requirement i is the previous record's i - 2) with its offsets turned by
+// one (its offset k is the previous record's k - 1).
+std::vector<TerrainPattern> expand(const PublishedRow* rows, size_t count) {
+    std::vector<TerrainPattern> out;
+    for (size_t r = 0; r < count; r++) {
+        TerrainPattern p{};
+        for (int i = 0; i < 8; i++) {
+            const char c = rows[r].pattern[i];
+            p.requirements[i] = c == '#' ? 1 : c == '.' ? 0 : 2;
+        }
+        for (int k = 0; k < 4; k++) p.offsets[k] = rows[r].offsets[k];
+        p.variants = rows[r].variants;
+        for (int n = 0; n < rows[r].records; n++) {
+            out.push_back(p);
+            TerrainPattern turned = p;
+            for (int i = 0; i < 8; i++) turned.requirements[i] = p.requirements[(i + 6) % 8];
+            for (int k = 0; k < 4; k++) turned.offsets[k] = p.offsets[(k + 3) % 4];
+            p = turned;
+        }
+    }
+    return out;
+}
+
+const PublishedRow published_water[] = {
+    {"#?#?#?#?", 1, {79, 79, 79, 79}, 1}, {"#?#?#?.?", 4, {47, 46, 45, 44}, 1},
+    {"#?.?#?.?", 2, {40, 42, 40, 42}, 2}, {"#?#?...?", 4, {32, 28, 24, 36}, 4},
+    {"#?#?.#.?", 4, {77, 76, 75, 78}, 1}, {"#?.....?", 4, {16, 12, 8, 20}, 4},
+    {"#?.#...?", 4, {69, 66, 63, 72}, 1}, {"#?...#.?", 4, {70, 67, 64, 73}, 1},
+    {"#?.#.#.?", 4, {71, 68, 65, 74}, 1}, {".#.#.#.#", 1, {62, 62, 62, 62}, 1},
+    {".#.#.#..", 4, {60, 59, 58, 61}, 1}, {".#...#..", 2, {48, 49, 48, 49}, 1},
+    {".#.#....", 4, {56, 55, 54, 57}, 1}, {".#......", 4, {52, 51, 50, 53}, 1},
+    {"........", 1, {0, 0, 0, 0}, 6},     {"........", 1, {0, 0, 0, 0}, 0},
+};
+
+}  // namespace
+
+// Every record of the water table against the published rows: a wrong offset in
+// one turned record shows only on the shores that meet it.
+TEST(TerrainPatterns, EveryWaterRecordIsThePublishedOne) {
+    const std::vector<TerrainPattern> want = expand(published_water, std::size(published_water));
+    ASSERT_EQ(want.size(), size_t(TERRAIN_PATTERNS_WATER));
+    for (size_t r = 0; r < want.size(); r++) {
+        SCOPED_TRACE(testing::Message() << "water record " << r);
+        const TerrainPattern& got = terrain_patterns_water[r];
+        for (int i = 0; i < 8; i++) EXPECT_EQ(got.requirements[i], want[r].requirements[i]) << "neighbour " << i;
+        for (int k = 0; k < 4; k++) EXPECT_EQ(got.offsets[k], want[r].offsets[k]) << "rotation index " << k;
+        EXPECT_EQ(got.variants, want[r].variants);
+    }
 }

@@ -7,6 +7,10 @@
 #include "app/frame.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "cityview/overlay.h"
+#include "map/undo.h"
+#include "ui/message_list.h"
+#include "ui/mission_screens.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "cityview/view_geometry.h"
@@ -133,6 +137,44 @@ TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
         EXPECT_TRUE(current_rows() == before);
     }
     EXPECT_EQ(savegame_load("missing.sav"), 1);
+}
+
+// What a load sets that no row stores, by the rebuild's list: no overlay, the
+// mission's briefing counted as started, the message list at its top, the undo
+// gone, the tutorial's fire and health stages done, the game running.
+TEST(SaveGame, TheRebuildAfterALoadResetsWhatNoRowStores) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("state.sav");
+    struct Value {
+        const char* name;
+        int32_t* value;
+        int32_t before_load, after_load;
+    };
+    int32_t fire = 0, health = 0, paused = 0;
+    const Value values[] = {
+        {"map_style", &map_style, OVERLAY_WATER, 0},
+        {"briefing_started", &briefing_started, 0, 1},
+        {"city_message_list_scroll", &city_message_list_scroll, 3, 0},
+        {"city_message_list_max_scroll", &city_message_list_max_scroll, 7, 0},
+        {"undo_valid", &undo_valid, 1, 0},
+        {"tutorial_fire_stage_done", &fire, 0, 1},
+        {"tutorial_health_stage_done", &health, 0, 1},
+        {"settings_game_paused", &paused, 1, 0},
+    };
+    // The two tutorial stages live in the city record, a row: saved as 0.
+    city_current_record().tutorial_fire_stage_done = 0;
+    city_current_record().tutorial_health_stage_done = 0;
+    ASSERT_EQ(savegame_save("state.sav"), 0);
+    for (const Value& v : values) *v.value = v.before_load;
+    settings_game_paused = 1;
+    ASSERT_EQ(savegame_load("state.sav"), 0);
+    fire = city_current_record().tutorial_fire_stage_done;
+    health = city_current_record().tutorial_health_stage_done;
+    paused = settings_game_paused;
+    for (const Value& v : values) EXPECT_EQ(*v.value, v.after_load) << v.name;
+    briefing_started = 0;
+    map_style = 0;
 }
 
 TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
