@@ -221,9 +221,11 @@ void tile_panel_piece(ArtImage& image) {
 
 // The top bar: dark bronze with a lit top edge, for the light menu texts.
 // Pieces 9..11 end it at 640, 800 and 1024 pixels, 12 and 13 are the strips
-// right of the side panel, 14 the groove before a field of the game's bar.
+// right of the side panel, 14 a field of the game's bar (funds, population,
+// date): a groove, then the bar's ground under the field's text, as wide as the
+// gap the game's bar table leaves for it.
 void top_bar_piece(ArtImage& image) {
-    static const int widths[15] = {24, 24, 24, 24, 24, 24, 24, 24, 24, 40, 32, 16, 40, 24, 24};
+    static const int widths[15] = {24, 24, 24, 24, 24, 24, 24, 24, 24, 40, 32, 16, 40, 24, 120};
     const int k = std::min(image.index, 14);
     art_resize(image, widths[k], 24);
     const bool strip = k == 12 || k == 13;
@@ -240,7 +242,7 @@ void top_bar_piece(ArtImage& image) {
                 else if (y >= 22) c = art_rgb(5, 3, 1);
                 if (k == 0 && x < 2) c = x == 0 ? art_rgb(5, 3, 1) : art_rgb(24, 17, 8);
                 if (k >= 9 && k <= 11 && x >= image.width - 2) c = art_rgb(5, 3, 1);
-                if (k == 14 && (x == 21 || x == 22)) c = x == 21 ? art_rgb(5, 3, 1) : art_rgb(24, 17, 8);
+                if (k == 14 && x < 2) c = x == 0 ? art_rgb(5, 3, 1) : art_rgb(24, 17, 8);
             }
             art_put(image, x, y, c);
         }
