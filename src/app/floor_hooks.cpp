@@ -18,6 +18,7 @@
 #include "city/market.h"
 #include "city/sim_hooks.h"
 #include "city/victory.h"
+#include "scenario/editor/empire_window.h"
 #include "city/warehouse.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
@@ -175,6 +176,7 @@ void ui_floor_hooks() {
     ui_hooks.advisor_open = advisor_open;
     ui_hooks.advisor_open_last = advisor_open_last;
     ui_hooks.advisor_shown = [] { return advisor_current; };
+    ui_hooks.empire_goods_at = empire_window_goods_at;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_scenario_page_draw = editor_scenario_panel_draw;

@@ -202,8 +202,7 @@ int savegame_load(const char* name) {
 }
 
 int savegame_load_mission(int32_t pack) {
-    static constexpr const char* packs[SAVEGAME_MISSION_PACKS] = {
-        "mission1.pak", "mission2.pak", "mission3.pak", "mission4.pak", "mission5.pak"};
+    const char* const* packs = savegame_pack_names;
     if (pack < 0 || pack >= SAVEGAME_MISSION_PACKS) return 0;
     file_dir_restore();
     int32_t index = scenario_mission_index;

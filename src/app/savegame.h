@@ -13,6 +13,18 @@ inline constexpr int SAVEGAME_CHUNK_ROWS = 27;
 inline constexpr size_t SAVEGAME_BLOCK_BYTES = 1255013;  // all rows before compression
 inline constexpr int32_t SAVEGAME_VERSION = 102;
 inline constexpr int SAVEGAME_MISSION_PACKS = 5;
+// The front of a mission pack: the byte offset of each mission's saved game
+// (little-endian), 0 or less for a mission the pack does not hold. The games
+// follow the table, each in the saved-game layout. The reader looks up only
+// the entry of the current mission, so packs with a longer table read alike.
+inline constexpr int32_t MISSION_PACK_MISSIONS = 22;
+inline constexpr const char* const savegame_pack_names[SAVEGAME_MISSION_PACKS] = {
+    "mission1.pak", "mission2.pak", "mission3.pak", "mission4.pak", "mission5.pak"};
+struct MissionPackIndex {
+    int32_t game_offset[MISSION_PACK_MISSIONS];
+};
+static_assert(sizeof(MissionPackIndex) == 88);
+static_assert(offsetof(MissionPackIndex, game_offset) == 0);
 // Largest file the writer can make: every row raw, chunks with their size word.
 inline constexpr size_t SAVEGAME_FILE_MAX = SAVEGAME_BLOCK_BYTES + 4 * SAVEGAME_CHUNK_ROWS;
 

@@ -101,6 +101,14 @@ HoverChoice advisor_hover() {
     }
 }
 
+// A goods icon is a control of its own: like a hovered button it anchors the
+// box where the mouse rests on it.
+HoverChoice icon_text(int32_t id) {
+    ui_hit_x = mouse_x;
+    ui_hit_y = mouse_y;
+    return text(id);
+}
+
 HoverChoice window_hover() {
     int32_t image = button_hover_image, row = button_hover_text;
     switch (ui_window_id) {
@@ -132,12 +140,14 @@ HoverChoice window_hover() {
         }
         case WINDOW_TRADE_PRICES: {
             const int32_t r = tooltip_price_icon_hit();
-            return r ? text(131 + r) : none;
+            return r ? icon_text(131 + r) : none;
         }
-        case WINDOW_EMPIRE:
+        case WINDOW_EMPIRE: {
+            if (const int32_t r = tooltip_empire_icon_hit()) return icon_text(131 + r);
             if (image == 12) return text(69);
             if (image >= 10 && image <= 29) return text(image - 9);
             return none;
+        }
         case WINDOW_MESSAGE_LIST:
             if (image == 10 || image == 11) return text(image - 9);
             return none;
@@ -211,6 +221,10 @@ int32_t tooltip_price_icon_hit() {
         if (mouse_x >= x && mouse_x < x + 20 && mouse_y >= y && mouse_y < y + 20) return r;
     }
     return 0;
+}
+
+int32_t tooltip_empire_icon_hit() {
+    return ui_hooks.empire_goods_at ? ui_hooks.empire_goods_at(mouse_x, mouse_y) : 0;
 }
 
 int32_t tooltip_line_count(const char* s, int32_t width) {

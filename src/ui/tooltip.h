@@ -42,3 +42,6 @@ int32_t tooltip_tile_phrase(int32_t overlay, int32_t grid_offset, int32_t* numbe
 int32_t tooltip_line_count(const char* text, int32_t width);
 // The goods icon under the mouse in the trade prices dialog: resource 1..15, or 0.
 int32_t tooltip_price_icon_hit();
+// The goods icon under the mouse in the empire window's trade panel: resource
+// 1..15, or 0 (also when the selected city is not a trade city).
+int32_t tooltip_empire_icon_hit();

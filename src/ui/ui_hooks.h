@@ -27,6 +27,9 @@ struct UiHooks {
     void (*advisor_open_last)();
     // The advisor page the advisors window shows (the tooltips' rows follow it).
     int32_t (*advisor_shown)();
+    // The good (1..15) whose box the empire window's trade panel shows at a
+    // screen point, 0 none.
+    int32_t (*empire_goods_at)(int32_t x, int32_t y);
 };
 extern UiHooks ui_hooks;
 inline constexpr int32_t INFO_SHOWN_BUILDING = 2;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -142,7 +143,8 @@ TEST_F(StartTest, AMissingMapOrMissionChangesNothing) {
 
     scenario_game_type = GAME_TYPE_CAMPAIGN;
     scenario_rank = 3;
-    scenario_start(name, sizeof name);  // no mission pack here
+    std::remove("mission1.pak");  // the kit's own campaign is not here
+    scenario_start(name, sizeof name);
     EXPECT_EQ(building_records[5].state, BUILDING_STATE_IN_USE);
     EXPECT_EQ(scenario_rank, 3);
     building_records[5] = {};

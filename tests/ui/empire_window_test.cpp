@@ -27,6 +27,9 @@
 #include "shell/text.h"
 #include "test_dir.h"
 #include "ui/button.h"
+#include "ui/tooltip.h"
+#include "shell/frame_clock.h"
+#include "shell/settings.h"
 #include "ui/window.h"
 
 namespace {
@@ -128,6 +131,80 @@ TEST_F(EmpireWindowTest, AClosedRouteShowsItsPiecesOnceOpened) {
 
     draw(WINDOW_TRADE_ROUTE_OPENED);
     shot("route_opened.bmp");
+}
+
+// The goods icons of the trade panel name their good under the mouse: on an
+// open route at the boxes' places (e + 120 + 100 k, h - 78 for what the city
+// sells, h - 48 for what it buys, e = (800 - 500) / 2), on a closed route
+// where the line of icons draws them; nothing beside a box or for a city
+// that is not a trade city.
+TEST_F(EmpireWindowTest, GoodsIconsNameTheirGoodUnderTheMouse) {
+    editor_mode = 0;
+    int32_t city, piece;
+    trade_city(&city, &piece);
+    ASSERT_GE(city, 0);
+    const int32_t tc = trade_city_of_object(city);
+    ASSERT_GT(tc, 0);
+    const TradeCity& t = trade_cities[size_t(tc)];
+    int32_t sold[2] = {0, 0}, bought = 0;
+    for (int32_t r = 1, k = 0; r < TRADE_RESOURCES; r++)
+        if (t.sells[r] && k < 2) sold[k++] = r;
+    for (int32_t r = 1; r < TRADE_RESOURCES && !bought; r++)
+        if (t.buys[r]) bought = r;
+    ASSERT_GT(sold[1], 0);
+    ASSERT_GT(bought, 0);
+    empire_selected_object = city + 1;
+    auto at_mouse = [](int x, int y) {
+        mouse_x = x;
+        mouse_y = y;
+        return tooltip_empire_icon_hit();
+    };
+
+    // Closed: the first icon's black frame is the first black pixel of its row
+    // after the label.
+    draw(WINDOW_EMPIRE);
+    const int icons_top = H - 72;
+    int first = -1;
+    for (int x = 150 + 60; x < W && first < 0; x++)
+        if (at(x, icons_top) == 0 && at(x, icons_top + 25) == 0 && at(x + 25, icons_top) == 0) first = x;
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(at_mouse(first + 13, icons_top + 13), sold[0]);
+    EXPECT_EQ(at_mouse(first, icons_top), sold[0]);
+    EXPECT_EQ(at_mouse(first - 1, icons_top + 13), 0);
+    EXPECT_EQ(at_mouse(first + 13, icons_top - 1), 0);
+
+    trade_open_route(tc);
+    draw(WINDOW_EMPIRE);
+    struct Case {
+        int x, y, resource;
+    };
+    const Case cases[] = {
+        {270 + 13, 522 + 13, sold[0]}, {270, 522, sold[0]},     {295, 547, sold[0]},
+        {296, 535, 0},                 {269, 535, 0},           {283, 521, 0},
+        {370 + 13, 522 + 13, sold[1]}, {270 + 13, 552 + 13, bought}, {283, 578, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at_mouse(c.x, c.y), c.resource) << c.x << "," << c.y;
+
+    // The tooltip is the good's name, entry 131 + resource of the help texts.
+    settings_mouse_help = 2;
+    ui_window_id = WINDOW_EMPIRE;
+    button_hover_image = 0;
+    at_mouse(283, 535);
+    frame_now_ms = 5000;
+    tooltip_update();
+    frame_now_ms = 5200;
+    EXPECT_EQ(tooltip_update(), 1);
+    EXPECT_EQ(tooltip_id, 131 + sold[0]);
+    tooltip_draw();
+    shot("empire_goods_tooltip.bmp");
+    tooltip_clear();
+
+    // The home city trades nothing through this panel.
+    for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT; i++)
+        if (empire_objects[size_t(i)].kind == EMPIRE_OBJECT_CITY && empire_objects[size_t(i)].city_type == EMPIRE_CITY_HOME)
+            empire_selected_object = i + 1;
+    draw(WINDOW_EMPIRE);
+    EXPECT_EQ(at_mouse(283, 535), 0);
 }
 
 TEST_F(EmpireWindowTest, InvasionWarningsShowOnTheGameMapOnceVisible) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scenario_start.h"
+#include "map/city_record.h"
 #include "replay.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
@@ -145,6 +146,80 @@ TEST(StartMenuReplay, ANewCareerAsksTheNameShowsThePictureThenTheBriefing) {
     EXPECT_EQ(scenario_game_type, GAME_TYPE_CAMPAIGN);
     EXPECT_EQ(scenario_mission_index, 0);
     EXPECT_EQ(msgwin_message, BRIEFING_RECORD_BASE);
+    editor_mode = 1;
+}
+
+// A career played from the start menu through the kit's own campaign: the
+// briefing starts the first mission's city from mission1.pak, the start
+// button opens it, the goals reached lead through the result screens to the
+// promotion, and the second mission's briefing starts its own city.
+int32_t career_window[16];
+char career_city[16][64];
+
+void career_steps(int32_t n) {
+    if (n == 1) {
+        steps(1);
+        return;
+    }
+    if (n < 0 || n >= 16) return;
+    career_window[n] = ui_window_id;
+    std::strcpy(career_city[n], scenario_settings.scenario_name);
+    // The city reaches its population goal.
+    if (n == 5) city_records[CITY_PLAYER].population = scenario_settings.population_goal;
+}
+
+TEST(StartMenuReplay, ACareerPlaysTheFirstMissionAndIsPromotedToTheSecond) {
+    TestDir dir;
+    test_copy_kit();
+    Script s;
+    s.click(320, 110);  // "Begin a new career"
+    s.line("key Enter");
+    s.line("frames 50");  // the mission picture's second
+    s.line("step 2");
+    s.line("shot career_briefing.bmp");
+    s.click(16 + 500 + 13, 32 + 394 + 13, 5);  // the briefing's start button
+    s.line("step 3");
+    s.line("shot career_city.bmp");
+    s.line("step 5");
+    s.line("frames 20");
+    s.line("step 6");
+    s.line("shot career_won.bmp");
+    s.click(48 + 32 + 190, 128 + 112 + 10, 20);  // "Accept the promotion": back to the city
+    s.line("frames 60");  // the won picture's second
+    s.line("step 7");
+    s.line("shot career_result.bmp");
+    s.line("move 400 300");
+    s.line("press right");
+    s.line("frames 1");
+    s.line("release right");
+    s.line("frames 50");
+    s.line("step 8");
+    s.line("shot career_briefing2.bmp");
+    s.click(16 + 500 + 13, 32 + 394 + 13, 5);
+    s.line("step 9");
+    s.line("shot career_city2.bmp");
+
+    replay_step_hook = career_steps;
+    std::memset(career_window, -1, sizeof career_window);
+    std::memset(career_city, 0, sizeof career_city);
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"career_briefing.bmp", "career_city.bmp", "career_won.bmp", "career_result.bmp",
+                             "career_briefing2.bmp", "career_city2.bmp"})
+        test_keep_shot(shot);
+
+    EXPECT_EQ(career_window[2], WINDOW_BRIEFING);
+    EXPECT_STREQ(career_city[2], "A Village by the River");  // started under the briefing
+    EXPECT_EQ(career_window[3], WINDOW_CITY);
+    EXPECT_EQ(career_window[6], WINDOW_MISSION_WON);
+    EXPECT_EQ(career_window[7], WINDOW_MISSION_END);
+    EXPECT_EQ(career_window[8], WINDOW_BRIEFING);
+    EXPECT_STREQ(career_city[8], "A Town to Feed");
+    EXPECT_EQ(career_window[9], WINDOW_CITY);
+    EXPECT_EQ(scenario_rank, 1);
+    EXPECT_EQ(scenario_mission_index, 1);
+    EXPECT_EQ(scenario_game_type, GAME_TYPE_CAMPAIGN);
     editor_mode = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "art.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "graphics/iso_blit.h"
 
@@ -21,8 +22,46 @@ void art_put(ArtImage& image, int32_t x, int32_t y, uint16_t colour) {
 void art_fill_rect(ArtImage& image, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
     int32_t x0 = std::max(x, 0), y0 = std::max(y, 0);
     int32_t x1 = std::min(x + w, image.width), y1 = std::min(y + h, image.height);
+    if (x0 >= x1) return;
     for (int32_t r = y0; r < y1; r++)
         std::fill(image.pixels.begin() + r * image.width + x0, image.pixels.begin() + r * image.width + x1, colour);
+}
+
+void art_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
+    for (int32_t y = -r; y <= r; y++)
+        for (int32_t x = -r; x <= r; x++)
+            if (x * x + y * y <= r * r) art_put(image, cx + x, cy + y, colour);
+}
+
+void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour) {
+    int32_t steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int32_t i = 0; i <= steps; i++)
+        art_fill_rect(image, x0 + (x1 - x0) * i / steps - thick / 2, y0 + (y1 - y0) * i / steps - thick / 2, thick,
+                      thick, colour);
+}
+
+void art_triangle(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                  uint16_t colour) {
+    for (int32_t y = std::min({y0, y1, y2}); y <= std::max({y0, y1, y2}); y++)
+        for (int32_t x = std::min({x0, x1, x2}); x <= std::max({x0, x1, x2}); x++) {
+            int64_t d0 = int64_t(x1 - x0) * (y - y0) - int64_t(y1 - y0) * (x - x0);
+            int64_t d1 = int64_t(x2 - x1) * (y - y1) - int64_t(y2 - y1) * (x - x1);
+            int64_t d2 = int64_t(x0 - x2) * (y - y2) - int64_t(y0 - y2) * (x - x2);
+            if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) art_put(image, x, y, colour);
+        }
+}
+
+void art_arc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, int32_t a0, int32_t a1, int32_t thick, uint16_t colour) {
+    // Cosines of the eighths, in hundredths; straight steps between them are
+    // close enough at the sizes of a picture.
+    static const int32_t cos_eighths[8] = {100, 71, 0, -71, -100, -71, 0, 71};
+    auto cosine = [](int32_t a) {
+        int32_t k = ((a % 360) + 360) % 360, i = k / 45, f = k % 45;
+        return cos_eighths[i] + (cos_eighths[(i + 1) % 8] - cos_eighths[i]) * f / 45;
+    };
+    for (int32_t a = a0; a <= a1; a += 3)
+        art_fill_rect(image, cx + r * cosine(a) / 100 - thick / 2, cy + r * cosine(a - 90) / 100 - thick / 2, thick,
+                      thick, colour);
 }
 
 void art_frame_rect(ArtImage& image, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {

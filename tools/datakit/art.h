@@ -55,6 +55,13 @@ void art_clear(ArtImage& image, uint16_t colour);
 void art_put(ArtImage& image, int32_t x, int32_t y, uint16_t colour);
 void art_fill_rect(ArtImage& image, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour);
 void art_frame_rect(ArtImage& image, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour);
+// Filled shapes for drawing pictures: a disc, a line of the given thickness, a
+// triangle, and an arc of a circle from angle a0 to a1 in degrees (0 east, 90 south).
+void art_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour);
+void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour);
+void art_triangle(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                  uint16_t colour);
+void art_arc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, int32_t a0, int32_t a1, int32_t thick, uint16_t colour);
 // The 58 x 30 diamond whose box has its top-left corner at (x, y).
 void art_fill_diamond(ArtImage& image, int32_t x, int32_t y, uint16_t colour);
 // Box (top-left corner) of diamond i in data order of an N x N footprint.

@@ -3,6 +3,7 @@
 // indexes with their pixel files, the external pictures and The_empire.555.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -127,15 +128,20 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
         graphics_encode(image, &r, &pixels);
         group_bytes[size_t(run->group)] += pixels.size() - size_t(r.offset);
     }
-    if (pixels.size() > size_t(GFX_MAIN_BYTES)) {
-        std::fprintf(stderr, "datakit: %s pixel data %zu bytes, more than %d; the largest groups:\n",
+    // Over the buffer, or asked for with ZV_KIT_SIZES=N: the N largest groups,
+    // so that whoever adds art sees where the bytes go.
+    const bool over = pixels.size() > size_t(GFX_MAIN_BYTES);
+    const char* asked = std::getenv("ZV_KIT_SIZES");
+    if (over || (asked && climate == 0)) {
+        std::fprintf(stderr, "datakit: %s pixel data %zu bytes of at most %d; the largest groups:\n",
                      climate_names[climate], pixels.size(), GFX_MAIN_BYTES);
         std::vector<int> order(group_bytes.size());
         for (size_t g = 0; g < order.size(); g++) order[g] = int(g);
         std::sort(order.begin(), order.end(), [&](int a, int b) { return group_bytes[size_t(a)] > group_bytes[size_t(b)]; });
-        for (size_t i = 0; i < 12 && i < order.size(); i++)
+        size_t shown = asked ? size_t(std::clamp(std::atoi(asked), 1, IMAGE_GROUP_COUNT)) : 12;
+        for (size_t i = 0; i < shown && i < order.size(); i++)
             std::fprintf(stderr, "  group %d: %zu bytes\n", order[i], group_bytes[size_t(order[i])]);
-        return 0;
+        if (over) return 0;
     }
     for (size_t b = 0; b < ex.bitmaps.size() && b < IMAGE_BITMAP_COUNT; b++)
         std::snprintf(index.bitmaps[b].name, sizeof index.bitmaps[b].name, "%s", ex.bitmaps[b].c_str());

@@ -12,6 +12,7 @@ int kit_make_empire(const KitPaths& paths);
 int kit_make_graphics(const KitPaths& paths);
 int kit_make_sound(const KitPaths& paths);
 int kit_make_templates(const KitPaths& paths);
+int kit_make_missions(const KitPaths& paths);
 
 // Each generator adds its step here, in the order the kit is made.
 const KitStep kit_steps[] = {
@@ -22,6 +23,7 @@ const KitStep kit_steps[] = {
     {"empire", kit_make_empire},  // after the graphics step: reads its index
     {"sound", kit_make_sound},
     {"templates", kit_make_templates},
+    {"missions", kit_make_missions},  // last: the engine runs on the kit made so far
 };
 const size_t kit_step_count = sizeof kit_steps / sizeof kit_steps[0];
 

@@ -1,5 +1,7 @@
 #include "scenario/editor/empire_window.h"
 
+#include <array>
+
 #include "map/city_record.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
@@ -67,6 +69,21 @@ bool selected_route_closed() {
     return tc && trade_cities[size_t(tc)].city_type == EMPIRE_CITY_TRADE && !trade_cities[size_t(tc)].is_open;
 }
 
+// The goods boxes the panel drew last, for the tooltips: they name the good
+// under the mouse exactly where its box stands, whichever row layout drew it.
+struct GoodsBox {
+    int32_t resource, x, y;
+};
+constexpr int32_t GOODS_BOX_SIDE = 26;
+std::array<GoodsBox, 2 * TRADE_RESOURCES> drawn_boxes;
+int32_t drawn_box_count;
+int32_t drawn_for_object;  // empire_selected_object when they were drawn
+
+void draw_goods_box(int32_t resource, int32_t x, int32_t y) {
+    empire_draw_resource_box(resource, x, y);
+    if (drawn_box_count < int32_t(drawn_boxes.size())) drawn_boxes[size_t(drawn_box_count++)] = {resource, x, y};
+}
+
 // One row of an open route: per good its box, the mark of its yearly limit and
 // "traded of limit".
 void draw_open_row(const TradeCity& t, bool sells, int32_t y) {
@@ -78,7 +95,7 @@ void draw_open_row(const TradeCity& t, bool sells, int32_t y) {
         const int32_t x = e + 120 + 100 * k++;
         const int32_t limit = trade_route_limits[t.route_id % TRADE_ROUTE_COUNT][r];
         const int32_t traded = trade_route_traded[t.route_id % TRADE_ROUTE_COUNT][r];
-        empire_draw_resource_box(r, x, y);
+        draw_goods_box(r, x, y);
         empire_draw_trade_mark(empire_level_of_limit(limit), x + 25, y + 3);
         text_advance = 0;
         text_draw_number(traded, '@', "", x + 42, y + 8, FONT_NORMAL_PANEL, 0);
@@ -91,7 +108,7 @@ void draw_open_row(const TradeCity& t, bool sells, int32_t y) {
 int32_t draw_goods(const TradeCity& t, bool sells, int32_t x, int32_t y) {
     for (int32_t r = 1; r < TRADE_RESOURCES; r++) {
         if (!(sells ? t.sells[r] : t.buys[r])) continue;
-        empire_draw_resource_box(r, x, y - 6);
+        draw_goods_box(r, x, y - 6);
         empire_draw_trade_mark(empire_level_of_limit(trade_route_limits[t.route_id % TRADE_ROUTE_COUNT][r]), x + 27,
                                y - 3);
         x += 52;
@@ -156,6 +173,8 @@ void draw_open_route_button() {
 }  // namespace
 
 void empire_window_draw() {
+    drawn_box_count = 0;
+    drawn_for_object = empire_selected_object;
     empire_draw_frame();
     const int32_t w = screen_width, h = screen_height;
     int32_t i = empire_selected_object - 1;
@@ -195,6 +214,17 @@ void empire_window_input() {
         return;
     }
     empire_select_at_mouse(0);
+}
+
+int32_t empire_window_goods_at(int32_t x, int32_t y) {
+    const int32_t tc = selected_trade_city();
+    if (!tc || trade_cities[size_t(tc)].city_type != EMPIRE_CITY_TRADE || drawn_for_object != empire_selected_object)
+        return 0;
+    for (int32_t i = 0; i < drawn_box_count; i++) {
+        const GoodsBox& b = drawn_boxes[size_t(i)];
+        if (x >= b.x && x < b.x + GOODS_BOX_SIDE && y >= b.y && y < b.y + GOODS_BOX_SIDE) return b.resource;
+    }
+    return 0;
 }
 
 void empire_window_open_route_answer(int32_t answer, void*) {

@@ -1,0 +1,233 @@
+// mission1.pak: the kit's own short campaign. Each mission of
+// data/missions/campaign.txt becomes a map made through the engine (a terrain
+// template with the mission's settings), that map is started as a city, and
+// the started city's saved game goes into the pack at the mission's index.
+// Runs after the graphics, model and templates steps, in the kit folder, since
+// the engine reads those files from its current directory.
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/floor_hooks.h"
+#include "app/savegame.h"
+#include "app/scenario_start.h"
+#include "datakit.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
+#include "graphics/gfx_load.h"
+#include "map/grid.h"
+#include "map/model.h"
+#include "map/scenario_settings.h"
+#include "map/terrain.h"
+#include "map/terrain_template.h"
+#include "scenario/mapfile.h"
+#include "shell/bytes.h"
+#include "shell/file.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+
+namespace {
+
+struct Mission {
+    int32_t index = -1;
+    std::string name, description;
+    int32_t template_number = 0, climate = 0, year = -300, funds = 5000, empire = 0, population = 0;
+    int32_t ratings[4] = {0, 0, 0, 0};
+};
+
+int parse_campaign(const std::string& text, std::vector<Mission>* out) {
+    std::istringstream in(text);
+    std::string line;
+    int line_number = 0;
+    while (std::getline(in, line)) {
+        line_number++;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (key == "mission") {
+            out->push_back({});
+            out->back().index = std::atoi(rest.c_str());
+            if (out->back().index < 0 || out->back().index >= MISSION_PACK_MISSIONS) break;
+            continue;
+        }
+        if (out->empty()) break;
+        Mission& m = out->back();
+        std::istringstream values(rest);
+        if (key == "name") m.name = rest;
+        else if (key == "description") m.description = rest;
+        else if (key == "template") values >> m.template_number;
+        else if (key == "climate") values >> m.climate;
+        else if (key == "year") values >> m.year;
+        else if (key == "funds") values >> m.funds;
+        else if (key == "empire") values >> m.empire;
+        else if (key == "population") values >> m.population;
+        else if (key == "ratings") values >> m.ratings[0] >> m.ratings[1] >> m.ratings[2] >> m.ratings[3];
+        else break;
+        if (values.fail()) break;
+        continue;
+    }
+    if (in.eof() && !out->empty()) return 1;
+    std::fprintf(stderr, "datakit: missions/campaign.txt line %d not understood\n", line_number);
+    return 0;
+}
+
+struct Tile {
+    int32_t x = -1, y = -1;
+};
+
+int clear_land(int32_t x, int32_t y) {
+    return !(map_terrain_at(map_grid_offset(x, y)) & TERRAIN_MASK_BLOCKING);
+}
+
+// Where the template's road leaves the map on the given edge (0 west, 1 east,
+// 2 north, 3 south), else the clear tile of that edge nearest its middle.
+Tile edge_point(int edge) {
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    const int32_t length = edge < 2 ? h : w;
+    auto at = [&](int32_t i) {
+        Tile t;
+        t.x = edge == 0 ? 0 : edge == 1 ? w - 1 : i;
+        t.y = edge == 2 ? 0 : edge == 3 ? h - 1 : i;
+        return t;
+    };
+    for (int32_t i = 0; i < length; i++) {
+        Tile t = at(i);
+        if (map_terrain_at(map_grid_offset(t.x, t.y)) & TERRAIN_ROAD) return t;
+    }
+    for (int32_t d = 0; d < length; d++)
+        for (int32_t i : {length / 2 - d, length / 2 + d}) {
+            if (i < 0 || i >= length) continue;
+            Tile t = at(i);
+            if (clear_land(t.x, t.y)) return t;
+        }
+    return {};
+}
+
+// The road's own ends where it has them, so the people walk in along it.
+void place_entry_and_exit(ScenarioSettings& s) {
+    Tile entry = edge_point(0), exit_point{};
+    for (int edge : {1, 2, 3}) {
+        exit_point = edge_point(edge);
+        if (exit_point.x >= 0 && (map_terrain_at(map_grid_offset(exit_point.x, exit_point.y)) & TERRAIN_ROAD)) break;
+    }
+    if (exit_point.x < 0 || !(map_terrain_at(map_grid_offset(exit_point.x, exit_point.y)) & TERRAIN_ROAD))
+        exit_point = edge_point(1);
+    if (entry.x < 0) entry = exit_point;
+    if (exit_point.x < 0) exit_point = entry;
+    s.entry_x = int16_t(entry.x);
+    s.entry_y = int16_t(entry.y);
+    s.exit_x = int16_t(exit_point.x);
+    s.exit_y = int16_t(exit_point.y);
+}
+
+int make_map(const Mission& m, const char* map_name) {
+    editor_mode = 1;
+    scenario_game_type = GAME_TYPE_EDITOR;
+    scenario_init(nullptr, 2);
+    if (!map_import_template(m.template_number)) return 0;
+    ScenarioSettings& s = scenario_map_settings;
+    bytes_copy_string(s.scenario_name, sizeof s.scenario_name, m.name.c_str(), m.name.size() + 1);
+    bytes_copy_string(s.scenario_description, sizeof s.scenario_description, m.description.c_str(),
+                      m.description.size() + 1);
+    s.climate = uint8_t(m.climate);
+    s.start_year = int16_t(m.year);
+    s.initial_funds = m.funds;
+    s.empire_id = int16_t(m.empire);
+    s.population_goal_enabled = m.population > 0;
+    s.population_goal = m.population;
+    for (int i = 0; i < 4; i++) {
+        s.rating_goal[i] = m.ratings[i];
+        s.rating_goal_enabled[i] = m.ratings[i] > 0;
+    }
+    s.open_play = 0;
+    place_entry_and_exit(s);
+    std::string file = std::string(map_name) + ".map";
+    return mapfile_save(file.c_str()) == 0;
+}
+
+// The campaign step that offers mission m.
+int32_t mission_step(int32_t m) { return m < 2 ? m : (m + 2) / 2; }
+
+// The map started as a city, saved as one game of the campaign: the saved
+// game keeps the game type, so a career goes on as a career after its load.
+int make_game(const Mission& m, const char* map_name, const char* game_name) {
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", map_name);
+    scenario_start(name, sizeof name);
+    if (std::strcmp(scenario_settings.scenario_name, scenario_map_settings.scenario_name) != 0) return 0;
+    // The view opens on the land just inside the entry, where the road comes in.
+    const ScenarioSettings& play = scenario_settings;
+    int32_t x = play.entry_x + 8 < map_geometry.map_width ? play.entry_x + 8 : play.entry_x;
+    cityview_setup_normal();
+    cityview_centre_on(map_grid_offset(x, play.entry_y));
+    scenario_game_type = GAME_TYPE_CAMPAIGN;
+    scenario_mission_index = m.index;
+    scenario_rank = mission_step(m.index);
+    return savegame_save(game_name) == 0;
+}
+
+int read_file(const char* name, std::string* out) {
+    FILE* f = std::fopen(name, "rb");
+    if (!f) return 0;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out->append(buffer, n);
+    return std::fclose(f) == 0;
+}
+
+int build_pack(const std::vector<Mission>& missions, std::string* pack) {
+    MissionPackIndex index{};
+    std::string games;
+    for (const Mission& m : missions) {
+        const char* map_name = "kit_mission";
+        const char* game_name = "kit_mission.sav";
+        int ok = make_map(m, map_name) && make_game(m, map_name, game_name);
+        std::string game;
+        ok = ok && read_file(game_name, &game) && !game.empty();
+        std::remove("kit_mission.map");
+        std::remove(game_name);
+        if (!ok || index.game_offset[m.index] != 0) {
+            std::fprintf(stderr, "datakit: mission %d could not be made\n", m.index);
+            return 0;
+        }
+        index.game_offset[m.index] = int32_t(sizeof index + games.size());
+        games += game;
+    }
+    pack->assign(reinterpret_cast<const char*>(&index), sizeof index);
+    *pack += games;
+    return 1;
+}
+
+}  // namespace
+
+int kit_make_missions(const KitPaths& paths) {
+    std::string text;
+    std::vector<Mission> missions;
+    if (!kit_read_text(paths, "missions/campaign.txt", &text) || !parse_campaign(text, &missions)) return 0;
+
+    char previous_dir[4096];
+    if (!getcwd(previous_dir, sizeof previous_dir) || chdir(paths.kit) != 0) return 0;
+    file_remember_start_dir();
+    const int had_status = access("status.txt", F_OK) == 0;
+    floor_hooks_install();
+    settings_autosave = 0;
+    std::string pack;
+    int ok = gfx_load_graphics() == 0 && model_load() && build_pack(missions, &pack);
+    gfx_free();
+    // The engine logs into the folder it runs in; the kit ships no log.
+    if (!had_status) std::remove("status.txt");
+    editor_mode = 1;
+    scenario_game_type = GAME_TYPE_EDITOR;
+    scenario_mission_index = scenario_rank = 0;
+    if (chdir(previous_dir) != 0) ok = 0;
+    file_remember_start_dir();
+    return ok && kit_write(paths, "mission1.pak", pack.data(), pack.size());
+}
