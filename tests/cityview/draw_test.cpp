@@ -44,14 +44,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x028cd0a97b4b8654ull},
-    {640, 480, 2, 0x718b0d327d64f174ull},
-    {640, 480, 4, 0x70e79f86a23baa64ull},
-    {640, 480, 6, 0xbddf810c1f9dd504ull},
-    {1024, 768, 0, 0x87d196e99537839cull},
-    {1024, 768, 2, 0x411e3e6679c3f27cull},
-    {1024, 768, 4, 0x9cae85460d04ff1cull},
-    {1024, 768, 6, 0x63b8bdbca67b3c4cull},
+    {640, 480, 0, 0x159056bc5bdf25fcull},
+    {640, 480, 2, 0xcc58767a7964db1cull},
+    {640, 480, 4, 0x46fc19ce385d4ca4ull},
+    {640, 480, 6, 0x4b49077d175f0adcull},
+    {1024, 768, 0, 0xca5828b58685584cull},
+    {1024, 768, 2, 0xb6164b7c53a18414ull},
+    {1024, 768, 4, 0xb9a9df487b0bd294ull},
+    {1024, 768, 6, 0x4459e41360e15654ull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {

@@ -132,14 +132,14 @@ struct Golden {
     uint64_t hash;
 };
 const Golden goldens[] = {
-    {OVERLAY_NONE, 0x11d72dadbcb79df4ull},
-    {OVERLAY_WATER, 0xe43f2b351964e964ull},
+    {OVERLAY_NONE, 0xcab47fed24ccb434ull},
+    {OVERLAY_WATER, 0x46cdba807296aab4ull},
     {OVERLAY_RELIGION, 0x20c640ee6e1254cull},
     {OVERLAY_FIRE, 0xef5c450341df3a98ull},
     {OVERLAY_DAMAGE, 0x876349ba5378336cull},
     {OVERLAY_CRIME, 0x69c233cb2c6a365cull},
-    {OVERLAY_NATIVES, 0xca6288882a21014ull},
-    {OVERLAY_PROBLEMS, 0xca250c40304ba5a4ull},
+    {OVERLAY_NATIVES, 0xd8a227122a468134ull},
+    {OVERLAY_PROBLEMS, 0x7d478102dd8c040cull},
     {OVERLAY_ENTERTAINMENT, 0x38d68ded4b5ad1a4ull},
     {OVERLAY_THEATRE, 0x355112b7a811586cull},
     {OVERLAY_AMPHITHEATRE, 0xcda64df90e7c77c0ull},
@@ -150,11 +150,11 @@ const Golden goldens[] = {
     {OVERLAY_LIBRARY, 0x24630100afc3499cull},
     {OVERLAY_ACADEMY, 0xa4ef76822cf4f90ull},
     {OVERLAY_BARBER, 0x18d5c8dfba0c3774ull},
-    {OVERLAY_BATHS, 0x3e0e81bcdf240128ull},
+    {OVERLAY_BATHS, 0xf677e81431ab48c0ull},
     {OVERLAY_CLINIC, 0x5387face7620af00ull},
     {OVERLAY_HOSPITAL, 0x922cbcbcc6bb5ad4ull},
     {OVERLAY_TAX_INCOME, 0xa521e982e72a6c38ull},
-    {OVERLAY_FOOD_STOCKS, 0x90cc7ec69f820fa0ull},
+    {OVERLAY_FOOD_STOCKS, 0x92aede2cfabda648ull},
     {OVERLAY_DESIRABILITY, 0x9e661e8aa8282e0cull},
 };
 

@@ -56,6 +56,47 @@ ArtImage image_of(const GroupRun& run, int index, int climate) {
     return image;
 }
 
+// With ZV_KIT_SHOW=G1,G2,... the pictures of those groups are also written as
+// show_G_K.bmp into the kit, for whoever draws them to look at.
+void show_if_asked(const KitPaths& paths, const ArtImage& image) {
+    const char* asked = std::getenv("ZV_KIT_SHOW");
+    if (!asked || image.climate != 0) return;
+    bool wanted = false;
+    for (const char* p = asked; *p;) {
+        char* end = nullptr;
+        long g = std::strtol(p, &end, 10);
+        if (end == p) break;
+        wanted |= g == image.group;
+        p = *end ? end + 1 : end;
+    }
+    if (!wanted) return;
+    const uint32_t row = (uint32_t(image.width) * 3 + 3) & ~3u, size = 54 + row * uint32_t(image.height);
+    std::vector<uint8_t> bmp(size, 0);
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; i++) bmp[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(image.width), 4);
+    put(22, uint32_t(image.height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int32_t y = 0; y < image.height; y++)
+        for (int32_t x = 0; x < image.width; x++) {
+            uint16_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            // Transparent shows as the magenta it is keyed by.
+            size_t at = 54 + size_t(image.height - 1 - y) * row + size_t(x) * 3;
+            bmp[at] = uint8_t((c & 31) << 3);
+            bmp[at + 1] = uint8_t((c >> 5 & 31) << 3);
+            bmp[at + 2] = uint8_t((c >> 10 & 31) << 3);
+        }
+    kit_write(paths, "show_" + std::to_string(image.group) + "_" + std::to_string(image.index) + ".bmp", bmp.data(),
+              bmp.size());
+}
+
 // Writes the external image id of run into the records, drawing its file once.
 int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int index, int id) {
     if (ex.done[size_t(id)]) return 1;
@@ -123,6 +164,7 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
         }
         ArtImage image = image_of(*run, index_of[size_t(id)], climate);
         draw(image);
+        show_if_asked(paths, image);
         ImageRecord& r = index.records[id];
         r.offset = int32_t(pixels.size());
         graphics_encode(image, &r, &pixels);
