@@ -8,8 +8,11 @@
 // satchel, the barber's towel, the bath worker's bare chest and bucket, the
 // teacher's blue robe and scroll, the tax collector's purple-edged toga and
 // money bag, the labour seeker's placard, the migrants' travelling cloaks
-// and the homeless people's rags. The sprite's offsets put the feet on the
-// middle of the tile.
+// and the homeless people's rags; the market women's long dresses and
+// baskets on the head, the delivery boys' baskets, the cart pushers' aprons,
+// the actors' masks, the lion tamers' whips, the gladiators' helmets, shields
+// and swords and the charioteers' caps and short red tunics. The sprite's
+// offsets put the feet on the middle of the tile.
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,7 +24,7 @@ namespace {
 constexpr int W = 12, H = 18;
 
 enum class Head { Hair, Helmet, StrawHat, Hood, Bald, Cap };
-enum class Item { None, Bucket, Pick, Scroll, MoneyBag, Towel, Satchel, Staff, Bundle, Placard, Basket };
+enum class Item { None, Bucket, Pick, Scroll, MoneyBag, Towel, Satchel, Staff, Bundle, Placard, Basket, Mask, Whip, Shield };
 
 struct Look {
     uint16_t tunic, shade, trim;
@@ -225,7 +228,26 @@ void draw_item(const Pen& p, const Look& k, Facing f, int hand_y) {
             p.put(hx - 1, hand_y - 8, OUTLINE);
             break;
         case Item::Basket:
-            p.rect(4, -1, 4, 2, c);
+            p.rect(3, 1, 6, 1, c);
+            p.rect(4, 0, 4, 1, rgb(29, 25, 8));  // the bread and grain in it
+            p.put(5, 0, rgb(10, 22, 6));
+            break;
+        case Item::Mask:
+            // The theatre mask held up beside the face.
+            p.rect(hx - 2, hand_y - 6, 3, 4, rgb(31, 30, 26));
+            p.put(hx - 2, hand_y - 5, OUTLINE);
+            p.put(hx, hand_y - 5, OUTLINE);
+            p.put(hx - 1, hand_y - 3, rgb(24, 4, 4));
+            break;
+        case Item::Whip:
+            p.rect(hx, hand_y - 1, 1, 3, rgb(12, 7, 3));
+            for (int i = 0; i < 5; i++) p.put(hx + 1 + i / 2, hand_y + 1 + i, c);
+            break;
+        case Item::Shield:
+            // The round shield on the far arm and the short sword in the near hand.
+            p.rect(behind ? 6 : 0, 6, 4, 6, c);
+            p.rect(behind ? 7 : 1, 8, 2, 2, rgb(26, 22, 8));
+            p.rect(hx, hand_y - 4, 1, 4, rgb(26, 27, 29));
             break;
         case Item::None:
             break;
@@ -307,6 +329,21 @@ const Look look_migrant{rgb(20, 17, 11), rgb(14, 12, 7), rgb(14, 9, 4), Head::Ca
 const Look look_homeless{rgb(13, 13, 12), rgb(9, 9, 8), rgb(17, 14, 10), Head::Hair, Item::Bundle,
                          rgb(15, 12, 8), false, false, false, rgb(12, 11, 10)};
 
+const Look look_market{rgb(22, 8, 10), rgb(16, 5, 7), rgb(28, 24, 12), Head::Hair, Item::Basket,
+                       rgb(20, 13, 5), true, false, false, rgb(6, 4, 2)};
+const Look look_delivery_boy{rgb(26, 18, 8), rgb(19, 12, 4), rgb(12, 8, 3), Head::Hair, Item::Basket,
+                             rgb(20, 13, 5), false, false, true, rgb(9, 6, 3)};
+const Look look_cart_pusher{rgb(14, 16, 20), rgb(9, 11, 14), rgb(26, 24, 18), Head::Cap, Item::None,
+                            0, false, false, false, rgb(8, 5, 3)};
+const Look look_actor{rgb(28, 16, 2), rgb(21, 10, 1), rgb(10, 4, 22), Head::Hair, Item::Mask,
+                      0, true, false, false, rgb(8, 5, 3)};
+const Look look_lion_tamer{rgb(18, 11, 4), rgb(13, 7, 2), rgb(26, 20, 6), Head::Bald, Item::Whip,
+                           rgb(9, 5, 2), false, false, false, rgb(8, 5, 3)};
+const Look look_gladiator{rgb(20, 4, 4), rgb(14, 2, 2), rgb(24, 18, 6), Head::Helmet, Item::Shield,
+                          rgb(18, 10, 4), false, true, false, rgb(8, 5, 3)};
+const Look look_charioteer{rgb(27, 6, 5), rgb(19, 4, 3), rgb(30, 28, 20), Head::Cap, Item::None,
+                           0, false, false, false, rgb(8, 5, 3)};
+
 const Look* look_of(int group) {
     switch (group) {
         case IMAGE_GROUP_PREFECT: case IMAGE_GROUP_PREFECT_FIRE: return &look_prefect;
@@ -323,14 +360,22 @@ const Look* look_of(int group) {
         case IMAGE_GROUP_MISSIONARY: return &look_missionary;
         case IMAGE_GROUP_MIGRANT: return &look_migrant;
         case IMAGE_GROUP_HOMELESS: return &look_homeless;
+        case IMAGE_GROUP_MARKET_BUYER: return &look_market;
+        case IMAGE_GROUP_DELIVERY_BOY: return &look_delivery_boy;
+        case IMAGE_GROUP_CART_PUSHER: return &look_cart_pusher;
+        case IMAGE_GROUP_ACTOR: return &look_actor;
+        case IMAGE_GROUP_LION_TAMER: case IMAGE_GROUP_LION_TAMER_BITE: return &look_lion_tamer;
+        case IMAGE_GROUP_GLADIATOR: return &look_gladiator;
+        case IMAGE_GROUP_CHARIOTEER: return &look_charioteer;
         default: return nullptr;
     }
 }
 
 // The prefect's sword strokes: the arm raised, then cutting down.
 void draw_fighting(ArtImage& image, const Look& k, int d, int stroke) {
+    stroke %= 4;
     Look armed = k;
-    armed.item = Item::None;
+    if (armed.item != Item::Shield) armed.item = Item::None;
     draw_walker(image, armed, d, 0);
     bool mirror;
     facing_of(d, &mirror);
@@ -362,7 +407,10 @@ void art_people(ArtImage& image) {
     if (!look) return;
     // Past the walker's pictures a group may hold another run (the senate's
     // decorations after the homeless): not ours.
-    int limit = image.group == IMAGE_GROUP_PREFECT ? 136 : image.group == IMAGE_GROUP_PREFECT_FIRE ? 144 : 104;
+    int limit = image.group == IMAGE_GROUP_PREFECT        ? 136
+                : image.group == IMAGE_GROUP_PREFECT_FIRE ? 144
+                : image.group == IMAGE_GROUP_GLADIATOR    ? 160
+                                                          : 104;
     if (image.index >= limit) return;
     art_resize(image, W, H);
     art_clear(image, ART_CLEAR);

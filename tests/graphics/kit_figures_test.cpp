@@ -1,0 +1,103 @@
+// The kit's people on foot as the program loads them: every walking picture
+// of a trade is a drawn person (clothes, skin, hair, tool: more colours than
+// a stand-in's body, skin and outline), the eight directions differ, and no
+// two trades look alike; the fish and the river's flotsam are drawn too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "graphics/gfx_load.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "graphics/rle.h"
+#include "graphics_fixture.h"
+#include "shell/display.h"
+#include "test_dir.h"
+
+namespace {
+
+// A sprite's own pixels in order, transparent runs left out.
+std::basic_string<uint16_t> sprite_pixels(const ImageRecord& r) {
+    std::basic_string<uint16_t> out;
+    if (r.kind != IMAGE_KIND_SPRITE || r.external || !r.rle) return out;
+    const uint8_t* d = image_pixels + r.offset;
+    for (int32_t i = 0; i < r.length;) {
+        if (d[i] == RLE_SKIP) {
+            i += 2;
+            continue;
+        }
+        int32_t n = d[i++];
+        for (int32_t k = 0; k < n; k++, i += 2) {
+            uint16_t v;
+            std::memcpy(&v, d + i, 2);
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+// The picture as stored, transparent runs and all: two pictures alike in
+// every pixel and place give the same bytes.
+std::string stored(const ImageRecord& r) {
+    if (r.external || r.length <= 0) return {};
+    return std::string(reinterpret_cast<const char*>(image_pixels + r.offset), size_t(r.length));
+}
+
+size_t colours(const std::basic_string<uint16_t>& p) { return std::set<uint16_t>(p.begin(), p.end()).size(); }
+
+struct KitFigures : testing::Test {
+    TestDir dir;
+    TestScreen screen;
+    void SetUp() override {
+        test_copy_kit();
+        screen_setup(&screen, 640, 480);
+        screen_pixel_format = PIXEL_FORMAT_555;
+        gfx_climate_loaded = -1;
+        ASSERT_EQ(gfx_load_graphics(), 0);
+    }
+    const ImageRecord& at(int group, int index) { return image_records[image_group_start[group] + index]; }
+};
+
+TEST_F(KitFigures, EveryTradeWalksAsItsOwnPersonInEightDirections) {
+    const int trades[] = {IMAGE_GROUP_MARKET_BUYER, IMAGE_GROUP_CART_PUSHER, IMAGE_GROUP_DELIVERY_BOY,
+                          IMAGE_GROUP_ACTOR,        IMAGE_GROUP_LION_TAMER,  IMAGE_GROUP_GLADIATOR,
+                          IMAGE_GROUP_CHARIOTEER,   IMAGE_GROUP_PREFECT,     IMAGE_GROUP_ENGINEER,
+                          IMAGE_GROUP_PRIEST,       IMAGE_GROUP_DOCTOR,      IMAGE_GROUP_TAX_COLLECTOR,
+                          IMAGE_GROUP_MIGRANT,      IMAGE_GROUP_TEACHER,     IMAGE_GROUP_BARBER_WALKER};
+    std::set<std::string> fronts;
+    for (int g : trades) {
+        std::set<std::string> views;
+        for (int frame = 0; frame < 12; frame++) {
+            for (int d = 0; d < 8; d++) {
+                std::basic_string<uint16_t> p = sprite_pixels(at(g, d + 8 * frame));
+                EXPECT_GE(colours(p), 5u) << g << " picture " << d + 8 * frame;
+                if (frame == 0) views.insert(stored(at(g, d)));
+            }
+        }
+        // The left views mirror the right ones; front, back and sides differ.
+        EXPECT_GE(views.size(), 5u) << g;
+        EXPECT_TRUE(fronts.insert(stored(at(g, 3))).second) << g << " looks like another trade";
+        // The last picture of falling dead: lying on the ground, drawn too.
+        EXPECT_GE(colours(sprite_pixels(at(g, 96 + 6))), 4u) << g;
+    }
+}
+
+TEST_F(KitFigures, FishJumpAndDriftersFloat) {
+    // A fish's cycle: rings on the water, then the fish in the air in more colours.
+    size_t most = 0;
+    for (int i = 0; i < 42; i++) {
+        std::basic_string<uint16_t> p = sprite_pixels(at(IMAGE_GROUP_FISH, i));
+        EXPECT_FALSE(p.empty()) << i;
+        most = std::max(most, colours(p));
+    }
+    EXPECT_GE(most, 4u);
+    for (int v = 0; v < 4; v++) {
+        for (int i = 0; i <= 4; i++) EXPECT_FALSE(sprite_pixels(at(IMAGE_GROUP_RIVER_DRIFTER + v, i)).empty()) << v;
+        EXPECT_NE(stored(at(IMAGE_GROUP_RIVER_DRIFTER + v, 0)), stored(at(IMAGE_GROUP_RIVER_DRIFTER + v, 4))) << v;
+    }
+}
+
+}  // namespace
