@@ -156,6 +156,19 @@ int is_fort(int32_t type) {
     return type == BUILDING_FORT_HEAVY || type == BUILDING_FORT_JAVELIN || type == BUILDING_FORT_FAST;
 }
 
+// The last warning a placed building posts on this bare land: no road beside
+// it, except for those that need none; a fort misses its barracks and a
+// fountain its reservoir's water.
+// (Once the city is short of ten workers, that comes first for a fountain.)
+int32_t notice_after(int32_t type, int32_t workers_short) {
+    if (is_fort(type)) return 42;
+    if (type == BUILDING_FOUNTAIN) return workers_short >= 10 && building_model_row(type).laborers > 0 ? 17 : 38;
+    if (type == BUILDING_WELL || type == BUILDING_ARCH || type == BUILDING_GATEHOUSE ||
+        (type >= BUILDING_STATUE_SMALL && type <= BUILDING_STATUE_LARGE))
+        return 0;
+    return WARNING_NO_ROAD_ACCESS;
+}
+
 struct Job {
     Kind kind;
     int32_t rotation;
@@ -171,6 +184,7 @@ struct Outcome {
     int32_t id = 0, id_type = -1, id_x = -1, id_y = -1;
     int32_t covered = 0, covered_wrong = 0;  // footprint tiles of the building and its parts, other tiles
     int32_t undo_ready = -1;
+    int32_t workers_short = 0;  // the city's before the good placement
     int32_t bad_red = -1, good_green = -1, bad_found = 0, good_found = 0;
 };
 
@@ -526,6 +540,7 @@ void stage(int32_t n) {
         }
         case STAGE_GOOD_PRESS:
             out.good_green = tinted(cursor_px, cursor_py, PREVIEW_GREEN);
+            out.workers_short = city_current_record().workers_short;
             crop_pending("ghost");
             treasury_before = city_current_record().treasury;
             buildings_before = in_use();
@@ -645,6 +660,7 @@ TEST_F(ConstructionReplay, EveryBuildingOfTheMenuInEveryOrientation) {
         EXPECT_EQ(o.covered_wrong, 0) << what;
         EXPECT_EQ(o.good_new, parts(type)) << what;
         EXPECT_EQ(o.good_paid, building_model_row(type).cost) << what;
+        EXPECT_EQ(o.good_warning, notice_after(type, o.workers_short)) << what;
         EXPECT_EQ(o.undo_ready, type == BUILDING_ARCH ? 0 : 1) << what;
     }
 }
