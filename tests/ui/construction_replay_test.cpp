@@ -597,6 +597,213 @@ void stage(int32_t n) {
     }
 }
 
+
+// The drag tools: a line or a rectangle from tile a to tile b (a click when
+// both are the same), in map coordinates whatever the view's orientation.
+struct Drag {
+    int32_t tool, rotation;
+    int32_t x1, y1, x2, y2;
+    uint16_t bit;          // terrain the tool lays (0: count buildings)
+    int32_t tiles;         // tiles of that terrain in the rectangle afterwards, or new buildings
+    int32_t pieces;        // the price charged: pieces at the tool's cost (the aqueduct's for tool 7)
+    int32_t warning;       // the refusal's warning, 0 none
+    int undo;              // the undo button is clicked afterwards
+    int32_t tiles_after_undo;
+};
+
+struct DragOutcome {
+    int32_t tool = -1, found = 0, tiles = -1, paid = -1, warning = -1, undo_ready = -1;
+    int32_t refund = -1, tiles_after_undo = -1;
+};
+
+std::vector<Drag> drags;
+std::vector<DragOutcome> drag_outcomes;
+size_t drag_at;
+int32_t drag_ax, drag_ay, drag_bx, drag_by;
+
+int32_t cost(int32_t type) { return building_model_row(type).cost; }
+
+// The model's prices are known once the program has read them.
+int32_t price_of(const Drag& d) {
+    if (d.tool == BUILDING_AQUEDUCT_RESERVOIR) return 2 * cost(BUILDING_RESERVOIR) + d.pieces * cost(BUILDING_AQUEDUCT);
+    return d.pieces * cost(d.tool);
+}
+
+int32_t count_in(const Drag& d) {
+    int32_t n = 0;
+    if (d.tool == BUILDING_LOW_BRIDGE || d.tool == BUILDING_TALL_BRIDGE) {
+        for (int32_t x = RIVER_X; x < RIVER_X + RIVER_WIDTH; x++) n += (map_terrain[map_grid_offset(x, d.y1)] & TERRAIN_ROAD) != 0;
+        return n;
+    }
+    for (int32_t y = std::min(d.y1, d.y2) - 1; y <= std::max(d.y1, d.y2) + 1; y++)
+        for (int32_t x = std::min(d.x1, d.x2) - 1; x <= std::max(d.x1, d.x2) + 1; x++) {
+            if (!map_tile_inside(x, y)) continue;
+            int32_t o = map_grid_offset(x, y);
+            if (d.bit) n += (map_terrain[o] & d.bit) != 0;
+        }
+    if (!d.bit) n = in_use();
+    return n;
+}
+
+// Per orientation, a row of sites on open land and three bridges over the river.
+void plan_drags() {
+    drags.clear();
+    for (int32_t rotation : {0, 2, 4, 6}) {
+        const int32_t y = 12 + rotation / 2 * 24, by = 20 + rotation / 2 * 24;
+        int32_t x = 30;
+        auto add = [&](Drag d) {
+            d.rotation = rotation;
+            drags.push_back(d);
+        };
+        // 6 tiles of road, then undone; wall and aqueduct the same length.
+        add({BUILDING_ROAD, 0, x, y, x + 5, y, TERRAIN_ROAD, 6, 6, 0, 1, 0});
+        x += 9;
+        add({BUILDING_WALL, 0, x, y, x + 5, y, TERRAIN_WALL, 6, 6, 0, 0, 0});
+        x += 9;
+        add({BUILDING_AQUEDUCT, 0, x, y, x + 5, y, TERRAIN_AQUEDUCT, 6, 6, 0, 0, 0});
+        x += 9;
+        // An aqueduct from a tree is refused.
+        add({BUILDING_AQUEDUCT, 0, x, y, x + 5, y, TERRAIN_AQUEDUCT, 0, 0, 2, 0, 0});
+        x += 9;
+        // Two new reservoirs centred on the ends, five pieces between them.
+        add({BUILDING_AQUEDUCT_RESERVOIR, 0, x + 1, y + 1, x + 9, y + 1, TERRAIN_AQUEDUCT, 5,
+             5, 0, 0, 0});
+        x += 13;
+        add({BUILDING_HOUSE_L0, 0, x, y, x + 2, y + 1, TERRAIN_BUILDING, 6, 6, 0, 0, 0});
+        x += 6;
+        // The plaza takes the four road tiles of its rectangle only.
+        add({BUILDING_PLAZA, 0, x, y - 1, x + 3, y + 1, 0, 0, 4, 0, 0, 0});
+        x += 7;
+        add({BUILDING_GARDENS, 0, x, y, x + 2, y + 2, TERRAIN_GARDEN, 9, 9, 0, 0, 0});
+        x += 6;
+        // Four trees and a rock: the trees go, the rock stays; undone, the trees come back.
+        add({BUILDING_CLEAR_LAND, 0, x, y, x + 3, y + 1, TERRAIN_TREE, 0, 4, 0, 1, 4});
+        // Bridges of six tiles from the west bank's first water tile; one from land is refused.
+        add({BUILDING_LOW_BRIDGE, 0, RIVER_X, by, RIVER_X, by, TERRAIN_ROAD, 6, 6, 0, 0, 0});
+        add({BUILDING_TALL_BRIDGE, 0, RIVER_X, by + 6, RIVER_X, by + 6, TERRAIN_ROAD, 6, 6, 0, 0, 0});
+        add({BUILDING_LOW_BRIDGE, 0, RIVER_X - 1, by + 12, RIVER_X - 1, by + 12, TERRAIN_ROAD, 0, 0, 25, 0, 0});
+    }
+}
+
+void prepare_drag(const Drag& d) {
+    if (d.tool == BUILDING_AQUEDUCT && d.warning) terrain_set_tree(d.x1, d.y1, 1);
+    if (d.tool == BUILDING_PLAZA)
+        for (int32_t x = d.x1; x <= d.x2; x++) terrain_set_road(x, d.y1 + 1, 1);
+    if (d.tool == BUILDING_CLEAR_LAND) {
+        for (int32_t x = d.x1; x < d.x1 + 4; x++) terrain_set_tree(x, d.y1, 1);
+        map_terrain[map_grid_offset(d.x1, d.y1 + 1)] |= TERRAIN_ROCK;
+    }
+}
+
+void drag_city() {
+    jobs.clear();
+    build_city();
+    for (const Drag& d : drags) prepare_drag(d);
+    terrain_refresh_rocks();
+    terrain_refresh_roads();
+    route_grid_build_citizen();
+    route_grid_build_noncitizen();
+    route_grid_build_walls();
+}
+
+std::string drag_shot(const char* what) {
+    const Drag& d = drags[drag_at];
+    return "d" + std::to_string(drag_at) + "_t" + std::to_string(d.tool) + "_r" + std::to_string(d.rotation) + "_" + what + ".bmp";
+}
+
+enum DragStage {
+    DRAG_START = 101,
+    DRAG_SELECT,
+    DRAG_CENTRED,
+    DRAG_HELD,
+    DRAG_CHECK,
+    DRAG_UNDONE,
+    DRAG_NEXT,
+};
+
+std::string button_click(const ImageButton& b) {
+    return click_at(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2);
+}
+
+void drag_stage(int32_t n) {
+    if (n == DRAG_START) {
+        drag_city();
+        drag_at = 0;
+        replay_insert(step_line(DRAG_SELECT).c_str());
+        return;
+    }
+    if (drag_at >= drags.size()) return;
+    const Drag& d = drags[drag_at];
+    DragOutcome& out = drag_outcomes[drag_at];
+    switch (n) {
+        case DRAG_SELECT: {
+            if (map_geometry.map_rotation != d.rotation) {
+                replay_insert((button_click(sidepanel_view_buttons[4]) + step_line(DRAG_SELECT)).c_str());
+                return;
+            }
+            MenuPath p = menu_path(d.tool);
+            std::string s = button_click(sidepanel_main_buttons[p.group]);
+            if (p.group > 2) s += menu_row_click(p.group, p.item);
+            replay_insert((s + centre((d.x1 + d.x2) / 2, (d.y1 + d.y2) / 2, DRAG_CENTRED)).c_str());
+            return;
+        }
+        case DRAG_CENTRED: {
+            out.tool = build_tool;
+            int a = pixel_of(map_grid_offset(d.x1, d.y1), &drag_ax, &drag_ay);
+            int b = pixel_of(map_grid_offset(d.x2, d.y2), &drag_bx, &drag_by);
+            out.found = a && b;
+            treasury_before = city_current_record().treasury;
+            buildings_before = in_use();
+            warning_last_type = 0;
+            settings_game_paused = 0;
+            cursor_px = drag_bx;
+            cursor_py = drag_by;
+            replay_insert(("move " + std::to_string(drag_ax) + " " + std::to_string(drag_ay) + "\nframes 2\npress left\nframes 1\nmove " +
+                           std::to_string(drag_bx) + " " + std::to_string(drag_by) + "\nframes 3\n" + shot_line(drag_shot("drag")) +
+                           step_line(DRAG_HELD)).c_str());
+            return;
+        }
+        case DRAG_HELD:
+            if (!shot_dir.empty()) keep_crop(drag_shot("drag"), cursor_px, cursor_py);
+            replay_insert(("release left\nframes 1\n" + step_line(DRAG_CHECK)).c_str());
+            return;
+        case DRAG_CHECK:
+            settings_game_paused = 1;
+            out.paid = treasury_before - city_current_record().treasury;
+            out.warning = warning_last_type;
+            out.undo_ready = undo_ready;
+            out.tiles = d.bit ? count_in(d) : in_use() - buildings_before;
+            if (d.tool == BUILDING_PLAZA) {
+                out.tiles = 0;
+                for (int32_t x = d.x1; x <= d.x2; x++) out.tiles += (map_tile_bits[map_grid_offset(x, d.y1 + 1)] & 0x80) != 0;
+            }
+            if (d.tool == BUILDING_AQUEDUCT_RESERVOIR) {
+                int32_t r = 0;
+                for (int32_t i = 1; i < BUILDING_CAPACITY; i++)
+                    r += building_records[i].state != BUILDING_STATE_FREE && building_records[i].type == BUILDING_RESERVOIR;
+                out.tiles = out.tiles * 100 + r;
+            }
+            if (d.undo) {
+                treasury_before = city_current_record().treasury;
+                replay_insert((button_click(sidepanel_main_buttons[12]) + "frames 2\n" + step_line(DRAG_UNDONE)).c_str());
+                return;
+            }
+            replay_insert(("press right\nframes 1\nrelease right\nframes 3\n" + shot_line(drag_shot("placed")) + step_line(DRAG_NEXT)).c_str());
+            return;
+        case DRAG_UNDONE:
+            out.refund = city_current_record().treasury - treasury_before;
+            out.tiles_after_undo = count_in(d);
+            replay_insert(("press right\nframes 1\nrelease right\nframes 3\n" + shot_line(drag_shot("placed")) + step_line(DRAG_NEXT)).c_str());
+            return;
+        case DRAG_NEXT:
+            if (!shot_dir.empty()) keep_crop(drag_shot("placed"), cursor_px, cursor_py);
+            drag_at++;
+            if (drag_at < drags.size()) replay_insert(step_line(DRAG_SELECT).c_str());
+            return;
+        default: return;
+    }
+}
+
 struct ConstructionReplay : testing::Test {
     TestDir dir;
     void SetUp() override {
@@ -662,6 +869,43 @@ TEST_F(ConstructionReplay, EveryBuildingOfTheMenuInEveryOrientation) {
         EXPECT_EQ(o.good_paid, building_model_row(type).cost) << what;
         EXPECT_EQ(o.good_warning, notice_after(type, o.workers_short)) << what;
         EXPECT_EQ(o.undo_ready, type == BUILDING_ARCH ? 0 : 1) << what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConstructionReplay, LinesAreasBridgesAndTheirUndoInEveryOrientation) {
+    plan_drags();
+    drag_outcomes.assign(drags.size(), DragOutcome{});
+    replay_step_hook = drag_stage;
+    const std::string script = std::string(enter_editor) + to_1024 + "step 101\n";
+    std::remove("zv.inf");
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    ASSERT_EQ(drag_at, drags.size()) << "the replay stopped early";
+    for (size_t i = 0; i < drags.size(); i++) {
+        const Drag& d = drags[i];
+        const DragOutcome& o = drag_outcomes[i];
+        const std::string what = "drag " + std::to_string(i) + " tool " + std::to_string(d.tool) + " rotation " + std::to_string(d.rotation);
+        if (std::getenv("ZV_DEBUG"))
+            std::printf("%s found %d tool %d tiles %d paid %d warning %d undo %d refund %d after %d\n", what.c_str(), o.found,
+                        o.tool, o.tiles, o.paid, o.warning, o.undo_ready, o.refund, o.tiles_after_undo);
+        EXPECT_EQ(o.tool, d.tool) << what;
+        EXPECT_TRUE(o.found) << what;
+        const int32_t tiles = d.tool == BUILDING_AQUEDUCT_RESERVOIR ? d.tiles * 100 + 2 * (1 + d.rotation / 2)
+                              : d.tool == BUILDING_PLAZA           ? 4
+                                                                   : d.tiles;
+        EXPECT_EQ(o.tiles, tiles) << what;
+        EXPECT_EQ(o.paid, d.warning ? 0 : price_of(d)) << what;
+        if (d.warning) {
+            EXPECT_EQ(o.warning, d.warning) << what;
+        }
+        if (d.undo) {
+            EXPECT_EQ(o.refund, price_of(d)) << what;
+            EXPECT_EQ(o.tiles_after_undo, d.tiles_after_undo) << what;
+        }
     }
 }
 
