@@ -15,6 +15,7 @@
 #include "map/terrain_roads.h"
 #include "map/terrain_walls.h"
 #include "map/undo.h"
+#include "shell/game_mode.h"
 
 int32_t clear_forts_confirmed;
 int32_t clear_bridges_confirmed;
@@ -146,6 +147,7 @@ void build_houses(int count_only, int32_t x1, int32_t y1, int32_t x2, int32_t y2
         footprint_add(id, x, y, 1, 1, image, TERRAIN_BUILDING);
     });
     if (count_only) return;
+    if (construction_hooks.placement_checks && !editor_mode) construction_hooks.placement_checks(BUILDING_HOUSE_L0, x2, y2, 1);
     route_grid_build_citizen();
     route_grid_build_noncitizen();
     construction_redraw();

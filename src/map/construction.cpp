@@ -194,8 +194,12 @@ void build_place(int32_t city, int32_t orientation, int32_t x1, int32_t y1, int3
     build_last_price = build_cost_of(tool);
     if (!place_tool(city, orientation, x1, y1, x2, y2, tool)) return;
     CityRecord& record = city_current_record();
-    if (!editor_mode && ((tool >= BUILDING_LARGE_TEMPLE_FARM && tool <= BUILDING_LARGE_TEMPLE_LOVE) || tool == BUILDING_ORACLE))
-        record.resource_stored[BUILD_TEMPLE_GOODS] = static_cast<int16_t>(record.resource_stored[BUILD_TEMPLE_GOODS] - BUILD_TEMPLE_LOADS);
+    if (!editor_mode && ((tool >= BUILDING_LARGE_TEMPLE_FARM && tool <= BUILDING_LARGE_TEMPLE_LOVE) || tool == BUILDING_ORACLE)) {
+        // From the warehouses themselves: the weekly count rebuilds the city's
+        // totals from them.
+        if (construction_hooks.goods_take) construction_hooks.goods_take(city, BUILD_TEMPLE_GOODS, BUILD_TEMPLE_LOADS);
+        else record.resource_stored[BUILD_TEMPLE_GOODS] = static_cast<int16_t>(record.resource_stored[BUILD_TEMPLE_GOODS] - BUILD_TEMPLE_LOADS);
+    }
     if (construction_hooks.herds_scare) construction_hooks.herds_scare(x2, y2);
     if (construction_hooks.pay) construction_hooks.pay(city, build_last_price);
     if (tool != BUILDING_ARCH) undo_arm();

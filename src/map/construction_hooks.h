@@ -28,6 +28,10 @@ struct ConstructionHooks {
     void (*pay)(int32_t city, int32_t amount);
     // 1 when boats from the river entry reach a water tile beside the 3x3 dock site.
     int (*dock_reachable)(int32_t x, int32_t y);
+    // Loads a large temple or the oracle takes from the city's warehouses, and
+    // gives back when undone; without them only the city's totals change.
+    int32_t (*goods_take)(int32_t city, int32_t resource, int32_t loads);
+    void (*goods_give)(int32_t city, int32_t resource, int32_t loads);
 };
 extern ConstructionHooks construction_hooks;
 

@@ -201,8 +201,9 @@ void undo_perform() {
                 BuildingRecord* b = building_get(undo_building_ids[static_cast<size_t>(i)]);
                 if (!b) continue;
                 b->state = BUILDING_STATE_TO_REMOVE;
-                if (needs_goods(b->type)) city.resource_stored[LARGE_TEMPLE_GOODS] =
-                    static_cast<int16_t>(city.resource_stored[LARGE_TEMPLE_GOODS] + TEMPLE_LOADS);
+                if (!needs_goods(b->type)) continue;
+                if (construction_hooks.goods_give) construction_hooks.goods_give(city_current, LARGE_TEMPLE_GOODS, TEMPLE_LOADS);
+                else city.resource_stored[LARGE_TEMPLE_GOODS] = static_cast<int16_t>(city.resource_stored[LARGE_TEMPLE_GOODS] + TEMPLE_LOADS);
             }
             break;
     }

@@ -6,6 +6,7 @@
 #include "map/city_record.h"
 #include "city/tutorial.h"
 #include "map/scenario_settings.h"
+#include "scenario/trade.h"
 #include "shell/settings.h"
 #include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"
@@ -79,6 +80,24 @@ int tutorial_stage(Stage* out, Stage* extra) {
     return 0;
 }
 
+// Farms and raw-material sites are offered only while their resource can be
+// made now; workshops while their product can be made at all.
+struct Producer {
+    int16_t type;
+    int16_t resource;
+    int16_t now;
+};
+constexpr Producer producers[] = {
+    {100, 1, 1},  {101, 2, 1},  {102, 3, 1},  {103, 4, 1},  {104, 5, 1},  {105, 6, 1},  {109, 11, 1}, {106, 12, 1},
+    {107, 9, 1},  {108, 10, 1}, {110, 7, 0},  {111, 8, 0},  {112, 13, 0}, {113, 14, 0}, {114, 15, 0},
+};
+
+int can_produce(int32_t type) {
+    for (const Producer& p : producers)
+        if (p.type == type) return p.now ? trade_can_produce_now(p.resource) : trade_can_produce(p.resource);
+    return 1;
+}
+
 int in_stage(const Stage& s, int32_t type) {
     for (int32_t i = 0; i < s.count; i++)
         if (s.types[i] == type) return 1;
@@ -104,10 +123,11 @@ void buildmenu_compute_enables() {
             if (tutorial) {
                 if (always(type) || ((in_stage(s, type) || in_stage(extra, type)) && (allowed(type) || type == BUILDING_CLEAR_LAND)))
                     e = 1;
-                continue;
+            } else {
+                if (always(type) || allowed(type)) e = 1;
+                if (type == BUILDING_ARCH && city.triumphal_arches_earned > city.triumphal_arches_placed) e = 1;
             }
-            if (always(type) || allowed(type)) e = 1;
-            if (type == BUILDING_ARCH && city.triumphal_arches_earned > city.triumphal_arches_placed) e = 1;
+            if (e && !can_produce(type)) e = 0;
         }
     buildmenu_buttons_update();
 }

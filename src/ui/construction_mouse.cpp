@@ -6,6 +6,7 @@
 #include "city/finance.h"
 #include "city/migration.h"
 #include "city/oriented_graphics.h"
+#include "city/warehouse.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure_tile.h"
 #include "map/brush.h"
@@ -25,6 +26,7 @@
 #include "ui/buildmenu.h"
 #include "ui/popup_confirm.h"
 #include "ui/ui_hooks.h"
+#include "ui/warning_checks.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
 
@@ -179,4 +181,7 @@ void construction_hooks_install() {
     construction_hooks.homeless = cleared_house_homeless;
     construction_hooks.pay = finance_pay_construction;
     construction_hooks.dock_reachable = building_dock_site_reachable;
+    construction_hooks.placement_checks = warning_placement_checks;
+    construction_hooks.goods_take = warehouses_remove_resource;
+    construction_hooks.goods_give = warehouses_add_resource;
 }

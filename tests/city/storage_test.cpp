@@ -13,6 +13,8 @@
 #include "city/workshop.h"
 #include "play_scene.h"
 #include "map/grid.h"
+#include "map/construction_hooks.h"
+#include "map/undo.h"
 #include "map/tile_query.h"
 #include "map/model.h"
 #include "map/scenario_settings.h"
@@ -386,6 +388,31 @@ TEST_F(StorageTest, WorkshopsWantTwoRawLoads) {
     EXPECT_EQ(workshop_find_accepting_raw(10, 20, RESOURCE_CLAY, 4, 1), a);
     EXPECT_EQ(workshop_add_raw_load(a), 1);
     EXPECT_EQ(building_records[a].loads_stored, 3);
+}
+
+// A large temple takes its two loads of stone from the warehouse itself, so
+// that the weekly totals do not bring them back; its undo puts them back.
+TEST_F(StorageTest, ALargeTempleTakesItsStoneFromTheWarehouseAndItsUndoReturnsIt) {
+    int32_t w = staffed_warehouse(10, 10);
+    warehouses_add_resource(CITY_PLAYER, RESOURCE_STONE, 3);
+    warehouse_update_stocks(CITY_PLAYER);
+    ASSERT_EQ(warehouse_amount_of(w, RESOURCE_STONE), 3);
+    city_records[CITY_PLAYER].treasury = 10000;
+    construction_hooks.goods_take = warehouses_remove_resource;  // as the program sets them
+    construction_hooks.goods_give = warehouses_add_resource;
+    int32_t t = play_place(BUILDING_LARGE_TEMPLE_FARM, 20, 20);
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(building_records[t].type, BUILDING_LARGE_TEMPLE_FARM);
+    EXPECT_EQ(warehouse_amount_of(w, RESOURCE_STONE), 1);
+    warehouse_update_stocks(CITY_PLAYER);
+    EXPECT_EQ(city_records[CITY_PLAYER].resource_stored[RESOURCE_STONE], 1);
+    undo_perform();
+    EXPECT_EQ(warehouse_amount_of(w, RESOURCE_STONE), 3);
+    // With one load left a second temple is refused and takes nothing.
+    warehouse_remove_resource(CITY_PLAYER, w, RESOURCE_STONE, 2);
+    warehouse_update_stocks(CITY_PLAYER);
+    EXPECT_EQ(play_place(BUILDING_LARGE_TEMPLE_LOVE, 30, 20), 0);
+    EXPECT_EQ(warehouse_amount_of(w, RESOURCE_STONE), 1);
 }
 
 }  // namespace

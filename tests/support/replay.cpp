@@ -25,6 +25,9 @@ namespace {
 
 const char* script_text;
 size_t script_pos;
+// Lines a step hook put before the rest of the script.
+std::string inserted;
+size_t inserted_pos;
 int32_t script_line;
 int32_t frames_left;
 int32_t mouse_at_x;
@@ -143,16 +146,17 @@ int replay_source(PlatEvent* out) {
             clock_advance_fake(REPLAY_FRAME_MS);
             return 0;
         }
-        if (script_done || script_text[script_pos] == 0) {
+        bool from_inserted = !script_done && inserted_pos < inserted.size();
+        if (!from_inserted && (script_done || script_text[script_pos] == 0)) {
             script_done = true;
             *out = PlatEvent{};
             out->type = PLAT_EV_CLOSE;
             return 1;
         }
-        const char* start = script_text + script_pos;
+        const char* start = from_inserted ? inserted.c_str() + inserted_pos : script_text + script_pos;
         const char* end = std::strchr(start, '\n');
         size_t len = end ? static_cast<size_t>(end - start) : std::strlen(start);
-        script_pos += len + (end ? 1 : 0);
+        (from_inserted ? inserted_pos : script_pos) += len + (end ? 1 : 0);
         script_line++;
         std::string line(start, len);
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -162,6 +166,12 @@ int replay_source(PlatEvent* out) {
 
 }  // namespace
 
+void replay_insert(const char* more) {
+    if (!more) return;
+    inserted = std::string(more) + (*more && more[std::strlen(more) - 1] != '\n' ? "\n" : "") + inserted.substr(inserted_pos);
+    inserted_pos = 0;
+}
+
 int replay_run_text(const char* script) {
     if (replay_use_display) unsetenv("SDL_VIDEODRIVER");
     else setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -169,6 +179,8 @@ int replay_run_text(const char* script) {
     script_text = script ? script : "";
     script_pos = 0;
     script_line = 0;
+    inserted.clear();
+    inserted_pos = 0;
     frames_left = 0;
     mouse_at_x = mouse_at_y = 0;
     script_done = false;

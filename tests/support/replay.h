@@ -33,6 +33,10 @@ extern int32_t replay_use_display;
 // Set by a test to put the running program into a state that no input
 // reaches (a city in game mode, say); the test sets it back to null.
 extern void (*replay_step_hook)(int32_t n);
+// Called from replay_step_hook: the lines of more run next, before the rest
+// of the script, so that a test can choose its next input from what the
+// program shows now.
+void replay_insert(const char* more);
 
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
