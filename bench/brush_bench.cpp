@@ -13,6 +13,7 @@
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/gfx_load.h"
+#include "bench_dirs.h"
 #include "map/brush.h"
 #include "map/construction.h"
 #include "map/editor_tools.h"
@@ -37,9 +38,7 @@ int graphics_loaded() {
     screen_set_geometry(W, H);
     screen_pixel_format = PIXEL_FORMAT_555;
     gfx_climate_loaded = -1;
-    char here[4096];
-    ok = getcwd(here, sizeof here) && chdir(ZV_KIT_DIR) == 0 && gfx_load_graphics() == 0;
-    if (chdir(here) != 0) ok = 0;
+    ok = bench_kit_graphics_load();
     return ok;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/savegame.h"
 #include "platform/pkware.h"
+#include "bench_dirs.h"
 #include "shell/file.h"
 
 namespace {
@@ -105,20 +106,6 @@ void BM_ExplodeStormLib(benchmark::State& state) {
 }
 
 // A whole saved game of save-like rows, written to and read from a temporary folder.
-char bench_dir[] = "/tmp/zvbench.XXXXXX";
-
-void enter_temp_dir() {
-    static bool entered = false;
-    if (entered) return;
-    if (!mkdtemp(bench_dir) || chdir(bench_dir) != 0) std::abort();
-    file_remember_start_dir();
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(bench_dir, ec);
-    });
-    entered = true;
-}
-
 void fill_save_rows() {
     const Bytes& like = save_like();
     Bytes rows(SAVEGAME_BLOCK_BYTES);
@@ -127,14 +114,14 @@ void fill_save_rows() {
 }
 
 void BM_SavegameSave(benchmark::State& state) {
-    enter_temp_dir();
+    bench_enter_scratch_dir();
     fill_save_rows();
     for (auto _ : state) savegame_save("bench.sav");
     state.counters["file_bytes"] = double(file_size("bench.sav"));
 }
 
 void BM_SavegameRowsRead(benchmark::State& state) {
-    enter_temp_dir();
+    bench_enter_scratch_dir();
     fill_save_rows();
     savegame_save("bench.sav");
     static Bytes file(SAVEGAME_FILE_MAX), stage(SAVEGAME_BLOCK_BYTES);

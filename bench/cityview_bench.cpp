@@ -21,6 +21,7 @@
 #include "figures/figure.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
+#include "bench_dirs.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "shell/display.h"
@@ -107,10 +108,7 @@ CityViewSetup& setup() {
     screen_set_geometry(W, H);
     screen_pixel_format = PIXEL_FORMAT_555;
     gfx_climate_loaded = -1;
-    char here[4096];
-    if (!getcwd(here, sizeof here) || chdir(ZV_KIT_DIR) != 0) return s;
-    s.ok = gfx_load_graphics() == 0;
-    if (chdir(here) != 0) s.ok = 0;
+    s.ok = bench_kit_graphics_load();
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame.h"
+#include "bench_dirs.h"
 #include "platform/clock.h"
 #include "shell/display.h"
 #include "shell/settings.h"
@@ -23,8 +24,7 @@ void display_up() {
     if (up) return;
     up = true;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    char tmpl[] = "/tmp/zvbench.XXXXXX";
-    if (mkdtemp(tmpl) && chdir(tmpl) != 0) std::abort();
+    bench_enter_scratch_dir();
     settings_resolution = RESOLUTION_1024X768;
     settings_fullscreen = 1;
     if (!window_init()) std::abort();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_dirs.h"
 #include "platform/mixer.h"
 #include "platform/wav.h"
 
@@ -49,9 +50,8 @@ void BM_MixOneSecond(benchmark::State& state) {
 BENCHMARK(BM_MixOneSecond);
 
 void BM_WavReadPart(benchmark::State& state) {
-    char dir[] = "/tmp/zvbench.XXXXXX";
-    if (!mkdtemp(dir)) return;
-    std::string path = std::string(dir) + "/s.wav";
+    bench_enter_scratch_dir();
+    const std::string path = "s.wav";
     std::vector<uint8_t> file(44 + 22050 * 4 * 5, 0);
     std::memcpy(file.data(), "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x22\x56\0\0\x88\x58\x01\0\x04\0\x10\0data", 40);
     uint32_t data = 22050 * 4 * 5, riff = data + 36;
@@ -72,7 +72,6 @@ void BM_WavReadPart(benchmark::State& state) {
     }
     wav_close(&wav);
     unlink(path.c_str());
-    rmdir(dir);
 }
 BENCHMARK(BM_WavReadPart);
 

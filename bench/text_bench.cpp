@@ -13,6 +13,7 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "bench_dirs.h"
 #include "shell/display.h"
 
 namespace {
@@ -42,10 +43,7 @@ Setup& setup() {
     screen_clip_right = W;
     screen_clip_bottom = H;
     screen_pixel_format = PIXEL_FORMAT_555;
-    char here[4096];
-    if (!getcwd(here, sizeof here) || chdir(ZV_KIT_DIR) != 0) return s;
-    s.ok = gfx_load_graphics() == 0;
-    if (chdir(here) != 0) s.ok = 0;
+    s.ok = bench_kit_graphics_load();
     // 54 lines of 14 px fill 768 rows; a line of small text holds about 200 characters.
     for (size_t i = 0; s.text.size() < 54 * 200; i++) s.text += std::string(words[i % (sizeof words / sizeof *words)]) + " ";
     return s;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int32_t SOUND_EFFECT_SHIELDS_CLOSED = 158;
 constexpr uint8_t ACTION_LEGION_AT_FORT = 80;
-constexpr uint8_t ACTION_LEGION_TO_FORT = 81;
 constexpr uint8_t ACTION_LEGION_DISBANDED = 82;
 constexpr uint8_t ACTION_LEGION_ATTACK = 86;
 constexpr uint8_t ACTION_LEGION_TO_BATTLE = 87;

@@ -38,7 +38,7 @@ namespace {
 constexpr uint16_t ROW = 0x3EFA, FAULT = 0xF800, WHITE = 0xFFFF;
 constexpr int32_t DEBUG_SLOT = 6;
 constexpr Font ROW_FONT = FONT_NORMAL_SPACED;
-constexpr int32_t TYPE_RESERVOIR = 90, TYPE_MARKET = 70, TYPE_GRANARY = 71;
+constexpr int32_t TYPE_MARKET = 70, TYPE_GRANARY = 71;
 constexpr int32_t TYPE_WORKSHOP_FIRST = 110, TYPE_WORKSHOP_LAST = 114;
 
 void value(int32_t v, const char* label, int32_t x, int32_t y, uint16_t colour = ROW) {

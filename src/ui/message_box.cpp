@@ -19,7 +19,7 @@ int32_t save_question_hover;
 
 TextButton save_question_rows[] = {
     {64, 80, 416, 112, save_map_anyway, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
-    {64, 120, 416, 152, window_empire_toggle, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
+    {64, 120, 416, 152, window_empire_open, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
 };
 
 }  // namespace

@@ -31,7 +31,6 @@ uint32_t city_message_problems_last_ms;
 namespace {
 
 constexpr int32_t KIND_PLACE = 1;
-constexpr int32_t KIND_ARMY = 7;
 constexpr int32_t THUMB_TRACK = 156;
 constexpr uint32_t PROBLEMS_RESTART_MS = 3000;
 

@@ -325,7 +325,7 @@ void window_advisors_open() {
 }
 
 void window_empire_toggle() {
-    if (ui_window_id == WINDOW_CITY || ui_window_id == WINDOW_MAP_SAVE_QUESTION) window_empire_open();
+    if (ui_window_id == WINDOW_CITY) window_empire_open();
     else window_empire_close();
 }
 

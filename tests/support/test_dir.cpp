@@ -7,12 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/log.h"
 
 TestDir::TestDir() {
     char here[4096];
     previous = getcwd(here, sizeof here) ? here : ".";
+    previous_start = file_start_dir;
     char tmpl[] = "/tmp/zvtest.XXXXXX";
     path = mkdtemp(tmpl);
     if (chdir(path.c_str()) != 0) std::abort();
@@ -22,6 +24,8 @@ TestDir::TestDir() {
 
 TestDir::~TestDir() {
     if (chdir(previous.c_str()) != 0) std::abort();
+    bytes_copy_string(file_start_dir, sizeof file_start_dir, previous_start.c_str(), previous_start.size());
+    log_reset();
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
 }

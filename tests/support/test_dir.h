@@ -1,5 +1,6 @@
 // A temporary start directory for one test: created and entered on
-// construction, left and removed on destruction.
+// construction, left and removed on destruction, which also gives back the
+// start directory the file code returns to and starts the log afresh.
 #pragma once
 #include <string>
 
@@ -10,6 +11,7 @@ struct TestDir {
     TestDir& operator=(const TestDir&) = delete;
     std::string path;
     std::string previous;
+    std::string previous_start;
 };
 
 void test_write_file(const std::string& name, const std::string& bytes);
