@@ -105,7 +105,9 @@ int32_t check_records() {
     for (int32_t i = 1; i < FIGURE_CAPACITY; i++) {
         FigureRecord& f = figure_records[i];
         if (!f.state) continue;
-        if (f.type >= FIGURE_TYPE_COUNT || !tile_in_grid(f.x, f.y, f.grid_offset)) {
+        // A figure off the grid (offset -1, as one circling past the map's
+        // edge) is linked into no tile list and stays as it was saved.
+        if (f.type >= FIGURE_TYPE_COUNT || (f.grid_offset != -1 && !tile_in_grid(f.x, f.y, f.grid_offset))) {
             f.state = 0;
             mended++;
             continue;

@@ -107,7 +107,6 @@ int32_t step_resource(int32_t r) { return r >= 15 || r < 1 ? 1 : r + 1; }
 void warehouse_update_stocks(int32_t city) {
     if (!city_valid(city)) return;
     CityRecord& c = city_records[city];
-    for (int32_t r = 0; r < STORAGE_RESOURCE_COUNT; r++) c.warehouse_room[r] = c.resource_stored[r] = 0;
     for (BuildingRecord& b : building_records) {
         if (!building_is_in_use(b, BUILDING_WAREHOUSE)) continue;
         b.has_road_access = map_best_road_tile(b.x, b.y, 1) ? 1 : map_best_road_tile(b.x, b.y, 3) ? 2 : 0;
@@ -116,14 +115,23 @@ void warehouse_update_stocks(int32_t city) {
         BuildingRecord& s = building_records[id];
         if (!building_is_in_use(s, BUILDING_WAREHOUSE_SPACE)) continue;
         const BuildingRecord* main = building_get(building_main_part(id));
+        if (main && main->has_road_access) s.has_road_access = main->has_road_access;
+    }
+    warehouse_recount(c.warehouse_room, c.resource_stored);
+}
+
+void warehouse_recount(int16_t room[STORAGE_RESOURCE_COUNT], int16_t stored[STORAGE_RESOURCE_COUNT]) {
+    for (int32_t r = 0; r < STORAGE_RESOURCE_COUNT; r++) room[r] = stored[r] = 0;
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& s = building_records[id];
+        if (!building_is_in_use(s, BUILDING_WAREHOUSE_SPACE)) continue;
+        const BuildingRecord* main = building_get(building_main_part(id));
         if (!main || !main->has_road_access) continue;
-        s.has_road_access = main->has_road_access;
         if (s.sub_type == 0) {
-            c.warehouse_room[0] = static_cast<int16_t>(c.warehouse_room[0] + WAREHOUSE_SPACE_LOADS);
+            room[0] = static_cast<int16_t>(room[0] + WAREHOUSE_SPACE_LOADS);
         } else if (resource_valid(s.sub_type)) {
-            c.warehouse_room[s.sub_type] =
-                static_cast<int16_t>(c.warehouse_room[s.sub_type] + WAREHOUSE_SPACE_LOADS - s.loads_stored);
-            c.resource_stored[s.sub_type] = static_cast<int16_t>(c.resource_stored[s.sub_type] + s.loads_stored);
+            room[s.sub_type] = static_cast<int16_t>(room[s.sub_type] + WAREHOUSE_SPACE_LOADS - s.loads_stored);
+            stored[s.sub_type] = static_cast<int16_t>(stored[s.sub_type] + s.loads_stored);
         }
     }
 }

@@ -10,6 +10,9 @@
 extern int32_t warehouse_fetch_resource;
 
 void warehouse_update_stocks(int32_t city);
+// The room and loads of every space in use whose warehouse reaches a road,
+// counted afresh (what warehouse_update_stocks stores in the city record).
+void warehouse_recount(int16_t room[16], int16_t stored[16]);
 
 // 1 when a space of the warehouse of that space (or main record) took one
 // load of r; 0 when none has room or the record is not a standing warehouse,

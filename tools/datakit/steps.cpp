@@ -13,6 +13,7 @@ int kit_make_graphics(const KitPaths& paths);
 int kit_make_sound(const KitPaths& paths);
 int kit_make_templates(const KitPaths& paths);
 int kit_make_missions(const KitPaths& paths);
+int kit_make_demo(const KitPaths& paths);
 
 // Each generator adds its step here, in the order the kit is made.
 const KitStep kit_steps[] = {
@@ -23,7 +24,8 @@ const KitStep kit_steps[] = {
     {"empire", kit_make_empire},  // after the graphics step: reads its index
     {"sound", kit_make_sound},
     {"templates", kit_make_templates},
-    {"missions", kit_make_missions},  // last: the engine runs on the kit made so far
+    {"missions", kit_make_missions},  // the engine runs on the kit made so far
+    {"demo city", kit_make_demo},       // last: the engine plays on the kit
 };
 const size_t kit_step_count = sizeof kit_steps / sizeof kit_steps[0];
 

@@ -1,0 +1,113 @@
+#include "city/city_invariants.h"
+
+#include <cstdio>
+
+#include "city/building_state.h"
+#include "city/warehouse.h"
+#include "figures/figure.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/grid.h"
+#include "map/storage_settings.h"
+
+namespace {
+
+struct Report {
+    char (&why)[CITY_INVARIANT_TEXT];
+    int32_t failed = 0;
+
+    template <typename... Args>
+    void fail(const char* format, Args... args) {
+        if (failed++ == 0) std::snprintf(why, sizeof why, format, args...);
+    }
+};
+
+// The tiles a record owns on the building-id grid: a warehouse's main record
+// keeps only its corner, its eight spaces own the rest.
+int32_t owned_side(const BuildingRecord& b) { return b.type == BUILDING_WAREHOUSE ? 1 : b.size; }
+
+bool standing(const BuildingRecord& b) {
+    return b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED;
+}
+
+void check_population(Report& r) {
+    const CityRecord& c = city_records[CITY_PLAYER];
+    int32_t cells = 0;
+    for (int16_t n : c.population_at_age) cells += n;
+    if (cells != c.population) r.fail("population %d, age cells %d", c.population, cells);
+}
+
+void check_footprints(Report& r) {
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[id];
+        if (!standing(b)) continue;
+        int32_t side = owned_side(b);
+        for (int32_t dy = 0; dy < side; dy++)
+            for (int32_t dx = 0; dx < side; dx++) {
+                int32_t offset = map_grid_offset(b.x + dx, b.y + dy);
+                int32_t owner = map_offset_valid(offset) ? map_building_ids[offset] : -1;
+                if (owner != id) r.fail("building %d type %d: tile (%d, %d) holds %d", id, b.type, b.x + dx, b.y + dy, owner);
+            }
+    }
+    for (int32_t y = 0; y < MAP_GRID_SIDE; y++)
+        for (int32_t x = 0; x < MAP_GRID_SIDE; x++) {
+            int32_t id = map_building_ids[map_grid_offset(x, y)];
+            if (id == 0) continue;
+            const BuildingRecord* b = building_get(id);
+            if (!b || !b->state) {
+                r.fail("tile (%d, %d) holds free building %d", x, y, id);
+                continue;
+            }
+            int32_t side = owned_side(*b);
+            if (standing(*b) && (x < b->x || y < b->y || x >= b->x + side || y >= b->y + side))
+                r.fail("tile (%d, %d) holds building %d at (%d, %d) size %d", x, y, id, b->x, b->y, side);
+        }
+}
+
+// Every booking moves the loads it stores or takes, so the stored totals
+// match a recount at any tick. The room does not: a first load into an empty
+// space is booked against its resource, not taken from the empty room, and
+// the room is only right again after the weekly rebuild.
+void check_warehouses(Report& r) {
+    int16_t room[STORAGE_RESOURCE_COUNT], stored[STORAGE_RESOURCE_COUNT];
+    warehouse_recount(room, stored);
+    const CityRecord& c = city_records[CITY_PLAYER];
+    for (int32_t k = 0; k < STORAGE_RESOURCE_COUNT; k++)
+        if (stored[k] != c.resource_stored[k])
+            r.fail("stored loads of %d: %d, recount %d", k, c.resource_stored[k], stored[k]);
+}
+
+void check_storage_records(Report& r) {
+    int32_t owners[STORAGE_CAPACITY] = {};
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[id];
+        if (!b.state || (b.type != BUILDING_GRANARY && b.type != BUILDING_WAREHOUSE)) continue;
+        int32_t s = b.storage_id;
+        if (s <= 0 || s >= STORAGE_CAPACITY || !storage_settings[s].in_use)
+            r.fail("store %d has storage record %d not in use", id, s);
+        else if (owners[s]++)
+            r.fail("storage record %d owned twice (store %d)", s, id);
+    }
+    for (int32_t s = 1; s < STORAGE_CAPACITY; s++)
+        if (storage_settings[s].in_use && !owners[s]) r.fail("storage record %d in use without a store", s);
+}
+
+void check_types(Report& r) {
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++)
+        if (building_records[id].state && building_records[id].type == 0) r.fail("building %d in use has type 0", id);
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
+        if (figure_records[id].state && figure_records[id].type == 0) r.fail("figure %d in use has type 0", id);
+}
+
+}  // namespace
+
+int32_t city_invariants_check(char (&why)[CITY_INVARIANT_TEXT]) {
+    why[0] = 0;
+    Report r{why};
+    check_population(r);
+    check_footprints(r);
+    check_warehouses(r);
+    check_storage_records(r);
+    check_types(r);
+    return r.failed;
+}

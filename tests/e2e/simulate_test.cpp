@@ -1,0 +1,140 @@
+// The simulate tool run as the user runs it, one process a run: its exit
+// codes and messages, the demo city's trace over three years against the
+// stored trace, and a saved game written in the middle of a month that, once
+// loaded, runs on exactly as the game it was saved from.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/new_map.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+#include "test_dir.h"
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome simulate(const std::string& args) {
+    std::string command = std::string(ZV_BINARY_DIR "/simulate ") + args + " 2>stderr.txt";
+    Outcome r{-1, "", ""};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = test_read_file("stderr.txt");
+    return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& row) {
+    std::vector<std::string> fields;
+    std::istringstream in(row);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+}
+
+// A month is 16 weeks of 50 ticks.
+constexpr int TICKS_PER_MONTH = 16 * 50;
+
+TEST(Simulate, ExitCodesAndMessages) {
+    TestDir dir;
+    test_copy_kit();
+    test_write_file("damaged.sav", std::string(5000, '\x5a'));
+    test_write_file("notes.txt", "a city\n");
+    struct Case {
+        const char* args;
+        int code;
+        const char* message;  // a part of the line on standard error
+    } cases[] = {
+        {"missing.sav 1", 1, "no such file: missing.sav"},
+        {"missing.map 1", 1, "no such file: missing.map"},
+        {"damaged.sav 1", 1, "saved game refused: damaged.sav"},
+        {"notes.txt 1", 1, "not a map file or saved game"},
+        {"demo.sav", 2, "usage: simulate"},
+        {"demo.sav twelve", 2, "usage: simulate"},
+        {"demo.sav -1", 2, "usage: simulate"},
+        {"demo.sav 1 --save-at x out.sav", 2, "usage: simulate"},
+        {"demo.sav 1 --later 5 out.sav", 2, "usage: simulate"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = simulate(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out.find('\n'), std::string::npos) << c.args << " printed no trace";
+    }
+}
+
+TEST(Simulate, MapFileRunsFromItsStart) {
+    TestDir dir;
+    test_copy_kit();
+    int mode = editor_mode;
+    editor_mode = 1;
+    map_new(1);
+    ASSERT_EQ(mapfile_save("plain.map"), 0);
+    editor_mode = mode;
+    Outcome r = simulate("plain.map 2");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 3u);  // the header and a row a month
+    EXPECT_EQ(lines[0].rfind("month,year,population,treasury,culture,prosperity,peace,favour,sentiment,health,", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("1,", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("2,", 0), 0u);
+    // An empty city has nobody in it.
+    EXPECT_EQ(fields_of(lines[2])[2], "0");
+}
+
+// The stored trace is a regression pin, not a worked example: it is what the
+// engine computed for the demo city when the trace was last made, and it
+// changes whenever the simulation does on purpose. After such a change, look
+// at the new trace and store it with
+//   cd build/kit && ../simulate demo.sav 36 > ../../tests/e2e/demo_trace.csv
+// The run must also pass the weekly invariants (exit code 0).
+TEST(DemoCity, ThreeYearsMatchTheStoredTrace) {
+    TestDir dir;
+    test_copy_kit();
+    Outcome r = simulate("demo.sav 36");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> got = lines_of(r.out);
+    std::vector<std::string> want = lines_of(test_read_file(ZV_SOURCE_DIR "/tests/e2e/demo_trace.csv"));
+    ASSERT_EQ(got.size(), 37u);
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i], want[i]) << "row " << i;
+}
+
+TEST(DemoCity, GameSavedInTheMiddleOfAMonthRunsOnTheSame) {
+    TestDir dir;
+    test_copy_kit();
+    Outcome whole = simulate("demo.sav 36");
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    std::vector<std::string> want = lines_of(whole.out);
+    ASSERT_EQ(want.size(), 37u);
+    // Month 7, week 8, tick 37: no week or month step falls on it.
+    int at = 6 * TICKS_PER_MONTH + 8 * 50 + 37;
+    Outcome first = simulate("demo.sav 7 --save-at " + std::to_string(at) + " middle.sav");
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(lines_of(first.out), std::vector<std::string>(want.begin(), want.begin() + 8))
+        << "the save leaves the game it was made from as it was";
+    Outcome rest = simulate("middle.sav 30");
+    ASSERT_EQ(rest.code, 0) << rest.err;
+    std::vector<std::string> got = lines_of(rest.out);
+    ASSERT_EQ(got.size(), 31u);
+    EXPECT_EQ(got[0], want[0]);
+    for (size_t m = 1; m < got.size(); m++) EXPECT_EQ(got[m], want[m + 6]) << "month " << m + 6;
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "demo_city.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "app/savegame.h"
+#include "headless.h"
+#include "map/brush.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/construction.h"
+#include "map/scenario_settings.h"
+#include "map/terrain_template.h"
+#include "map/undo.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+
+namespace {
+
+constexpr const char* DEMO_MAP = "demo_city.map";
+
+// The town lies on the open land west of the river, south of the road the
+// template brings in from the west edge: two streets with a double row of
+// houses between them, the services along the south side of the second
+// street, the water drawn from the river by a reservoir on its bank.
+constexpr int32_t STREET_NORTH = 64, STREET_SOUTH = 67, STREET_WEST = 0, STREET_EAST = 40;
+constexpr int32_t HOUSES_WEST = 12, HOUSES_EAST = 31;
+constexpr int32_t FARM_X = 24, FARM_Y = 68;
+
+struct Placement {
+    int32_t tool, x1, y1, x2, y2;
+    const char* what;
+};
+
+// Every placement the player makes, in order. Fountains and the well take
+// three plots of the house rows.
+constexpr Placement town[] = {
+    {BUILDING_CLEAR_LAND, 0, 64, 44, 72, "clear the land"},
+    {BUILDING_ROAD, STREET_WEST, STREET_NORTH, STREET_EAST, STREET_NORTH, "north street"},
+    {BUILDING_ROAD, STREET_WEST, STREET_SOUTH, STREET_EAST, STREET_SOUTH, "south street"},
+    {BUILDING_ROAD, STREET_EAST, STREET_NORTH, STREET_EAST, STREET_SOUTH, "east lane"},
+    {BUILDING_FOUNTAIN, 22, 65, 22, 65, "fountain"},
+    {BUILDING_FOUNTAIN, 28, 66, 28, 66, "fountain"},
+    {BUILDING_WELL, 16, 66, 16, 66, "well"},
+    {BUILDING_HOUSE_L0, HOUSES_WEST, 65, HOUSES_EAST, 66, "houses"},
+    {BUILDING_PREFECTURE, 2, 68, 2, 68, "prefecture"},
+    {BUILDING_ENGINEER_POST, 3, 68, 3, 68, "engineer's post"},
+    {BUILDING_MARKET, 5, 68, 5, 68, "market"},
+    {BUILDING_GRANARY, 8, 68, 8, 68, "granary"},
+    {BUILDING_SMALL_TEMPLE_FARM, 12, 68, 12, 68, "temple"},
+    {BUILDING_SCHOOL, 15, 68, 15, 68, "school"},
+    {BUILDING_SENATE, 18, 68, 18, 68, "senate"},
+    {BUILDING_WHEAT_FARM, FARM_X, FARM_Y, FARM_X, FARM_Y, "farm"},
+    // A drag of the reservoir tool from the bank to the town: a reservoir at
+    // each end (given by its middle tile) and the aqueduct between them.
+    {BUILDING_AQUEDUCT_RESERVOIR, 42, 70, 30, 70, "reservoirs and aqueduct"},
+};
+
+void place(const Placement& p) {
+    build_tool = p.tool;
+    build_tool_rules(p.tool);
+    undo_snapshot();
+    building_in_progress = 1;
+    build_estimate_cost(p.x1, p.y1, p.x2, p.y2, p.tool);
+    building_in_progress = 0;
+    build_place(CITY_PLAYER, 0, p.x1, p.y1, p.x2, p.y2, p.tool);
+    build_tool = 0;
+}
+
+// The map as the editor would save it from the template.
+int write_map(std::string* error) {
+    editor_mode = 1;
+    if (!map_import_template(DEMO_CITY_TEMPLATE)) {
+        *error = "demo city: the terrain template cannot be read";
+        return 0;
+    }
+    // The template has no meadow: the map maker paints a patch for the farm.
+    editor_tool = 0;
+    editor_brush_size = 2;
+    editor_brush_apply(TOOL_MEADOW, FARM_X + 1, FARM_Y + 1);
+    ScenarioSettings& s = scenario_map_settings;
+    s.start_year = -350;
+    s.initial_funds = 8000;
+    s.entry_x = s.exit_x = 0;
+    s.entry_y = s.exit_y = STREET_NORTH;
+    for (int16_t* v : {&s.river_entry_x, &s.river_entry_y, &s.river_exit_x, &s.river_exit_y, &s.earthquake_x,
+                       &s.earthquake_y})
+        *v = -1;
+    if (mapfile_save(DEMO_MAP) != 0) {
+        *error = "demo city: the map file cannot be written";
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int demo_city_build(const char* name, std::string* error) {
+    if (!write_map(error)) return 0;
+    int started = headless_start(DEMO_MAP, error);
+    std::remove(DEMO_MAP);
+    if (!started) return 0;
+    for (const Placement& p : town) {
+        // Every placement costs: an untouched treasury is a refusal.
+        int32_t treasury = city_records[CITY_PLAYER].treasury;
+        place(p);
+        if (city_records[CITY_PLAYER].treasury == treasury) {
+            *error = std::string("demo city: nothing built for the ") + p.what;
+            return 0;
+        }
+    }
+    if (savegame_save(name) != 0) {
+        *error = std::string("demo city: cannot save ") + name;
+        return 0;
+    }
+    return 1;
+}

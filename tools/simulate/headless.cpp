@@ -1,0 +1,163 @@
+#include "headless.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/floor_hooks.h"
+#include "app/frame.h"
+#include "app/savegame.h"
+#include "app/scenario_start.h"
+#include "city/city_invariants.h"
+#include "city/house.h"
+#include "city/sim_tick.h"
+#include "graphics/gfx_load.h"
+#include "figures/figure.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/model.h"
+#include "scenario/mapfile.h"
+#include "shell/display.h"
+#include "shell/file.h"
+#include "shell/game_mode.h"
+#include "shell/random.h"
+#include "shell/settings.h"
+
+namespace {
+
+bool ends_with(const char* s, const char* tail) {
+    size_t n = std::strlen(s), k = std::strlen(tail);
+    if (n < k) return false;
+    for (size_t i = 0; i < k; i++)
+        if ((s[n - k + i] | 0x20) != tail[i]) return false;
+    return true;
+}
+
+void append_number(std::string* out, int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, ",%d", v);
+    out->append(buf);
+}
+
+int start_map(const char* file, std::string* error) {
+    char name[64];
+    size_t n = std::strlen(file);
+    if (n - 4 >= sizeof name) {
+        *error = "simulate: map file name too long";
+        return 0;
+    }
+    std::memcpy(name, file, n - 4);
+    name[n - 4] = 0;
+    if (mapfile_read(file) != 0) {
+        *error = std::string("simulate: map file refused: ") + file;
+        return 0;
+    }
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    rand_seed();
+    scenario_start(name, sizeof name);
+    return 1;
+}
+
+}  // namespace
+
+int headless_setup() {
+    file_remember_start_dir();
+    floor_hooks_install();
+    // The user's settings play no part: the autosave would write last.sav
+    // into the folder of the run.
+    settings_autosave = 0;
+    // No window: the screen is a buffer of our own, but the image index is
+    // loaded as the program loads it, so that every picture id the city
+    // stores (and a saved game keeps) is the one the program would store.
+    static std::vector<uint16_t> screen(size_t(SCREEN_MAX_WIDTH) * SCREEN_MAX_HEIGHT);
+    screen_pixels = screen.data();
+    screen_set_geometry(640, 480);
+    screen_pixel_format = PIXEL_FORMAT_555;
+    gfx_climate_loaded = -1;
+    return gfx_load_graphics() == 0 && model_load();
+}
+
+int headless_start(const char* file, std::string* error) {
+    editor_mode = 0;
+    if (!file_exists(file)) {
+        *error = std::string("simulate: no such file: ") + file;
+        return 0;
+    }
+    if (ends_with(file, ".map")) return start_map(file, error);
+    if (ends_with(file, ".sav")) {
+        if (savegame_load(file) != 0) {
+            *error = std::string("simulate: saved game refused: ") + file;
+            return 0;
+        }
+        editor_mode = 0;
+        return 1;
+    }
+    *error = std::string("simulate: not a map file or saved game: ") + file;
+    return 0;
+}
+
+void headless_tick() { sim_tick(); }
+
+std::string trace_header() {
+    std::string h =
+        "month,year,population,treasury,culture,prosperity,peace,favour,sentiment,health,"
+        "employed,unemployed,food_stored";
+    char buf[24];
+    for (int32_t level = 0; level < 20; level++) {
+        std::snprintf(buf, sizeof buf, ",houses_%d", level);
+        h += buf;
+    }
+    for (int32_t type = 1; type < FIGURE_TYPE_COUNT; type++) {
+        std::snprintf(buf, sizeof buf, ",figures_%d", type);
+        h += buf;
+    }
+    return h + "\n";
+}
+
+std::string trace_row() {
+    const CityRecord& c = city_records[CITY_PLAYER];
+    std::string row = std::to_string(weeks_elapsed / SIM_WEEKS_PER_MONTH);
+    for (int32_t v : {year, c.population, c.treasury, c.rating_culture, c.rating_prosperity, c.rating_peace,
+                      c.rating_favour, c.sentiment, c.health, c.workers_employed, c.workers_unemployed,
+                      c.food_stored_total})
+        append_number(&row, v);
+    int32_t houses[20] = {};
+    for (const BuildingRecord& b : building_records) {
+        if (b.state != BUILDING_STATE_IN_USE || !b.house_size) continue;
+        int32_t level = house_level(b);
+        if (level >= 0 && level < 20) houses[level]++;
+    }
+    for (int32_t n : houses) append_number(&row, n);
+    int32_t figures[FIGURE_TYPE_COUNT] = {};
+    for (const FigureRecord& f : figure_records)
+        if (f.state == FIGURE_STATE_ALIVE && f.type < FIGURE_TYPE_COUNT) figures[f.type]++;
+    for (int32_t type = 1; type < FIGURE_TYPE_COUNT; type++) append_number(&row, figures[type]);
+    return row + "\n";
+}
+
+int simulate_run(const SimulateRun& run, std::string* trace, std::string* error) {
+    if (!headless_start(run.file, error)) return SIMULATE_REFUSED;
+    *trace = trace_header();
+    int code = SIMULATE_OK;
+    int64_t ticks = 0;
+    for (int32_t months = 0; months < run.months;) {
+        if (ticks == run.save_at_tick && savegame_save(run.save_name) != 0) {
+            *error += std::string("simulate: could not save ") + run.save_name + "\n";
+            return SIMULATE_REFUSED;
+        }
+        headless_tick();
+        ticks++;
+        if (tick != 0) continue;
+        char why[CITY_INVARIANT_TEXT];
+        if (city_invariants_check(why)) {
+            char line[CITY_INVARIANT_TEXT + 48];
+            std::snprintf(line, sizeof line, "simulate: week %d: %s\n", weeks_elapsed, why);
+            *error += line;
+            code = SIMULATE_BROKEN;
+        }
+        if (week != 0) continue;
+        *trace += trace_row();
+        months++;
+    }
+    return code;
+}
