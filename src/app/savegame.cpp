@@ -16,6 +16,7 @@
 #include "city/oriented_graphics.h"
 #include "city/road_network.h"
 #include "city/storage.h"
+#include "map/storage_settings.h"
 #include "cityview/camera.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
@@ -80,6 +81,49 @@ int32_t mend_id(int16_t* id, int32_t capacity) {
     return 1;
 }
 
+int32_t mend_small_id(uint8_t* id, int32_t capacity) {
+    if (*id < capacity) return 0;
+    *id = 0;
+    return 1;
+}
+
+// Every store owns one storage record and every record in use has a store:
+// a store whose record was released gets it back (with the settings it
+// kept), a record nobody owns is released, a record claimed twice goes to
+// the first store and the others get records of their own.
+int32_t check_storage_owners() {
+    int32_t mended = 0;
+    bool owned[STORAGE_CAPACITY] = {};
+    for (int32_t i = 1; i < BUILDING_CAPACITY; i++) {
+        BuildingRecord& b = building_records[i];
+        if (!b.state || (b.type != BUILDING_GRANARY && b.type != BUILDING_WAREHOUSE)) continue;
+        int32_t s = b.storage_id;
+        if (s > 0 && !owned[s]) {
+            owned[s] = true;
+            if (!storage_settings[s].in_use) {
+                storage_settings[s].in_use = 1;
+                mended++;
+            }
+            continue;
+        }
+        b.storage_id = 0;
+        mended++;
+    }
+    for (int32_t s = 1; s < STORAGE_CAPACITY; s++)
+        if (storage_settings[s].in_use && !owned[s]) {
+            storage_settings_release(s);
+            mended++;
+        }
+    // Stores left without a record take free ones (none left: they use the
+    // all-accepting settings of record 0).
+    for (int32_t i = 1; i < BUILDING_CAPACITY; i++) {
+        BuildingRecord& b = building_records[i];
+        if (b.state && (b.type == BUILDING_GRANARY || b.type == BUILDING_WAREHOUSE) && b.storage_id == 0)
+            b.storage_id = static_cast<uint8_t>(storage_settings_alloc());
+    }
+    return mended;
+}
+
 int tile_in_grid(int32_t x, int32_t y, int32_t offset) {
     return x < MAP_GRID_SIDE && y < MAP_GRID_SIDE && map_offset_valid(offset);
 }
@@ -100,7 +144,18 @@ int32_t check_records() {
         mended += mend_id(&b.prev_part_building_id, BUILDING_CAPACITY) +
                   mend_id(&b.next_part_building_id, BUILDING_CAPACITY) +
                   mend_id(&b.figure_id, FIGURE_CAPACITY) + mend_id(&b.figure_id2, FIGURE_CAPACITY) +
-                  mend_id(&b.immigrant_figure_id, FIGURE_CAPACITY);
+                  mend_id(&b.immigrant_figure_id, FIGURE_CAPACITY) +
+                  mend_id(&b.formation_id, FORMATION_CAPACITY) + mend_small_id(&b.storage_id, STORAGE_CAPACITY);
+        if (b.city_id >= CITY_RECORD_COUNT) {
+            b.city_id = CITY_PLAYER;
+            mended++;
+        }
+        if (b.type == BUILDING_DOCK) {
+            for (int16_t& docker : b.dock_docker_ids) mended += mend_id(&docker, FIGURE_CAPACITY);
+            mended += mend_id(&b.dock_boat_id, FIGURE_CAPACITY);
+        } else if (b.type == BUILDING_WHARF) {
+            mended += mend_id(&b.wharf_boat_id, FIGURE_CAPACITY);
+        }
     }
     for (int32_t i = 1; i < FIGURE_CAPACITY; i++) {
         FigureRecord& f = figure_records[i];
@@ -115,10 +170,16 @@ int32_t check_records() {
         mended += mend_id(&f.route_id, ROUTE_CAPACITY) + mend_id(&f.next_on_tile, FIGURE_CAPACITY) +
                   mend_id(&f.agent_for, BUILDING_CAPACITY) +
                   mend_id(&f.destination_building, BUILDING_CAPACITY) +
+                  mend_id(&f.immigrant_to, BUILDING_CAPACITY) +
                   mend_id(&f.target_figure_id, FIGURE_CAPACITY) +
-                  mend_id(&f.leader_id, FIGURE_CAPACITY);
+                  mend_id(&f.targeted_by_figure_id, FIGURE_CAPACITY) +
+                  mend_id(&f.attacker_id1, FIGURE_CAPACITY) + mend_id(&f.attacker_id2, FIGURE_CAPACITY) +
+                  mend_id(&f.opponent_id, FIGURE_CAPACITY) + mend_id(&f.leader_id, FIGURE_CAPACITY) +
+                  mend_id(&f.formation_id, FORMATION_CAPACITY) +
+                  mend_small_id(&f.trader_id, TRADE_TRADER_COUNT) +
+                  mend_small_id(&f.empire_city_id, TRADE_CITY_COUNT);
     }
-    return mended;
+    return mended + check_storage_owners();
 }
 
 // Every stored value of the committed rows that indexes a table or places a tile.

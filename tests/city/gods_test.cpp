@@ -1,6 +1,9 @@
 // Health and outbreaks, the gods' moods, blessings and curses, and festivals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "map/building.h"
 #include "city/city_message.h"
 #include "city/coverage.h"
@@ -111,6 +114,55 @@ TEST_F(HealthTest, OutbreaksBelow40) {
         EXPECT_EQ(last_message(), k.message) << k.what;
         EXPECT_EQ(tutorial_outbreak_done, k.tutorial) << k.what;
         EXPECT_EQ(c.forced_outbreak, 0) << k.what;
+    }
+}
+
+TEST_F(HealthTest, OutbreakStrikesHousesWithoutAClinicThenTheLowestThenAnyInIdOrder) {
+    // Six houses in id order; the last holds most of the city. 1000 people
+    // and a roll of 0 make 70 sick; the hospitals care for the rest.
+    struct House {
+        int32_t level;
+        int clinic;
+        int32_t people;
+    };
+    const House houses[] = {{3, 1, 10}, {1, 1, 10}, {5, 0, 10}, {0, 1, 10}, {6, 0, 10}, {3, 1, 950}};
+    struct Case {
+        int32_t hospital_workers;
+        std::vector<int32_t> struck;  // indexes into houses, in the order they fall
+    };
+    const Case cases[] = {
+        {65, {2}},                 // 5 sick: the first house without a clinic
+        {55, {2, 4}},              // 15: both houses without a clinic
+        {50, {2, 4}},              // 20: used up exactly by them
+        {49, {2, 4, 1}},           // 21: then the lowest levels, level 1 first by id
+        {35, {2, 4, 1, 3}},        // 35
+        {29, {2, 4, 1, 3, 0}},     // 41: then any house
+        {0, {2, 4, 1, 3, 0, 5}},   // 70
+    };
+    for (const Case& k : cases) {
+        start();
+        std::vector<int32_t> ids;
+        for (const House& h : houses) {
+            ids.push_back(house(h.level, h.people));
+            building_records[ids.back()].house_clinic = static_cast<uint8_t>(h.clinic ? 10 : 0);
+        }
+        CityRecord& c = city();
+        c.population = 1000;
+        c.health = 30;
+        c.forced_outbreak = 1;
+        c.hospital_workers = k.hospital_workers;
+        rand_a_bits7 = 0;
+        health_update_monthly();
+        std::vector<int32_t> struck;
+        for (size_t i = 0; i < ids.size(); i++) {
+            const BuildingRecord& b = building_records[ids[i]];
+            if (b.type != BUILDING_RUINS) continue;
+            struck.push_back(static_cast<int32_t>(i));
+            EXPECT_EQ(b.ruin_plague, 1) << i;
+        }
+        std::vector<int32_t> want = k.struck;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(struck, want) << k.hospital_workers << " hospital workers";
     }
 }
 

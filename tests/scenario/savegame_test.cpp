@@ -17,6 +17,7 @@
 #include "figures/figure.h"
 #include "fuzz_seed.h"
 #include "map/grid.h"
+#include "map/storage_settings.h"
 #include "scenario/chunk.h"
 #include "scenario/trade.h"
 #include "map/scenario_settings.h"
@@ -219,6 +220,83 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     EXPECT_EQ(map_terrain[0], TERRAIN_OFF_MAP);
     EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
               std::string::npos);
+}
+
+// Every id that points from one table into another is cut to 0 when it
+// points outside that table; stores and storage records are paired again.
+TEST(SaveGame, CrossTableIdsAreCutAndStoresGetTheirSettingsBack) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("base.sav");
+    for (BuildingRecord& b : building_records) b.state = 0;
+    for (FigureRecord& f : figure_records) f.state = 0;
+    for (StorageSettings& s : storage_settings) s.in_use = 0;
+    auto building = [](int32_t id, int16_t type) -> BuildingRecord& {
+        BuildingRecord& b = building_records[id];
+        b.state = BUILDING_STATE_IN_USE;
+        b.type = type;
+        b.x = b.y = 20;
+        b.grid_offset = int16_t(map_grid_offset(20, 20));
+        b.storage_id = 0;
+        return b;
+    };
+    auto figure = [](int32_t id) -> FigureRecord& {
+        FigureRecord& f = figure_records[id];
+        f.state = FIGURE_STATE_ALIVE;
+        f.type = FIGURE_PREFECT;
+        f.x = f.y = 20;
+        f.grid_offset = int16_t(map_grid_offset(20, 20));
+        return f;
+    };
+    building(11, BUILDING_PREFECTURE).formation_id = 50;
+    building(12, BUILDING_PREFECTURE).city_id = 7;
+    building(13, BUILDING_DOCK).dock_boat_id = 1000;
+    building_records[13].dock_docker_ids[1] = -2;
+    building(14, BUILDING_GRANARY).storage_id = 230;       // outside the table
+    building(15, BUILDING_WAREHOUSE).storage_id = 40;      // its record released
+    building(16, BUILDING_GRANARY).storage_id = 40;        // claims the same record
+    storage_settings[90].in_use = 1;                       // owned by no store
+    storage_settings[40].resource_mode[3] = STORAGE_REFUSE;
+    figure(21).formation_id = -1;
+    figure(22).trader_id = 100;
+    figure(23).empire_city_id = 41;
+    figure(24).immigrant_to = 2000;
+    figure(25).targeted_by_figure_id = 1000;
+    figure(26).attacker_id2 = -9;
+    figure(27).opponent_id = 1234;
+    // Off the grid, as a fishing marker circling past the edge: kept whole.
+    figure(28).grid_offset = -1;
+    figure_records[28].x = 3;
+    figure_records[28].y = 254;
+    ASSERT_EQ(savegame_save("odd.sav"), 0);
+    ASSERT_EQ(savegame_load("odd.sav"), 0);
+
+    EXPECT_EQ(building_records[11].formation_id, 0);
+    EXPECT_EQ(building_records[12].city_id, CITY_PLAYER);
+    EXPECT_EQ(building_records[13].dock_boat_id, 0);
+    EXPECT_EQ(building_records[13].dock_docker_ids[1], 0);
+    EXPECT_EQ(building_records[15].storage_id, 40);
+    EXPECT_EQ(storage_settings[40].in_use, 1);
+    EXPECT_EQ(storage_settings[40].resource_mode[3], STORAGE_REFUSE);  // the settings it kept
+    EXPECT_EQ(storage_settings[90].in_use, 0);
+    // The granaries without a record of their own take the first free ones.
+    EXPECT_EQ(building_records[14].storage_id, 1);
+    EXPECT_EQ(building_records[16].storage_id, 2);
+    for (int32_t s : {1, 2}) EXPECT_EQ(storage_settings[s].in_use, 1) << s;
+    EXPECT_EQ(figure_records[21].formation_id, 0);
+    EXPECT_EQ(figure_records[22].trader_id, 0);
+    EXPECT_EQ(figure_records[23].empire_city_id, 0);
+    EXPECT_EQ(figure_records[24].immigrant_to, 0);
+    EXPECT_EQ(figure_records[25].targeted_by_figure_id, 0);
+    EXPECT_EQ(figure_records[26].attacker_id2, 0);
+    EXPECT_EQ(figure_records[27].opponent_id, 0);
+    EXPECT_EQ(figure_records[28].state, FIGURE_STATE_ALIVE);
+    EXPECT_EQ(figure_records[28].y, 254);
+    // Mended once, the game saves and loads again exactly.
+    ASSERT_EQ(savegame_save("mended.sav"), 0);
+    const Bytes mended = current_rows();
+    ASSERT_EQ(savegame_load("mended.sav"), 0);
+    EXPECT_TRUE(current_rows() == mended);
 }
 
 TEST(SaveGame, MissionPacksReadTheIndexedGame) {

@@ -1,17 +1,14 @@
 #include "demo_city.h"
 
 #include <cstdio>
-#include <initializer_list>
 
 #include "app/savegame.h"
+#include "app/scenario_start.h"
 #include "headless.h"
 #include "map/brush.h"
 #include "map/building.h"
-#include "map/city_record.h"
-#include "map/construction.h"
 #include "map/scenario_settings.h"
 #include "map/terrain_template.h"
-#include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 
@@ -56,20 +53,11 @@ constexpr Placement town[] = {
     {BUILDING_AQUEDUCT_RESERVOIR, 42, 70, 30, 70, "reservoirs and aqueduct"},
 };
 
-void place(const Placement& p) {
-    build_tool = p.tool;
-    build_tool_rules(p.tool);
-    undo_snapshot();
-    building_in_progress = 1;
-    build_estimate_cost(p.x1, p.y1, p.x2, p.y2, p.tool);
-    building_in_progress = 0;
-    build_place(CITY_PLAYER, 0, p.x1, p.y1, p.x2, p.y2, p.tool);
-    build_tool = 0;
-}
-
 // The map as the editor would save it from the template.
 int write_map(std::string* error) {
+    // A new map first, for the editor's defaults of every point and setting.
     editor_mode = 1;
+    scenario_init("", 3);
     if (!map_import_template(DEMO_CITY_TEMPLATE)) {
         *error = "demo city: the terrain template cannot be read";
         return 0;
@@ -83,9 +71,6 @@ int write_map(std::string* error) {
     s.initial_funds = 8000;
     s.entry_x = s.exit_x = 0;
     s.entry_y = s.exit_y = STREET_NORTH;
-    for (int16_t* v : {&s.river_entry_x, &s.river_entry_y, &s.river_exit_x, &s.river_exit_y, &s.earthquake_x,
-                       &s.earthquake_y})
-        *v = -1;
     if (mapfile_save(DEMO_MAP) != 0) {
         *error = "demo city: the map file cannot be written";
         return 0;
@@ -101,10 +86,7 @@ int demo_city_build(const char* name, std::string* error) {
     std::remove(DEMO_MAP);
     if (!started) return 0;
     for (const Placement& p : town) {
-        // Every placement costs: an untouched treasury is a refusal.
-        int32_t treasury = city_records[CITY_PLAYER].treasury;
-        place(p);
-        if (city_records[CITY_PLAYER].treasury == treasury) {
+        if (!headless_build(p.tool, p.x1, p.y1, p.x2, p.y2)) {
             *error = std::string("demo city: nothing built for the ") + p.what;
             return 0;
         }

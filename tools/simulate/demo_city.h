@@ -7,7 +7,6 @@
 
 inline constexpr const char* DEMO_CITY_SAVE = "demo.sav";
 inline constexpr int DEMO_CITY_TEMPLATE = 13;
-inline constexpr int DEMO_CITY_HOUSES = 37;
 
 // Builds the city in the current directory (the kit folder, after
 // headless_setup) and saves it as name. 0 with a line in error when a step

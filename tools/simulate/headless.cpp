@@ -15,7 +15,9 @@
 #include "figures/figure.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "map/construction.h"
 #include "map/model.h"
+#include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
 #include "shell/file.h"
@@ -94,6 +96,20 @@ int headless_start(const char* file, std::string* error) {
     }
     *error = std::string("simulate: not a map file or saved game: ") + file;
     return 0;
+}
+
+int headless_build(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // Every placement costs: an untouched treasury is a refusal.
+    int32_t treasury = city_records[CITY_PLAYER].treasury;
+    build_tool = tool;
+    build_tool_rules(tool);
+    undo_snapshot();
+    building_in_progress = 1;
+    build_estimate_cost(x1, y1, x2, y2, tool);
+    building_in_progress = 0;
+    build_place(CITY_PLAYER, 0, x1, y1, x2, y2, tool);
+    build_tool = 0;
+    return city_records[CITY_PLAYER].treasury != treasury;
 }
 
 void headless_tick() { sim_tick(); }

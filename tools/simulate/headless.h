@@ -12,6 +12,10 @@ int headless_setup();
 // Starts FILE (a map file *.map or a saved game *.sav) for play. 0 with a
 // line in error for a missing, unknown or refused file.
 int headless_start(const char* file, std::string* error);
+// One placement with the construction tool, as a drag from (x1, y1) to
+// (x2, y2) that the player lets go: the tool chosen, the cost shown, then
+// placed and paid for. 0 when nothing was paid for (the tool refused).
+int headless_build(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // One simulation tick as the frame driver runs it.
 void headless_tick();
 
