@@ -4,16 +4,15 @@
 #include <iterator>
 
 #include "app/new_map.h"
+#include "headless.h"
 #include "app/scenario_start.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/sim_tick.h"
-#include "map/construction.h"
 #include "map/construction_hooks.h"
 #include "map/grid.h"
-#include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "map/model.h"
 #include "map/scenario_settings.h"
@@ -65,14 +64,7 @@ PlayScene::~PlayScene() {
 int32_t play_place(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (x2 < 0) x2 = x1;
     if (y2 < 0) y2 = y1;
-    build_tool = tool;
-    build_tool_rules(tool);
-    undo_snapshot();
-    building_in_progress = 1;
-    build_estimate_cost(x1, y1, x2, y2, tool);
-    building_in_progress = 0;
-    build_place(CITY_PLAYER, 0, x1, y1, x2, y2, tool);
-    build_tool = 0;
+    headless_build(tool, x1, y1, x2, y2);
     return map_building_ids[map_grid_offset(x1, y1)];
 }
 
