@@ -30,6 +30,14 @@ bool standing(const BuildingRecord& b) {
     return b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED;
 }
 
+bool inside_footprint(const BuildingRecord& b, int32_t offset) {
+    int32_t side = owned_side(b);
+    for (int32_t dy = 0; dy < side; dy++)
+        for (int32_t dx = 0; dx < side; dx++)
+            if (map_grid_offset(b.x + dx, b.y + dy) == offset) return true;
+    return false;
+}
+
 void check_population(Report& r) {
     const CityRecord& c = city_records[CITY_PLAYER];
     int32_t cells = 0;
@@ -49,25 +57,19 @@ void check_footprints(Report& r) {
                 if (owner != id) r.fail("building %d type %d: tile (%d, %d) holds %d", id, b.type, b.x + dx, b.y + dy, owner);
             }
     }
-    for (int32_t y = 0; y < MAP_GRID_SIDE; y++)
-        for (int32_t x = 0; x < MAP_GRID_SIDE; x++) {
-            int32_t id = map_building_ids[map_grid_offset(x, y)];
-            if (id == 0) continue;
-            const BuildingRecord* b = building_get(id);
-            if (!b || !b->state) {
-                r.fail("tile (%d, %d) holds free building %d", x, y, id);
-                continue;
-            }
-            int32_t side = owned_side(*b);
-            if (standing(*b) && (x < b->x || y < b->y || x >= b->x + side || y >= b->y + side))
-                r.fail("tile (%d, %d) holds building %d at (%d, %d) size %d", x, y, id, b->x, b->y, side);
+    for (int32_t offset = 0; offset < MAP_GRID_TILES; offset++) {
+        int32_t id = map_building_ids[offset];
+        if (id == 0) continue;
+        const BuildingRecord* b = building_get(id);
+        if (!b || !b->state) {
+            r.fail("tile %d holds free building %d", offset, id);
+            continue;
         }
+        if (standing(*b) && !inside_footprint(*b, offset))
+            r.fail("tile %d holds building %d at (%d, %d) size %d", offset, id, b->x, b->y, owned_side(*b));
+    }
 }
 
-// Every booking moves the loads it stores or takes, so the stored totals
-// match a recount at any tick. The room does not: a first load into an empty
-// space is booked against its resource, not taken from the empty room, and
-// the room is only right again after the weekly rebuild.
 void check_warehouses(Report& r) {
     int16_t room[STORAGE_RESOURCE_COUNT], stored[STORAGE_RESOURCE_COUNT];
     warehouse_recount(room, stored);

@@ -63,7 +63,7 @@ TEST(CityInvariants, EachDisagreementIsCaught) {
         {"a footprint tile held by another building",
          [](int32_t, int32_t, int32_t) { map_building_ids[map_grid_offset(15, 11)] = 1; }, "tile (15, 11) holds"},
         {"a tile pointing at a free record",
-         [](int32_t, int32_t, int32_t) { map_building_ids[map_grid_offset(40, 40)] = 1999; }, "free building 1999"},
+         [](int32_t, int32_t, int32_t) { map_building_ids[map_grid_offset(40, 40)] = 1999; }, "holds free building 1999"},
         {"a load stored without its total",
          [](int32_t w, int32_t, int32_t) {
              BuildingRecord& space = building_records[building_records[w].next_part_building_id];
