@@ -1,10 +1,14 @@
-// Implode and explode of a 600,000-byte saved-game-like buffer, ours beside StormLib's,
-// and a whole saved game written and its rows read back.
+// Implode of a 600,000-byte saved-game-like buffer, of a busy 160 x 160 map
+// file and of a saved game's compressed rows, ours beside StormLib's; explode
+// of the buffer; a whole saved game written and its rows read back.
 #include <benchmark/benchmark.h>
 
 #include <StormLib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -12,6 +16,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "figures/figure.h"
+#include "graphics/image_index.h"
+#include "map/brush.h"
+#include "map/building.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "scenario/mapfile.h"
+#include "shell/random.h"
 #include "app/savegame.h"
 #include "platform/pkware.h"
 #include "bench_dirs.h"
@@ -51,29 +64,110 @@ const Bytes& save_like() {
     return b;
 }
 
-void BM_ImplodeOurs(benchmark::State& state) {
-    const Bytes& in = save_like();
-    Bytes out(pkware_implode_bound(in.size()));
-    size_t n = 0;
-    for (auto _ : state) {
-        pkware_implode(in.data(), in.size(), out.data(), out.size(), &n);
-        benchmark::DoNotOptimize(out.data());
+// A 160 x 160 editor map: bands of forest, water, meadow and rock crossed by
+// roads, the images chosen by the editor's refresh from the kit's groups, and
+// a town of houses, markets and granaries with walkers on the roads.
+void busy_map() {
+    static int loaded = bench_kit_graphics_load();
+    (void)loaded;
+    rand_seed();
+    building_clear_all();
+    figure_clear_all();
+    map_geometry = {};
+    map_geometry_set_size(160, 160);
+    map_grids_clear();
+    for (int32_t y = 0; y < 160; y++) {
+        for (int32_t x = 0; x < 160; x++) {
+            int32_t k = (x / 11 + 2 * (y / 9)) % 7;
+            uint16_t bits = k == 0 ? TERRAIN_TREE : k == 1 ? TERRAIN_WATER : k == 2 ? TERRAIN_MEADOW : k == 3 ? TERRAIN_ROCK : 0;
+            if (y % 23 == 5 || x % 31 == 7) bits = TERRAIN_ROAD;
+            map_terrain[map_grid_offset(x, y)] = bits;
+        }
     }
-    state.counters["bytes_out"] = double(n);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+    editor_refresh_after_height(0, 0, 159, 159);
+    static constexpr struct {
+        int16_t type;
+        int size, group;
+    } kinds[] = {{BUILDING_HOUSE_L0, 1, 26}, {BUILDING_MARKET, 2, 22}, {BUILDING_GRANARY, 3, 99}, {BUILDING_HOUSE_L18, 4, 35}};
+    int k = 0;
+    for (int32_t y = 100; y + 5 < 150; y += 6) {
+        for (int32_t x = 10; x + 5 < 150; x += 6, k++) {
+            int32_t o = map_grid_offset(x, y);
+            if (map_terrain[o] & (TERRAIN_WATER | TERRAIN_ROAD)) continue;
+            const auto& kind = kinds[k % 4];
+            int32_t id = building_create(1, kind.type, x, y);
+            if (!id) continue;
+            building_records[id].state = BUILDING_STATE_IN_USE;
+            footprint_add(id, x, y, kind.size, kind.size, image_group_start[kind.group], TERRAIN_BUILDING);
+        }
+    }
+    for (int32_t i = 0; i < 300; i++) figure_create(1, FIGURE_PREFECT, 7 + 31 * (i % 5), 10 + i / 5 * 2, i % 8);
 }
 
-void BM_ImplodeStormLib(benchmark::State& state) {
-    Bytes in = save_like();
-    Bytes out(pkware_implode_bound(in.size()) + 64);
-    int n = 0;
-    for (auto _ : state) {
-        n = int(out.size());
-        SCompImplode(out.data(), &n, in.data(), int(in.size()));
-        benchmark::DoNotOptimize(out.data());
+// The kinds of data the program implodes.
+enum DataKind { KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS };
+
+// The blocks of one kind, each imploded on its own.
+const std::vector<Bytes>& blocks_of(int kind) {
+    static std::vector<Bytes> blocks[3];
+    std::vector<Bytes>& b = blocks[kind];
+    if (!b.empty()) return b;
+    if (kind == KIND_SAVE_LIKE) {
+        b.push_back(save_like());
+        return b;
     }
-    state.counters["bytes_out"] = double(n);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+    busy_map();
+    if (kind == KIND_MAP_FILE) {  // the whole file, as the chunked file copy implodes it
+        Bytes file(MAPFILE_BYTES + 64);
+        size_t n = 0;
+        if (save_rows_write(mapfile_blocks, file.data(), file.size(), &n)) file.resize(n);
+        b.push_back(file);
+        return b;
+    }
+    for (const SaveBlockEntry* row = savegame_blocks; row->length; row++) {
+        if (!row->compressed) continue;
+        const uint8_t* p = static_cast<const uint8_t*>(row->block);
+        b.emplace_back(p, p + row->length);
+    }
+    return b;
+}
+
+const char* kind_name(int kind) {
+    return kind == KIND_SAVE_LIKE ? "save-like buffer" : kind == KIND_MAP_FILE ? "map file" : "saved-game rows";
+}
+
+// Ours (0) or StormLib's (1) implode of every block of a kind.
+void BM_Implode(benchmark::State& state) {
+    int kind = int(state.range(0)), storm = int(state.range(1));
+    const std::vector<Bytes>& blocks = blocks_of(kind);
+    size_t in_bytes = 0, largest = 0;
+    for (const Bytes& b : blocks) {
+        in_bytes += b.size();
+        largest = std::max(largest, b.size());
+    }
+    Bytes in(largest);
+    Bytes out(pkware_implode_bound(largest) + 64);
+    size_t out_bytes = 0;
+    for (auto _ : state) {
+        out_bytes = 0;
+        for (const Bytes& b : blocks) {
+            if (storm) {
+                std::copy(b.begin(), b.end(), in.begin());  // StormLib's takes a writable source
+                int n = int(out.size());
+                SCompImplode(out.data(), &n, in.data(), int(b.size()));
+                out_bytes += size_t(n);
+            } else {
+                size_t n = 0;
+                pkware_implode(b.data(), b.size(), out.data(), out.size(), &n);
+                out_bytes += n;
+            }
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.counters["bytes_in"] = double(in_bytes);
+    state.counters["bytes_out"] = double(out_bytes);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in_bytes));
+    state.SetLabel(std::string(kind_name(kind)) + (storm ? ", StormLib" : ", ours"));
 }
 
 // Both explodes read the same stream, written by StormLib.
@@ -137,7 +231,6 @@ void BM_SavegameRowsRead(benchmark::State& state) {
 
 BENCHMARK(BM_SavegameSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavegameRowsRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImplodeOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImplodeStormLib)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Implode)->ArgsProduct({{KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeStormLib)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/image_index.h"
 #include "map/grid.h"
@@ -17,8 +18,23 @@ namespace {
 
 enum class Fill { Water, Trees, Mixed };
 
+// The test map's image groups stand in for the kit's during one benchmark
+// only: the kit's are put back for the benchmarks that draw.
+class TestGroupStarts {
+public:
+    TestGroupStarts() {
+        std::memcpy(saved_, image_group_start, sizeof saved_);
+        for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(6 + 30 * g);
+    }
+    ~TestGroupStarts() { std::memcpy(image_group_start, saved_, sizeof saved_); }
+    TestGroupStarts(const TestGroupStarts&) = delete;
+    TestGroupStarts& operator=(const TestGroupStarts&) = delete;
+
+private:
+    int16_t saved_[IMAGE_GROUP_COUNT];
+};
+
 void new_map(Fill fill) {
-    for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(6 + 30 * g);
     map_geometry_set_size(160, 160);
     map_grids_clear();
     uint32_t r = 99;
@@ -57,6 +73,7 @@ void refresh_whole_map() {
 }
 
 void BM_RefreshWholeMap(benchmark::State& state) {
+    TestGroupStarts groups;
     new_map(static_cast<Fill>(state.range(0)));
     for (auto _ : state) {
         refresh_whole_map();
@@ -68,6 +85,7 @@ BENCHMARK(BM_RefreshWholeMap)->Arg(int(Fill::Water))->Arg(int(Fill::Trees))->Arg
 // The largest brush (41 tiles) of trees refreshes the 11 x 11 square around
 // its centre; the rock blocks are always redone over the whole map.
 void BM_RefreshBrushArea(benchmark::State& state) {
+    TestGroupStarts groups;
     new_map(static_cast<Fill>(state.range(0)));
     refresh_whole_map();
     for (auto _ : state) {

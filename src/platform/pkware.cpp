@@ -122,8 +122,14 @@ void put_copy(BitWriter& w, int len, int dist) {
 // every 2-byte pair for length-2 copies.
 constexpr int HASH_SIZE = 1 << 15;
 constexpr int PREV_SIZE = 2 * WINDOW;
-constexpr int MAX_CHAIN = 512;
-constexpr int LAZY_LIMIT = 128;
+// The parse looks for copies at every position, so each walk is short; a
+// deep walk at every DEEP_EVERY-th position finds the far repeats of long
+// periods (the short walks then meet them again among the last distances).
+constexpr int MAX_CHAIN = 16;
+constexpr int DEEP_CHAIN = 512;
+constexpr int DEEP_EVERY = 32;
+// A walk steps over at most this many times its budget of candidates.
+constexpr int SKIP_FACTOR = 2;
 // A match this long ends the search: longer ones are too rare to pay for the walk.
 constexpr int NICE_LENGTH = 258;
 constexpr int GOOD_LENGTH = 64;
@@ -164,51 +170,122 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     if (upto > f.inserted) f.inserted = upto;
 }
 
+// The copies on offer at one position: for each length the nearest distance
+// that reaches it, as (length, distance) steps of rising length. The parse
+// weighs them by their exact bits, since a nearer copy has a shorter code.
 struct Match {
     int len;
     int dist;
 };
+constexpr int MAX_STEPS = 24;
+struct Matches {
+    std::array<Match, MAX_STEPS> m;
+    int count;
+};
 
-Match finder_best(const Finder& f, int32_t p) {
-    Match best{0, 0};
+void add_step(Matches& ms, int len, int dist) {
+    if (ms.count && ms.m[ms.count - 1].len >= len) return;
+    if (ms.count == MAX_STEPS) {
+        ms.m[MAX_STEPS - 1] = {len, dist};
+        return;
+    }
+    ms.m[ms.count++] = {len, dist};
+}
+
+int match_length(const uint8_t* a, const uint8_t* b, int limit) {
+    int len = 0;
+    while (len + 8 <= limit) {
+        uint64_t x, y;
+        std::memcpy(&x, a + len, 8);
+        std::memcpy(&y, b + len, 8);
+        if (uint64_t d = x ^ y) return len + (__builtin_ctzll(d) >> 3);
+        len += 8;
+    }
+    while (len < limit && a[len] == b[len]) len++;
+    return len;
+}
+
+// Every (length, nearest distance) step at p, longest last.
+void finder_steps(const Finder& f, int32_t p, int max_chain, Matches& ms) {
+    ms.count = 0;
     int32_t avail = f.n - p;
-    if (avail < MIN_MATCH) return best;
+    if (avail < MIN_MATCH) return;
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
     const uint8_t* cur = f.in + p;
+    int32_t pc = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
+    if (pc >= 0 && p - pc <= SHORT_WINDOW) add_step(ms, 2, p - pc);
+    if (avail < 3) return;
+    int best = 2;
+    int32_t c = f.head[hash3(cur)];
+    // Only candidates that pass the quick test spend the budget, so the tail of
+    // a long run (all the same three bytes) does not hide what lies before it.
+    int budget = max_chain;
+    int max_steps = SKIP_FACTOR * max_chain;
+    for (int chain = 0, steps = 0; c >= 0 && p - c <= WINDOW && chain < budget && steps < max_steps; steps++) {
+        const uint8_t* cand = f.in + c;
+        if (cand[best] == cur[best] && cand[0] == cur[0] && cand[1] == cur[1]) {
+            chain++;
+            int len = match_length(cand, cur, limit);
+            if (len > best) {
+                if (ms.count && ms.m[ms.count - 1].len == 2 && ms.m[ms.count - 1].dist > p - c) ms.count--;
+                add_step(ms, len, p - c);
+                best = len;
+                if (len >= limit || len >= NICE_LENGTH) break;
+                if (len >= GOOD_LENGTH && budget > chain + max_chain / 8) budget = chain + max_chain / 8;
+            }
+        }
+        int32_t next = f.prev[c & (PREV_SIZE - 1)];
+        if (next >= c) break;
+        c = next;
+    }
     for (int32_t d : f.recent) {
         if (d <= 0 || d > p || d > WINDOW) continue;
-        const uint8_t* cand = cur - d;
-        int len = 0;
-        while (len < limit && cand[len] == cur[len]) len++;
-        if (len >= 3 && len > best.len) best = {len, d};
-    }
-    if (avail >= 3 && best.len < limit) {
-        int32_t c = f.head[hash3(cur)];
-        int budget = MAX_CHAIN;
-        for (int chain = 0; c >= 0 && p - c <= WINDOW && chain < budget; chain++) {
-            const uint8_t* cand = f.in + c;
-            if (cand[best.len] == cur[best.len] && cand[0] == cur[0] && cand[1] == cur[1]) {
-                int len = 2;
-                while (len < limit && cand[len] == cur[len]) len++;
-                if (len > best.len) {
-                    best = {len, p - c};
-                    if (len >= limit || len >= NICE_LENGTH) break;
-                    // Once a good match is in hand, only a short further search pays.
-                    if (len >= GOOD_LENGTH && budget > chain + MAX_CHAIN / 8)
-                        budget = chain + MAX_CHAIN / 8;
-                }
-            }
-            int32_t next = f.prev[c & (PREV_SIZE - 1)];
-            if (next >= c) break;
-            c = next;
+        int len = match_length(cur - d, cur, limit);
+        if (len >= 3 && len > best) {
+            add_step(ms, len, d);
+            best = len;
         }
     }
-    if (best.len < 3) {
-        int32_t c = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
-        if (c >= 0 && p - c <= SHORT_WINDOW) best = {2, p - c};
-        else best = {0, 0};
+}
+
+inline int copy_bits(int len, int dist) {
+    int low = len == MIN_MATCH ? 2 : DICT_BITS;
+    return length_codes[len].count + dist_bits[(dist - 1) >> low] + low;
+}
+
+// The parse of one stretch of input: the fewest bits that reach each position
+// from the stretch's start and the last step of that way. Tile rows and
+// records repeat at many distances, where the longest copy at each position
+// (the greedy choice) often costs more than a shorter, nearer one.
+constexpr int SEGMENT = 4096;
+// A copy this long is taken as it stands, ending the stretch before it.
+constexpr int TAKE_LENGTH = 48;
+struct Parse {
+    std::array<uint32_t, SEGMENT + 1> cost;
+    std::array<uint16_t, SEGMENT + 1> len;   // of the step that arrives here, 1 a literal
+    std::array<uint16_t, SEGMENT + 1> dist;
+    std::array<Match, SEGMENT + 1> path;
+};
+Parse parse;
+
+void put_literal(BitWriter& w, uint8_t b) { put_bits(w, uint32_t(b) << 1, 9); }
+
+// Writes the cheapest steps from start to start + end.
+void emit_parse(BitWriter& w, Finder& f, int32_t start, int end) {
+    Parse& ps = parse;
+    int k = 0;
+    for (int i = end; i > 0; i -= ps.len[i]) ps.path[k++] = {ps.len[i], ps.dist[i]};
+    int32_t p = start;
+    while (k > 0) {
+        const Match& m = ps.path[--k];
+        if (m.len == 1) {
+            put_literal(w, f.in[p]);
+        } else {
+            put_copy(w, m.len, m.dist);
+            remember_distance(f, m.dist);
+        }
+        p += m.len;
     }
-    return best;
 }
 
 }  // namespace
@@ -228,46 +305,63 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     f.inserted = 0;
     f.recent = {0, 0};
+    Parse& ps = parse;
+    Matches ms;
 
-    int32_t p = 0;
-    Match pending{0, 0};  // a match at p - 1 waiting to see whether p does better
-    while (p < f.n && !w.full) {
-        finder_insert_upto(f, p);
-        Match m = finder_best(f, p);
-        if (pending.len) {
-            if (m.len > pending.len) {
-                put_bits(w, uint32_t(in[p - 1]) << 1, 9);
-                pending = m.len < LAZY_LIMIT ? m : Match{0, 0};
-                if (!pending.len) {
-                    put_copy(w, m.len, m.dist);
-                    remember_distance(f, m.dist);
-                    p += m.len;
-                } else {
-                    p++;
-                }
-            } else {
-                put_copy(w, pending.len, pending.dist);
-                remember_distance(f, pending.dist);
-                p += pending.len - 1;
-                pending = {0, 0};
+    int32_t start = 0;
+    while (start < f.n && !w.full) {
+        int span = f.n - start < SEGMENT ? int(f.n - start) : SEGMENT;
+        ps.cost[0] = 0;
+        for (int i = 1; i <= span; i++) ps.cost[i] = UINT32_MAX;
+        int end = span;
+        Match take{0, 0};
+        for (int i = 0; i < span; i++) {
+            int32_t p = start + i;
+            uint32_t here = ps.cost[i];
+            if (here + 9 < ps.cost[i + 1]) {
+                ps.cost[i + 1] = here + 9;
+                ps.len[i + 1] = 1;
             }
-            continue;
+            finder_insert_upto(f, p);
+            finder_steps(f, p, (i & (DEEP_EVERY - 1)) ? MAX_CHAIN : DEEP_CHAIN, ms);
+            if (ms.count == 0) continue;
+            const Match& longest = ms.m[ms.count - 1];
+            if (longest.len >= TAKE_LENGTH) {
+                // The copy may well start before the position that found it.
+                int back = 0;
+                while (back < i && longest.len + back < MAX_MATCH && p - back - 1 - longest.dist >= 0 &&
+                       in[p - back - 1] == in[p - back - 1 - longest.dist])
+                    back++;
+                end = i - back;
+                take = {longest.len + back, longest.dist};
+                break;
+            }
+            int from = 2;
+            for (int k = 0; k < ms.count; k++) {
+                const Match& m = ms.m[k];
+                int top = m.len < span - i ? m.len : span - i;
+                if (from == 2 && m.dist > SHORT_WINDOW) from = 3;
+                for (int len = from; len <= top; len++) {
+                    uint32_t c = here + uint32_t(copy_bits(len, m.dist));
+                    if (c < ps.cost[i + len]) {
+                        ps.cost[i + len] = c;
+                        ps.len[i + len] = uint16_t(len);
+                        ps.dist[i + len] = uint16_t(m.dist);
+                    }
+                }
+                from = m.len + 1;
+            }
         }
-        if (m.len >= 3 && m.len < LAZY_LIMIT && p + 1 < f.n) {
-            pending = m;
-            p++;
-        } else if (m.len >= MIN_MATCH) {
-            put_copy(w, m.len, m.dist);
-            remember_distance(f, m.dist);
-            p += m.len;
-        } else {
-            put_bits(w, uint32_t(in[p]) << 1, 9);
-            p++;
+        emit_parse(w, f, start, end);
+        start += end;
+        if (take.len) {
+            put_copy(w, take.len, take.dist);
+            remember_distance(f, take.dist);
+            start += take.len;
         }
     }
-    if (pending.len) put_copy(w, pending.len, pending.dist);
-    const LengthCode& end = length_codes[END_LENGTH];
-    put_bits(w, end.bits, end.count);
+    const LengthCode& end_code = length_codes[END_LENGTH];
+    put_bits(w, end_code.bits, end_code.count);
     if (w.count > 0 && !w.full) put_bits(w, 0, 8 - w.count);
     *out_len = w.pos;
     return w.full ? PKWARE_OUTPUT_FULL : PKWARE_OK;
