@@ -116,6 +116,9 @@ const std::vector<Bytes>& blocks_of(int kind) {
         b.push_back(save_like());
         return b;
     }
+    // Every saved block from zero, so the data does not depend on what ran before.
+    for (const SaveBlockEntry* row = kind == KIND_MAP_FILE ? mapfile_blocks : savegame_blocks; row->length; row++)
+        std::memset(row->block, 0, size_t(row->length));
     busy_map();
     if (kind == KIND_MAP_FILE) {  // the whole file, as the chunked file copy implodes it
         Bytes file(MAPFILE_BYTES + 64);

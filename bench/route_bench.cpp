@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -139,6 +140,51 @@ void BM_FullFlood(benchmark::State& state) {
     state.SetLabel(std::string(names[which]) + (maze ? ", maze" : ", open"));
 }
 BENCHMARK(BM_FullFlood)->ArgsProduct({benchmark::CreateDenseRange(CITIZEN, BFS_8, 1), {0, 1}});
+
+// Each flood as it runs in a tick: after other work (2 MB of the tick's
+// records walked) and in turn with the plain search over the same grid, each
+// timed on its own; the time is the flood's, "ratio" the flood's over the
+// search's (the eight-way water flood against the eight-way search).
+void BM_FloodBesideSearch(benchmark::State& state) {
+    int maze = int(state.range(1));
+    setup(maze);
+    int32_t which = int32_t(state.range(0));
+    if (which == CLEAR_LAND) {
+        for (int32_t o = 0; o < MAP_GRID_TILES; o++)
+            if (map_terrain[o] == TERRAIN_ROAD) map_terrain[o] = 0;
+        route_grid_build_citizen();
+    }
+    int32_t reference = which == WATER_8 ? BFS_8 : BFS;
+    static std::vector<uint32_t> other_work(512 * 1024, 1);
+    uint32_t sum = 0;
+    double flood_s = 0, search_s = 0;
+    for (auto _ : state) {
+        for (uint32_t& v : other_work) sum += v++;
+        auto a = std::chrono::steady_clock::now();
+        run_flood(which);
+        auto b = std::chrono::steady_clock::now();
+        for (uint32_t& v : other_work) sum += v++;
+        auto c = std::chrono::steady_clock::now();
+        run_flood(reference);
+        auto d = std::chrono::steady_clock::now();
+        double f = std::chrono::duration<double>(b - a).count();
+        flood_s += f;
+        search_s += std::chrono::duration<double>(d - c).count();
+        state.SetIterationTime(f);
+        benchmark::DoNotOptimize(route_distance.data());
+        benchmark::DoNotOptimize(bfs_distance.data());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["search_us"] = state.iterations() ? 1e6 * search_s / double(state.iterations()) : 0;
+    state.counters["ratio"] = search_s > 0 ? flood_s / search_s : 0;
+    static constexpr const char* names[] = {"roads", "citizen avoiding fights", "clear land", "water eight ways"};
+    int k = which == ROADS ? 0 : which == AVOID ? 1 : which == CLEAR_LAND ? 2 : 3;
+    state.SetLabel(std::string(names[k]) + (maze ? ", maze" : ", open"));
+}
+BENCHMARK(BM_FloodBesideSearch)
+    ->ArgsProduct({{ROADS, AVOID, CLEAR_LAND, WATER_8}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // 1000 requests between random corridor tiles: flood to the destination and
 // read the path back, beside the reference search to the same destination.

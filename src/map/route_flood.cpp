@@ -1,5 +1,8 @@
 #include "map/route_flood.h"
 
+#include <array>
+#include <cstring>
+
 #include "map/map_hooks.h"
 #include "map/routing.h"
 #include "map/terrain.h"
@@ -72,10 +75,42 @@ int route_flood_citizen(int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
     return flood(sx, sy, dx, dy, -1, [](int32_t n) { return passable(route_grid_citizen[n]); });
 }
 
+namespace {
+
+// The tiles where the city's own figures fight are few and fixed while a
+// flood runs: they are found in one pass over the figure grid (four tiles a
+// read where none has a figure) and held as reached (-1) for the flood, so
+// its entry test reads the routing grid alone.
+std::array<int16_t, MAP_GRID_TILES> fight_tiles;
+
+int32_t hold_fight_tiles(int32_t start) {
+    static_assert(MAP_GRID_TILES % 4 == 0);
+    const int16_t* ids = map_figure_ids.data();
+    int32_t fights = 0;
+    for (int32_t block = 0; block < MAP_GRID_TILES; block += 4) {
+        uint64_t four;
+        std::memcpy(&four, ids + block, sizeof four);
+        if (four == 0) continue;
+        for (int32_t o = block; o < block + 4; o++) {
+            if (ids[o] <= 0 || o == start || route_tile_no_fighting_friend(o)) continue;
+            route_distance[static_cast<size_t>(o)] = -1;
+            fight_tiles[static_cast<size_t>(fights++)] = static_cast<int16_t>(o);
+        }
+    }
+    return fights;
+}
+
+}  // namespace
+
 int route_flood_citizen_avoid(int32_t sx, int32_t sy, int32_t dx, int32_t dy) {
-    return flood(sx, sy, dx, dy, -1, [](int32_t n) {
-        return passable(route_grid_citizen[n]) && (map_figure_ids[n] <= 0 || route_tile_no_fighting_friend(n));
-    });
+    int32_t start = route_flood_begin(sx, sy);
+    if (start < 0) return 0;
+    routings++;
+    int32_t fights = hold_fight_tiles(start);
+    int32_t dest = route_tile_offset(dx, dy);
+    route_flood_spread(dest, -1, [](int32_t n) { return passable(route_grid_citizen[n]); });
+    for (int32_t i = 0; i < fights; i++) route_distance[static_cast<size_t>(fight_tiles[static_cast<size_t>(i)])] = 0;
+    return dest >= 0 && route_distance[static_cast<size_t>(dest)] != 0;
 }
 
 int route_flood_roads(int32_t sx, int32_t sy, int32_t dx, int32_t dy) {

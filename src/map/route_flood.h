@@ -67,24 +67,35 @@ inline int32_t route_queue_pop() {
 template <typename Enter>
 int route_flood_spread(int32_t dest, int32_t max_steps, Enter enter) {
     constexpr int32_t orthogonal[4] = {-MAP_GRID_SIDE, 1, MAP_GRID_SIDE, -1};
+    // A tile enters the queue once at most (its distance is set first), so
+    // the queue cannot wrap here; the ends stay in registers while the
+    // entry test runs and go back to the globals at the end.
+    int16_t* queue = route_queue.data();
+    int16_t* distance = route_distance.data();
+    int32_t head = route_queue_head, tail = route_queue_tail;
     int32_t steps = 0;
-    while (route_queue_head != route_queue_tail) {
-        int32_t cur = route_queue[route_queue_head];
+    int result = 1;
+    while (head != tail) {
+        int32_t cur = queue[head];
         if (cur == dest) break;
         if (max_steps >= 0 && ++steps > max_steps) break;
-        int16_t d = static_cast<int16_t>(route_distance[cur] + 1);
+        int16_t d = static_cast<int16_t>(distance[cur] + 1);
         for (int32_t step : orthogonal) {
             int32_t n = cur + step;
-            if (route_distance[n] != 0) continue;
+            if (distance[n] != 0) continue;
             int e = enter(n);
             if (e > 0) {
-                route_distance[n] = d;
-                route_queue_push(n);
+                distance[n] = d;
+                queue[tail++] = static_cast<int16_t>(n);
             } else if (e < 0) {
-                return 0;
+                result = 0;
+                break;
             }
         }
-        if (++route_queue_head == ROUTE_QUEUE_SIZE) route_queue_head = 0;
+        if (!result) break;
+        head++;
     }
-    return 1;
+    route_queue_head = head == ROUTE_QUEUE_SIZE ? 0 : head;
+    route_queue_tail = tail == ROUTE_QUEUE_SIZE ? 0 : tail;
+    return result;
 }

@@ -24,39 +24,69 @@ int32_t water_begin(int32_t x, int32_t y) {
     return start;
 }
 
+// The queue's ends and the grids the water floods touch, held in registers
+// for the flood (the byte stores of the wait counts would otherwise make
+// every step reload the globals); a border tile waits by going to the back
+// again, so the queue can wrap.
+struct WaterQueue {
+    int16_t* queue = route_queue.data();
+    int16_t* distance = route_distance.data();
+    const uint8_t* grid = route_grid_water.data();
+    int32_t head = route_queue_head, tail = route_queue_tail;
+    int32_t pop() {
+        int32_t cur = queue[head];
+        if (++head == ROUTE_QUEUE_SIZE) head = 0;
+        return cur;
+    }
+    void push(int32_t n) {
+        queue[tail] = static_cast<int16_t>(n);
+        if (++tail == ROUTE_QUEUE_SIZE) tail = 0;
+    }
+    void store() const {
+        route_queue_head = head;
+        route_queue_tail = tail;
+    }
+};
+
 }  // namespace
 
 int route_flood_water(int32_t x, int32_t y) {
     if (water_begin(x, y) < 0) return 0;
     route_requeue_count.fill(0);
-    for (int32_t taken = 0; taken < ROUTE_WATER_TAKE_MAX && route_queue_head != route_queue_tail; taken++) {
-        int32_t cur = route_queue_pop();
-        if (route_grid_water[cur] == ROUTE_WATER_BORDER && route_requeue_count[cur]++ < ROUTE_WATER_BORDER_WAITS) {
-            route_queue_push(cur);
+    WaterQueue q;
+    uint8_t* waits = route_requeue_count.data();
+    for (int32_t taken = 0; taken < ROUTE_WATER_TAKE_MAX && q.head != q.tail; taken++) {
+        int32_t cur = q.pop();
+        if (q.grid[cur] == ROUTE_WATER_BORDER && waits[cur]++ < ROUTE_WATER_BORDER_WAITS) {
+            q.push(cur);
             continue;
         }
         for (int32_t step : four_ways) {
             int32_t n = cur + step;
-            uint8_t v = route_grid_water[n];
-            if (route_distance[n] != 0 || v == ROUTE_BLOCKED || v == ROUTE_WATER_LOW_BRIDGE) continue;
-            route_distance[n] = static_cast<int16_t>(route_distance[cur] + (v == ROUTE_WATER_BORDER ? 5 : 1));
-            route_queue_push(n);
+            uint8_t v = q.grid[n];
+            if (q.distance[n] != 0 || v == ROUTE_BLOCKED || v == ROUTE_WATER_LOW_BRIDGE) continue;
+            q.distance[n] = static_cast<int16_t>(q.distance[cur] + (v == ROUTE_WATER_BORDER ? 5 : 1));
+            q.push(n);
         }
     }
+    q.store();
     return 1;
 }
 
 int route_flood_water_8(int32_t x, int32_t y) {
     if (water_begin(x, y) < 0) return 0;
-    for (int32_t taken = 0; taken < ROUTE_WATER_TAKE_MAX && route_queue_head != route_queue_tail; taken++) {
-        int32_t cur = route_queue_pop();
+    WaterQueue q;
+    for (int32_t taken = 0; taken < ROUTE_WATER_TAKE_MAX && q.head != q.tail; taken++) {
+        int32_t cur = q.pop();
+        int16_t d = static_cast<int16_t>(q.distance[cur] + 1);
         for (int32_t step : eight_ways) {
             int32_t n = cur + step;
-            if (route_distance[n] != 0 || route_grid_water[n] == ROUTE_BLOCKED) continue;
-            route_distance[n] = static_cast<int16_t>(route_distance[cur] + 1);
-            route_queue_push(n);
+            if (q.distance[n] != 0 || q.grid[n] == ROUTE_BLOCKED) continue;
+            q.distance[n] = d;
+            q.push(n);
         }
     }
+    q.store();
     return 1;
 }
 
