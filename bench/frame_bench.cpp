@@ -12,17 +12,18 @@
 #include "app/frame.h"
 #include "bench_dirs.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "shell/display.h"
 #include "shell/settings.h"
 #include "ui/window.h"
 
 namespace {
 
-// The display once per run, at 1024 x 768, in a scratch folder for its log.
+// The display at 1024 x 768 (again after a benchmark that took it down), in
+// a scratch folder for its log.
 void display_up() {
-    static bool up = false;
-    if (up) return;
-    up = true;
+    // Up once per run, or again after a benchmark that took the display down.
+    if (platform_present_ready()) return;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     bench_enter_scratch_dir();
     settings_resolution = RESOLUTION_1024X768;

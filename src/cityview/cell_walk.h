@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "cityview/draw_passes.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "map/grid.h"
@@ -13,6 +14,7 @@ struct ViewCell {
     int32_t j;     // column inside the window, 0 = 4 columns left of the view
     int32_t x, y;  // screen position of the cell's diamond box
     int32_t g;     // the table entry: a grid offset or the off-map marker + image
+    int32_t i;     // row inside the window, 0 = 8 rows above the view
 };
 
 // Calls row_fn(each) for each row of the window inside the table, top to
@@ -33,7 +35,7 @@ void cityview_walk_rows(RowFn row_fn) {
             for (int32_t j = 0; j < col_count; j++) {
                 int32_t col = first_col + j;
                 if (col < 0 || col >= VIEW_TABLE_COLS) continue;
-                fn(ViewCell{j, x0 + 60 * j, y, cells[static_cast<size_t>(col)]});
+                fn(ViewCell{j, x0 + 60 * j, y, cells[static_cast<size_t>(col)], i});
             }
         };
         row_fn(each);
@@ -50,6 +52,17 @@ void cityview_walk_figures(int32_t grid_offset, Fn fn) {
         fn(id);
         id = figure_records[id].next_on_tile;
     }
+}
+
+// The row passes' walk of a cell's figures: fn(id) for each, and each one
+// the late pass draws is noted for it (draw_passes.h), so that pass does not
+// walk the lists again.
+template <typename Fn>
+void cityview_walk_figures_noting_late(const ViewCell& c, Fn fn) {
+    cityview_walk_figures(c.g, [&](int32_t f) {
+        fn(f);
+        cityview_late_figures_note(f, c.i, c.j);
+    });
 }
 
 // Tiles of a footprint by its size code in map_tile_bits: 1..5, 0 for a code

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "map/building.h"
 #include "map/city_record.h"
 #include "cityview/cell_walk.h"
@@ -15,14 +17,50 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 
+namespace {
+
+struct LateFigure {
+    int32_t id;
+    int32_t row, col;  // the cell inside the window
+};
+constexpr int32_t LATE_MAX = 2 * FIGURE_CAPACITY;
+std::array<LateFigure, LATE_MAX> late_figures;
+int32_t late_count;
+int late_noted;  // 1 while the list holds this frame's figures
+
+// How many times the late pass draws the figure: once in flight, once more leaving a building.
+int late_draws(const FigureRecord& r) { return (r.free_position && r.ghost == 0) + (r.in_building_ticks != 0); }
+
+}  // namespace
+
+void cityview_late_figures_begin() {
+    late_count = 0;
+    late_noted = 1;
+}
+
+void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col) {
+    for (int k = late_draws(figure_records[figure_id]); k > 0 && late_noted; k--) {
+        if (late_count == LATE_MAX) late_noted = 0;
+        else late_figures[static_cast<size_t>(late_count++)] = {figure_id, row, col};
+    }
+}
+
 void cityview_draw_late(int32_t mode) {
+    int noted = late_noted;
+    late_noted = 0;
+    int32_t next = 0;
     cityview_walk_rows([&](auto each) {
         each([&](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
+            if (noted) {
+                for (; next < late_count && late_figures[static_cast<size_t>(next)].row == c.i &&
+                       late_figures[static_cast<size_t>(next)].col == c.j;
+                     next++)
+                    cityview_draw_figure(late_figures[static_cast<size_t>(next)].id, c.x, c.y, mode);
+                return;
+            }
             cityview_walk_figures(c.g, [&](int32_t f) {
-                const FigureRecord& r = figure_records[f];
-                if (r.free_position && r.ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
-                if (r.in_building_ticks) cityview_draw_figure(f, c.x, c.y, mode);
+                for (int k = late_draws(figure_records[f]); k > 0; k--) cityview_draw_figure(f, c.x, c.y, mode);
             });
         });
         if (map_style != 0) return;

@@ -16,6 +16,14 @@ inline constexpr int32_t CITYVIEW_FIGURES_OVERLAY = 9999;  // any other value: o
 extern int32_t build_start_screen_x;
 extern int32_t build_start_screen_y;
 
+// The row pass (normal or overlay) begins a frame's list of the figures the
+// late pass draws above everything (in flight, or leaving a building) and
+// notes them, in drawing order, as it walks each tile's list; the late pass
+// draws from that list, or walks the lists itself when no row pass noted
+// them or the list ran over.
+void cityview_late_figures_begin();
+void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col);
+
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);
 void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset);

@@ -211,13 +211,14 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
 }
 
 void cityview_draw_rows(int32_t mode) {
+    cityview_late_figures_begin();
     cityview_walk_rows([&](auto each) {
         each([](ViewCell c) {
             if (c.g < VIEW_CELL_OFF_MAP) draw_top(c);
         });
         each([&](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
-            cityview_walk_figures(c.g, [&](int32_t f) {
+            cityview_walk_figures_noting_late(c, [&](int32_t f) {
                 if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
             });
         });

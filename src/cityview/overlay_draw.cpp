@@ -340,10 +340,11 @@ void cityview_draw_overlay_ground() {
 }
 
 void cityview_draw_overlay_rows() {
+    cityview_late_figures_begin();
     cityview_walk_rows([](auto each) {
         each([](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
-            cityview_walk_figures(c.g, [&](int32_t f) {
+            cityview_walk_figures_noting_late(c, [&](int32_t f) {
                 if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, CITYVIEW_FIGURES_OVERLAY);
             });
         });

@@ -1,5 +1,7 @@
 #include "platform/video.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -13,6 +15,95 @@ extern "C" {
 #include "platform/mixer.h"
 
 namespace {
+
+// FFmpeg and the hundred and more libraries it pulls in are loaded when the
+// first video opens, not at start-up: most sessions never play one.
+#define ZV_SONAME(lib, major) "lib" #lib ".so." ZV_STRINGIFY(major)
+#define ZV_STRINGIFY(x) ZV_STRINGIFY2(x)
+#define ZV_STRINGIFY2(x) #x
+
+struct FfmpegApi {
+#define ZV_FF_ENTRY(name) decltype(&::name) name;
+    ZV_FF_ENTRY(av_frame_alloc)
+    ZV_FF_ENTRY(av_frame_unref)
+    ZV_FF_ENTRY(av_frame_free)
+    ZV_FF_ENTRY(av_rescale_q)
+    ZV_FF_ENTRY(av_log_set_level)
+    ZV_FF_ENTRY(avcodec_find_decoder)
+    ZV_FF_ENTRY(avcodec_alloc_context3)
+    ZV_FF_ENTRY(avcodec_parameters_to_context)
+    ZV_FF_ENTRY(avcodec_open2)
+    ZV_FF_ENTRY(avcodec_free_context)
+    ZV_FF_ENTRY(avcodec_send_packet)
+    ZV_FF_ENTRY(avcodec_receive_frame)
+    ZV_FF_ENTRY(av_packet_alloc)
+    ZV_FF_ENTRY(av_packet_unref)
+    ZV_FF_ENTRY(av_packet_free)
+    ZV_FF_ENTRY(avformat_open_input)
+    ZV_FF_ENTRY(avformat_find_stream_info)
+    ZV_FF_ENTRY(av_find_best_stream)
+    ZV_FF_ENTRY(av_read_frame)
+    ZV_FF_ENTRY(avformat_close_input)
+    ZV_FF_ENTRY(sws_getCachedContext)
+    ZV_FF_ENTRY(sws_scale)
+    ZV_FF_ENTRY(sws_freeContext)
+    ZV_FF_ENTRY(swr_alloc_set_opts2)
+    ZV_FF_ENTRY(swr_init)
+    ZV_FF_ENTRY(swr_convert)
+    ZV_FF_ENTRY(swr_free)
+#undef ZV_FF_ENTRY
+};
+FfmpegApi ff;
+int ff_state = -1;  // -1 not tried, 0 missing, 1 loaded
+
+template <typename F>
+int take(void* lib, const char* name, F* slot) {
+    void* p = lib ? dlsym(lib, name) : nullptr;
+    if (p) *slot = reinterpret_cast<F>(p);
+    return p != nullptr;
+}
+
+void* open_library(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
+
+// 1 when every FFmpeg function the player calls is there; tried once.
+int ff_ready() {
+    if (ff_state >= 0) return ff_state;
+    int ok = 1;
+    void* avutil = open_library(ZV_SONAME(avutil, LIBAVUTIL_VERSION_MAJOR));
+    ok &= take(avutil, "av_frame_alloc", &ff.av_frame_alloc);
+    ok &= take(avutil, "av_frame_unref", &ff.av_frame_unref);
+    ok &= take(avutil, "av_frame_free", &ff.av_frame_free);
+    ok &= take(avutil, "av_rescale_q", &ff.av_rescale_q);
+    ok &= take(avutil, "av_log_set_level", &ff.av_log_set_level);
+    void* avcodec = open_library(ZV_SONAME(avcodec, LIBAVCODEC_VERSION_MAJOR));
+    ok &= take(avcodec, "avcodec_find_decoder", &ff.avcodec_find_decoder);
+    ok &= take(avcodec, "avcodec_alloc_context3", &ff.avcodec_alloc_context3);
+    ok &= take(avcodec, "avcodec_parameters_to_context", &ff.avcodec_parameters_to_context);
+    ok &= take(avcodec, "avcodec_open2", &ff.avcodec_open2);
+    ok &= take(avcodec, "avcodec_free_context", &ff.avcodec_free_context);
+    ok &= take(avcodec, "avcodec_send_packet", &ff.avcodec_send_packet);
+    ok &= take(avcodec, "avcodec_receive_frame", &ff.avcodec_receive_frame);
+    ok &= take(avcodec, "av_packet_alloc", &ff.av_packet_alloc);
+    ok &= take(avcodec, "av_packet_unref", &ff.av_packet_unref);
+    ok &= take(avcodec, "av_packet_free", &ff.av_packet_free);
+    void* avformat = open_library(ZV_SONAME(avformat, LIBAVFORMAT_VERSION_MAJOR));
+    ok &= take(avformat, "avformat_open_input", &ff.avformat_open_input);
+    ok &= take(avformat, "avformat_find_stream_info", &ff.avformat_find_stream_info);
+    ok &= take(avformat, "av_find_best_stream", &ff.av_find_best_stream);
+    ok &= take(avformat, "av_read_frame", &ff.av_read_frame);
+    ok &= take(avformat, "avformat_close_input", &ff.avformat_close_input);
+    void* swscale = open_library(ZV_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR));
+    ok &= take(swscale, "sws_getCachedContext", &ff.sws_getCachedContext);
+    ok &= take(swscale, "sws_scale", &ff.sws_scale);
+    ok &= take(swscale, "sws_freeContext", &ff.sws_freeContext);
+    void* swresample = open_library(ZV_SONAME(swresample, LIBSWRESAMPLE_VERSION_MAJOR));
+    ok &= take(swresample, "swr_alloc_set_opts2", &ff.swr_alloc_set_opts2);
+    ok &= take(swresample, "swr_init", &ff.swr_init);
+    ok &= take(swresample, "swr_convert", &ff.swr_convert);
+    ok &= take(swresample, "swr_free", &ff.swr_free);
+    ff_state = ok;
+    return ff_state;
+}
 
 constexpr int32_t MOVIE_AUDIO_RATE = 22050;
 constexpr int32_t MOVIE_AUDIO_FRAMES = 8192;
@@ -40,41 +131,41 @@ int16_t movie_audio_out[2 * MOVIE_AUDIO_FRAMES];
 
 AVCodecContext* open_decoder(int stream) {
     const AVCodecParameters* par = movie_format->streams[stream]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    const AVCodec* codec = ff.avcodec_find_decoder(par->codec_id);
     if (!codec) return nullptr;
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    AVCodecContext* ctx = ff.avcodec_alloc_context3(codec);
     if (!ctx) return nullptr;
-    if (avcodec_parameters_to_context(ctx, par) < 0 || avcodec_open2(ctx, codec, nullptr) < 0)
-        avcodec_free_context(&ctx);
+    if (ff.avcodec_parameters_to_context(ctx, par) < 0 || ff.avcodec_open2(ctx, codec, nullptr) < 0)
+        ff.avcodec_free_context(&ctx);
     return ctx;
 }
 
 void send_sound(const AVPacket* packet) {
-    if (!movie_audio || avcodec_send_packet(movie_audio, packet) < 0) return;
-    AVFrame* frame = av_frame_alloc();
+    if (!movie_audio || ff.avcodec_send_packet(movie_audio, packet) < 0) return;
+    AVFrame* frame = ff.av_frame_alloc();
     if (!frame) return;
-    while (avcodec_receive_frame(movie_audio, frame) == 0) {
+    while (ff.avcodec_receive_frame(movie_audio, frame) == 0) {
         uint8_t* out = reinterpret_cast<uint8_t*>(movie_audio_out);
         const uint8_t** in = const_cast<const uint8_t**>(frame->extended_data);
-        int got = swr_convert(movie_resampler, &out, MOVIE_AUDIO_FRAMES, in, frame->nb_samples);
+        int got = ff.swr_convert(movie_resampler, &out, MOVIE_AUDIO_FRAMES, in, frame->nb_samples);
         // What does not fit into the ring now is dropped: the picture leads.
         while (got > 0) {
             mixer_ring_write(MIXER_RING_VIDEO, out, uint32_t(got) * 4);
-            got = swr_convert(movie_resampler, &out, MOVIE_AUDIO_FRAMES, nullptr, 0);
+            got = ff.swr_convert(movie_resampler, &out, MOVIE_AUDIO_FRAMES, nullptr, 0);
         }
-        av_frame_unref(frame);
+        ff.av_frame_unref(frame);
     }
-    av_frame_free(&frame);
+    ff.av_frame_free(&frame);
 }
 
 int open_sound() {
     movie_audio = open_decoder(movie_audio_stream);
     if (!movie_audio) return 0;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    if (swr_alloc_set_opts2(&movie_resampler, &stereo, AV_SAMPLE_FMT_S16, MOVIE_AUDIO_RATE,
+    if (ff.swr_alloc_set_opts2(&movie_resampler, &stereo, AV_SAMPLE_FMT_S16, MOVIE_AUDIO_RATE,
                             &movie_audio->ch_layout, movie_audio->sample_fmt, movie_audio->sample_rate,
                             0, nullptr) < 0 ||
-        swr_init(movie_resampler) < 0)
+        ff.swr_init(movie_resampler) < 0)
         return 0;
     WavFormat ring{1, 2, uint32_t(MOVIE_AUDIO_RATE), uint32_t(MOVIE_AUDIO_RATE) * 4, 4, 16, 0};
     if (!mixer_ring_setup(MIXER_RING_VIDEO, ring, MOVIE_RING_BYTES)) return 0;
@@ -87,22 +178,22 @@ int open_sound() {
 int take_frame(const AVFrame* f) {
     if (f->width <= 0 || f->height <= 0 || f->width > MOVIE_MAX_WIDTH || f->height > MOVIE_MAX_HEIGHT) return 0;
     AVPixelFormat want = movie_rgb565 ? AV_PIX_FMT_RGB565LE : AV_PIX_FMT_RGB555LE;
-    movie_scaler = sws_getCachedContext(movie_scaler, f->width, f->height, AVPixelFormat(f->format), f->width,
+    movie_scaler = ff.sws_getCachedContext(movie_scaler, f->width, f->height, AVPixelFormat(f->format), f->width,
                                         f->height, want, SWS_POINT, nullptr, nullptr, nullptr);
     if (!movie_scaler) return 0;
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(movie_pixels), nullptr, nullptr, nullptr};
     int dst_pitch[4] = {f->width * 2, 0, 0, 0};
-    sws_scale(movie_scaler, f->data, f->linesize, 0, f->height, dst, dst_pitch);
+    ff.sws_scale(movie_scaler, f->data, f->linesize, 0, f->height, dst, dst_pitch);
     movie_w = f->width;
     movie_h = f->height;
     const AVStream* st = movie_format->streams[movie_video_stream];
     int64_t pts = f->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE) {
         AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : AVRational{15, 1};
-        movie_due_ms = av_rescale_q(movie_frames_shown, av_inv_q(rate), AVRational{1, 1000});
+        movie_due_ms = ff.av_rescale_q(movie_frames_shown, av_inv_q(rate), AVRational{1, 1000});
     } else {
         if (movie_first_pts == AV_NOPTS_VALUE) movie_first_pts = pts;
-        movie_due_ms = av_rescale_q(pts - movie_first_pts, st->time_base, AVRational{1, 1000});
+        movie_due_ms = ff.av_rescale_q(pts - movie_first_pts, st->time_base, AVRational{1, 1000});
     }
     return 1;
 }
@@ -110,22 +201,22 @@ int take_frame(const AVFrame* f) {
 // Reads packets until the next picture: 1, or 0 at the end or on a bad frame.
 int decode_next() {
     for (;;) {
-        int r = avcodec_receive_frame(movie_video, movie_frame);
+        int r = ff.avcodec_receive_frame(movie_video, movie_frame);
         if (r == 0) {
             int ok = take_frame(movie_frame);
-            av_frame_unref(movie_frame);
+            ff.av_frame_unref(movie_frame);
             return ok;
         }
         if (r != AVERROR(EAGAIN)) return 0;
         if (movie_flushed) return 0;
-        if (av_read_frame(movie_format, movie_packet) < 0) {
-            avcodec_send_packet(movie_video, nullptr);
+        if (ff.av_read_frame(movie_format, movie_packet) < 0) {
+            ff.avcodec_send_packet(movie_video, nullptr);
             movie_flushed = 1;
             continue;
         }
-        if (movie_packet->stream_index == movie_video_stream) avcodec_send_packet(movie_video, movie_packet);
+        if (movie_packet->stream_index == movie_video_stream) ff.avcodec_send_packet(movie_video, movie_packet);
         else if (movie_packet->stream_index == movie_audio_stream) send_sound(movie_packet);
-        av_packet_unref(movie_packet);
+        ff.av_packet_unref(movie_packet);
     }
 }
 
@@ -133,26 +224,27 @@ int decode_next() {
 
 int movie_open(const char* path, int rgb565, int with_sound) {
     movie_close();
-    av_log_set_level(AV_LOG_QUIET);
-    if (avformat_open_input(&movie_format, path, nullptr, nullptr) < 0) return 0;
-    if (avformat_find_stream_info(movie_format, nullptr) < 0) {
+    if (!ff_ready()) return 0;
+    ff.av_log_set_level(AV_LOG_QUIET);
+    if (ff.avformat_open_input(&movie_format, path, nullptr, nullptr) < 0) return 0;
+    if (ff.avformat_find_stream_info(movie_format, nullptr) < 0) {
         movie_close();
         return 0;
     }
-    movie_video_stream = av_find_best_stream(movie_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    movie_audio_stream = with_sound ? av_find_best_stream(movie_format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) : -1;
+    movie_video_stream = ff.av_find_best_stream(movie_format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    movie_audio_stream = with_sound ? ff.av_find_best_stream(movie_format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) : -1;
     if (movie_video_stream < 0 || !(movie_video = open_decoder(movie_video_stream))) {
         movie_close();
         return 0;
     }
     // A video without a usable sound track plays silent.
     if (movie_audio_stream >= 0 && !open_sound()) {
-        avcodec_free_context(&movie_audio);
-        swr_free(&movie_resampler);
+        ff.avcodec_free_context(&movie_audio);
+        ff.swr_free(&movie_resampler);
         movie_audio_stream = -1;
     }
-    movie_frame = av_frame_alloc();
-    movie_packet = av_packet_alloc();
+    movie_frame = ff.av_frame_alloc();
+    movie_packet = ff.av_packet_alloc();
     movie_rgb565 = rgb565;
     movie_flushed = 0;
     movie_frames_shown = 0;
@@ -167,16 +259,17 @@ int movie_open(const char* path, int rgb565, int with_sound) {
 
 void movie_close() {
     if (movie_audio) mixer_ring_stop(MIXER_RING_VIDEO);
-    avcodec_free_context(&movie_video);
-    avcodec_free_context(&movie_audio);
-    if (movie_format) avformat_close_input(&movie_format);
-    sws_freeContext(movie_scaler);
-    movie_scaler = nullptr;
-    swr_free(&movie_resampler);
-    av_frame_free(&movie_frame);
-    av_packet_free(&movie_packet);
     movie_video_stream = movie_audio_stream = -1;
     movie_w = movie_h = 0;
+    if (ff_state != 1) return;  // nothing of FFmpeg's was ever made
+    ff.avcodec_free_context(&movie_video);
+    ff.avcodec_free_context(&movie_audio);
+    if (movie_format) ff.avformat_close_input(&movie_format);
+    ff.sws_freeContext(movie_scaler);
+    movie_scaler = nullptr;
+    ff.swr_free(&movie_resampler);
+    ff.av_frame_free(&movie_frame);
+    ff.av_packet_free(&movie_packet);
 }
 
 int movie_is_open() { return movie_format != nullptr; }
