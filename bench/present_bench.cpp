@@ -129,12 +129,13 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
         state.SkipWithError("no X display and no Xvfb to start");
         return;
     }
+    BenchScratchDir scratch;
     X11Driver driver;
     const int w = 1024, h = 768;
     std::vector<uint16_t> pixels(size_t(w) * h);
     fill_picture(pixels.data(), w, h);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("SDL video did not start");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        state.SkipWithError(SDL_GetError());
         return;
     }
     SDL_Window* win = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -164,7 +165,7 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (win) SDL_DestroyWindow(win);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 BENCHMARK(BM_PresentX11PlainSdl)->Unit(benchmark::kMillisecond);
 
