@@ -129,7 +129,7 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
         state.SkipWithError("no X display and no Xvfb to start");
         return;
     }
-    BenchScratchDir scratch;
+    bench_enter_scratch_dir();
     X11Driver driver;
     const int w = 1024, h = 768;
     std::vector<uint16_t> pixels(size_t(w) * h);
