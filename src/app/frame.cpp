@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "ui/build_mouse.h"
 #include "ui/button.h"
+#include "ui/mission_screens.h"
 #include "ui/sidepanel.h"
 #include "ui/textinput.h"
 #include "ui/tooltip.h"
@@ -157,10 +158,13 @@ void frame_run() {
     // Drawing never changes the simulation: a pass that stepped the random
     // generators would make a replay depend on what was drawn.
     uint32_t drawn_a = rand_state_a, drawn_b = rand_state_b;
+    const int32_t briefing_before = briefing_started;
 #endif
     screen_redraw(0);
     screen_draw_foreground();
-    assert(rand_state_a == drawn_a && rand_state_b == drawn_b);
+    // Except the briefing's first drawing, which starts its mission city, and
+    // the city comes with its own random state.
+    assert((rand_state_a == drawn_a && rand_state_b == drawn_b) || briefing_started != briefing_before);
     screen_handle_input();
     mouse_clear_clicks();
     tooltip_update();
