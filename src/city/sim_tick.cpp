@@ -253,10 +253,12 @@ void sim_tick_run() {
     for (const SimTickJob& j : sim_schedule->tick_jobs) {
         if (j.tick == tick) j.job();
     }
-    tick++;
-    if (tick >= SIM_TICKS_PER_WEEK) {
+    // Counted without overflow whatever tick a damaged saved game brought.
+    if (tick < 0 || tick >= SIM_TICKS_PER_WEEK - 1) {
         tick = 0;
         sim_advance_week();
+    } else {
+        tick++;
     }
 }
 
