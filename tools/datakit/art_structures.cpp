@@ -220,47 +220,47 @@ void hippodrome(ArtImage& im) {
     }
 }
 
+using Draw = void (*)(ArtImage&);
+
+// The drawing of each group this file draws, or nullptr for the others.
+Draw drawer_of(int g) {
+    if (g >= IMAGE_GROUP_FOUNTAIN_61_UP && g <= IMAGE_GROUP_FOUNTAIN_41_TO_60) return fountain;
+    switch (g) {
+    case IMAGE_GROUP_MARKET: return [](ArtImage& im) { market(im, false); };
+    case IMAGE_GROUP_MARKET_DESIRABLE: return [](ArtImage& im) { market(im, true); };
+    case IMAGE_GROUP_RESERVOIR:
+        return [](ArtImage& im) { courtyard(im, inner(ground_of(im), 4), 12, 7, stone, tone(water)); };
+    case IMAGE_GROUP_GRANARY: return granary;
+    case IMAGE_GROUP_SENATE: return [](ArtImage& im) { senate(im, false); };
+    case IMAGE_GROUP_SENATE_UPGRADED: return [](ArtImage& im) { senate(im, true); };
+    case IMAGE_GROUP_BATHS: return [](ArtImage& im) { baths(im, true, false); };
+    case IMAGE_GROUP_BATHS_DRY: return [](ArtImage& im) { baths(im, false, false); };
+    case IMAGE_GROUP_BATHS_WORKING_DESIRABLE: return [](ArtImage& im) { baths(im, true, true); };
+    case IMAGE_GROUP_BATHS_IDLE_DESIRABLE: return [](ArtImage& im) { baths(im, false, true); };
+    case IMAGE_GROUP_FORT: return fort;
+    case IMAGE_GROUP_BARRACKS: return barracks;
+    case IMAGE_GROUP_DOCK_FACING_0: return [](ArtImage& im) { waterside(im, 0, tiles, true); };
+    case IMAGE_GROUP_DOCK_FACING_1: return [](ArtImage& im) { waterside(im, 1, tiles, true); };
+    case IMAGE_GROUP_DOCK_FACING_2: return [](ArtImage& im) { waterside(im, 2, tiles, true); };
+    case IMAGE_GROUP_DOCK_FACING_3: return [](ArtImage& im) { waterside(im, 3, tiles, true); };
+    case IMAGE_GROUP_WHARF: return [](ArtImage& im) { waterside(im, im.index, thatch, false); };
+    case IMAGE_GROUP_SHIPYARD: return [](ArtImage& im) { waterside(im, im.index, wood, true); };
+    case IMAGE_GROUP_GATEHOUSE: return [](ArtImage& im) { gate_or_arch(im, false); };
+    case IMAGE_GROUP_TRIUMPHAL_ARCH: return [](ArtImage& im) { gate_or_arch(im, true); };
+    case IMAGE_GROUP_NATIVE_HUTS: return [](ArtImage& im) { native_hut(im, im.tiles > 1); };
+    case IMAGE_GROUP_HIPPODROME:
+    case IMAGE_GROUP_HIPPODROME_ROTATED: return hippodrome;
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void art_structures(ArtImage& image) {
-    if (image.kind != ArtKind::Tile || image.tiles <= 0) return;
-    const int g = image.group;
-    const bool fountain_group = g >= IMAGE_GROUP_FOUNTAIN_61_UP && g <= IMAGE_GROUP_FOUNTAIN_41_TO_60;
-    if (!fountain_group && g != IMAGE_GROUP_MARKET && g != IMAGE_GROUP_MARKET_DESIRABLE && g != IMAGE_GROUP_RESERVOIR &&
-        g != IMAGE_GROUP_GRANARY && g != IMAGE_GROUP_SENATE && g != IMAGE_GROUP_SENATE_UPGRADED && g != IMAGE_GROUP_BATHS &&
-        g != IMAGE_GROUP_BATHS_DRY && g != IMAGE_GROUP_BATHS_WORKING_DESIRABLE && g != IMAGE_GROUP_BATHS_IDLE_DESIRABLE &&
-        g != IMAGE_GROUP_FORT && g != IMAGE_GROUP_BARRACKS && g != IMAGE_GROUP_DOCK_FACING_0 && g != IMAGE_GROUP_DOCK_FACING_1 &&
-        g != IMAGE_GROUP_DOCK_FACING_2 && g != IMAGE_GROUP_DOCK_FACING_3 && g != IMAGE_GROUP_WHARF && g != IMAGE_GROUP_SHIPYARD &&
-        g != IMAGE_GROUP_GATEHOUSE && g != IMAGE_GROUP_TRIUMPHAL_ARCH && g != IMAGE_GROUP_NATIVE_HUTS &&
-        g != IMAGE_GROUP_HIPPODROME && g != IMAGE_GROUP_HIPPODROME_ROTATED)
-        return;
+    Draw draw = image.kind == ArtKind::Tile && image.tiles > 0 ? drawer_of(image.group) : nullptr;
+    if (!draw) return;
     art_clear(image, ART_CLEAR);
     // Paved ground under the town's buildings, trodden earth under the natives'.
-    diamond(image, ground_of(image), g == IMAGE_GROUP_NATIVE_HUTS ? tone({19, 14, 8}) : tone({21, 19, 15}));
-    switch (g) {
-    case IMAGE_GROUP_MARKET: market(image, false); break;
-    case IMAGE_GROUP_MARKET_DESIRABLE: market(image, true); break;
-    case IMAGE_GROUP_RESERVOIR: courtyard(image, inner(ground_of(image), 4), 12, 7, stone, tone(water)); break;
-    case IMAGE_GROUP_GRANARY: granary(image); break;
-    case IMAGE_GROUP_SENATE: senate(image, false); break;
-    case IMAGE_GROUP_SENATE_UPGRADED: senate(image, true); break;
-    case IMAGE_GROUP_BATHS: baths(image, true, false); break;
-    case IMAGE_GROUP_BATHS_DRY: baths(image, false, false); break;
-    case IMAGE_GROUP_BATHS_WORKING_DESIRABLE: baths(image, true, true); break;
-    case IMAGE_GROUP_BATHS_IDLE_DESIRABLE: baths(image, false, true); break;
-    case IMAGE_GROUP_FORT: fort(image); break;
-    case IMAGE_GROUP_BARRACKS: barracks(image); break;
-    case IMAGE_GROUP_DOCK_FACING_0: waterside(image, 0, tiles, true); break;
-    case IMAGE_GROUP_DOCK_FACING_1: waterside(image, 1, tiles, true); break;
-    case IMAGE_GROUP_DOCK_FACING_2: waterside(image, 2, tiles, true); break;
-    case IMAGE_GROUP_DOCK_FACING_3: waterside(image, 3, tiles, true); break;
-    case IMAGE_GROUP_WHARF: waterside(image, image.index, thatch, false); break;
-    case IMAGE_GROUP_SHIPYARD: waterside(image, image.index, wood, true); break;
-    case IMAGE_GROUP_GATEHOUSE: gate_or_arch(image, false); break;
-    case IMAGE_GROUP_TRIUMPHAL_ARCH: gate_or_arch(image, true); break;
-    case IMAGE_GROUP_NATIVE_HUTS: native_hut(image, image.tiles > 1); break;
-    case IMAGE_GROUP_HIPPODROME:
-    case IMAGE_GROUP_HIPPODROME_ROTATED: hippodrome(image); break;
-    default: fountain(image); break;
-    }
+    diamond(image, ground_of(image), image.group == IMAGE_GROUP_NATIVE_HUTS ? tone({19, 14, 8}) : tone({21, 19, 15}));
+    draw(image);
 }
