@@ -160,5 +160,7 @@ const ArtHook art_hooks[] = {
     // the fish at the fishing points and the river's flotsam
     ART_HOOK(IMAGE_GROUP_FISH, IMAGE_GROUP_FISH, art_water),
     ART_HOOK(IMAGE_GROUP_RIVER_DRIFTER, IMAGE_GROUP_RIVER_DRIFTER_3, art_water),
+    ART_HOOK(IMAGE_GROUP_SHEEP, IMAGE_GROUP_ZEBRA, art_animals),
+    ART_HOOK(IMAGE_GROUP_THEATRE_SHOW, IMAGE_GROUP_COLOSSEUM_SHOW, art_shows),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
