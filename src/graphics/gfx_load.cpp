@@ -1,5 +1,6 @@
 #include "graphics/gfx_load.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -99,13 +100,14 @@ int gfx_scratch_allocate() {
     return 1;
 }
 
-int gfx_load_enemy_pictures() {
+namespace {
+
+int load_enemy_files(const char* index_name, const char* pixel_name) {
     constexpr int32_t records_bytes = int32_t(sizeof image_records2);
-    FileBytes index = read_bounded(gfx_enemy_index_file, records_bytes);
-    const int32_t row = screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0;
-    FileBytes pixels = read_bounded(gfx_enemy_pixel_files[row], GFX_ENEMY_BYTES);
+    FileBytes index = read_bounded(index_name, records_bytes);
+    FileBytes pixels = read_bounded(pixel_name, GFX_ENEMY_BYTES);
     int ok = index.size == records_bytes && pixels.size > 0;
-    if (!ok && index.size != 0) log_line("ERR:Enemy picture index of the wrong size:", gfx_enemy_index_file, log_number(index.size));
+    if (!ok && index.size != 0) log_line("ERR:Enemy picture index of the wrong size:", index_name, log_number(index.size));
     static ImageRecord incoming[IMAGE_RECORD2_COUNT];
     if (ok) {
         std::memcpy(incoming, index.data, sizeof incoming);
@@ -124,9 +126,39 @@ int gfx_load_enemy_pictures() {
     return ok;
 }
 
+int32_t pixel_format_row() { return screen_pixel_format >= 0 && screen_pixel_format < 4 ? screen_pixel_format : 0; }
+
+}  // namespace
+
+int32_t gfx_enemy_nation_loaded = -1;
+
+int gfx_load_enemy_pictures() {
+    int ok = load_enemy_files(gfx_enemy_index_file, gfx_enemy_pixel_files[pixel_format_row()]);
+    if (ok) gfx_enemy_nation_loaded = -1;
+    return ok;
+}
+
+void gfx_enemy_nation_files(int32_t nation, int32_t row, char* index, char* pixels, size_t size) {
+    const char* shared = gfx_enemy_pixel_files[row >= 0 && row < 4 ? row : 0];
+    const char* ext = std::strchr(shared, '.');
+    std::snprintf(index, size, "zvenemy_%02d.idx", int(nation));
+    std::snprintf(pixels, size, "zvenemy_%02d%s", int(nation), ext ? ext : "");
+}
+
+int gfx_load_enemy_nation(int32_t nation) {
+    if (nation < 0 || nation >= GFX_ENEMY_NATIONS) return 0;
+    if (nation == gfx_enemy_nation_loaded && image_pixels2) return 1;
+    char index[32], pixels[32];
+    gfx_enemy_nation_files(nation, pixel_format_row(), index, pixels, sizeof index);
+    if (!load_enemy_files(index, pixels)) return 0;
+    gfx_enemy_nation_loaded = nation;
+    return 1;
+}
+
 void gfx_free() {
     std::free(image_pixels2);
     image_pixels2 = nullptr;
+    gfx_enemy_nation_loaded = -1;
     image_pixels2_bytes = 0;
     std::memset(image_records2, 0, sizeof image_records2);
     std::free(image_pixels);

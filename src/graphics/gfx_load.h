@@ -34,6 +34,15 @@ int gfx_load_graphics();
 // Reads the second index; 1 loaded, 0 missing or refused (logged; invaders
 // and natives are then not drawn, and the old pictures stay).
 int gfx_load_enemy_pictures();
+// The invaders dressed as one enemy nation (the scenario's enemy_id, 0..19):
+// zvenemy_NN.idx and its pixel file zvenemy_NN.555 (by the pixel format).
+// Asked again for the nation already loaded it reads nothing. 1 loaded, 0
+// missing or refused (the pictures loaded before stay).
+inline constexpr int32_t GFX_ENEMY_NATIONS = 20;
+extern int32_t gfx_enemy_nation_loaded;  // -1 the shared set of start-up
+int gfx_load_enemy_nation(int32_t nation);
+// File names of a nation's set: index, then the pixel file of the pixel format row.
+void gfx_enemy_nation_files(int32_t nation, int32_t row, char* index, char* pixels, size_t size);
 // 0 loaded or already loaded; 2 missing or refused (the old graphics stay).
 int gfx_load_climate(int32_t climate);
 // (Re)allocates image_scratch for the current screen size; 1 done, 0 no memory.

@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "art_army.h"
+#include "graphics/gfx_load.h"
 #include "graphics/image_groups.h"
 
 namespace {
@@ -20,7 +21,7 @@ enum class Pose { Walk, Fight, Throw, Dying, Shields, Rock };
 struct Look {
     uint16_t tunic, skin, helmet, shield, crest;
     Weapon weapon;
-    int mounted;  // on a horse
+    int mounted;  // 1 on a horse, 2 on a camel, 3 on an elephant
 };
 
 uint16_t dark() { return art_rgb(3, 3, 4); }
@@ -58,14 +59,21 @@ void draw_fallen(ArtImage& im, const Look& l, int f, int ox, int oy) {
     art_fill_rect(im, ox + 3 + lean, top + 3, 6, 14 - (top - oy) - 1 > 2 ? 14 - (top - oy) - 1 : 3, l.tunic);
 }
 
-void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
-    int ox = l.mounted ? 2 : 0, oy = 0;
-    if (l.mounted) {
+// The beast a rider sits on, filling the picture's lower part: a horse
+// (mounted 1, 16 x 18), a camel (2, 20 x 24) or an elephant with its howdah
+// (3, 30 x 32). Returns the rider's place (ox, oy) on its back.
+void draw_mount(ArtImage& im, int mounted, int d, int frame, bool fallen, int* ox, int* oy) {
+    int face = dir_dx[d] >= 0 ? 1 : -1, step = frame % 2;
+    if (mounted == 1) {
         // The horse: body across the picture, legs striding, head toward the facing.
         uint16_t horse = art_rgb(17, 11, 6), mane = art_rgb(8, 5, 3);
-        int face = dir_dx[d] >= 0 ? 1 : -1;
+        if (fallen) {
+            art_fill_rect(im, 2, 13, 12, 4, horse);
+            art_fill_rect(im, face > 0 ? 13 : 0, 14, 3, 3, horse);
+            *ox = 2, *oy = 0;
+            return;
+        }
         art_fill_rect(im, 2, 10, 12, 5, horse);
-        int step = frame % 2;
         art_fill_rect(im, 3 + step, 15, 1, 3, mane);
         art_fill_rect(im, 6 - step, 15, 1, 3, mane);
         art_fill_rect(im, 10 + step, 15, 1, 3, mane);
@@ -73,10 +81,58 @@ void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
         int hx = face > 0 ? 13 : 0;
         art_fill_rect(im, hx, 7, 3, 4, horse);
         art_put(im, face > 0 ? 15 : 0, 8, dark());
-        oy = -1;  // the rider sits on the horse's back
+        *ox = 2, *oy = -1;  // the rider sits on the horse's back
+        return;
     }
+    if (mounted == 2) {
+        uint16_t hide = art_rgb(24, 18, 10), shade = art_rgb(17, 12, 6);
+        if (fallen) {
+            art_fill_rect(im, 2, 18, 15, 5, hide);
+            art_fill_rect(im, 7, 16, 5, 2, shade);
+            art_fill_rect(im, face > 0 ? 16 : 0, 19, 4, 3, hide);
+            *ox = 4, *oy = 4;
+            return;
+        }
+        art_fill_rect(im, 3, 13, 13, 4, hide);  // body and hump
+        art_fill_rect(im, 6, 10, 6, 3, hide);
+        art_fill_rect(im, 3, 16, 13, 1, shade);
+        for (int k = 0; k < 4; k++) art_fill_rect(im, 4 + 3 * k + (k % 2 ? -step : step), 17, 1, 7, shade);
+        int nx = face > 0 ? 15 : 2;  // the long neck up to the head
+        art_fill_rect(im, nx, 8, 2, 6, hide);
+        art_fill_rect(im, face > 0 ? 16 : 0, 7, 4, 2, hide);
+        art_put(im, face > 0 ? 17 : 2, 7, dark());
+        *ox = 3, *oy = -1;
+        return;
+    }
+    uint16_t grey = art_rgb(15, 15, 16), shade = art_rgb(10, 10, 11), tusk = art_rgb(30, 30, 27);
+    if (fallen) {
+        art_fill_rect(im, 3, 22, 24, 8, grey);
+        art_fill_rect(im, 3, 28, 24, 2, shade);
+        art_fill_rect(im, face > 0 ? 24 : 0, 22, 6, 6, grey);
+        art_put(im, face > 0 ? 27 : 2, 24, dark());
+        *ox = 9, *oy = 12;
+        return;
+    }
+    art_fill_rect(im, 5, 14, 20, 10, grey);  // the body
+    art_fill_rect(im, 5, 22, 20, 2, shade);
+    for (int k = 0; k < 4; k++) art_fill_rect(im, 6 + 5 * k + (k % 2 ? -step : step), 24, 3, 8, k % 2 ? shade : grey);
+    int hx = face > 0 ? 23 : 1;  // the head, the ear and the trunk
+    art_fill_rect(im, hx, 12, 6, 8, grey);
+    art_fill_rect(im, face > 0 ? hx - 1 : hx + 4, 13, 3, 6, shade);
+    art_fill_rect(im, face > 0 ? hx + 4 : hx, 19, 2, 8, grey);
+    art_put(im, face > 0 ? hx + 3 : hx + 2, 20, tusk);
+    art_put(im, face > 0 ? hx + 3 : hx + 2, 21, tusk);
+    art_put(im, face > 0 ? hx + 3 : hx + 2, 14, dark());
+    art_fill_rect(im, 9, 9, 12, 5, art_rgb(20, 12, 4));  // the howdah
+    art_frame_rect(im, 9, 9, 12, 5, dark());
+    *ox = 9, *oy = -2;
+}
+
+void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
+    int ox = 0, oy = 0;
+    if (l.mounted) draw_mount(im, l.mounted, d, frame, pose == Pose::Dying, &ox, &oy);
     if (pose == Pose::Dying) {
-        draw_fallen(im, l, frame, ox, l.mounted ? 0 : 0);
+        draw_fallen(im, l, frame, ox, oy);
         return;
     }
     // Head and helmet.
@@ -133,11 +189,14 @@ void frame_of(int index, int base, int* d, int* f) {
     *f = (index - base) / 8;
 }
 
-void person_sprite(ArtImage& im, int wide) {
-    art_resize(im, wide ? 16 : 12, 18);
+// The picture of a soldier on foot (mounted 0) or on his beast.
+void person_sprite(ArtImage& im, int mounted) {
+    static constexpr int16_t size[4][2] = {{12, 18}, {16, 18}, {20, 24}, {30, 32}};
+    int m = mounted >= 0 && mounted < 4 ? mounted : 0;
+    art_resize(im, size[m][0], size[m][1]);
     art_clear(im, ART_CLEAR);
-    im.sprite_offset_x = static_cast<int16_t>(wide ? 8 : 6);
-    im.sprite_offset_y = 16;
+    im.sprite_offset_x = static_cast<int16_t>(size[m][0] / 2);
+    im.sprite_offset_y = static_cast<int16_t>(size[m][1] - 2);
 }
 
 // Groups of walking (0..95), acting (96.. by 8 directions) and dying pictures.
@@ -285,4 +344,174 @@ int art_enemy_picture(ArtImage& im) {
     else if (id < 793) draw_person(im, l, Pose::Fight, (id - 745) % 8, (id - 745) / 8);
     else draw_person(im, l, Pose::Dying, 0, id - 793);
     return 1;
+}
+
+namespace {
+
+// What sets a nation's warriors apart beyond their colours.
+enum class Headgear { None, Horns, Crest, Feathers, Cloth, FurCap, Spikes, Cap };
+
+struct Nation {
+    Look foot, second;  // the foot soldiers from 449, the other kind from 601
+    Headgear foot_hat, second_hat;
+    int bow;  // the second kind shoots arrows
+};
+
+// Invader kind of each enemy nation, as the invasions pick their soldiers.
+constexpr int nation_kind[GFX_ENEMY_NATIONS] = {0, 7, 7, 10, 8, 8, 9, 5, 6, 3, 3, 3, 2, 2, 4, 4, 4, 6, 1, 6};
+
+Nation nation_look(int n) {
+    const uint16_t skin = art_rgb(27, 20, 14), dark_skin = art_rgb(15, 9, 5), woad = art_rgb(12, 16, 26),
+                   bronze = art_rgb(24, 18, 6), iron = art_rgb(18, 18, 20), red = art_rgb(24, 3, 3),
+                   white = art_rgb(28, 28, 26), none = 0;
+    switch (n) {
+        case 0: return {{art_rgb(14, 9, 4), skin, iron, art_rgb(17, 11, 5), 0, Weapon::Club, 0},
+                        {art_rgb(14, 9, 4), skin, 0, 0, 0, Weapon::Spear, 1}, Headgear::Horns, Headgear::FurCap, 0};
+        case 1: return {{art_rgb(18, 4, 18), skin, bronze, red, art_rgb(28, 26, 24), Weapon::Sword, 0},
+                        {white, skin, 0, 0, 0, Weapon::Spear, 0}, Headgear::Crest, Headgear::Cloth, 0};
+        case 2: return {{art_rgb(6, 16, 8), woad, none, art_rgb(20, 12, 4), 0, Weapon::Sword, 0},
+                        {art_rgb(6, 16, 8), woad, 0, 0, 0, Weapon::Spear, 0}, Headgear::Spikes, Headgear::Spikes, 0};
+        case 3: return {{art_rgb(20, 20, 4), skin, none, art_rgb(6, 14, 6), 0, Weapon::Sword, 0},
+                        {art_rgb(20, 20, 4), skin, 0, 0, 0, Weapon::Spear, 3}, Headgear::Spikes, Headgear::None, 1};
+        case 4: return {{art_rgb(10, 8, 6), woad, none, art_rgb(14, 10, 6), 0, Weapon::Spear, 0},
+                        {art_rgb(10, 8, 6), woad, 0, 0, 0, Weapon::Spear, 0}, Headgear::Spikes, Headgear::None, 0};
+        case 5: return {{white, dark_skin, art_rgb(6, 10, 24), art_rgb(24, 20, 12), art_rgb(28, 24, 4), Weapon::Spear, 0},
+                        {white, dark_skin, art_rgb(6, 10, 24), 0, 0, Weapon::Spear, 0}, Headgear::Cloth, Headgear::Cloth, 0};
+        case 6: return {{art_rgb(22, 10, 4), skin, bronze, bronze, red, Weapon::Spear, 0},
+                        {art_rgb(26, 22, 14), skin, 0, 0, 0, Weapon::Spear, 2}, Headgear::Crest, Headgear::Cloth, 1};
+        case 7: return {{art_rgb(20, 16, 10), skin, bronze, art_rgb(8, 10, 20), 0, Weapon::Spear, 0},
+                        {art_rgb(20, 16, 10), skin, 0, 0, 0, Weapon::Spear, 0}, Headgear::Feathers, Headgear::None, 1};
+        case 8: return {{art_rgb(20, 8, 4), skin, none, art_rgb(4, 14, 10), 0, Weapon::Sword, 0},
+                        {art_rgb(20, 8, 4), skin, 0, 0, 0, Weapon::Spear, 0}, Headgear::Spikes, Headgear::Spikes, 0};
+        case 9: return {{art_rgb(10, 14, 20), skin, iron, art_rgb(22, 22, 20), 0, Weapon::Sword, 0},
+                        {art_rgb(10, 14, 20), skin, iron, art_rgb(22, 22, 20), 0, Weapon::Spear, 1}, Headgear::None,
+                        Headgear::None, 0};
+        case 10: return {{art_rgb(16, 11, 6), skin, art_rgb(10, 7, 4), art_rgb(12, 8, 4), 0, Weapon::Club, 0},
+                         {art_rgb(16, 11, 6), skin, art_rgb(10, 7, 4), 0, 0, Weapon::Sword, 1}, Headgear::FurCap,
+                         Headgear::FurCap, 0};
+        case 11: return {{art_rgb(16, 4, 4), skin, iron, art_rgb(22, 18, 4), 0, Weapon::Sword, 0},
+                         {art_rgb(16, 4, 4), skin, iron, art_rgb(22, 18, 4), 0, Weapon::Spear, 1}, Headgear::None,
+                         Headgear::None, 0};
+        case 12: return {{art_rgb(6, 14, 6), skin, iron, art_rgb(20, 4, 4), 0, Weapon::Sword, 0},
+                         {art_rgb(12, 12, 14), skin, iron, art_rgb(20, 4, 4), 0, Weapon::Spear, 0}, Headgear::None,
+                         Headgear::Horns, 0};
+        case 13: return {{art_rgb(22, 4, 4), skin, bronze, bronze, art_rgb(4, 4, 4), Weapon::Spear, 0},
+                         {white, skin, bronze, art_rgb(6, 8, 22), art_rgb(28, 28, 28), Weapon::Spear, 0}, Headgear::Crest,
+                         Headgear::Crest, 0};
+        case 14: return {{art_rgb(24, 8, 4), skin, bronze, bronze, 0, Weapon::Spear, 0},
+                         {art_rgb(24, 8, 4), skin, 0, 0, 0, Weapon::Spear, 1}, Headgear::Cap, Headgear::Cap, 1};
+        case 15: return {{art_rgb(26, 24, 18), dark_skin, none, art_rgb(20, 16, 10), 0, Weapon::Spear, 0},
+                         {art_rgb(26, 24, 18), dark_skin, 0, 0, 0, Weapon::Spear, 1}, Headgear::None, Headgear::None, 1};
+        case 16: return {{art_rgb(6, 10, 22), skin, bronze, art_rgb(22, 20, 8), 0, Weapon::Sword, 0},
+                         {art_rgb(6, 10, 22), skin, 0, 0, 0, Weapon::Spear, 1}, Headgear::Crest, Headgear::Cap, 1};
+        case 17: return {{white, skin, art_rgb(10, 6, 4), red, 0, Weapon::Sword, 0},
+                         {white, skin, 0, 0, 0, Weapon::Spear, 0}, Headgear::Cap, Headgear::None, 0};
+        case 18: return {{art_rgb(22, 22, 24), skin, art_rgb(8, 10, 20), art_rgb(18, 12, 6), 0, Weapon::Spear, 0},
+                         {art_rgb(22, 22, 24), skin, art_rgb(8, 10, 20), 0, 0, Weapon::Spear, 0}, Headgear::Cloth,
+                         Headgear::Cloth, 0};
+        default: return {{art_rgb(26, 22, 6), skin, art_rgb(20, 4, 4), art_rgb(6, 8, 22), 0, Weapon::Spear, 0},
+                         {art_rgb(6, 8, 22), skin, art_rgb(20, 4, 4), 0, 0, Weapon::Spear, 0}, Headgear::Cap,
+                         Headgear::Cap, 0};
+    }
+}
+
+// The headgear over the head drawn by draw_person (at the rider's place when mounted).
+void draw_headgear(ArtImage& im, const Look& l, Headgear h, int ox, int oy) {
+    switch (h) {
+        case Headgear::Horns:
+            art_put(im, ox + 3, oy + 0, art_rgb(28, 28, 24));
+            art_put(im, ox + 8, oy + 0, art_rgb(28, 28, 24));
+            art_put(im, ox + 3, oy + 1, art_rgb(28, 28, 24));
+            art_put(im, ox + 8, oy + 1, art_rgb(28, 28, 24));
+            break;
+        case Headgear::Crest: art_fill_rect(im, ox + 4, oy + 0, 4, 1, l.crest ? l.crest : art_rgb(24, 3, 3)); break;
+        case Headgear::Feathers:
+            art_fill_rect(im, ox + 4, oy - 0, 1, 2, art_rgb(28, 28, 28));
+            art_fill_rect(im, ox + 7, oy - 0, 1, 2, art_rgb(28, 28, 28));
+            break;
+        case Headgear::Cloth:  // a cloth over the head and down the neck
+            art_fill_rect(im, ox + 4, oy + 1, 4, 2, l.helmet ? l.helmet : art_rgb(28, 28, 26));
+            art_fill_rect(im, ox + 3, oy + 2, 1, 4, l.helmet ? l.helmet : art_rgb(28, 28, 26));
+            art_fill_rect(im, ox + 8, oy + 2, 1, 4, l.helmet ? l.helmet : art_rgb(28, 28, 26));
+            break;
+        case Headgear::FurCap: art_fill_rect(im, ox + 3, oy + 0, 6, 2, art_rgb(10, 7, 4)); break;
+        case Headgear::Spikes:  // wild limed hair
+            for (int x = 4; x < 8; x++) art_put(im, ox + x, oy + (x % 2), art_rgb(28, 24, 10));
+            art_fill_rect(im, ox + 4, oy + 1, 4, 1, art_rgb(28, 24, 10));
+            break;
+        case Headgear::Cap:  // a soft cap bent forward
+            art_fill_rect(im, ox + 4, oy + 1, 4, 1, l.helmet ? l.helmet : art_rgb(24, 3, 3));
+            art_put(im, ox + 5, oy + 0, l.helmet ? l.helmet : art_rgb(24, 3, 3));
+            break;
+        case Headgear::None: break;
+    }
+}
+
+// A bow held out toward the facing while shooting.
+void draw_bow(ArtImage& im, int ox, int oy, int d, int frame) {
+    int hx = ox + 6 + 3 * dir_dx[d], hy = oy + 6;
+    uint16_t wood = art_rgb(16, 9, 3), string = art_rgb(26, 26, 24);
+    art_line(im, hx, hy - 3, hx + (dir_dx[d] >= 0 ? 1 : -1), hy, 1, wood);
+    art_line(im, hx + (dir_dx[d] >= 0 ? 1 : -1), hy, hx, hy + 3, 1, wood);
+    int pull = frame < 3 ? frame : 5 - frame;
+    art_line(im, hx, hy - 3, hx - (dir_dx[d] >= 0 ? pull : -pull), hy, 1, string);
+    art_line(im, hx - (dir_dx[d] >= 0 ? pull : -pull), hy, hx, hy + 3, 1, string);
+}
+
+void nation_person(ArtImage& im, const Look& l, Headgear h, int bow, Pose pose, int d, int frame) {
+    person_sprite(im, l.mounted);
+    Look drawn = l;
+    if (bow && pose == Pose::Throw) drawn.weapon = Weapon::None;
+    draw_person(im, drawn, pose, d, frame);
+    if (pose == Pose::Dying) return;
+    int ox = 0, oy = 0;
+    static constexpr int rider[4][2] = {{0, 0}, {2, -1}, {3, -1}, {9, -2}};
+    if (l.mounted > 0 && l.mounted < 4) ox = rider[l.mounted][0], oy = rider[l.mounted][1];
+    draw_headgear(im, l, h, ox, oy);
+    if (bow && pose == Pose::Throw) draw_bow(im, ox, oy, d, frame);
+}
+
+// A band read as walking (12 x 8), then up to three acting bands of 6 x 8 and
+// the 7 dying frames at the offsets the kind's soldiers use.
+struct Band {
+    int shoot, fight, dying;  // offsets from the base, -1 none
+};
+
+int band_picture(ArtImage& im, const Look& l, Headgear h, int bow, Band b, int k) {
+    if (k < 0) return 0;
+    if (k < 96) { nation_person(im, l, h, bow, Pose::Walk, k % 8, k / 8); return 1; }
+    if (b.dying >= 0 && k >= b.dying && k < b.dying + 7) { nation_person(im, l, h, bow, Pose::Dying, 0, k - b.dying); return 1; }
+    if (b.shoot >= 0 && k >= b.shoot && k < b.shoot + 48) {
+        nation_person(im, l, h, bow, Pose::Throw, (k - b.shoot) % 8, (k - b.shoot) / 8);
+        return 1;
+    }
+    if (b.fight >= 0 && k >= b.fight && k < b.fight + 48) {
+        nation_person(im, l, h, bow, Pose::Fight, (k - b.fight) % 8, (k - b.fight) / 8);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int art_enemy_nation_picture(ArtImage& im, int nation) {
+    const int id = im.index;
+    if (nation < 0 || nation >= GFX_ENEMY_NATIONS) return art_enemy_picture(im);
+    // The natives and the local tribes keep the band from 201 in every set.
+    if (id < 449) return art_enemy_picture(im);
+    if (id >= 800) return 0;
+    im.kind = ArtKind::Sprite;
+    const Nation n = nation_look(nation);
+    const int kind = nation_kind[nation];
+    // The foot soldiers from 449: the shooting foot soldiers of kind 1 shoot
+    // from +96 and fight from +144, all others fight from +96.
+    const Band foot = kind == 1 ? Band{96, 144, 192} : Band{-1, 96, 144};
+    const int foot_end = 449 + (kind == 1 ? 199 : 151);
+    if (id < foot_end) return band_picture(im, n.foot, n.foot_hat, 0, foot, id - 449);
+    if (kind == 1 || id < 601) return 0;
+    Band second{96, 144, 192};                                      // archers and javelin men
+    if (kind == 2 || kind == 3) second = Band{-1, 96, 144};          // heavy foot and horsemen
+    if (kind == 4 || kind == 9) second = Band{96, -1, 144};          // horse and camel archers
+    if (kind == 10) second = Band{-1, -1, 104};                      // the elephants
+    return band_picture(im, n.second, n.second_hat, n.bow, second, id - 601);
 }

@@ -57,6 +57,9 @@ ArtImage image_of(const GroupRun& run, int index, int climate) {
     return image;
 }
 
+// Writes an image as a 24-bit bitmap NAME.bmp into the kit.
+void show_picture(const KitPaths& paths, const std::string& name, const ArtImage& image);
+
 // With ZV_KIT_SHOW=G1,G2,... the pictures of those groups are also written as
 // show_G_K.bmp into the kit, for whoever draws them to look at.
 void show_if_asked(const KitPaths& paths, const ArtImage& image) {
@@ -70,7 +73,18 @@ void show_if_asked(const KitPaths& paths, const ArtImage& image) {
         wanted |= g == image.group;
         p = *end ? end + 1 : end;
     }
-    if (!wanted) return;
+    if (wanted) show_picture(paths, "show_" + std::to_string(image.group) + "_" + std::to_string(image.index), image);
+}
+
+// With ZV_KIT_SHOW_ENEMY=N the pictures of enemy nation N's set (-1 the shared
+// set) are written as show_enemy_N_ID.bmp.
+void show_enemy_if_asked(const KitPaths& paths, const ArtImage& image, int nation) {
+    const char* asked = std::getenv("ZV_KIT_SHOW_ENEMY");
+    if (!asked || *asked == 0 || std::atoi(asked) != nation) return;
+    show_picture(paths, "show_enemy_" + std::to_string(nation) + "_" + std::to_string(image.index), image);
+}
+
+void show_picture(const KitPaths& paths, const std::string& name, const ArtImage& image) {
     const uint32_t row = (uint32_t(image.width) * 3 + 3) & ~3u, size = 54 + row * uint32_t(image.height);
     std::vector<uint8_t> bmp(size, 0);
     auto put = [&](size_t at, uint32_t v, int n) {
@@ -94,8 +108,7 @@ void show_if_asked(const KitPaths& paths, const ArtImage& image) {
             bmp[at + 1] = uint8_t((c >> 5 & 31) << 3);
             bmp[at + 2] = uint8_t((c >> 10 & 31) << 3);
         }
-    kit_write(paths, "show_" + std::to_string(image.group) + "_" + std::to_string(image.index) + ".bmp", bmp.data(),
-              bmp.size());
+    kit_write(paths, name + ".bmp", bmp.data(), bmp.size());
 }
 
 // Writes the external image id of run into the records, drawing its file once.
@@ -195,8 +208,9 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
 }
 
 // The second index: its 800 records and their pixel data, laid out as the
-// main pixel file is (from offset 4, ascending ids).
-int make_enemy_pictures(const KitPaths& paths) {
+// main pixel file is (from offset 4, ascending ids); nation -1 is the shared
+// set, 0..19 each enemy nation's.
+int make_enemy_set(const KitPaths& paths, int nation, const std::string& index_file, const std::string& pixel_file) {
     std::vector<ImageRecord> records(IMAGE_RECORD2_COUNT);
     std::vector<uint8_t> pixels(4, 0);
     for (int id = 1; id < IMAGE_RECORD2_COUNT; id++) {
@@ -204,7 +218,8 @@ int make_enemy_pictures(const KitPaths& paths) {
         image.group = -1;
         image.index = id;
         image.use = "invaders and natives";
-        if (!art_enemy_picture(image)) continue;
+        if (!art_enemy_nation_picture(image, nation)) continue;
+        show_enemy_if_asked(paths, image, nation);
         ImageRecord& r = records[size_t(id)];
         r.offset = int32_t(pixels.size());
         graphics_encode(image, &r, &pixels);
@@ -213,8 +228,18 @@ int make_enemy_pictures(const KitPaths& paths) {
         std::fprintf(stderr, "datakit: enemy pictures %zu bytes, more than %d\n", pixels.size(), GFX_ENEMY_BYTES);
         return 0;
     }
-    return kit_write(paths, gfx_enemy_index_file, records.data(), records.size() * sizeof(ImageRecord)) &&
-           kit_write(paths, gfx_enemy_pixel_files[0], pixels.data(), pixels.size());
+    return kit_write(paths, index_file, records.data(), records.size() * sizeof(ImageRecord)) &&
+           kit_write(paths, pixel_file, pixels.data(), pixels.size());
+}
+
+int make_enemy_pictures(const KitPaths& paths) {
+    if (!make_enemy_set(paths, -1, gfx_enemy_index_file, gfx_enemy_pixel_files[0])) return 0;
+    for (int n = 0; n < GFX_ENEMY_NATIONS; n++) {
+        char index[32], pixels[32];
+        gfx_enemy_nation_files(n, 0, index, pixels, sizeof index);
+        if (!make_enemy_set(paths, n, index, pixels)) return 0;
+    }
+    return 1;
 }
 
 }  // namespace
