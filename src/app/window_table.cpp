@@ -17,6 +17,7 @@
 #include "scenario/editor/win_criteria.h"
 #include "ui/build_menu_list.h"
 #include "ui/file_dialog.h"
+#include "ui/legion_orders.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
 #include "ui/message_list.h"
@@ -75,7 +76,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 27 EDITOR_ALLOWED_BUILDINGS */ {window_city_draw_background, editor_allowed_buildings_draw, window_allowed_buildings_input},
     /* 28 EDITOR_WIN_CRITERIA */ {window_city_draw_background, editor_win_criteria_draw, window_win_criteria_input},
     /* 29 EDITOR_SPECIAL_EVENTS */ {window_city_draw_background, editor_special_events_draw, window_special_events_input},
-    /* 30 LEGION_SELECTED */ {nullptr, nullptr, nullptr},
+    /* 30 LEGION_SELECTED */ {window_city_draw_background, window_legion_selected_draw_foreground, window_legion_selected_input},
     /* 31 EDITOR_DEMAND_CHANGES */ {window_city_draw_background, editor_demand_changes_draw, window_demand_changes_input},
     /* 32 EDITOR_DEMAND_CHANGE_EDIT */ {window_demand_change_edit_background, editor_demand_change_edit_draw, window_demand_change_edit_input},
     /* 33 EDITOR_PRICE_CHANGES */ {window_city_draw_background, editor_price_changes_draw, window_price_changes_input},

@@ -24,6 +24,7 @@
 #include "shell/sound.h"
 #include "shell/window_id.h"
 #include "ui/buildmenu.h"
+#include "ui/legion_orders.h"
 #include "ui/popup_confirm.h"
 #include "ui/ui_hooks.h"
 #include "ui/warning_checks.h"
@@ -141,8 +142,10 @@ int ui_construction_cancel() {
 void ui_construction_mouse() {
     ui_tile_under_mouse();
     build_preview_ok = 0;
-    if (mouse_left_pressed) ui_construction_press();
-    else if (mouse_left_down) ui_construction_drag();
+    if (mouse_left_pressed) {
+        // A legion standing on the tile takes the press before any tool does.
+        if (editor_mode || !ui_legion_select()) ui_construction_press();
+    } else if (mouse_left_down) ui_construction_drag();
     else if (mouse_left_released) ui_construction_release();
     else if (mouse_right_released && !ui_construction_cancel() && ui_hooks.info_window_open)
         ui_hooks.info_window_open();

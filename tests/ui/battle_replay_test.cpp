@@ -26,7 +26,9 @@
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "view_pick.h"
+#include "ui/build_mouse.h"
 #include "ui/sidepanel.h"
+#include "ui/window_city.h"
 #include "ui/window.h"
 
 namespace {
@@ -37,6 +39,7 @@ constexpr uint8_t LEGION_AT_PLACE = 84;
 constexpr uint8_t ENEMY_STANDING = 151;
 
 int32_t legion = 0, army = 0;
+int with_army = 1;
 int32_t window_seen = -1, kind_seen = -1, formation_seen = -1, fighting_seen = 0, drawn_invaders = 0;
 
 void muster() {
@@ -65,9 +68,9 @@ void muster() {
         figure_records[id].action_state = LEGION_AT_PLACE;
     }
     // Barbarian swordsmen landed beside the legion.
-    army = formation_create(FIGURE_ENEMY_49, FORMATION_LAYOUT_MOB, 0, cx + 4, cy);
-    formation_set_army(army, 2, 0, 4, 0, 1);
-    for (int32_t k = 0; k < 12; k++) {
+    if (with_army) army = formation_create(FIGURE_ENEMY_49, FORMATION_LAYOUT_MOB, 0, cx + 4, cy);
+    if (with_army) formation_set_army(army, 2, 0, 4, 0, 1);
+    for (int32_t k = 0; with_army && k < 12; k++) {
         const int32_t id = figure_create(1, FIGURE_ENEMY_49, cx + 4, cy, 0);
         FigureRecord& f = figure_records[id];
         f.formation_id = static_cast<int16_t>(army);
@@ -111,6 +114,8 @@ struct BattleReplay : testing::Test {
     }
     void TearDown() override {
         replay_step_hook = nullptr;
+        with_army = 1;
+        build_tool = 0;
         editor_mode = 1;
         settings_game_paused = 0;
         formation_clear_all();
@@ -139,6 +144,47 @@ TEST_F(BattleReplay, BothSidesAreDrawnAndALegionaryOpensItsWindow) {
     EXPECT_EQ(kind_seen, INFO_KIND_LEGION);
     EXPECT_EQ(formation_seen, legion);
     test_keep_shot("legion_window.bmp");
+}
+
+// With the road tool in hand, a left press on a legionary's tile chooses the
+// legion instead of starting a road; the next press on open land orders the
+// legion there and the city view comes back with the road tool still chosen.
+int32_t seen_selected = -1, seen_in_progress = -1, seen_window_after = -1;
+void order_steps(int32_t n) {
+    if (n == 1) muster();
+    if (n == 4) build_tool = BUILDING_ROAD;
+    if (n == 5) {
+        window_seen = ui_window_id;
+        seen_selected = legion_selected;
+        seen_in_progress = building_in_progress;
+    }
+    if (n == 6) seen_window_after = ui_window_id;
+}
+
+TEST_F(BattleReplay, ALeftPressOnALegionChoosesItBeforeTheToolAndTheNextPressOrdersIt) {
+    with_army = 0;
+    replay_step_hook = order_steps;
+    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nstep 4\nframes 2\n";
+    ASSERT_EQ(replay_run_text(start.c_str()), 0);
+    const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
+    int32_t lx = 0, ly = 0, tx = 0, ty = 0;
+    ASSERT_TRUE(test_pixel_of_tile(map_grid_offset(cx - 2, cy), &lx, &ly));
+    ASSERT_TRUE(test_pixel_of_tile(map_grid_offset(cx - 2, cy + 4), &tx, &ty));
+
+    std::string script = start + "move " + std::to_string(lx) + " " + std::to_string(ly) +
+                         "\nframes 2\npress left\nframes 1\nstep 5\nrelease left\nframes 2\n"
+                         "shot legion_chosen.bmp\n" + test_click(tx, ty, "left") + "step 6\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(window_seen, WINDOW_LEGION_SELECTED);
+    EXPECT_EQ(seen_selected, legion);
+    EXPECT_EQ(seen_in_progress, 0);  // no road drag began under the legion
+    EXPECT_EQ(seen_window_after, WINDOW_CITY);
+    EXPECT_EQ(build_tool, BUILDING_ROAD);
+    EXPECT_EQ(formations[legion].destination_x, cx - 2);
+    EXPECT_EQ(formations[legion].destination_y, cy + 4);
+    EXPECT_EQ(formations[legion].is_at_fort, 0);
+    test_keep_shot("legion_chosen.bmp");
 }
 
 }  // namespace

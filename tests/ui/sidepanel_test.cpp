@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@
 #include "map/construction.h"
 #include "map/grid.h"
 #include "replay.h"
+#include "scenario/empire.h"
+#include "scenario/trade.h"
+#include "shell/settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
+#include "ui/buildmenu.h"
 #include "ui/button.h"
 #include "ui/editor_panel.h"
 #include "ui/menu_bar.h"
@@ -140,6 +145,53 @@ TEST(SidePanel, SubMenuEntriesNeverBecomeTheTool) {
     EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU);
     EXPECT_EQ(buildmenu_category, 20);
     EXPECT_EQ(buildmenu_count, 6);
+}
+
+// A home city that makes wheat, clay and timber; a closed route selling vines
+// and an open one selling ore. Farms and raw-material sites need the home
+// city's own goods; a workshop needs its raw material from anywhere.
+TEST(BuildMenu, FarmsRawMaterialsAndWorkshopsOnlyWhereTheirGoodsCanBeMade) {
+    const int32_t rank = scenario_rank;
+    scenario_rank = 5;  // past the tutorial stages
+    std::memset(trade_cities.data(), 0, sizeof trade_cities);
+    TradeCity& home = trade_cities[1];
+    home.in_use = 1;
+    home.city_type = EMPIRE_CITY_HOME;
+    for (int32_t r : {RESOURCE_WHEAT, RESOURCE_CLAY, RESOURCE_TIMBER}) home.sells[r] = 1;
+    TradeCity& closed = trade_cities[2];
+    closed.in_use = 1;
+    closed.city_type = EMPIRE_CITY_TRADE;
+    closed.sells[RESOURCE_VINES] = 1;
+    TradeCity& open = trade_cities[3];
+    open.in_use = 1;
+    open.city_type = EMPIRE_CITY_TRADE;
+    open.is_open = 1;
+    open.sells[RESOURCE_ORE] = 1;
+    buildmenu_compute_enables();
+
+    struct Offer {
+        int32_t category;
+        std::vector<int32_t> offered;
+    };
+    const Offer offers[] = {
+        {20, {100}},                      // farms: wheat only, no vines or olives from a route
+        {21, {109, 108}},                 // clay pit and timber yard; no quarry, no mine for bought ore
+        {22, {110, 112, 113, 114}},       // wine from bought vines, weapons from bought ore; no olives for oil
+    };
+    for (const Offer& o : offers) {
+        SCOPED_TRACE(o.category);
+        buildmenu_open_category(o.category);
+        std::vector<int32_t> seen;
+        const auto& items = buildmenu_items[static_cast<size_t>(o.category - 1)];
+        for (size_t j = 0; j < items.size() && items[j] > 0; j++)
+            if (buildmenu_enabled[o.category - 1][j]) seen.push_back(items[j]);
+        EXPECT_EQ(seen, o.offered);
+        EXPECT_EQ(buildmenu_count, static_cast<int32_t>(o.offered.size()));
+    }
+    std::memset(trade_cities.data(), 0, sizeof trade_cities);
+    buildmenu_enable_all();
+    ui_window_id = WINDOW_CITY;
+    scenario_rank = rank;
 }
 
 TEST(OverlayMenu, PicksAndSubLists) {
