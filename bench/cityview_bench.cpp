@@ -1,7 +1,8 @@
 // The city view's whole frame at 1024 x 768 on a busy 160 x 160 map (trees,
 // water, buildings of every size, 800 figures) in each orientation, beside a
-// memset of the same back buffer, an overlay frame of the same view and the
-// side panel's minimap of the whole map; heap allocations per frame are counted.
+// memset of the same back buffer, an overlay frame of the same view, the side
+// panel's minimap of the whole map, and the frames of a construction drag (the
+// price run and the view with its ghost); heap allocations per frame are counted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,7 +24,15 @@
 #include "graphics/image_index.h"
 #include "bench_dirs.h"
 #include "map/footprint.h"
+#include "map/city_record.h"
+#include "map/construction.h"
 #include "map/grid.h"
+#include "city/city_update.h"
+#include "map/route_flood.h"
+#include "map/route_path.h"
+#include "map/routing.h"
+#include "map/undo.h"
+#include "shell/game_mode.h"
 #include "shell/display.h"
 #include "shell/random.h"
 
@@ -171,6 +180,51 @@ void BM_Minimap160(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Minimap160)->Unit(benchmark::kMicrosecond);
+
+// One frame of a drag as the player sees it: the price run of the tool from
+// the press tile to the tile under the mouse, then the view with its ghost.
+void ghost_frames(benchmark::State& state, int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    CityViewSetup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError("kit graphics not loaded");
+        return;
+    }
+    screen_pixels = s.screen.data();
+    screen_set_geometry(W, H);
+    busy_map(0);
+    editor_mode = 0;
+    city_records_reset();
+    city_current_record().treasury = 100000;
+    if (tool == BUILDING_AQUEDUCT)
+        for (int32_t x = 0; x < 160; x++) map_terrain[size_t(map_grid_offset(x, y1))] = 0;
+    route_grid_build_citizen();
+    route_grid_build_noncitizen();
+    route_grid_build_walls();
+    build_tool = tool;
+    undo_snapshot();
+    if (tool == BUILDING_AQUEDUCT) route_flood_construction(x1, y1, ROUTE_CONSTRUCTION_AQUEDUCT);
+    building_in_progress = 1;
+    map_geometry.cursor_grid_offset = map_grid_offset(80, 70);
+    map_geometry.cursor_x = 80;
+    map_geometry.cursor_y = 70;
+    for (auto _ : state) {
+        frame_now_ms += 25;
+        build_estimate_cost(x1, y1, x2, y2, tool);
+        cityview_draw_at_camera();
+        benchmark::DoNotOptimize(s.screen.data());
+    }
+    building_in_progress = 0;
+    build_tool = 0;
+    map_geometry.cursor_grid_offset = 0;
+}
+
+// Clear land dragged over the whole map.
+void BM_GhostFrameClearLandWholeMap(benchmark::State& state) { ghost_frames(state, BUILDING_CLEAR_LAND, 0, 0, 159, 159); }
+BENCHMARK(BM_GhostFrameClearLandWholeMap)->Unit(benchmark::kMicrosecond);
+
+// An aqueduct of 150 tiles along a cleared row through the view.
+void BM_GhostFrameAqueduct150(benchmark::State& state) { ghost_frames(state, BUILDING_AQUEDUCT, 5, 70, 154, 70); }
+BENCHMARK(BM_GhostFrameAqueduct150)->Unit(benchmark::kMicrosecond);
 
 void BM_CityViewBackBufferMemset(benchmark::State& state) {
     CityViewSetup& s = setup();
