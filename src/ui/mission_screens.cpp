@@ -396,9 +396,10 @@ void window_mission_won_draw_buttons() {
     const int32_t rows = won_rows_shown();
     for (int32_t i = 0; i < rows; i++) {
         const int32_t y = py + 112 + 32 * i;
-        ui_draw_menu_row(6, px + 32, y, 30, won_hover == i + 1 ? 1 : 0);
+        const int32_t style = won_hover == i + 1 ? 1 : 0;
+        ui_draw_menu_row(6, px + 32, y, 30, style);
         const int32_t item = i == 0 && campaign() && step() >= 10 ? 27 : 3 + i;
-        text_draw_string_centred(TEXT_GROUP_MISSIONS, item, px + 32, y + 6, 480, FONT_NORMAL_PANEL, 0);
+        text_draw_string_centred(TEXT_GROUP_MISSIONS, item, px + 32, y + 6, 480, FONT_NORMAL_PANEL, ui_menu_row_ink(style));
     }
 }
 
@@ -440,8 +441,9 @@ void window_mission_end_draw_buttons() {
     if (mission_result_won == 1) return;
     int32_t px, py;
     result_origin(&px, &py);
-    ui_draw_menu_row(6, px + 32, py + 96, 30, lost_hover ? 1 : 0);
-    text_draw_string_centred(TEXT_GROUP_MISSIONS, 6, px + 32, py + 102, 480, FONT_NORMAL_PANEL, 0);
+    const int32_t style = lost_hover ? 1 : 0;
+    ui_draw_menu_row(6, px + 32, py + 96, 30, style);
+    text_draw_string_centred(TEXT_GROUP_MISSIONS, 6, px + 32, py + 102, 480, FONT_NORMAL_PANEL, ui_menu_row_ink(style));
 }
 
 void window_mission_end_input() {

@@ -95,15 +95,17 @@ void window_overlay_menu_draw_items() {
     for (int32_t n = 0; n < OVERLAY_MAIN_ROWS; n++) {
         int32_t style = button_hover_text == n + 1 && overlay_menu_subgroup == 0 ? 1 : 2;
         ui_draw_menu_row(OVERLAY_ANIM_SLOT, x - 170, top + 24 * n + 34, 10, style);
-        text_draw_string_centred(TEXT_GROUP_OVERLAYS, overlay_menu_values[n], x - 175, top + 24 * n + 37, 160, FONT_NORMAL_PANEL, 0);
+        text_draw_string_centred(TEXT_GROUP_OVERLAYS, overlay_menu_values[n], x - 175, top + 24 * n + 37, 160, FONT_NORMAL_PANEL,
+                                 ui_menu_row_ink(style));
     }
     if (overlay_menu_subcount <= 0) return;
     image_draw(image_group_start[IMAGE_GROUP_LIST_ARROW], x - 185, top + 24 * overlay_menu_subrow + 40);
     for (int32_t j = 0; j < overlay_menu_subcount; j++) {
         int32_t y = top + 24 * (j + overlay_menu_subrow);
-        ui_draw_menu_row(OVERLAY_ANIM_SLOT, x - 348, y + 34, 10, button_hover_text2 == j + 1 ? 1 : 2);
+        const int32_t style = button_hover_text2 == j + 1 ? 1 : 2;
+        ui_draw_menu_row(OVERLAY_ANIM_SLOT, x - 348, y + 34, 10, style);
         text_draw_string_centred(TEXT_GROUP_OVERLAYS, overlay_menu_sublists[overlay_menu_subgroup][j], x - 353, y + 37, 160,
-                                 FONT_NORMAL_PANEL, 0);
+                                 FONT_NORMAL_PANEL, ui_menu_row_ink(style));
     }
 }
 

@@ -188,9 +188,10 @@ void window_start_menu_draw_buttons() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     for (int32_t i = 0; i < 4; i++) {
         const int32_t y = 100 + 40 * i;
-        ui_draw_menu_row(6, x0 + START_ROW_X, y0 + y, 16, start_hover == i + 1 ? 1 : 0);
+        const int32_t style = start_hover == i + 1 ? 1 : 0;
+        ui_draw_menu_row(6, x0 + START_ROW_X, y0 + y, 16, style);
         text_draw_string_centred(TEXT_GROUP_START_MENU, start_row_texts[i], x0 + START_ROW_X, y0 + y + 6, START_ROW_W,
-                                 FONT_NORMAL_PANEL, 0);
+                                 FONT_NORMAL_PANEL, ui_menu_row_ink(style));
     }
 }
 

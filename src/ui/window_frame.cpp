@@ -45,6 +45,8 @@ void piece_row(int32_t x, int32_t y, int32_t w, int32_t k, int32_t first_piece) 
 
 }  // namespace
 
+uint16_t ui_menu_row_ink(int32_t style) { return style == 0 ? 0x0000 : 0xFFFF; }
+
 void ui_draw_menu_row(int32_t slot, int32_t x, int32_t y, int32_t w, int32_t style) {
     const int32_t n = counter(slot);
     if (n < 5) return;

@@ -21,6 +21,10 @@ extern int32_t text_cursor_visible;
 extern int32_t text_cursor_toggle_time;
 
 // Sizes in pieces of 16 px; style picks the piece set.
+// The panel font has no colours of its own: where a screen gives none, its
+// text takes the ink that reads on the menu row under it, dark on the light
+// stone of style 0, light on the dark highlighted and list rows.
+uint16_t ui_menu_row_ink(int32_t style);
 void ui_draw_menu_row(int32_t slot, int32_t x, int32_t y, int32_t w, int32_t style);
 void ui_draw_bar_row(int32_t slot, int32_t x, int32_t y, int32_t w, int32_t immediate, int32_t style);
 void ui_draw_open_anim_panel(int32_t slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t style);

@@ -1,8 +1,10 @@
 // Texts read on their rows: the contrast of a text colour against the row
 // under it, by the WCAG formula from the 5-6-5 screen values, measured on
 // screenshots of the running program at 1024 x 768. The goal is 4.5:1 for the
-// editor's tool lists (cyan), the option dialogs (blue), the start menu
-// (black) and the name in the file dialog (the text font's own ink).
+// editor's tool lists (cyan, and orange on the hovered row), the overlay menu
+// (the panel font's light ink on both kinds of row), the option dialogs
+// (blue), the start menu (black, light on the hovered row) and the name in the
+// file dialog (the text font's own ink).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,8 @@
 #include "replay.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
+#include "shell/settings.h"
+#include "ui/sidepanel.h"
 #include "ui/window.h"
 
 namespace {
@@ -81,6 +85,16 @@ void expect_readable(const std::string& shot, const Row* rows, size_t n) {
     }
 }
 
+void to_game(int32_t n) {
+    if (n != 1) return;
+    editor_mode = 0;
+    settings_game_paused = 1;  // no message of the city comes up over the menu
+    sidepanel_collapsed = 0;
+    sidepanel_set_layout();
+    ui_window_id = WINDOW_CITY;
+    ui_redraw = 1;
+}
+
 void to_start_menu(int32_t n) {
     if (n != 1) return;
     editor_mode = 0;
@@ -122,12 +136,15 @@ TEST(TextContrast, ToolListOptionsAndFileNameReadAtFourAndAHalf) {
     expect_readable("display.bmp", display, std::size(display));
     const Row name[] = {{"typed name", 352, 234, 100, 11, 0x0000}};
     expect_readable("file.bmp", name, std::size(name));
+    test_keep_shot("tools.bmp");
+    test_keep_shot("file.bmp");
 }
 
 TEST(TextContrast, StartMenuRowsReadAtFourAndAHalf) {
     TestDir dir;
     test_copy_kit();
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 10 700\nframes 4\nshot start.bmp\n";
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 10 700\nframes 4\nshot start.bmp\n" +
+                         "move 512 255\nframes 4\nshot start_hover.bmp\n";
     replay_step_hook = to_start_menu;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     replay_step_hook = nullptr;
@@ -138,5 +155,30 @@ TEST(TextContrast, StartMenuRowsReadAtFourAndAHalf) {
         {"third", 400, 330, 240, 11, 0x0000}, {"fourth", 400, 370, 240, 11, 0x0000},
     };
     expect_readable("start.bmp", rows, std::size(rows));
+    const Row hovered[] = {{"first, hovered", 400, 250, 240, 11, 0xFFFF}};
+    expect_readable("start_hover.bmp", hovered, std::size(hovered));
+    test_keep_shot("start_hover.bmp");
     editor_mode = 1;
+}
+
+// The entry and exit list of the editor's panel with the mouse on its first
+// row; the game's overlay menu with the mouse on its first row.
+TEST(TextContrast, HoveredAndPlainRowsOfTheBuildAndOverlayMenusReadAtFourAndAHalf) {
+    TestDir dir;
+    test_copy_kit();
+    std::string script = std::string(enter_editor) + to_1024 + click(970, 411) + "move 750 426\nframes 4\nshot points.bmp\n";
+    script += std::string(right_click) + "step 1\nframes 2\n" + click(898, 40) + "move 750 84\nframes 4\nshot overlays.bmp\n";
+    replay_step_hook = to_game;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    const Row points[] = {{"entry point, hovered", 680, 419, 140, 12, 0xFAC1}, {"exit point", 680, 443, 140, 12, 0x3EFA}};
+    expect_readable("points.bmp", points, std::size(points));
+    Row overlays[8];
+    for (int n = 0; n < 8; n++) overlays[n] = {n == 0 ? "first, hovered" : "row", 680, 77 + 24 * n, 140, 11, 0xFFFF};
+    expect_readable("overlays.bmp", overlays, std::size(overlays));
+    test_keep_shot("points.bmp");
+    test_keep_shot("overlays.bmp");
+    editor_mode = 1;
+    settings_game_paused = 0;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "map/building.h"
@@ -198,6 +199,50 @@ TEST_F(ReplayCity, MinimapClickMovesTheViewThere) {
     EXPECT_NE(map_geometry.camera_x, camera_before);
     EXPECT_EQ(map_geometry.camera_x, col - cols / 2);
     EXPECT_EQ(map_geometry.camera_y, (row - rows / 2) & ~1);
+}
+
+// The minimap in the editor and in game mode at each resolution: the map's
+// cells painted in the panel's box, and the view's frame drawn in it.
+TEST_F(ReplayCity, MinimapAtEachResolutionInBothModes) {
+    const struct {
+        const char* key;  // nullptr: the program's first resolution
+        int32_t width, height, panel_x;
+    } screens[] = {{"F7", 640, 480, 478}, {nullptr, 800, 600, 598}, {"F9", 1024, 768, 838}};
+    for (const auto& sc : screens)
+        for (int game = 0; game < 2; game++) {
+            SCOPED_TRACE(testing::Message() << sc.width << (game ? " game" : " editor"));
+            std::remove("zv.inf");
+            std::string script = enter_editor;
+            if (sc.key) {
+                const int32_t ux = (sc.width - 640) / 2, uy = (sc.height - 480) / 2;
+                script += std::string("key ") + sc.key + "\nframes 4\nmove " + std::to_string(ux + 320) + " " +
+                          std::to_string(uy + 192) + "\npress left\nframes 1\nrelease left\nframes 4\n";
+            }
+            if (game) script += "step 1\n";
+            const std::string shot = "mini" + std::to_string(sc.width) + (game ? "game" : "editor") + ".bmp";
+            script += "move 10 400\nframes 3\nshot " + shot + "\n";
+            replay_step_hook = city_step;
+            ASSERT_EQ(replay_run_text(script.c_str()), 0);
+            EXPECT_EQ(replay_errors, 0);
+            EXPECT_EQ(screen_width, sc.width);
+            EXPECT_EQ(editor_mode, game ? 0 : 1);
+            EXPECT_EQ(minimap_x0, sc.panel_x + 8);
+            EXPECT_EQ(minimap_x1 - minimap_x0, 146);
+            const std::string bmp = test_read_file(shot);
+            ASSERT_EQ(bmp.size(), 54u + size_t(sc.width) * size_t(sc.height) * 3u);
+            int32_t frame = 0;
+            std::map<uint32_t, int32_t> colours;
+            for (int32_t y = minimap_y0; y < minimap_y1; y++)
+                for (int32_t x = minimap_x0; x < minimap_x1; x++) {
+                    const uint32_t c = bmp_pixel(bmp, sc.width, sc.height, x, y);
+                    colours[c]++;
+                    if (c == 0xE0E058u) frame++;  // the frame's 5-6-5 value 0xE70B in the shot
+                }
+            EXPECT_GT(frame, 60) << "the view's frame";
+            EXPECT_GE(colours.size(), 3u) << "the map's cells";
+            EXPECT_LT(colours[0], (minimap_x1 - minimap_x0) * (minimap_y1 - minimap_y0) / 2) << "not a black box";
+            test_keep_shot(shot);
+        }
 }
 
 TEST_F(ReplayCity, EveryOverlayOfTheMenuAsAGoldenPicture) {

@@ -170,13 +170,13 @@ constexpr Stone row_lit = {28, 22, 10};
 // The rows' tones are set by the texts drawn on them (text colours are the
 // screens' own). Bar rows of the third style carry the option dialogs' blue
 // 0x02BF: pale ivory. Menu rows of the third style (pieces 6..8) carry the
-// build menu's cyan 0x3EFA and the overlay menu's black; no tone serves both,
-// so they serve the build menu, the list a designer opens most: dark slate.
-// Highlighted menu rows carry the build menu's orange 0xFAC1 and the black of
-// the start, mission-end and overlay menus: a dark bronze midway between.
+// build menu's cyan 0x3EFA and the light ink of the overlay menu: dark slate.
+// Highlighted menu rows carry the build menu's orange 0xFAC1 and the light ink
+// of the start, mission-end and overlay menus: near-black bronze inside a gold
+// rim, so the row still reads as lit.
 constexpr Stone bar_styles[3] = {{22, 20, 16}, {28, 22, 14}, {31, 31, 29}};
 constexpr Stone list_row = {10, 10, 10};
-constexpr Stone list_row_lit = {13, 9, 4};
+constexpr Stone list_row_lit = {5, 3, 1};
 
 // A square-ended strip of 16 x 16 (kind 0 left end, 1 middle, 2 right end): a
 // lit top line, a dark bottom line and dark ends around an even body.
@@ -198,7 +198,7 @@ void opening_piece(ArtImage& image) {
     if (k < 3) {
         bar_piece(image, k % 3, row_normal, rim);
     } else if (k < 6) {
-        bar_piece(image, k % 3, list_row_lit, rim, true);
+        bar_piece(image, k % 3, list_row_lit, art_rgb(26, 20, 6), true);
     } else if (k < 9) {
         strip_piece(image, k % 3, list_row);
     } else if (k < 24) {
