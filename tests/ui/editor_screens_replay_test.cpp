@@ -1,0 +1,122 @@
+// The editor's screens at 1024 x 768 through the whole program: golden
+// pictures of the sound and speed options with their arrows and of a warning
+// box with its ornaments (each looked at; ZV_SHOT_DIR keeps a copy), and the
+// windows that open over a drop-down, a list or a question repainting what the
+// covered one left: outside the top window the screen is the map view again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "replay.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr const char* enter_editor = "frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n";
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+constexpr int W = 1024, H = 768;
+
+std::string click(int x, int y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\n";
+}
+
+uint32_t pixel(const std::string& bmp, int x, int y) {
+    const size_t row = (size_t(W) * 3 + 3) / 4 * 4;
+    const size_t at = 54 + size_t(H - 1 - y) * row + size_t(x) * 3;
+    return uint32_t(uint8_t(bmp[at + 2])) << 16 | uint32_t(uint8_t(bmp[at + 1])) << 8 | uint8_t(bmp[at]);
+}
+
+struct Rect {
+    int x0, y0, x1, y1;
+};
+
+// Pixels of the map view (below the menu bar, left of the side panel) that
+// differ from the plain view, outside the top window's rectangle.
+int differing_outside(const std::string& shot, const std::string& plain, Rect top) {
+    int n = 0;
+    for (int y = 24; y < H; y++)
+        for (int x = 0; x < 838; x++) {
+            if (x >= top.x0 && x < top.x1 && y >= top.y0 && y < top.y1) continue;
+            n += pixel(shot, x, y) != pixel(plain, x, y);
+        }
+    return n;
+}
+
+void warnings_on(int32_t n) {
+    if (n == 1) settings_warnings_on = 1;
+}
+
+struct EditorScreens : testing::Test {
+    TestDir dir;
+    void SetUp() override { test_copy_kit(); }
+    void TearDown() override {
+        replay_step_hook = nullptr;
+        settings_warnings_on = 0;
+    }
+};
+
+TEST_F(EditorScreens, OptionArrowsAndTheWarningBoxAsGoldenPictures) {
+    std::string script = std::string(enter_editor) + to_1024;
+    // Options, then its sound and its speed items.
+    script += click(80, 10) + click(100, 56) + "move 300 650\nframes 4\nshot sound.bmp\n";
+    script += "press right\nframes 1\nrelease right\nframes 3\n";
+    script += click(80, 10) + click(100, 76) + "move 300 650\nframes 4\nshot speed.bmp\n";
+    script += "press right\nframes 1\nrelease right\nframes 3\n";
+    // The entry point tool from the panel's list, pressed in the middle of
+    // the map: the point belongs on the map's edge.
+    script += "step 1\n" + click(970, 411) + click(750, 426) + click(400, 400) + "move 300 650\nframes 30\nshot warning.bmp\n";
+    replay_step_hook = warnings_on;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    const struct {
+        const char* name;
+        uint64_t hash;
+    } goldens[] = {{"sound.bmp", 0x63ac0c716aaa549cull}, {"speed.bmp", 0x3b57f629add530b0ull}, {"warning.bmp", 0xa217e246f9bc371cull}};
+    for (const auto& g : goldens) {
+        SCOPED_TRACE(g.name);
+        const std::string bmp = test_read_file(g.name);
+        ASSERT_EQ(bmp.size(), 54u + size_t(W) * H * 3);
+        test_keep_shot(g.name);
+        const uint64_t h = replay_hash_bytes(bmp.data(), bmp.size());
+        if (g.hash) EXPECT_EQ(h, g.hash) << std::hex << h;
+        else ADD_FAILURE() << "new golden " << std::hex << h;
+    }
+}
+
+TEST_F(EditorScreens, AWindowOpenedOverAnotherLeavesNothingOfItOutside) {
+    std::string script = std::string(enter_editor) + to_1024 + "move 300 650\nframes 3\nshot plain.bmp\n";
+    // Options, then display options over its drop-down.
+    script += click(80, 10) + click(100, 40) + "move 300 650\nframes 4\nshot display.bmp\n";
+    script += "press right\nframes 1\nrelease right\nframes 3\n";
+    // File, then the new map's size list over its drop-down.
+    script += click(15, 10) + click(40, 40) + "move 600 650\nframes 4\nshot sizes.bmp\n";
+    script += "press right\nframes 1\nrelease right\nframes 3\n";
+    // File, save: the question about the empire, then the save dialog over it.
+    script += click(15, 10) + click(40, 76) + click(470, 368) + "move 300 650\nframes 4\nshot save.bmp\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MAPFILE_DIALOG);
+    const std::string plain = test_read_file("plain.bmp");
+    ASSERT_EQ(plain.size(), 54u + size_t(W) * H * 3);
+    const struct {
+        const char* name;
+        Rect top;
+    } shots[] = {
+        {"display.bmp", {288, 224, 576, 416}},
+        {"sizes.bmp", {50, 50, 290, 210}},
+        {"save.bmp", {320, 184, 704, 520}},
+    };
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.name);
+        const std::string bmp = test_read_file(s.name);
+        ASSERT_EQ(bmp.size(), plain.size());
+        test_keep_shot(s.name);
+        EXPECT_GT(differing_outside(bmp, plain, {0, 0, 0, 0}), 1000) << "the window is drawn";
+        EXPECT_EQ(differing_outside(bmp, plain, s.top), 0);
+    }
+}
+
+}  // namespace
