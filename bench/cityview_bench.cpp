@@ -121,15 +121,24 @@ CityViewSetup& setup() {
     return s;
 }
 
-void BM_CityViewFrame(benchmark::State& state) {
+// The back buffer and the busy map in the orientation; nullptr (the run
+// skipped) without the kit's graphics.
+CityViewSetup* busy_view(benchmark::State& state, int32_t orientation) {
     CityViewSetup& s = setup();
     if (!s.ok) {
         state.SkipWithError("kit graphics not loaded");
-        return;
+        return nullptr;
     }
     screen_pixels = s.screen.data();
     screen_set_geometry(W, H);
-    busy_map(int32_t(state.range(0)));
+    busy_map(orientation);
+    return &s;
+}
+
+void BM_CityViewFrame(benchmark::State& state) {
+    CityViewSetup* view = busy_view(state, int32_t(state.range(0)));
+    if (!view) return;
+    CityViewSetup& s = *view;
     int64_t before = heap_allocations.load();
     for (auto _ : state) {
         frame_now_ms += 25;
@@ -144,14 +153,9 @@ BENCHMARK(BM_CityViewFrame)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMi
 // The same frame in an overlay view: fire (columns on every building), water
 // (range colours), desirability (a band on every tile) and school.
 void BM_CityViewOverlayFrame(benchmark::State& state) {
-    CityViewSetup& s = setup();
-    if (!s.ok) {
-        state.SkipWithError("kit graphics not loaded");
-        return;
-    }
-    screen_pixels = s.screen.data();
-    screen_set_geometry(W, H);
-    busy_map(0);
+    CityViewSetup* view = busy_view(state, 0);
+    if (!view) return;
+    CityViewSetup& s = *view;
     map_style = int32_t(state.range(0));
     for (auto _ : state) {
         frame_now_ms += 25;
@@ -166,14 +170,9 @@ BENCHMARK(BM_CityViewOverlayFrame)
 
 // The side panel's minimap (73 x 111 cells) of the whole busy map.
 void BM_Minimap160(benchmark::State& state) {
-    CityViewSetup& s = setup();
-    if (!s.ok) {
-        state.SkipWithError("kit graphics not loaded");
-        return;
-    }
-    screen_pixels = s.screen.data();
-    screen_set_geometry(W, H);
-    busy_map(0);
+    CityViewSetup* view = busy_view(state, 0);
+    if (!view) return;
+    CityViewSetup& s = *view;
     for (auto _ : state) {
         minimap_draw(846, 59, 73, 111);
         benchmark::DoNotOptimize(s.screen.data());
@@ -184,14 +183,9 @@ BENCHMARK(BM_Minimap160)->Unit(benchmark::kMicrosecond);
 // One frame of a drag as the player sees it: the price run of the tool from
 // the press tile to the tile under the mouse, then the view with its ghost.
 void ghost_frames(benchmark::State& state, int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    CityViewSetup& s = setup();
-    if (!s.ok) {
-        state.SkipWithError("kit graphics not loaded");
-        return;
-    }
-    screen_pixels = s.screen.data();
-    screen_set_geometry(W, H);
-    busy_map(0);
+    CityViewSetup* view = busy_view(state, 0);
+    if (!view) return;
+    CityViewSetup& s = *view;
     editor_mode = 0;
     city_records_reset();
     city_current_record().treasury = 100000;
