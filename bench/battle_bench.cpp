@@ -1,14 +1,10 @@
 // A battle on an open 160 x 160 map: about 450 invaders in 29 armies
 // against six legions of 16 with four towers and their ballistas. Each
 // iteration is one figure tick and one formation pass; the p99 of the
-// iterations' processor times is reported beside their mean.
+// iterations is reported beside their mean, as wall and processor time.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
-
-#include <time.h>
 
 #include "city/city_update.h"
 #include "figures/figure.h"
@@ -20,6 +16,7 @@
 #include "map/grid.h"
 #include "map/route_table.h"
 #include "map/routing.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -83,15 +80,8 @@ void setup_battle() {
     formation_update_all(0);
 }
 
-// This thread's processor time: the machine's other load does not count.
-double thread_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_BattleTickAndFormationPass(benchmark::State& state) {
-    std::vector<double> ms;
+    TickTimes times;
     int32_t ticks = 0;
     setup_battle();
     for (auto _ : state) {
@@ -101,18 +91,14 @@ void BM_BattleTickAndFormationPass(benchmark::State& state) {
             ticks = 0;
             state.ResumeTiming();
         }
-        double t0 = thread_ms();
+        times.start();
         figure_update_all();
         formation_update_all(ticks & 1);
-        ms.push_back(thread_ms() - t0);
+        times.stop();
     }
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms) sum += v;
-    state.counters["mean_ms"] = ms.empty() ? 0 : sum / static_cast<double>(ms.size());
-    state.counters["p99_ms"] = ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    times.report(state);
     state.counters["figures"] = figure_live_count;
 }
-BENCHMARK(BM_BattleTickAndFormationPass)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleTickAndFormationPass)->Iterations(3000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,13 +4,11 @@
 // or as many immigrants as the route pool holds routes (599) walking from
 // the map's corner to houses across the map (roamers route their first leg,
 // so they would take routes from the same pool). Each benchmark
-// iteration is one tick; the p99 of the ticks is reported beside the mean.
+// iteration is one tick; the p99 of the ticks is reported beside the mean,
+// as wall time and as processor time.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <vector>
 
 #include "figures/action_migrant.h"
 #include "figures/action_service.h"
@@ -26,6 +24,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "shell/game_mode.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -123,7 +122,7 @@ void lay_out(int routed) {
 }
 
 void run(benchmark::State& state, int routed) {
-    std::vector<double> ticks;
+    TickTimes times;
     lay_out(routed);
     int32_t tick_in_scene = 0;
     for (auto _ : state) {
@@ -133,17 +132,12 @@ void run(benchmark::State& state, int routed) {
             tick_in_scene = 0;
             state.ResumeTiming();
         }
-        auto start = std::chrono::steady_clock::now();
+        times.start();
         figure_update_all();
-        auto end = std::chrono::steady_clock::now();
-        ticks.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        times.stop();
         tick_in_scene++;
     }
-    std::sort(ticks.begin(), ticks.end());
-    double sum = 0;
-    for (double t : ticks) sum += t;
-    state.counters["mean_ms"] = ticks.empty() ? 0 : sum / static_cast<double>(ticks.size());
-    state.counters["p99_ms"] = ticks.empty() ? 0 : ticks[ticks.size() * 99 / 100];
+    times.report(state);
     state.counters["figures"] = figure_live_count;
     int32_t immigrants = 0;
     for (const FigureRecord& f : figure_records) immigrants += f.state && f.type == FIGURE_IMMIGRANT;
@@ -153,7 +147,7 @@ void run(benchmark::State& state, int routed) {
 void BM_FigureTickRoamingWalkers(benchmark::State& state) { run(state, 0); }
 void BM_FigureTickRoutedWalkers(benchmark::State& state) { run(state, 1); }
 
-BENCHMARK(BM_FigureTickRoamingWalkers)->Unit(benchmark::kMillisecond)->Iterations(1500);
-BENCHMARK(BM_FigureTickRoutedWalkers)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_FigureTickRoamingWalkers)->Unit(benchmark::kMillisecond)->Iterations(1500)->Repetitions(3);
+BENCHMARK(BM_FigureTickRoutedWalkers)->Unit(benchmark::kMillisecond)->Iterations(1500)->Repetitions(3);
 
 }  // namespace

@@ -3,6 +3,8 @@
 // with no drawing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "figures/action_legion.h"
 #include "figures/action_tower.h"
 #include "figures/action_unrest.h"
@@ -233,6 +235,48 @@ TEST(FormationLegion, AMovedLegionTakesItsPlacesAroundTheOrderedTile) {
     EXPECT_EQ(m.is_at_fort, 0);
 }
 
+TEST(FormationLegion, TwentySoldiersAreCountedSixteenListedAndAllTakeTheOrder) {
+    WalkerScene scene;
+    scene_road(2, 20, 38, 20);
+    int32_t fort = scene_building(BUILDING_FORT_JAVELIN, 10, 14);
+    ASSERT_GT(fort, 0);
+    int32_t legion = building_get(fort)->formation_id;
+    FormationRecord& m = formations[legion];
+    int32_t ids[20];
+    for (int32_t k = 0; k < 20; k++) ids[k] = soldier(FIGURE_LEGION_JAVELIN, legion, 20, 24, 84);
+    m.is_at_fort = 0;
+    m.x = m.destination_x = 20;
+    m.y = m.destination_y = 24;
+    formation_rebuild_members();
+    EXPECT_EQ(m.num_figures, 20);
+    expect_members_consistent();
+    // The four past the list are counted but hold no entry; the layout row
+    // gives them its last place instead of reading past its 16.
+    for (int32_t k = 16; k < 20; k++) {
+        bool listed = false;
+        for (int16_t id : m.figure_ids) listed = listed || id == ids[k];
+        EXPECT_FALSE(listed) << k;
+    }
+    formation_legion_order_move(30, 30, legion);
+    run(600);
+    expect_members_consistent();
+    for (int32_t k = 0; k < 20; k++) {
+        const FigureRecord& f = figure_records[ids[k]];
+        ASSERT_EQ(f.state, FIGURE_STATE_ALIVE) << k;
+        EXPECT_EQ(f.action_state, 84) << k;
+        EXPECT_LE(std::abs(f.x - 30), 4) << k;
+        EXPECT_LE(std::abs(f.y - 30), 4) << k;
+    }
+    // Listed members stand on their own places; the extras share the last.
+    for (int32_t k = 0; k < FORMATION_MEMBERS; k++) {
+        const FigureRecord* f = figure_get(m.figure_ids[k]);
+        ASSERT_NE(f, nullptr);
+        LayoutOffset o = formation_layout_offset(m.layout, k);
+        EXPECT_EQ(f->x, 30 + o.x) << k;
+        EXPECT_EQ(f->y, 30 + o.y) << k;
+    }
+}
+
 TEST(FormationArmy, AnArmyLandsHiddenMarchesOnATargetAndFightsTheLegion) {
     WalkerScene scene;
     scene_road(2, 20, 38, 20);
@@ -325,6 +369,10 @@ TEST(Missiles, AJavelinKillsANativeOnTheAttackAndMarksIts) {
     }
     EXPECT_EQ(n->action_state, FIGURE_ACTION_DYING);
     EXPECT_EQ(n->damage, 41);  // 25 + 20 > 40: the maximum + 1
+    // The native has no formation: slot 0, which holds the natives' target,
+    // is neither marked as shot at nor charged a member's loss.
+    EXPECT_EQ(formations[0].missile_cooldown, 0);
+    EXPECT_EQ(formations[0].missile_attacker_formation, 0);
 }
 
 TEST(Missiles, AHeavyLegionInItsClosedBlockTakesOneFromAnArrow) {

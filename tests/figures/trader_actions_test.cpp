@@ -112,6 +112,24 @@ TEST(Caravan, AWarehousePulledDownUnderTheCaravanTradesNoMore) {
     EXPECT_EQ(f.action_state, ACTION_CARAVAN_LEAVING);
 }
 
+TEST(NativeTrader, TakesALoadEveryElevenTicksAndBooksItOnNoTrader) {
+    Trade t(3);
+    const TraderRecord before = trade_traders[0];
+    int32_t n = figure_create(city_current, FIGURE_NATIVE_TRADER, WAREHOUSE_X, ROAD_Y, 0);
+    FigureRecord& f = figure_records[n];
+    f.action_state = 163;  // at the warehouse
+    f.destination_building = static_cast<int16_t>(t.warehouse);
+    f.ruler = static_cast<uint8_t>(city_current);
+    f.trader_id = 0;
+    scene_ticks(11);
+    EXPECT_EQ(warehouse_amount_of(t.warehouse, RESOURCE_POTTERY), 2);
+    EXPECT_EQ(f.trip_loads_bought, 3);
+    // Record 0 is no trader's: a native's load is booked nowhere.
+    EXPECT_EQ(trade_traders[0].loads_sold, before.loads_sold);
+    EXPECT_EQ(trade_traders[0].money_from_sales, before.money_from_sales);
+    EXPECT_EQ(trade_traders[0].sold_by_resource[RESOURCE_POTTERY], before.sold_by_resource[RESOURCE_POTTERY]);
+}
+
 TEST(Caravan, TheDonkeysOfACaravanThatDiedGoInTheNextTick) {
     Trade t(0);
     int32_t c = t.caravan();
