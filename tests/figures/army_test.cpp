@@ -277,6 +277,41 @@ TEST(FormationLegion, TwentySoldiersAreCountedSixteenListedAndAllTakeTheOrder) {
     }
 }
 
+TEST(FormationLegion, PlacesOffTheMapCornerAreReroutedOntoIt) {
+    WalkerScene scene;
+    scene_road(2, 20, 38, 20);
+    int32_t fort = scene_building(BUILDING_FORT_JAVELIN, 10, 14);
+    ASSERT_GT(fort, 0);
+    int32_t legion = building_get(fort)->formation_id;
+    FormationRecord& m = formations[legion];
+    int32_t ids[16];
+    for (int32_t k = 0; k < 16; k++) ids[k] = soldier(FIGURE_LEGION_JAVELIN, legion, 20, 24, 84);
+    m.is_at_fort = 0;
+    m.x = m.destination_x = 20;
+    m.y = m.destination_y = 24;
+    formation_rebuild_members();
+    // Some places of the layout lie up or left of the ordered corner, off the map.
+    int32_t off_map = 0;
+    for (int32_t k = 0; k < 16; k++) {
+        LayoutOffset o = formation_layout_offset(m.layout, k);
+        off_map += o.x < 0 || o.y < 0;
+    }
+    ASSERT_GT(off_map, 0);
+    formation_legion_order_move(0, 0, legion);
+    ASSERT_EQ(m.destination_x, 0);
+    run(1500);
+    int32_t standing = 0;
+    for (int32_t id : ids) {
+        const FigureRecord& f = figure_records[id];
+        ASSERT_EQ(f.state, FIGURE_STATE_ALIVE) << id;
+        EXPECT_TRUE(map_tile_inside(f.x, f.y)) << id;
+        EXPECT_TRUE(map_tile_inside(f.destination_x, f.destination_y)) << id;
+        standing += f.action_state == 84;
+    }
+    EXPECT_EQ(standing, 16);
+    expect_members_consistent();
+}
+
 TEST(FormationArmy, AnArmyLandsHiddenMarchesOnATargetAndFightsTheLegion) {
     WalkerScene scene;
     scene_road(2, 20, 38, 20);
@@ -322,6 +357,22 @@ TEST(FormationArmy, AnInvasionEntryFromADamagedFileIndexesNoTable) {
     formations[a].invasion_sequence = 200;
     run(60);  // the sanitizer run catches a read past the tables
     EXPECT_EQ(formations[a].in_use, 1);
+}
+
+TEST(FormationArmy, TwentyFiveArmiesOfOneInvasionStandPastTheTwentyPlaces) {
+    WalkerScene scene;
+    int32_t ids[25];
+    for (int32_t i = 0; i < 25; i++) ids[i] = army(FIGURE_ENEMY_44, 2, 10 + i, 30, 5);
+    run(60);  // the sanitizer run catches a read past the 20 places
+    int32_t highest = 0;
+    for (int32_t id : ids) {
+        const FormationRecord& m = formations[id];
+        ASSERT_EQ(m.in_use, 1);
+        if (m.army_formation_index > highest) highest = m.army_formation_index;
+        EXPECT_TRUE(map_tile_inside(m.target_x, m.target_y)) << id;
+    }
+    EXPECT_EQ(highest, 24);
+    expect_members_consistent();
 }
 
 TEST(FormationArmy, FreePlacesNeverLeaveTheMap) {
