@@ -530,6 +530,60 @@ TEST(Herds, AHerdNearANewBuildingTurnsAwayAndSheepGraze) {
     }
 }
 
+TEST(Unrest, ProtestersAndCriminalsStandTwoHundredTicksAndVanishWhenStruck) {
+    WalkerScene scene;
+    for (int32_t type : {FIGURE_PROTESTER, FIGURE_CRIMINAL}) {
+        int32_t stays = figure_create(CITY_PLAYER, type, 10, 10, 0);
+        int32_t struck = figure_create(CITY_PLAYER, type, 12, 10, 0);
+        figure_get(struck)->action_state = FIGURE_ACTION_DYING;
+        scene_ticks(1);
+        EXPECT_EQ(figure_records[struck].state, FIGURE_STATE_FREE) << type;  // gone before drawn dying
+        scene_ticks(199);
+        EXPECT_EQ(figure_records[stays].state, FIGURE_STATE_ALIVE) << type;
+        EXPECT_EQ(figure_records[stays].type, type);
+        scene_ticks(2);  // removed in its 201st tick, freed the tick after
+        EXPECT_NE(figure_records[stays].state, FIGURE_STATE_ALIVE) << type;
+    }
+}
+
+TEST(Unrest, RestlessNativesGoForTheNativesTargetAndCalmOnesToTheirCentre) {
+    WalkerScene scene;
+    int32_t centre = scene_building(BUILDING_NATIVE_CENTRE, 20, 20);
+    int32_t hut = scene_building(BUILDING_NATIVE_HUT, 24, 20);
+    ASSERT_GT(centre, 0);
+    ASSERT_GT(hut, 0);
+    building_get(centre)->state = building_get(hut)->state = BUILDING_STATE_IN_USE;
+    building_get(hut)->sub_type = static_cast<int16_t>(centre);
+    int32_t prefecture = scene_building(BUILDING_PREFECTURE, 30, 30);
+    ASSERT_GT(prefecture, 0);
+    // Slot 0 holds the natives' target: the city's building they march on.
+    formations[0].target_x = 30;
+    formations[0].target_y = 30;
+    formations[0].target_building_id = static_cast<int16_t>(prefecture);
+    for (int32_t restless : {2, 0}) {
+        city_current_record().natives_are_restless = restless;
+        int32_t n = figure_create(CITY_PLAYER, FIGURE_NATIVE, 24, 21, 0);
+        FigureRecord& f = figure_records[n];
+        f.agent_for = static_cast<int16_t>(hut);
+        f.action_state = 158;  // at home
+        building_get(hut)->figure_id = static_cast<int16_t>(n);
+        scene_ticks(10 + n % 4);
+        EXPECT_EQ(f.action_state, 158) << restless;  // still waiting out its ticks
+        scene_ticks(1);
+        if (restless) {
+            EXPECT_EQ(f.action_state, 159);
+            EXPECT_EQ(f.destination_x, 30);
+            EXPECT_EQ(f.destination_y, 30);
+            EXPECT_EQ(f.destination_building, prefecture);
+        } else {
+            EXPECT_EQ(f.action_state, 156);  // to the meeting by its centre
+            EXPECT_LE(std::abs(f.destination_x - 20), 2);
+            EXPECT_LE(std::abs(f.destination_y - 20), 2);
+        }
+        figure_delete(n);
+    }
+}
+
 TEST(Unrest, RioterTargetsAndTheBuildingsItBurns) {
     WalkerScene scene;
     scene_road(2, 20, 38, 20);
