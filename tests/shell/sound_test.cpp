@@ -313,4 +313,33 @@ TEST(Sound, KitSoundsLoadAndTheTitleMusicStreams) {
     EXPECT_GT(loudest, 4000);
 }
 
+TEST(Sound, KitHoldsEverySoundOfTheCityItsFiguresAndItsMusic) {
+    SoundUp up;
+    test_copy_kit();
+    ASSERT_EQ(sound_effects_load(sound_effect_names_full, SOUND_EFFECT_LIST), 1);
+    int32_t named = 0;
+    for (int32_t id = 1; id <= SOUND_EFFECT_LIST; id++) {
+        if (!std::strcmp(sound_effect_names_full[id - 1], "null.wav")) continue;
+        named++;
+        EXPECT_EQ(sound_effect_is_loaded(id), 1) << sound_effect_names_full[id - 1];
+    }
+    EXPECT_GT(named, 80);
+    EXPECT_FALSE(logged("ERR:"));
+    // The streamed pieces: the city's music by size and danger, the armies'
+    // signals and the war cries.
+    const char* streams[] = {
+        "wavs\\rome1.wav",        "wavs\\rome2.wav",          "wavs\\rome3.wav",
+        "wavs\\rome4.wav",        "wavs\\rome5.wav",          "wavs\\Combat_Long.wav",
+        "wavs\\Combat_short.wav", "wavs\\Army_war_cry.wav",   "wavs\\barbarian_war_cry.wav",
+        "wavs\\drums.wav",        "wavs\\horn1.wav",          "wavs\\horn2.wav",
+    };
+    for (const char* file : streams) {
+        std::string path = file;
+        path[4] = '/';
+        EXPECT_EQ(test_read_file(path).substr(0, 4), "RIFF") << file;
+        EXPECT_EQ(sound_stream_play(file, SOUND_CHANNEL_MUSIC, 0), 0) << file;
+        sound_stream_stop(SOUND_CHANNEL_MUSIC);
+    }
+}
+
 }  // namespace

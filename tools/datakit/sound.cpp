@@ -1,6 +1,6 @@
-// The kit's sounds: the interface effects and the editor's title music,
-// synthesised from the recipes in data/sound/ and written as 16-bit mono WAV
-// files at 22050 Hz.
+// The kit's sounds: the interface, city and battle effects and the title
+// and city music, synthesised from the recipes in data/sound/ and written as
+// 16-bit mono WAV files at 22050 Hz.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +120,54 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
             size_t at = size_t(double(i) * step * KIT_SOUND_RATE);
             add_tone(&s, at, hz, seconds - double(i) * step, step * 1.5, partials, 3, 1.0);
         }
+    } else if (kind == "cry") {
+        // A voice: a falling tone with a few vowel-like partials and a tremble.
+        double hz = std::atof(pitch.c_str()), phase = 0;
+        const double voice[] = {1.0, 0.7, 0.45, 0.25, 0.12};
+        for (size_t i = 0; i < n; i++) {
+            double t = double(i) / KIT_SOUND_RATE, k = t / seconds;
+            phase += 2 * KIT_PI * hz * (1.0 - 0.4 * k) * (1.0 + 0.02 * std::sin(2 * KIT_PI * 6 * t)) / KIT_SOUND_RATE;
+            double v = 0;
+            for (int p = 0; p < 5; p++) v += voice[p] * std::sin(double(p + 1) * phase);
+            s[i] = (v + 0.08 * noise()) * std::fmin(1.0, t / 0.03) * std::fmin(1.0, (1.0 - k) * 4);
+        }
+    } else if (kind == "horn") {
+        // Held brass notes of the names in the pitch column, one after another.
+        std::vector<std::string> notes;
+        std::stringstream list(pitch);
+        for (std::string note; std::getline(list, note, ',');) notes.push_back(note);
+        if (notes.empty()) return {};
+        size_t each = n / notes.size();
+        for (size_t j = 0; j < notes.size(); j++) {
+            double hz = note_hz(notes[j]);
+            if (hz <= 0) return {};
+            for (size_t i = 0; i < each; i++) {
+                double t = double(i) / KIT_SOUND_RATE, rest = double(each - i) / KIT_SOUND_RATE, v = 0;
+                for (int p = 1; p <= 6; p++) v += std::sin(2 * KIT_PI * hz * p * t) / p;
+                s[j * each + i] = v * std::fmin(1.0, t / 0.05) * std::fmin(1.0, rest / 0.04);
+            }
+        }
+    } else if (kind == "drum") {
+        // Low struck skins, four to a second.
+        double hz = std::atof(pitch.c_str());
+        size_t beat = KIT_SOUND_RATE / 4;
+        for (size_t at = 0; at < n; at += beat) {
+            double accent = (at / beat) % 4 == 0 ? 1.0 : 0.6;
+            for (size_t i = 0; i < beat && at + i < n; i++) {
+                double t = double(i) / KIT_SOUND_RATE;
+                s[at + i] = accent * std::exp(-t / 0.05) * (std::sin(2 * KIT_PI * hz * (1.0 - t) * t) + 0.3 * noise());
+            }
+        }
+    } else if (kind == "swish") {
+        // Air torn by something thrown or swung: noise whose band falls.
+        double cut = std::atof(pitch.c_str()), low = 0, band = 0;
+        for (size_t i = 0; i < n; i++) {
+            double t = double(i) / KIT_SOUND_RATE, k = t / seconds;
+            double c = 1.0 - std::exp(-2 * KIT_PI * cut * (1.5 - k) / KIT_SOUND_RATE);
+            low += c * (noise() - low);
+            band += 0.2 * (low - band);
+            s[i] = (low - band) * std::sin(KIT_PI * k);
+        }
     } else {
         return {};
     }
@@ -207,7 +255,11 @@ int make_music(const KitPaths& paths, const char* recipe) {
 constexpr const char* music_recipes[] = {
     "sound/title_music.txt",
     "sound/city_music_rome2.txt",
+    "sound/city_music_rome3.txt",
+    "sound/city_music_rome4.txt",
+    "sound/city_music_rome5.txt",
     "sound/city_music_combat.txt",
+    "sound/city_music_combat_long.txt",
 };
 
 }  // namespace
