@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/savegame_holder.h"
 #include "city/risk.h"
+#include "city/sim_tick.h"
 #include "map/building.h"
 #include "city/building_update.h"
 #include "city/city_update.h"
@@ -37,6 +38,7 @@
 #include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/log.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "ui/buildmenu.h"
@@ -52,6 +54,9 @@ const char* const savegame_rank_names[12] = {
     "Console.sav",   "Proconsole.sav",  "Praxil.sav",    "Praxil2.sav"};
 
 namespace {
+
+constexpr int32_t SAVEGAME_WEEKS_MAX = 0x3FFFFFFF;
+constexpr int32_t SAVEGAME_YEAR_MAX = 100000;
 
 std::array<uint8_t, SAVEGAME_FILE_MAX> savegame_file;
 std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_stage;
@@ -212,6 +217,15 @@ int check_loaded(const char* name) {
     mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);
     mended += city_messages_mend();
     mended += mend_value(&burning_ruins, 0, BUILDING_CAPACITY, 0);
+    // The calendar: a tick, week or month outside its count starts it again.
+    // The weeks elapsed and the year only count up; far from any game's they
+    // would overflow, so they start from the map's first year.
+    mended += mend_value(&tick, 0, SIM_TICKS_PER_WEEK - 1, 0);
+    mended += mend_value(&week, 0, SIM_WEEKS_PER_MONTH - 1, 0);
+    mended += mend_value(&month, 0, SIM_MONTHS_PER_YEAR - 1, 0);
+    mended += mend_value(&weeks_elapsed, 0, SAVEGAME_WEEKS_MAX, 0);
+    mended += mend_value(&year, -SAVEGAME_YEAR_MAX, SAVEGAME_YEAR_MAX, scenario_settings.start_year);
+    mended += rand_mend_states(&rand_state_a, &rand_state_b);
     mended += map_camera_mend(&map_geometry.camera_x, &map_geometry.camera_y, name);
     // Tiles kept by the map events: inside the 162 x 162 grid or 0.
     for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
@@ -279,6 +293,8 @@ int savegame_load_mission(int32_t pack) {
 }
 
 void savegame_after_load() {
+    // The population's age draws read the recent random values.
+    rand_restore_from_states();
     empire_current = scenario_settings.empire_id;
     city_count_active();
     empire_load(1);

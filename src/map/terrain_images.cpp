@@ -366,6 +366,10 @@ void terrain_refresh_gardens() {
 
 void terrain_gardens_from_images() {
     int32_t first = terrain_group(IMAGE_GROUP_GARDENS);
+    // Without an image index every group starts at 0 and the first pictures
+    // of every kind would read as gardens; the saved terrain keeps its own
+    // garden bits, so nothing is lost by leaving them.
+    if (first <= 0) return;
     each_map_tile([first](int32_t, int32_t, int32_t o) {
         if (map_images[o] < first || map_images[o] > first + 6) return;
         map_terrain[o] |= TERRAIN_GARDEN;

@@ -165,6 +165,13 @@ int mapfile_read(const char* name) {
     std::memcpy(camera, mapfile_stage.data() + settings_at - sizeof camera, sizeof camera);
     map_camera_mend(&camera[0], &camera[1], name);
     std::memcpy(mapfile_stage.data() + settings_at - sizeof camera, camera, sizeof camera);
+    // The generator states sit before the camera; the running ones stay as they are
+    // until the map is committed.
+    uint32_t states[2];
+    uint8_t* states_at = mapfile_stage.data() + settings_at - sizeof camera - sizeof states;
+    std::memcpy(states, states_at, sizeof states);
+    report("ERR:Random states of 0 seeded again ", name, rand_mend_states(&states[0], &states[1]));
+    std::memcpy(states_at, states, sizeof states);
     std::snprintf(mapfile_staged_name, sizeof mapfile_staged_name, "%s", name);
     return 0;
 }

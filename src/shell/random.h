@@ -25,3 +25,12 @@ void rand_seed();
 void rand_next();
 // Restarts the history ring and fills it with 100 steps.
 void rand_prime();
+// After the states alone were loaded (a saved game keeps nothing else): the
+// outputs of those states, and the history ring as the 100 steps that led
+// to them left it, read from the index on (oldest first): the ring of the
+// game that was saved, turned to start at index 0.
+void rand_restore_from_states();
+// A state of 0 never leaves 0 (every draw would be 0 for ever) and no seed
+// or step makes one: a file that brings one is damaged. Such a state gets its
+// seed again. Returns the count of states mended.
+int32_t rand_mend_states(uint32_t* a, uint32_t* b);

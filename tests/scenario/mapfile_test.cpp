@@ -156,6 +156,32 @@ TEST(MapFile, OutOfRangeValuesAreMendedOnLoad) {
     EXPECT_NE(log.find("ERR:Scenario values out of range mended"), std::string::npos);
 }
 
+// A generator state of 0 stays 0 at every step, so every draw of the game
+// would be 0: such a state gets its start-up seed, the other is kept.
+TEST(MapFile, RandomStateOfZeroGetsItsSeedAgain) {
+    TestDir dir;
+    make_map();
+    struct Case {
+        uint32_t a, b, want_a, want_b;
+    } cases[] = {
+        {0, 0x7654321, 0x54657687, 0x7654321},
+        {0x1234567, 0, 0x1234567, 0x72641663},
+        {0, 0, 0x54657687, 0x72641663},
+    };
+    for (const Case& c : cases) {
+        rand_state_a = c.a;
+        rand_state_b = c.b;
+        ASSERT_EQ(mapfile_save("zero.map"), 0);
+        rand_state_a = rand_state_b = 99;
+        ASSERT_EQ(mapfile_read("zero.map"), 0);
+        EXPECT_EQ(rand_state_a, 99u) << "nothing replaced before the commit";
+        mapfile_commit();
+        EXPECT_EQ(rand_state_a, c.want_a);
+        EXPECT_EQ(rand_state_b, c.want_b);
+    }
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Random states of 0 seeded again"), std::string::npos);
+}
+
 }  // namespace
 
 // Where each row of a map file sits, by the file's published layout: the six

@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "city/sim_tick.h"
 #include "cityview/overlay.h"
 #include "map/undo.h"
 #include "ui/message_list.h"
@@ -21,6 +22,7 @@
 #include "scenario/chunk.h"
 #include "scenario/trade.h"
 #include "map/scenario_settings.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 
@@ -220,6 +222,54 @@ TEST(SaveGame, StoredIndexesAreBroughtIntoRange) {
     EXPECT_EQ(map_terrain[0], TERRAIN_OFF_MAP);
     EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
               std::string::npos);
+}
+
+// The calendar of a damaged game: a tick, week or month outside its count
+// starts it again, a count that would overflow starts from the beginning, and
+// a dead random generator gets its seed.
+TEST(SaveGame, CalendarAndRandomStatesAreBroughtIntoRange) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("base.sav");
+    scenario_settings.start_year = -250;
+    struct Case {
+        const char* name;
+        int32_t* value;
+        int32_t stored, loaded;
+    } cases[] = {
+        {"tick 50", &tick, 50, 0},
+        {"tick -1", &tick, -1, 0},
+        {"tick 49", &tick, 49, 49},
+        {"week 16", &week, 16, 0},
+        {"week 15", &week, 15, 15},
+        {"month 12", &month, 12, 0},
+        {"month -5", &month, -5, 0},
+        {"month 11", &month, 11, 11},
+        {"weeks elapsed at the top", &weeks_elapsed, 0x7FFFFFFF, 0},
+        {"weeks elapsed below 0", &weeks_elapsed, -1, 0},
+        {"year past any game", &year, 0x7FFFFFFF, -250},
+        {"year far before", &year, -2000000, -250},
+        {"year 1", &year, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tick = week = month = weeks_elapsed = 0;
+        year = -250;
+        *c.value = c.stored;
+        ASSERT_EQ(savegame_save("calendar.sav"), 0);
+        *c.value = 7;
+        ASSERT_EQ(savegame_load("calendar.sav"), 0);
+        EXPECT_EQ(*c.value, c.loaded);
+    }
+    rand_state_a = 0;
+    rand_state_b = 0x1234;
+    ASSERT_EQ(savegame_save("dead.sav"), 0);
+    ASSERT_EQ(savegame_load("dead.sav"), 0);
+    EXPECT_EQ(rand_state_a, 0x54657687u);
+    EXPECT_EQ(rand_state_b, 0x1234u);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
+              std::string::npos);
+    tick = week = month = weeks_elapsed = 0;
 }
 
 // Every id that points from one table into another is cut to 0 when it

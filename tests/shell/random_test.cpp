@@ -56,6 +56,46 @@ TEST(Random, PrimeFillsHistoryWithPreviousOutputs) {
     EXPECT_EQ(rand_state_a, 0x382a56c7u);  // 101 steps from the seed
 }
 
+// A saved game stores the two states only; the outputs and the history ring
+// the population draws read come back from the state by stepping back.
+TEST(Random, OutputsAndHistoryComeBackFromTheStatesAlone) {
+    // Six steps from the seeds, by the table above: the ring ends with the
+    // seed's own output (0x87 & 0x7f) and the outputs of steps 1 to 5.
+    rand_state_a = golden[5].a;
+    rand_state_b = golden[5].b;
+    rand_a_bits7 = rand_b_bits15 = -1;
+    rand_history_index = 42;
+    rand_restore_from_states();
+    EXPECT_EQ(rand_a_bits15, golden[5].a15);
+    EXPECT_EQ(rand_a_bits7, golden[5].a7);
+    EXPECT_EQ(rand_a_bits3, golden[5].a3);
+    EXPECT_EQ(rand_b_bits15, golden[5].b15);
+    EXPECT_EQ(rand_b_bits7, golden[5].b7);
+    EXPECT_EQ(rand_b_bits3, golden[5].b3);
+    EXPECT_EQ(rand_history_index, 0);
+    EXPECT_EQ(rand_history[94], 0x07);
+    for (size_t k = 0; k < 5; k++) EXPECT_EQ(rand_history[95 + k], golden[k].a7) << k;
+    EXPECT_EQ(rand_state_a, golden[5].a) << "the states stay as loaded";
+
+    // Primed from the seeds, the ring is the one the steps wrote.
+    rand_seed();
+    rand_next();
+    rand_prime();
+    std::array<int32_t, 100> primed = rand_history;
+    rand_history.fill(-1);
+    rand_history_index = 13;
+    rand_restore_from_states();
+    EXPECT_EQ(rand_history_index, 0);
+    EXPECT_TRUE(rand_history == primed);
+
+    // Later the ring is read from its index on: the same values in that order.
+    for (int i = 0; i < 37; i++) rand_next();
+    std::array<int32_t, 100> ring = rand_history;
+    int32_t index = rand_history_index;
+    rand_restore_from_states();
+    for (size_t j = 0; j < 100; j++) EXPECT_EQ(rand_history[j], ring[(size_t(index) + j) % 100]) << j;
+}
+
 TEST(Random, ZeroStateStaysZero) {
     rand_state_a = 0;
     rand_state_b = 0;

@@ -11,6 +11,7 @@
 #include "map/terrain_template.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ constexpr Placement town[] = {
 
 // The map as the editor would save it from the template.
 int write_map(std::string* error) {
+    // The town is the same whatever ran before it in this process.
+    rand_seed();
     // A new map first, for the editor's defaults of every point and setting.
     editor_mode = 1;
     scenario_init("", 3);

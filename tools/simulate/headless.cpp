@@ -63,7 +63,11 @@ int start_map(const char* file, std::string* error) {
 }  // namespace
 
 int headless_setup() {
+    // As the program's window start-up: without the seeds both generators
+    // stay at 0 for ever, every weekly draw is the same and one building
+    // matches the fire draw every week.
     file_remember_start_dir();
+    rand_seed();
     floor_hooks_install();
     // The user's settings play no part: the autosave would write last.sav
     // into the folder of the run.
