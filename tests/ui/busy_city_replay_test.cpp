@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x87818d6a7427f554ull},
-    {1, "north", 11, FIGURE_WOLF, 0x77cb405d824edce4ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xe991f93dc9324f58ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x99d28d8161005380ull},
+    {1, "north", 11, FIGURE_WOLF, 0xd12bdd7f46511a18ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x77b32aad1b2f8798ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -27,6 +27,7 @@
 #include "shell/bytes.h"
 #include "shell/file.h"
 #include "shell/game_mode.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 
 namespace {
@@ -216,6 +217,8 @@ int kit_make_missions(const KitPaths& paths) {
     char previous_dir[4096];
     if (!getcwd(previous_dir, sizeof previous_dir) || chdir(paths.kit) != 0) return 0;
     file_remember_start_dir();
+    // As the program's start-up: the missions keep the generators they were made with.
+    rand_seed();
     const int had_status = access("status.txt", F_OK) == 0;
     floor_hooks_install();
     settings_autosave = 0;
