@@ -15,6 +15,9 @@
 #include "cityview/cityview.h"
 #include "cityview/draw_passes.h"
 #include "cityview/view_geometry.h"
+#include "ui/sidepanel.h"
+#include "graphics/gfx_load.h"
+#include "cityview/overlay.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
@@ -221,6 +224,89 @@ TEST_F(DrawTest, RotatingTurnsThePictureAndFourTurnsBringItBack) {
         }
         previous = now;
     }
+}
+
+// Pixels worked out by hand, not by the code: three tiles on an otherwise
+// empty grid (every other cell shows the map-edge picture, group 1), drawn at
+// 640 x 480 with the side panel open (8 x 31 cells, clip x 0..477, y 24..473)
+// from camera column 80, row 156. By the cell table at orientation 0 (row
+// 1 + x + y, doubled column 164 + x - y) and the cell placement (left edge
+// 60 (c - C), less 30 on odd rows; top edge 24 + 15 (r - R) - 15):
+// - grid (80, 80): row 161, column 82: its box at (90, 84);
+// - grid (77, 78): row 156, column 81: box at (60, 9), across the top edge, so
+//   only its rows 15..29 show, from y 24;
+// - grid (86, 74): row 161, column 88: box at (450, 84), across the right
+//   edge, so only its columns 0..27 show.
+// A diamond's 900 pixels run row by row: row 0 is pixels 0, 1 at columns 28,
+// 29; rows 0..13 hold 2 + 4r pixels, 392 in all, so row 14 is pixels 392..449
+// at columns 0..57 and row 15 pixels 450..507; row 29 is pixels 898, 899.
+TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
+    screen_set_geometry(640, 480);
+    std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+    building_clear_all();
+    figure_clear_all();
+    map_geometry = {};
+    map_geometry_set_size(40, 40);
+    cityview_orientation = 0;
+    map_geometry.map_rotation = 0;
+    map_style = 0;
+    for (auto* grid : {&map_images, &map_terrain}) grid->fill(0);
+    for (auto* grid : {&map_footprint_pos, &map_tile_bits, &map_bridge}) grid->fill(0);
+    map_building_ids.fill(0);
+    map_figure_ids.fill(0);
+    const int32_t shrub = image_group_start[2], tree = image_group_start[4], grass = image_group_start[3] + 5;
+    const int32_t edge = image_group_start[1];
+    auto put = [](int32_t gx, int32_t gy, int32_t image) {
+        const size_t g = size_t(gy * MAP_GRID_SIDE + gx);
+        map_images[g] = uint16_t(image);
+        map_footprint_pos[g] = FOOTPRINT_ANCHOR;
+    };
+    put(80, 80, shrub);
+    put(77, 78, tree);
+    put(86, 74, grass);
+    cityview_build_table(0, 0);
+    sidepanel_collapsed = 0;
+    cityview_setup_normal();
+    ASSERT_EQ(view_geometry.clip_right, 478);
+    frame_now_ms = 1000;
+    view_geometry.anim_last_ms = 1000;
+    cityview_draw(80, 156, map_geometry.map_start_offset);
+
+    auto data = [](int32_t id) {
+        const ImageRecord* r = image_record(id);
+        return reinterpret_cast<const uint16_t*>(image_pixels + r->offset);
+    };
+    const uint16_t *s = data(shrub), *t = data(tree), *g = data(grass), *e = data(edge);
+    auto at = [&](int32_t x, int32_t y) { return scene.pixels[size_t(y) * 640 + size_t(x)]; };
+    struct Point {
+        const char* what;
+        int32_t x, y;
+        uint16_t want;
+    } points[] = {
+        {"shrub row 0, column 28", 90 + 28, 84, s[0]},
+        {"shrub row 0, column 29", 90 + 29, 84, s[1]},
+        {"shrub row 1, column 26", 90 + 26, 85, s[2]},
+        {"shrub row 14, column 0", 90, 84 + 14, s[392]},
+        {"shrub row 14, column 57", 90 + 57, 84 + 14, s[449]},
+        {"shrub row 15, column 0", 90, 84 + 15, s[450]},
+        {"shrub row 29, column 29", 90 + 29, 84 + 29, s[899]},
+        // Left of the shrub's top: row 15, column 57 of the edge cell above
+        // and left of it (row 160, column 81, box at (60, 69)).
+        {"edge beside the shrub", 90 + 27, 84, e[450 + 57]},
+        {"tree row 15 at the top edge", 60, 24, t[450]},
+        {"tree row 29 at the top edge", 60 + 28, 24 + 14, t[898]},
+        {"grass row 14, column 0", 450, 84 + 14, g[392]},
+        {"grass row 14, column 27", 450 + 27, 84 + 14, g[392 + 27]},
+        {"grass row 15, column 27", 450 + 27, 84 + 15, g[450 + 27]},
+        {"past the right edge", 478, 84 + 14, 0},
+        {"above the view", 60, 23, 0},
+    };
+    // The pictures differ where they are sampled, so a tile drawn in another's
+    // place fails.
+    EXPECT_NE(s[392], e[392]);
+    EXPECT_NE(t[450], e[450]);
+    EXPECT_NE(g[392], e[392]);
+    for (const Point& p : points) EXPECT_EQ(at(p.x, p.y), p.want) << p.what;
 }
 
 TEST_F(DrawTest, CostLabelShowsForOneFrameInRedWhenTooDear) {
