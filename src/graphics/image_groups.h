@@ -81,6 +81,7 @@ inline constexpr int IMAGE_GROUP_ENTRY_EXIT_FLAGS = 240;
 
 // Buildings.
 inline constexpr int IMAGE_GROUP_GATEHOUSE = 17;
+inline constexpr int IMAGE_GROUP_WELL = 18;
 inline constexpr int IMAGE_GROUP_MARKET = 22;
 inline constexpr int IMAGE_GROUP_FARM_FIELDS = 23;  // by growth stage; the natives' crops too
 inline constexpr int IMAGE_GROUP_RESERVOIR = 25;

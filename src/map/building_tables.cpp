@@ -95,7 +95,7 @@ constexpr BuildingTypeInfo building_type_info[BUILDING_TYPE_COUNT] = {
     {2, 1, IMAGE_GROUP_NATIVE_HUTS, 2},  // 89
     {3, 1, IMAGE_GROUP_RESERVOIR, 0},  // 90
     {1, 1, IMAGE_GROUP_FOUNTAIN_UP_TO_20, 0},  // 91
-    {1, 1, IMAGE_GROUP_FARM_FIELDS, 0},  // 92
+    {1, 1, IMAGE_GROUP_WELL, 0},  // 92
     {1, 1, IMAGE_GROUP_FARM_FIELDS, 0},  // 93
     {3, 0, IMAGE_GROUP_MILITARY_ACADEMY, 0},  // 94
     {3, 0, IMAGE_GROUP_BARRACKS, 0},  // 95

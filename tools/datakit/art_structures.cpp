@@ -8,87 +8,10 @@
 #include <cstdlib>
 
 #include "art.h"
+#include "art_solids.h"
 #include "graphics/image_groups.h"
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-uint16_t tone(Rgb c, int num = 1, int den = 1) {
-    return art_rgb(std::clamp(c.r * num / den, 0, 31), std::clamp(c.g * num / den, 0, 31),
-                   std::clamp(c.b * num / den, 0, 31));
-}
-
-constexpr Rgb plaster{29, 25, 17}, marble{30, 30, 28}, stone{19, 18, 16}, ochre{27, 20, 10}, wood{17, 11, 5},
-    tiles{25, 9, 5}, water{7, 14, 28}, sand{27, 24, 15}, thatch{22, 17, 8}, gold{30, 24, 6};
-
-// The ground diamond of the image: centre and half sizes.
-struct Ground {
-    int32_t cx, cy, hw, hh;
-};
-
-Ground ground_of(const ArtImage& im) {
-    int32_t n = std::max(1, im.tiles);
-    return Ground{im.width / 2, im.height - 15 * n, 30 * n - 1, 15 * n};
-}
-
-// g shrunk by inset pixels on each side and moved by (dx, dy).
-Ground inner(Ground g, int32_t inset, int32_t dx = 0, int32_t dy = 0) {
-    return Ground{g.cx + dx, g.cy + dy, std::max(2, g.hw - 2 * inset), std::max(1, g.hh - inset)};
-}
-
-bool in_diamond(int32_t x, int32_t y, Ground g) {
-    return std::abs(x - g.cx) * g.hh + std::abs(y - g.cy) * g.hw <= g.hw * g.hh;
-}
-
-void diamond(ArtImage& im, Ground g, uint16_t c) {
-    for (int32_t y = g.cy - g.hh; y <= g.cy + g.hh; y++)
-        for (int32_t x = g.cx - g.hw; x <= g.cx + g.hw; x++)
-            if (in_diamond(x, y, g)) art_put(im, x, y, c);
-}
-
-// A walled block on base g, height pixels high, with a flat top in top_colour.
-// Columns: light pilasters every six pixels along both walls.
-void block(ArtImage& im, Ground g, int32_t height, Rgb wall, uint16_t top_colour, bool columns = false) {
-    for (int32_t x = g.cx - g.hw; x <= g.cx + g.hw; x++) {
-        int32_t edge = g.hh - g.hh * std::abs(x - g.cx) / std::max(1, g.hw);
-        bool lit = x < g.cx;
-        uint16_t c = lit ? tone(wall) : tone(wall, 3, 5);
-        if (columns && std::abs(x - g.cx) % 6 >= 4) c = lit ? tone(wall, 2, 3) : tone(wall, 2, 5);
-        for (int32_t y = g.cy + edge - height; y <= g.cy + edge; y++) art_put(im, x, y, c);
-    }
-    diamond(im, Ground{g.cx, g.cy - height, g.hw, g.hh}, top_colour);
-}
-
-// A hipped roof of tiles rising peak pixels above the top of a block on base g.
-void hipped_roof(ArtImage& im, Ground g, int32_t base_height, int32_t peak, Rgb roof) {
-    for (int32_t k = 0; k <= peak; k++) {
-        Ground s{g.cx, g.cy - base_height - k, g.hw * (peak - k) / std::max(1, peak), g.hh * (peak - k) / std::max(1, peak)};
-        for (int32_t y = s.cy - s.hh; y <= s.cy + s.hh; y++)
-            for (int32_t x = s.cx - s.hw; x <= s.cx + s.hw; x++)
-                if (in_diamond(x, y, s)) art_put(im, x, y, x < s.cx ? tone(roof, k % 3 ? 1 : 4, k % 3 ? 1 : 5) : tone(roof, 3, 5));
-    }
-}
-
-// A dome of radius r on the point (cx, cy).
-void dome(ArtImage& im, int32_t cx, int32_t cy, int32_t r, Rgb c) {
-    for (int32_t y = -r; y <= 0; y++)
-        for (int32_t x = -r; x <= r; x++)
-            if (x * x + y * y * 2 <= r * r) art_put(im, cx + x, cy + y, x < -r / 3 ? tone(c) : tone(c, 4, 5));
-}
-
-// A courtyard: walls of thickness t around an open ground of the given colour.
-void courtyard(ArtImage& im, Ground g, int32_t height, int32_t t, Rgb wall, uint16_t floor) {
-    block(im, g, height, wall, tone(wall, 5, 6));
-    diamond(im, Ground{g.cx, g.cy - height, g.hw - 2 * t, g.hh - t}, floor);
-}
-
-void flag(ArtImage& im, int32_t x, int32_t y, uint16_t c) {
-    art_fill_rect(im, x, y - 14, 1, 14, tone(wood));
-    art_fill_rect(im, x + 1, y - 14, 6, 4, c);
-}
 
 // The four directions of a waterside building move its shed round the deck.
 void waterside(ArtImage& im, int direction, Rgb shed_roof, bool crane) {
