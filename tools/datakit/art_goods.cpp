@@ -127,11 +127,17 @@ void art_field(ArtImage& image) {
                     break;
                 }
                 case 1:  // vegetables: rows of leaves, then heads of cabbage
+                    if (stage == 0 && (x / 4) % 2 == 0) art_put(image, px, y - 1, rgb(22, 17, 9));  // sown rows
                     if (stage > 0) art_fill_rect(image, px, y - 1, std::min(stage, 3), 2, young);
                     if (stage >= 3) art_put(image, px + 1, y - 1, stage == 4 ? rgb(26, 8, 6) : rgb(18, 26, 10));
                     break;
                 case 2: case 3:  // figs and olives: small trees in rows, fruit when ripe
-                    if ((x / 4 + y / 3) % 2 || stage == 0) break;
+                    if ((x / 4 + y / 3) % 2) break;
+                    if (stage == 0) {  // saplings just set out
+                        art_put(image, px, y, rgb(12, 8, 4));
+                        art_put(image, px, y - 1, crop == 2 ? rgb(8, 18, 6) : rgb(12, 16, 10));
+                        break;
+                    }
                     art_fill_rect(image, px, y - 1, 1, 2, rgb(12, 8, 4));
                     art_fill_rect(image, px - 1, y - 1 - stage, 3, stage, crop == 2 ? rgb(8, 18, 6) : rgb(12, 16, 10));
                     if (stage == 4) art_put(image, px, y - 3, crop == 2 ? rgb(18, 6, 18) : rgb(6, 10, 4));
@@ -143,6 +149,7 @@ void art_field(ArtImage& image) {
                     if (stage >= 3) art_put(image, px + 1, y - 2, rgb(18, 4, 16));
                     break;
                 default:  // the pig farm: a trampled pen with more pigs as they grow
+                    if (x == 6 || y == 4) art_put(image, px, y - 1, rgb(14, 9, 4));  // the pen's posts
                     if (((x * 7 + y * 13) % 11) < stage * 2 && (x / 4 + y) % 3 == 0) {
                         art_fill_rect(image, px, y - 2, 3, 2, rgb(28, 18, 17));
                         art_put(image, px + 3, y - 2, rgb(24, 14, 14));

@@ -28,6 +28,20 @@ int graphics_table_parse(const std::string& text, std::vector<GroupRun>* runs, s
         number++;
         if (line.empty() || line[0] == '#' || line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream f(line);
+        if (line.rfind("unused", 0) == 0) {  // groups the program never draws: a transparent dot each
+            std::string word;
+            f >> word;
+            int g = -1;
+            while (f >> g) {
+                if (g < 0 || g >= IMAGE_GROUP_COUNT) break;
+                runs->push_back(GroupRun{g, 0, 1, ArtKind::Sprite, 0, 1, 1, 0, "never drawn"});
+            }
+            if (!f.eof()) {
+                *error = "line " + std::to_string(number) + ": " + line;
+                return 0;
+            }
+            continue;
+        }
         GroupRun r{};
         std::string kind;
         f >> r.group >> r.first >> r.count >> kind >> r.width >> r.height;
