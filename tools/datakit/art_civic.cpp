@@ -132,8 +132,10 @@ void hospital(ArtImage& im) {
     Ground g = inner(ground_of(im), 3);
     courtyard(im, g, 14, 8, marble, tone(leaf));
     // Two wards with red roofs along the back edges, the sign at the front.
-    hipped_roof(im, Ground{g.cx - g.hw / 2, g.cy - g.hh / 2, g.hw / 2, g.hh / 4}, 14, 6, tiles);
-    hipped_roof(im, Ground{g.cx + g.hw / 2, g.cy - g.hh / 2, g.hw / 2, g.hh / 4}, 14, 6, tiles);
+    for (int32_t side : {-1, 1}) {
+        Ground ward{g.cx + side * g.hw / 2 - side * 6, g.cy - g.hh / 2 + 3, g.hw / 3, g.hh / 3};
+        shed(im, ward, 16, marble, tiles, 7);
+    }
     art_disc(im, g.cx, g.cy - 14, 4, tone(water, 5, 4));
     int32_t x = g.cx, y = g.cy + g.hh - 16;
     art_fill_rect(im, x - 5, y - 5, 11, 13, tone(marble));
@@ -159,7 +161,7 @@ void school(ArtImage& im) {
 void library(ArtImage& im) {
     Ground g = inner(ground_of(im), 3);
     block(im, g, 18, marble, tone(marble, 5, 6), true);
-    hipped_roof(im, g, 18, 6, {20, 20, 22});
+    gabled_roof(im, g, 18, 8, {20, 20, 22}, tone(marble, 4, 5));
     // The open front with shelves of scrolls.
     int32_t x = g.cx - g.hw / 2 - 8, y = g.cy + g.hh / 2 - 14;
     art_fill_rect(im, x, y, 16, 11, tone(wood, 2, 3));
@@ -226,14 +228,15 @@ void temple(ArtImage& im, int god, bool large) {
     Ground cella = inner(g, large ? 8 : 5, 0, -4);
     const int32_t h = large ? 24 : 18;
     block(im, cella, h, marble, tone(marble, 5, 6), true);
-    hipped_roof(im, cella, h, large ? 12 : 9, gods[god].roof);
+    gabled_roof(im, cella, h, large ? 12 : 9, gods[god].roof, tone(marble, 4, 5));
     if (large) {
         colonnade(im, Ground{g.cx, g.cy - 4, g.hw - 4, g.hh - 2}, 10, 12, marble);
         // The altar before the steps.
         block(im, Ground{g.cx, g.cy + g.hh - 12, 5, 2}, 6, stone, tone({28, 12, 4}));
     }
-    emblem(im, god, cella.cx, cella.cy - h - (large ? 20 : 15), large ? 2 : 1);
-    emblem(im, god, cella.cx - cella.hw / 2, cella.cy + cella.hh / 2 - h / 2 - 2, 1);
+    // The god's emblem in the gable and again over the door.
+    emblem(im, god, cella.cx + cella.hw / 2, cella.cy + cella.hh / 2 - h - (large ? 5 : 4), large ? 2 : 1);
+    emblem(im, god, cella.cx - cella.hw / 2, cella.cy + cella.hh / 2 - h / 2 - 2, large ? 2 : 1);
 }
 
 void oracle(ArtImage& im) {

@@ -47,6 +47,25 @@ void hipped_roof(ArtImage& im, Ground g, int32_t base_height, int32_t peak, Rgb 
     }
 }
 
+void gabled_roof(ArtImage& im, Ground g, int32_t base_height, int32_t peak, Rgb roof, uint16_t gable_colour) {
+    // Map coordinates u, v in -n..n over the base: u runs to the right-hand
+    // corner, v to the left-hand one; the ridge lies along v = 0.
+    const int32_t n = std::max<int32_t>(4, g.hw);
+    auto sx = [&](int32_t u, int32_t v) { return g.cx + (u - v) * g.hw / (2 * n); };
+    auto sy = [&](int32_t u, int32_t v) { return g.cy + (u + v) * g.hh / (2 * n); };
+    auto rise = [&](int32_t v) { return base_height + peak * (n - std::abs(v)) / n; };
+    for (int32_t s = -2 * n; s <= 2 * n; s++)  // back to front
+        for (int32_t u = -n; u <= n; u++) {
+            int32_t v = s - u;
+            if (v < -n || v > n) continue;
+            uint16_t c = v > 0 ? tone(roof, (u + n) % 6 < 1 ? 4 : 5, 5) : tone(roof, 3, 5);
+            art_put(im, sx(u, v), sy(u, v) - rise(v), c);
+            art_put(im, sx(u, v), sy(u, v) - rise(v) + 1, c);
+        }
+    for (int32_t v = -n; v <= n; v++)
+        for (int32_t y = sy(n, v) - rise(v); y <= sy(n, v) - base_height; y++) art_put(im, sx(n, v), y, gable_colour);
+}
+
 void dome(ArtImage& im, int32_t cx, int32_t cy, int32_t r, Rgb c) {
     for (int32_t y = -r; y <= 0; y++)
         for (int32_t x = -r; x <= r; x++)

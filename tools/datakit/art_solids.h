@@ -32,6 +32,10 @@ void diamond(ArtImage& im, Ground g, uint16_t c);
 void block(ArtImage& im, Ground g, int32_t height, Rgb wall, uint16_t top_colour, bool columns = false);
 // A hipped roof of tiles rising peak pixels above the top of a block on base g.
 void hipped_roof(ArtImage& im, Ground g, int32_t base_height, int32_t peak, Rgb roof);
+// A gabled roof over a block on base g whose top is base_height up: its ridge
+// runs towards the lower right, ending in a triangular gable on the shaded
+// right-hand front in gable_colour.
+void gabled_roof(ArtImage& im, Ground g, int32_t base_height, int32_t peak, Rgb roof, uint16_t gable_colour);
 // A dome of radius r on the point (cx, cy).
 void dome(ArtImage& im, int32_t cx, int32_t cy, int32_t r, Rgb c);
 // A courtyard: walls of thickness t around an open ground of the given colour.

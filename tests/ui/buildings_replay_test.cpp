@@ -1,0 +1,147 @@
+// Through the whole program under the replay driver: a street of the city's
+// services, temples, schools, venues, farms and works at 1024 x 768 in game
+// mode, each drawn as itself: the screen around every building's footprint
+// shows a picture of many colours, never a stand-in block of one colour and
+// its number.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/frame.h"
+#include "cityview/camera.h"
+#include "cityview/view_geometry.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "map/building.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/tile_query.h"
+#include "replay.h"
+#include "shell/settings.h"
+#include "test_dir.h"
+#include "view_pick.h"
+#include "ui/sidepanel.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
+constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
+
+struct Placed {
+    int16_t type;
+    int group, offset, size;
+    int32_t dx, dy;  // from the street's first tile
+};
+
+// Four rows of buildings, their fronts to the south-west.
+const Placed street[] = {
+    {BUILDING_WELL, IMAGE_GROUP_WELL, 0, 1, 0, 0},
+    {BUILDING_PREFECTURE, IMAGE_GROUP_PREFECTURE, 0, 1, 2, 0},
+    {BUILDING_ENGINEER_POST, IMAGE_GROUP_ENGINEER_POST, 0, 1, 4, 0},
+    {BUILDING_CLINIC, IMAGE_GROUP_CLINIC, 0, 1, 6, 0},
+    {BUILDING_BARBER, IMAGE_GROUP_BARBER, 0, 1, 8, 0},
+    {BUILDING_SCHOOL, IMAGE_GROUP_SCHOOL, 0, 2, 10, 0},
+    {BUILDING_LIBRARY, IMAGE_GROUP_LIBRARY, 0, 2, 13, 0},
+    {BUILDING_THEATRE, IMAGE_GROUP_THEATRE, 0, 2, 16, 0},
+    {BUILDING_FORUM, IMAGE_GROUP_FORUM, 0, 2, 19, 0},
+    {BUILDING_ORACLE, IMAGE_GROUP_ORACLE, 0, 2, 22, 0},
+    {BUILDING_SMALL_TEMPLE_FARM, IMAGE_GROUP_TEMPLE_FARM, 0, 2, 0, 3},
+    {BUILDING_SMALL_TEMPLE_SHIP, IMAGE_GROUP_TEMPLE_SHIP, 0, 2, 3, 3},
+    {BUILDING_SMALL_TEMPLE_COMMERCE, IMAGE_GROUP_TEMPLE_COMMERCE, 0, 2, 6, 3},
+    {BUILDING_SMALL_TEMPLE_WAR, IMAGE_GROUP_TEMPLE_WAR, 0, 2, 9, 3},
+    {BUILDING_SMALL_TEMPLE_LOVE, IMAGE_GROUP_TEMPLE_LOVE, 0, 2, 12, 3},
+    {BUILDING_HOSPITAL, IMAGE_GROUP_HOSPITAL, 0, 3, 15, 3},
+    {BUILDING_ACADEMY, IMAGE_GROUP_ACADEMY, 0, 3, 19, 3},
+    {BUILDING_LARGE_TEMPLE_FARM, IMAGE_GROUP_TEMPLE_FARM, 1, 3, 0, 7},
+    {BUILDING_LARGE_TEMPLE_SHIP, IMAGE_GROUP_TEMPLE_SHIP, 1, 3, 4, 7},
+    {BUILDING_LARGE_TEMPLE_COMMERCE, IMAGE_GROUP_TEMPLE_COMMERCE, 1, 3, 8, 7},
+    {BUILDING_LARGE_TEMPLE_WAR, IMAGE_GROUP_TEMPLE_WAR, 1, 3, 12, 7},
+    {BUILDING_LARGE_TEMPLE_LOVE, IMAGE_GROUP_TEMPLE_LOVE, 1, 3, 16, 7},
+    {BUILDING_AMPHITHEATRE, IMAGE_GROUP_AMPHITHEATRE, 0, 3, 20, 7},
+    {BUILDING_QUARRY, IMAGE_GROUP_QUARRY, 0, 2, 0, 11},
+    {BUILDING_MINE, IMAGE_GROUP_MINE, 0, 2, 3, 11},
+    {BUILDING_TIMBER_YARD, IMAGE_GROUP_TIMBER_YARD, 0, 2, 6, 11},
+    {BUILDING_CLAY_PIT, IMAGE_GROUP_CLAY_PIT, 0, 2, 9, 11},
+    {BUILDING_WINE_WORKSHOP, IMAGE_GROUP_WINE_WORKSHOP, 0, 2, 12, 11},
+    {BUILDING_OIL_WORKSHOP, IMAGE_GROUP_OIL_WORKSHOP, 0, 2, 15, 11},
+    {BUILDING_WEAPONS_WORKSHOP, IMAGE_GROUP_WEAPONS_WORKSHOP, 0, 2, 18, 11},
+    {BUILDING_FURNITURE_WORKSHOP, IMAGE_GROUP_FURNITURE_WORKSHOP, 0, 2, 21, 11},
+    {BUILDING_POTTERY_WORKSHOP, IMAGE_GROUP_POTTERY_WORKSHOP, 0, 2, 24, 11},
+};
+
+int32_t street_x, street_y;
+
+void build_street() {
+    editor_mode = 0;
+    settings_game_paused = 1;
+    sidepanel_collapsed = 0;
+    street_x = map_geometry.map_width / 2 - 14;
+    street_y = map_geometry.map_height / 2 - 8;
+    for (const Placed& p : street) {
+        int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
+        building_records[id].state = BUILDING_STATE_IN_USE;
+        footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
+                      TERRAIN_BUILDING);
+    }
+    int32_t farm = building_create(1, BUILDING_VINE_FARM, street_x, street_y + 14);
+    building_records[farm].state = BUILDING_STATE_IN_USE;
+    footprint_add_farm(farm, street_x, street_y + 14, image_group_start[IMAGE_GROUP_FARM_FIELDS] + 20, 100);
+    cityview_centre_on(map_grid_offset(street_x + 12, street_y + 7));
+    ui_redraw = 1;
+}
+
+void street_step(int32_t n) {
+    if (n == 1) build_street();
+}
+
+uint32_t bmp_pixel(const std::string& bmp, int x, int y) {
+    const size_t row = 1024 * 3, at = 54 + size_t(767 - y) * row + size_t(x) * 3;
+    return uint32_t(uint8_t(bmp[at + 2])) << 16 | uint32_t(uint8_t(bmp[at + 1])) << 8 | uint8_t(bmp[at]);
+}
+
+struct ReplayStreet : testing::Test {
+    TestDir dir;
+    void SetUp() override { test_copy_kit(); }
+    void TearDown() override {
+        replay_step_hook = nullptr;
+        editor_mode = 0;
+        settings_game_paused = 0;
+    }
+};
+
+TEST_F(ReplayStreet, EveryBuildingIsDrawnAsItself) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 500 700\nframes 3\nshot street.bmp\n";
+    replay_step_hook = street_step;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    std::string bmp = test_read_file("street.bmp");
+    ASSERT_EQ(bmp.size(), 54u + 1024u * 768u * 3u);
+    if (const char* keep = std::getenv("ZV_KEEP_SHOTS")) {
+        std::FILE* f = std::fopen((std::string(keep) + "/street.bmp").c_str(), "wb");
+        if (f) {
+            std::fwrite(bmp.data(), 1, bmp.size(), f);
+            std::fclose(f);
+        }
+    }
+    int on_screen = 0;
+    for (const Placed& p : street) {
+        SCOPED_TRACE(p.type);
+        // The building's top corner tile on screen; its footprint spreads below it.
+        int32_t x = 0, y = 0;
+        if (!test_pixel_of_tile(map_grid_offset(street_x + p.dx, street_y + p.dy), &x, &y)) continue;
+        if (x < 20 * p.size || x + 20 * p.size > 1024 - 170 || y < 20 || y + 30 * p.size > 760) continue;
+        on_screen++;
+        std::set<uint32_t> colours;
+        for (int32_t sy = y - 10; sy < y + 30 * (p.size - 1) + 8; sy++)
+            for (int32_t sx = x - 20 * p.size; sx < x + 20 * p.size; sx++) colours.insert(bmp_pixel(bmp, sx, sy));
+        // A stand-in block is its colour in three shades, a dark edge and white digits over the ground.
+        EXPECT_GT(colours.size(), 12u);
+    }
+    EXPECT_GT(on_screen, 20);
+}
+
+}  // namespace
