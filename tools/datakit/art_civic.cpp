@@ -2,7 +2,8 @@
 // footprints: well, prefecture, engineer's post, clinic, barber, hospital,
 // the temples of the five gods and the oracle, school, library, academy,
 // theatre, amphitheatre, forum, the farmhouse, the raw-material sites and the
-// workshops, and the gatehouse's banners. Each stands low on its ground so
+// workshops, the colosseum, statues, the mission post, the warehouse's office
+// and crane, and the gatehouse's banners. Each stands low on its ground so
 // that little is drawn above the footprint, and carries the one sign that
 // tells it apart: a god's colour and emblem, the goods in its yard, a sign.
 #include <algorithm>
@@ -287,6 +288,26 @@ void amphitheatre(ArtImage& im) {
     flag(im, g.cx + rx - 6, g.cy - 14, tone({26, 4, 4}));
 }
 
+// The colosseum: a great oval of arcades in two storeys round its seats and
+// the sand of the arena, banners on the rim.
+void colosseum(ArtImage& im) {
+    Ground g = inner(ground_of(im), 3);
+    const int32_t rx = g.hw * 4 / 5, ry = g.hh * 4 / 5, h = 20;
+    drum(im, g.cx, g.cy, rx, ry, h, {26, 23, 17}, tone({26, 23, 17}, 6, 5));
+    // The arches of both storeys along the front half of the wall.
+    for (int storey = 0; storey < 2; storey++)
+        for (int32_t x = -rx + 6; x <= rx - 6; x += 9) {
+            int32_t rim = int32_t(std::lround(ry * std::sqrt(std::max(0.0, 1.0 - double(x) * x / (double(rx) * rx)))));
+            int32_t y = g.cy + rim - 2 - storey * 10;
+            art_fill_rect(im, g.cx + x - 2, y - 6, 4, 6, tone(dark, 2, 1));
+            art_put(im, g.cx + x - 1, y - 7, tone(dark, 2, 1));
+            art_put(im, g.cx + x, y - 7, tone(dark, 2, 1));
+        }
+    seats(im, g.cx, g.cy - h, rx - 3, ry - 2, 6, true, stone);
+    ellipse(im, g.cx, g.cy - h - 8, rx / 2, ry / 2, tone(sand));
+    for (int k = -2; k <= 2; k += 2) flag(im, g.cx + k * rx / 3, g.cy - h - ry + 4 + std::abs(k) * 3, tone({26, 4, 4}));
+}
+
 void forum(ArtImage& im) {
     Ground g = inner(ground_of(im), 2);
     diamond(im, g, tone(marble, 4, 5));
@@ -298,6 +319,80 @@ void forum(ArtImage& im) {
     colonnade(im, inner(g, 1), 10, 14, marble);
     art_fill_rect(im, g.cx - 1, g.cy + 2, 3, 10, tone(stone));  // the speakers' column
     art_disc(im, g.cx, g.cy + 1, 2, tone(gold));
+}
+
+// ---- statues, the mission post and the warehouse --------------------------------
+
+// A statue on its plinth: a standing figure raising a spear, larger with the footprint.
+void statue(ArtImage& im) {
+    Ground g = ground_of(im);
+    const int32_t n = std::max(1, im.tiles), k = im.index;
+    if (n > 1) diamond(im, inner(g, 3), tone(marble, 4, 5));
+    if (k == 2) colonnade(im, inner(g, 4), 14, 20, marble);
+    Ground plinth = inner(g, 0, 0, 0);
+    plinth.hw = 6 + 5 * n;
+    plinth.hh = 3 + 2 * n + n / 2;
+    block(im, plinth, 5 + 3 * n, stone, tone(stone, 6, 5));
+    const Rgb bronze{18, 14, 6};
+    const int32_t x = g.cx, y = g.cy - 5 - 3 * n, s = 3 + 3 * n;
+    art_fill_rect(im, x - s / 3, y - 2 * s, 2 * s / 3 + 1, s + s / 2, tone(bronze));      // body
+    art_fill_rect(im, x, y - 2 * s, s / 3 + 1, s + s / 2, tone(bronze, 3, 5));           // its shade
+    art_fill_rect(im, x - s / 3, y - s / 2, s / 4 + 1, s / 2, tone(bronze, 4, 5));         // legs
+    art_fill_rect(im, x + s / 8, y - s / 2, s / 4 + 1, s / 2, tone(bronze, 3, 5));
+    art_disc(im, x, y - 2 * s - s / 4, std::max(1, s / 4), tone(bronze, 6, 5));          // head
+    art_line(im, x + s / 2, y - s / 2, x + s / 2, y - 3 * s, 1, tone(bronze, 4, 5));     // spear
+    art_line(im, x - s / 3, y - 2 * s + 1, x - s / 2 - 1, y - 5 * s / 2, 1, tone(bronze)); // raised arm
+}
+
+// The mission post: a tent of the Roman missionaries with their standard and gifts.
+void mission_post(ArtImage& im) {
+    Ground g = ground_of(im);
+    diamond(im, inner(g, 2), tone(earth, 6, 5));
+    const Rgb canvas{28, 26, 20};
+    for (int32_t k = 0; k <= 18; k++) {
+        int32_t w = 22 * (18 - k) / 18;
+        art_fill_rect(im, g.cx - 6 - w, g.cy + 2 - k, w, 1, tone(canvas));
+        art_fill_rect(im, g.cx - 6, g.cy + 2 - k, w + 12, 1, tone(canvas, 3, 4));
+    }
+    art_fill_rect(im, g.cx - 9, g.cy - 6, 6, 8, tone(dark, 2, 1));
+    flag(im, g.cx + g.hw / 2, g.cy, tone({26, 4, 4}));
+    art_disc(im, g.cx + g.hw / 2 + 3, g.cy - 12, 1, tone(gold));
+    for (int k = 0; k < 3; k++) amphora(im, g.cx + 10 + 4 * k, g.cy + 12 - k, k == 1 ? Rgb{20, 10, 22} : clay);
+}
+
+// The warehouse's office on its corner tile; while it works, the crane over
+// it (the group's last image) lowers and lifts a crate (images 1..16).
+constexpr int WAREHOUSE_CRATE_FRAMES = 16;
+
+void warehouse_office(ArtImage& im) {
+    Ground g = inner(ground_of(im), 2);
+    shed(im, g, 14, ochre, tiles, 9);
+    door(im, g, 8);
+    for (int k = 0; k < 2; k++) block(im, Ground{g.cx + 10 + 7 * k, g.cy + 8 - 3 * k, 3, 2}, 4, wood, tone(wood, 5, 4));
+    im.anim_frames = WAREHOUSE_CRATE_FRAMES;
+    im.anim_speed = 6;
+    im.anim_reverses = 1;
+    // Under the crane's tip: the crane stands 4 px left of and 12 px above the
+    // picture's top, its tip 40 px right of its own left edge.
+    im.sprite_offset_x = 33;
+    im.sprite_offset_y = 0;
+}
+
+void warehouse_crane(ArtImage& im) {
+    art_clear(im, ART_CLEAR);
+    const int32_t w = im.width, h = im.height;
+    art_line(im, 8, h - 2, 8, 4, 3, tone(wood));
+    art_line(im, 8, 5, w - 8, 12, 2, tone(wood, 5, 4));
+    art_line(im, 8, 14, 18, 6, 1, tone(wood, 4, 5));
+}
+
+// Frame k of the crate on its rope, k from 1 (high) to 16 (low).
+void warehouse_crate(ArtImage& im) {
+    art_resize(im, 7, 8 + WAREHOUSE_CRATE_FRAMES);
+    art_clear(im, ART_CLEAR);
+    const int32_t low = im.index;
+    art_fill_rect(im, 3, 0, 1, low + 1, tone(dark, 3, 1));
+    block(im, Ground{3, low + 4, 3, 1}, 3, wood, tone(wood, 5, 4));
 }
 
 // ---- farms, raw materials, workshops -----------------------------------------
@@ -451,6 +546,10 @@ Draw drawer_of(int g) {
     case IMAGE_GROUP_THEATRE: return theatre;
     case IMAGE_GROUP_AMPHITHEATRE: return amphitheatre;
     case IMAGE_GROUP_FORUM: return forum;
+    case IMAGE_GROUP_COLOSSEUM: return colosseum;
+    case IMAGE_GROUP_STATUES: return statue;
+    case IMAGE_GROUP_MISSION_POST: return mission_post;
+    case IMAGE_GROUP_WAREHOUSE: return warehouse_office;
     case IMAGE_GROUP_FARMHOUSE: return farmhouse;
     case IMAGE_GROUP_QUARRY: return quarry;
     case IMAGE_GROUP_MINE: return mine;
@@ -470,6 +569,11 @@ Draw drawer_of(int g) {
 void art_civic(ArtImage& image) {
     if (image.group == IMAGE_GROUP_FORT_FLAG && image.kind == ArtKind::Sprite) {
         gatehouse_banner(image);
+        return;
+    }
+    if (image.group == IMAGE_GROUP_WAREHOUSE && image.kind == ArtKind::Sprite) {
+        if (image.index == WAREHOUSE_CRATE_FRAMES + 1) warehouse_crane(image);
+        else warehouse_crate(image);
         return;
     }
     Draw draw = image.kind == ArtKind::Tile && image.tiles > 0 ? drawer_of(image.group) : nullptr;
