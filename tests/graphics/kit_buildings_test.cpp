@@ -24,9 +24,8 @@ struct Shown {
 
 // Types still drawn as a numbered stand-in: each leaves this list with its art.
 const std::set<int> stand_ins = {
-    BUILDING_GLADIATOR_PIT,     BUILDING_LION_PIT,         BUILDING_ACTOR_PIT,        BUILDING_CHARIOT_PIT,
-    BUILDING_STATUE_LARGE,      BUILDING_GOV_PALACE_SMALL, BUILDING_GOV_PALACE_MEDIUM, BUILDING_GOV_PALACE_LARGE,
-    BUILDING_MILITARY_ACADEMY,
+    BUILDING_GLADIATOR_PIT,     BUILDING_LION_PIT,         BUILDING_ACTOR_PIT, BUILDING_CHARIOT_PIT,
+    BUILDING_STATUE_LARGE,      BUILDING_GOV_PALACE_MEDIUM, BUILDING_GOV_PALACE_LARGE, BUILDING_MILITARY_ACADEMY,
 };
 
 // The picture each type's footprint gets: the type table's group and offset,

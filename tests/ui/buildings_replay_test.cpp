@@ -74,6 +74,7 @@ const Placed street[] = {
     {BUILDING_MISSION_POST, IMAGE_GROUP_MISSION_POST, 0, 2, 9, 15},
     {BUILDING_WAREHOUSE, IMAGE_GROUP_WAREHOUSE, 0, 1, 12, 15},
     {BUILDING_COLOSSEUM, IMAGE_GROUP_COLOSSEUM, 0, 5, 16, 15},
+    {BUILDING_GOV_PALACE_SMALL, IMAGE_GROUP_GOV_PALACE_SMALL, 0, 3, 4, 18},
 };
 
 int32_t street_x, street_y, street_centre_dx = 12, street_centre_dy = 7;

@@ -3,7 +3,7 @@
 // the temples of the five gods and the oracle, school, library, academy,
 // theatre, amphitheatre, forum, the farmhouse, the raw-material sites and the
 // workshops, the colosseum, statues, the mission post, the warehouse's office
-// and crane, and the gatehouse's banners. Each stands low on its ground so
+// and crane, the senate's rating columns and the gatehouse's banners. Each stands low on its ground so
 // that little is drawn above the footprint, and carries the one sign that
 // tells it apart: a god's colour and emblem, the goods in its yard, a sign.
 #include <algorithm>
@@ -131,13 +131,13 @@ void barber(ArtImage& im) {
 
 void hospital(ArtImage& im) {
     Ground g = inner(ground_of(im), 3);
-    courtyard(im, g, 14, 8, marble, tone(leaf));
+    courtyard(im, g, 12, 8, marble, tone(leaf));
     // Two wards with red roofs along the back edges, the sign at the front.
     for (int32_t side : {-1, 1}) {
         Ground ward{g.cx + side * g.hw / 2 - side * 6, g.cy - g.hh / 2 + 3, g.hw / 3, g.hh / 3};
-        shed(im, ward, 16, marble, tiles, 7);
+        shed(im, ward, 14, marble, tiles, 6);
     }
-    art_disc(im, g.cx, g.cy - 14, 4, tone(water, 5, 4));
+    art_disc(im, g.cx, g.cy - 12, 4, tone(water, 5, 4));
     int32_t x = g.cx, y = g.cy + g.hh - 16;
     art_fill_rect(im, x - 5, y - 5, 11, 13, tone(marble));
     art_fill_rect(im, x, y - 4, 1, 11, tone(wood));
@@ -226,10 +226,10 @@ void emblem(ArtImage& im, int god, int32_t x, int32_t y, int scale) {
 void temple(ArtImage& im, int god, bool large) {
     Ground g = inner(ground_of(im), 2);
     block(im, g, 4, stone, tone(stone, 6, 5));  // the podium
-    Ground cella = inner(g, large ? 8 : 5, 0, -4);
-    const int32_t h = large ? 24 : 18;
+    Ground cella = inner(g, large ? 8 : 5, 0, -2);
+    const int32_t h = large ? 21 : 16;
     block(im, cella, h, marble, tone(marble, 5, 6), true);
-    gabled_roof(im, cella, h, large ? 12 : 9, gods[god].roof, tone(marble, 4, 5));
+    gabled_roof(im, cella, h, large ? 11 : 8, gods[god].roof, tone(marble, 4, 5));
     if (large) {
         colonnade(im, Ground{g.cx, g.cy - 4, g.hw - 4, g.hh - 2}, 10, 12, marble);
         // The altar before the steps.
@@ -280,19 +280,19 @@ void theatre(ArtImage& im) {
 void amphitheatre(ArtImage& im) {
     Ground g = inner(ground_of(im), 3);
     const int32_t rx = g.hw - 4, ry = g.hh - 2;
-    drum(im, g.cx, g.cy, rx, ry, 14, stone, tone(stone, 6, 5));
-    seats(im, g.cx, g.cy - 14, rx - 2, ry - 1, 4, true, stone);
-    ellipse(im, g.cx, g.cy - 20, rx / 2, ry / 2, tone(sand));
-    for (int k = -2; k <= 2; k++) art_fill_rect(im, g.cx + k * rx / 3, g.cy + ry - std::abs(k) * 4 - 10, 3, 6, tone(dark));
-    flag(im, g.cx - rx + 6, g.cy - 14, tone({26, 4, 4}));
-    flag(im, g.cx + rx - 6, g.cy - 14, tone({26, 4, 4}));
+    drum(im, g.cx, g.cy, rx, ry, 11, stone, tone(stone, 6, 5));
+    seats(im, g.cx, g.cy - 11, rx - 2, ry - 1, 4, true, stone);
+    ellipse(im, g.cx, g.cy - 17, rx / 2, ry / 2, tone(sand));
+    for (int k = -2; k <= 2; k++) art_fill_rect(im, g.cx + k * rx / 3, g.cy + ry - std::abs(k) * 4 - 8, 3, 5, tone(dark));
+    flag(im, g.cx - rx + 6, g.cy - 11, tone({26, 4, 4}));
+    flag(im, g.cx + rx - 6, g.cy - 11, tone({26, 4, 4}));
 }
 
 // The colosseum: a great oval of arcades in two storeys round its seats and
 // the sand of the arena, banners on the rim.
 void colosseum(ArtImage& im) {
     Ground g = inner(ground_of(im), 3);
-    const int32_t rx = g.hw * 4 / 5, ry = g.hh * 4 / 5, h = 20;
+    const int32_t rx = g.hw * 4 / 5, ry = g.hh * 4 / 5, h = 17;
     drum(im, g.cx, g.cy, rx, ry, h, {26, 23, 17}, tone({26, 23, 17}, 6, 5));
     // The arches of both storeys along the front half of the wall.
     for (int storey = 0; storey < 2; storey++)
@@ -319,6 +319,20 @@ void forum(ArtImage& im) {
     colonnade(im, inner(g, 1), 10, 14, marble);
     art_fill_rect(im, g.cx - 1, g.cy + 2, 3, 10, tone(stone));  // the speakers' column
     art_disc(im, g.cx, g.cy + 1, 2, tone(gold));
+}
+
+// The governor's house: a walled house round its garden court with a pool,
+// roofed wings, a porch of columns and the governor's purple banner.
+void governor_house(ArtImage& im) {
+    Ground g = inner(ground_of(im), 3);
+    courtyard(im, g, 10, 7, plaster, tone(leaf, 6, 5));
+    diamond(im, Ground{g.cx, g.cy - 10, g.hw / 4, g.hh / 4}, tone(water));
+    for (int32_t side : {-1, 1}) {
+        Ground wing{g.cx + side * (g.hw / 2 + 2), g.cy - g.hh / 2 + 4, g.hw / 3, g.hh / 4};
+        shed(im, wing, 12, plaster, tiles, 6);
+    }
+    for (int k = -1; k <= 1; k++) column(im, g.cx - g.hw / 2 + 6 * k, g.cy + g.hh / 2 - 3 * k + 2, 12, marble);
+    flag(im, g.cx, g.cy - g.hh / 2 - 14, tone({18, 4, 20}));
 }
 
 // ---- statues, the mission post and the warehouse --------------------------------
@@ -397,11 +411,24 @@ void warehouse_crate(ArtImage& im) {
 
 // ---- farms, raw materials, workshops -----------------------------------------
 
+// The ploughed field the placing preview shows on a farm's five field tiles.
+void farm_field_preview(ArtImage& im) {
+    Ground g = ground_of(im);
+    for (int32_t y = g.cy - g.hh; y <= g.cy + g.hh; y++)
+        for (int32_t x = g.cx - g.hw; x <= g.cx + g.hw; x++)
+            if (in_diamond(x, y, g)) art_put(im, x, y, (x / 2 + y) % 4 ? tone(earth, 6, 5) : tone(earth, 4, 5));
+}
+
 void farmhouse(ArtImage& im) {
+    if (im.index == 1) {
+        farm_field_preview(im);
+        return;
+    }
     Ground g = ground_of(im);
     diamond(im, inner(g, 1), tone(earth, 6, 5));
-    Ground house = inner(g, 8, -g.hw / 5, -g.hh / 5);
-    shed(im, house, 12, plaster, thatch, 8);
+    Ground house = inner(g, 14, -g.hw / 6, -g.hh / 4);
+    shed(im, house, 12, plaster, thatch, 2);
+    gabled_roof(im, house, 14, 8, thatch, tone(plaster, 4, 5));
     door(im, house, 7);
     // A haystack and a fence along the front edges.
     dome(im, g.cx + g.hw / 2, g.cy + 4, 8, thatch);
@@ -527,6 +554,20 @@ void gatehouse_banner(ArtImage& im) {
     art_disc(im, pole + dir * 8 + 1, 11, 2, tone(gold));
 }
 
+// The senate's four rating columns (culture, prosperity, peace, favour), each
+// raised out of the roof by its rating: a marble shaft under a coloured crown.
+void senate_column(ArtImage& im) {
+    art_clear(im, ART_CLEAR);
+    const Rgb crowns[4] = {{8, 12, 28}, {30, 24, 6}, {8, 22, 8}, {26, 6, 6}};
+    const Rgb crown = crowns[std::clamp(im.index - 1, 0, 3)];
+    const int32_t w = im.width, h = im.height;
+    art_fill_rect(im, w / 2 - 3, 6, 3, h - 6, tone(marble));
+    art_fill_rect(im, w / 2, 6, 3, h - 6, tone(marble, 3, 4));
+    for (int32_t y = 8; y < h; y += 4) art_put(im, w / 2 - 1, y, tone(marble, 2, 3));
+    art_fill_rect(im, 1, 3, w - 2, 3, tone(crown));
+    art_disc(im, w / 2, 2, 2, tone(crown, 6, 5));
+}
+
 using Draw = void (*)(ArtImage&);
 
 Draw drawer_of(int g) {
@@ -547,6 +588,7 @@ Draw drawer_of(int g) {
     case IMAGE_GROUP_AMPHITHEATRE: return amphitheatre;
     case IMAGE_GROUP_FORUM: return forum;
     case IMAGE_GROUP_COLOSSEUM: return colosseum;
+    case IMAGE_GROUP_GOV_PALACE_SMALL: return governor_house;
     case IMAGE_GROUP_STATUES: return statue;
     case IMAGE_GROUP_MISSION_POST: return mission_post;
     case IMAGE_GROUP_WAREHOUSE: return warehouse_office;
@@ -569,6 +611,10 @@ Draw drawer_of(int g) {
 void art_civic(ArtImage& image) {
     if (image.group == IMAGE_GROUP_FORT_FLAG && image.kind == ArtKind::Sprite) {
         gatehouse_banner(image);
+        return;
+    }
+    if (image.group == IMAGE_GROUP_SENATE && image.kind == ArtKind::Sprite) {
+        senate_column(image);
         return;
     }
     if (image.group == IMAGE_GROUP_WAREHOUSE && image.kind == ArtKind::Sprite) {
