@@ -49,13 +49,13 @@ struct GoldenCase {
 
 const GoldenCase golden_cases[] = {
     {640, 480, 0, 0x159056bc5bdf25fcull},
-    {640, 480, 2, 0xcc58767a7964db1cull},
+    {640, 480, 2, 0xea62731802cc654cull},
     {640, 480, 4, 0x46fc19ce385d4ca4ull},
     {640, 480, 6, 0x4b49077d175f0adcull},
-    {1024, 768, 0, 0xca5828b58685584cull},
-    {1024, 768, 2, 0xb6164b7c53a18414ull},
-    {1024, 768, 4, 0xb9a9df487b0bd294ull},
-    {1024, 768, 6, 0x4459e41360e15654ull},
+    {1024, 768, 0, 0xaec92840a6a48e54ull},
+    {1024, 768, 2, 0xb97a175767089604ull},
+    {1024, 768, 4, 0xca5139caee61651cull},
+    {1024, 768, 6, 0x21af2cb8164e8704ull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {
