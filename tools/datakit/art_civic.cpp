@@ -3,7 +3,7 @@
 // the temples of the five gods and the oracle, school, library, academy,
 // theatre, amphitheatre, forum, the farmhouse, the raw-material sites and the
 // workshops, the colosseum, statues, the mission post, the warehouse's office
-// and crane, the senate's rating columns and the gatehouse's banners. Each stands low on its ground so
+// and crane, the senate's rating columns and idlers, and the gatehouse's banners. Each stands low on its ground so
 // that little is drawn above the footprint, and carries the one sign that
 // tells it apart: a god's colour and emblem, the goods in its yard, a sign.
 #include <algorithm>
@@ -568,6 +568,24 @@ void senate_column(ArtImage& im) {
     art_disc(im, w / 2, 2, 2, tone(crown, 6, 5));
 }
 
+// The idle citizens who gather at the senate as unemployment grows: small
+// knots of standing people, each picture a different knot.
+void senate_idlers(ArtImage& im) {
+    art_clear(im, ART_CLEAR);
+    const Rgb tunics[6] = {{26, 24, 18}, {20, 8, 6}, {8, 12, 20}, {22, 18, 8}, {12, 16, 10}, {24, 14, 18}};
+    const int k = im.index - 104, people = 2 + k % 2;
+    for (int p = 0; p < people; p++) {
+        const int32_t x = 5 + 7 * p + (k * 3 + p) % 3, y = im.height - 2 - (p % 2) * 3;
+        const Rgb tunic = tunics[(k + p * 2) % 6];
+        art_fill_rect(im, x - 2, y - 9, 5, 7, tone(tunic));
+        art_fill_rect(im, x + 1, y - 9, 2, 7, tone(tunic, 3, 4));
+        art_fill_rect(im, x - 1, y - 2, 1, 2, tone({22, 15, 10}));
+        art_fill_rect(im, x + 1, y - 2, 1, 2, tone({22, 15, 10}));
+        art_disc(im, x, y - 11, 2, tone({25, 18, 12}));
+        art_fill_rect(im, x - 1, y - 13, 3, 1, tone({8, 6, 4}));
+    }
+}
+
 using Draw = void (*)(ArtImage&);
 
 Draw drawer_of(int g) {
@@ -611,6 +629,10 @@ Draw drawer_of(int g) {
 void art_civic(ArtImage& image) {
     if (image.group == IMAGE_GROUP_FORT_FLAG && image.kind == ArtKind::Sprite) {
         gatehouse_banner(image);
+        return;
+    }
+    if (image.group == IMAGE_GROUP_HOMELESS) {
+        if (image.index >= 104) senate_idlers(image);
         return;
     }
     if (image.group == IMAGE_GROUP_SENATE && image.kind == ArtKind::Sprite) {
