@@ -75,9 +75,10 @@ const Placed street[] = {
     {BUILDING_WAREHOUSE, IMAGE_GROUP_WAREHOUSE, 0, 1, 12, 15},
     {BUILDING_COLOSSEUM, IMAGE_GROUP_COLOSSEUM, 0, 5, 16, 15},
     {BUILDING_GOV_PALACE_SMALL, IMAGE_GROUP_GOV_PALACE_SMALL, 0, 3, 4, 18},
+    {BUILDING_GATEHOUSE, IMAGE_GROUP_GATEHOUSE, 1, 2, 9, 19},  // its banner over the road's axis 1
 };
 
-int32_t street_x, street_y, street_centre_dx = 12, street_centre_dy = 7;
+int32_t street_x, street_y, street_centre_dx = 10, street_centre_dy = 11;
 
 void build_street() {
     editor_mode = 0;
@@ -88,6 +89,7 @@ void build_street() {
     for (const Placed& p : street) {
         int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
         building_records[id].state = BUILDING_STATE_IN_USE;
+        if (p.type == BUILDING_GATEHOUSE) building_records[id].sub_type = 1;
         footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
                       TERRAIN_BUILDING);
     }

@@ -538,20 +538,21 @@ void workshop(ArtImage& im, int kind) {
 
 // ---- the gatehouse's banners ---------------------------------------------------
 
-// The banner over the gatehouse's tower, one picture for each axis of the
-// road, the cloth blowing away from the road.
+// The banner over the gatehouse: its pole stands on the top of one tower of
+// the gatehouse's picture (17 + 1 under picture 0, 17 + 2 under picture 1),
+// drawn 22, 80 or 18, 81 pixels left of and above the footprint's front tile.
 void gatehouse_banner(ArtImage& im) {
     art_clear(im, ART_CLEAR);
     const bool across = im.index == 1;
-    const int32_t w = im.width, h = im.height, pole = across ? w - 6 : 5;
-    art_fill_rect(im, pole, 4, 2, h - 4, tone(wood));
+    const int32_t pole = across ? 18 : 22, foot = across ? 32 : 61;
+    art_fill_rect(im, pole, 4, 2, foot - 3, tone(wood));
     art_disc(im, pole + 1, 3, 2, tone(gold));
-    const int32_t dir = across ? -1 : 1;
-    for (int32_t k = 0; k < w - 10; k++) {
-        int32_t x = pole + (across ? -1 : 2) + dir * k, wave = (k / 4) % 2;
+    const int32_t dir = across ? 1 : -1;  // the cloth blows away from the road
+    for (int32_t k = 0; k < 12; k++) {
+        int32_t x = pole + (across ? 2 : -1) + dir * k, wave = (k / 4) % 2;
         art_fill_rect(im, x, 6 + wave, 1, 12 - k / 4, k % 8 < 6 ? tone({26, 4, 4}) : tone({22, 3, 3}));
     }
-    art_disc(im, pole + dir * 8 + 1, 11, 2, tone(gold));
+    art_disc(im, pole + dir * 6 + 1, 11, 2, tone(gold));
 }
 
 // The senate's four rating columns (culture, prosperity, peace, favour), each
