@@ -1,6 +1,7 @@
 // A full city run headless: a 160 x 160 map built with the construction
-// tools (1200 house plots, 100 fountains, 30 warehouses, 20 granaries,
-// workshops, markets, theatres, prefectures and a chain of 10 reservoirs),
+// tools (1200 house plots, settled, 100 fountains, 30 warehouses, 20
+// granaries, 262 workshops, markets, theatres, prefectures and a chain of 10
+// reservoirs) with 1000 live figures,
 // its ticks timed one by one over 100 weeks, its monthly autosave, its tick
 // rate beside an empty city's, and the costly corners: a walled-off exit, a
 // chain of 50 reservoirs and a road grid of thousands of tiles.
@@ -13,20 +14,30 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "app/savegame.h"
 #include "app/scenario_start.h"
+#include "city/figure_spawn.h"
+#include "city/population.h"
 #include "city/road_network.h"
 #include "city/sim_tick.h"
 #include "city/water_supply.h"
+#include "figures/action_cart.h"
+#include "figures/action_migrant.h"
 #include "figures/figure.h"
+#include "figures/figure_tick.h"
+#include "figures/route.h"
 #include "headless.h"
 #include "map/brush.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "map/scenario_settings.h"
+#include "map/route_table.h"
+#include "map/tile_query.h"
+#include "scenario/trade.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 
@@ -92,7 +103,67 @@ bool build_full_city() {
     row(BUILDING_ENGINEER_POST, 75, 3, 61, 2);
     // Ten reservoirs from the pond, each joined to the last by an aqueduct.
     for (int32_t k = 0; k < 9; k++) headless_build(BUILDING_AQUEDUCT_RESERVOIR, 10 + 8 * k, 150, 18 + 8 * k, 150);
+    // Three more streets of workshops, 78 to a street: every workshop's cart
+    // can be sent out at once.
+    for (int32_t y : {68, 72, 76}) {
+        headless_build(BUILDING_ROAD, 0, y, 158, y);
+        row(y == 72 ? BUILDING_FURNITURE_WORKSHOP : BUILDING_POTTERY_WORKSHOP, 78, 2, y + 1, 2);
+    }
+    headless_build(BUILDING_ROAD, 1, 64, 1, 76);
+    // The people the immigrants would bring over the first years, in every
+    // house at once, so that the city works from its first week.
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& h = building_records[id];
+        if (h.state != BUILDING_STATE_FREE && h.house_size)
+            population_change(CITY_PLAYER, figure_migrants_move_in(id, 1000, 0));
+    }
     return true;
+}
+
+// The city's own figures and, where they are fewer, more of the same kinds
+// up to the full city's 1000: a labour seeker from every building that has
+// none out (they roam the streets, no route needed), then goods carts
+// walking back from a delivery between two street corners while the route
+// pool has room. Topped up outside the timing; they walk as any figure does.
+constexpr int32_t FULL_CITY_FIGURES = 1000;
+constexpr int32_t ROUTES_KEPT_FREE = 50;
+uint32_t top_up_seed = 11;
+
+uint32_t next_random(uint32_t* r) {
+    *r = *r * 1103515245u + 12345u;
+    return *r >> 8;
+}
+
+int32_t count_alive() {
+    int32_t alive = 0;
+    for (const FigureRecord& f : figure_records) alive += f.state == FIGURE_STATE_ALIVE;
+    return alive;
+}
+
+void top_up_figures() {
+    int32_t alive = count_alive();
+    for (int32_t id = 1; id < BUILDING_CAPACITY && alive < FULL_CITY_FIGURES; id++) {
+        const BuildingRecord& b = building_records[id];
+        if (b.state != BUILDING_STATE_IN_USE || b.house_size || b.figure_id2) continue;
+        if (!map_best_road_tile(b.x, b.y, b.size)) continue;
+        building_spawn_labour_seeker(id);
+        alive += building_records[id].figure_id2 != 0;
+    }
+    int32_t routes = 0;
+    for (int16_t owner : figure_route_owner) routes += owner != 0;
+    // Street corners of the house bands, the trade streets and the workshop streets.
+    static constexpr int32_t streets[] = {4, 8, 12, 16, 20, 24, 28, 32, 36, 44, 48, 52, 56, 60, 64, 68, 72, 76};
+    constexpr uint32_t STREETS = uint32_t(sizeof streets / sizeof streets[0]);
+    for (; alive < FULL_CITY_FIGURES && routes < ROUTE_CAPACITY - ROUTES_KEPT_FREE; alive++, routes++) {
+        int32_t x = 1 + int32_t(next_random(&top_up_seed) % 157u);
+        int32_t y = streets[next_random(&top_up_seed) % STREETS];
+        FigureRecord* f = figure_get(figure_create(CITY_PLAYER, FIGURE_CART_PUSHER, x, y, 0));
+        if (!f) return;
+        f->action_state = ACTION_CART_RETURNING;
+        f->resource = 1;
+        f->destination_x = uint8_t(1 + next_random(&top_up_seed) % 157u);
+        f->destination_y = uint8_t(streets[next_random(&top_up_seed) % STREETS]);
+    }
 }
 
 int32_t records_in_use() {
@@ -101,17 +172,30 @@ int32_t records_in_use() {
     return n;
 }
 
-int32_t live_figures() {
-    int32_t n = 0;
-    for (const FigureRecord& f : figure_records) n += f.state == FIGURE_STATE_ALIVE;
-    return n;
-}
+int32_t live_figures() { return count_alive(); }
 
 void report_city(benchmark::State& state) {
     state.counters["buildings"] = records_in_use();
     state.counters["figures"] = live_figures();
     state.counters["population"] = city_records[CITY_PLAYER].population;
+    int32_t held = 0;
+    for (const FigureRecord& f : figure_records) held += f.state != FIGURE_STATE_FREE;
+    state.counters["figure_records_held"] = held;
 }
+
+// The figure counts of a run: the fewest and most alive after any tick.
+struct FigureRange {
+    int32_t least = FIGURE_CAPACITY, most = 0;
+    void see() {
+        int32_t n = live_figures();
+        least = std::min(least, n);
+        most = std::max(most, n);
+    }
+    void report(benchmark::State& state) const {
+        state.counters["figures_least"] = least;
+        state.counters["figures_most"] = most;
+    }
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -123,15 +207,20 @@ void BM_FullCityTicksByIndex(benchmark::State& state) {
         return;
     }
     std::array<double, 50> slowest{};
-    double ordinary = 0;
+    double ordinary = 0, cpu_total = 0;
+    FigureRange range;
     for (auto _ : state) {
         for (int32_t t = 0; t < 100 * 50; t++) {
+            top_up_figures();
             int32_t index = tick;
             auto start = Clock::now();
+            std::clock_t cpu = std::clock();
             headless_tick();
+            cpu_total += double(std::clock() - cpu) * 1e6 / CLOCKS_PER_SEC;
             double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
             slowest[size_t(index)] = std::max(slowest[size_t(index)], us);
             if (index != 49) ordinary = std::max(ordinary, us);
+            range.see();
         }
     }
     for (size_t i = 0; i < slowest.size(); i++) {
@@ -140,6 +229,8 @@ void BM_FullCityTicksByIndex(benchmark::State& state) {
         state.counters[name] = slowest[i];
     }
     state.counters["max_us_ordinary_tick"] = ordinary;
+    state.counters["cpu_us_per_tick"] = cpu_total / (100 * 50);
+    range.report(state);
     report_city(state);
 }
 BENCHMARK(BM_FullCityTicksByIndex)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -150,7 +241,10 @@ void BM_FullCityAutosave(benchmark::State& state) {
         state.SkipWithError("the city could not be built");
         return;
     }
-    for (int32_t t = 0; t < 16 * 50; t++) headless_tick();
+    for (int32_t t = 0; t < 16 * 50; t++) {
+        top_up_figures();
+        headless_tick();
+    }
     for (auto _ : state) benchmark::DoNotOptimize(savegame_save("last.sav"));
     report_city(state);
 }
@@ -163,12 +257,80 @@ void BM_TickRate(benchmark::State& state) {
         state.SkipWithError("the city could not be built");
         return;
     }
-    for (int32_t t = 0; t < 4 * 16 * 50; t++) headless_tick();  // the first immigrants in
-    for (auto _ : state) headless_tick();
+    for (int32_t t = 0; t < 4 * 16 * 50; t++) {  // the first months run
+        if (full) top_up_figures();
+        headless_tick();
+    }
+    FigureRange range;
+    for (auto _ : state) {
+        if (full) {
+            state.PauseTiming();
+            top_up_figures();
+            state.ResumeTiming();
+        }
+        headless_tick();
+        if (full) range.see();
+    }
     state.SetItemsProcessed(state.iterations());
+    if (full) range.report(state);
     report_city(state);
 }
-BENCHMARK(BM_TickRate)->ArgName("full")->Arg(0)->Arg(1);
+BENCHMARK(BM_TickRate)->ArgName("full")->Arg(0)->Arg(1)->MeasureProcessCPUTime();
+
+// Every workshop's cart waiting at its door with its load, all ready to look
+// for a warehouse, granary or workshop in the same tick: one figure tick of
+// the city with 200 such searches (carts 1) and with the carts just waiting
+// (carts 0).
+void BM_CartsSearchingInOneTick(benchmark::State& state) {
+    const bool searching = state.range(0) == 1;
+    if (!enter_kit() || !build_full_city()) {
+        state.SkipWithError("the city could not be built");
+        return;
+    }
+    // A week for the buildings to go into use.
+    for (int32_t t = 0; t < 50; t++) headless_tick();
+    std::array<int16_t, 200> homes{};
+    std::array<int16_t, 200> loads{};
+    size_t n = 0;
+    for (int32_t id = 1; id < BUILDING_CAPACITY && n < homes.size(); id++) {
+        const BuildingRecord& b = building_records[id];
+        if (b.state != BUILDING_STATE_IN_USE || !map_best_road_tile(b.x, b.y, b.size)) continue;
+        if (b.type != BUILDING_POTTERY_WORKSHOP && b.type != BUILDING_FURNITURE_WORKSHOP) continue;
+        loads[n] = int16_t(b.type == BUILDING_POTTERY_WORKSHOP ? RESOURCE_POTTERY : RESOURCE_FURNITURE);
+        homes[n++] = int16_t(id);
+    }
+    if (n < homes.size()) {
+        char why[64];
+        std::snprintf(why, sizeof why, "only %zu workshops by a road", n);
+        state.SkipWithError(why);
+        return;
+    }
+    std::array<int16_t, 200> carts{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t k = 0; k < homes.size(); k++) {
+            BuildingRecord& b = building_records[homes[k]];
+            FigureRecord* f = figure_get(carts[k]);
+            if (!f || f->state != FIGURE_STATE_ALIVE || f->type != FIGURE_CART_PUSHER || b.figure_id != carts[k]) {
+                if (!map_best_road_tile(b.x, b.y, b.size)) continue;
+                carts[k] = int16_t(figure_create(CITY_PLAYER, FIGURE_CART_PUSHER, map_result_x, map_result_y, 0));
+                f = figure_get(carts[k]);
+                if (!f) continue;
+                f->agent_for = homes[k];
+                f->resource = uint8_t(loads[k]);
+                b.figure_id = carts[k];
+            }
+            figure_release_route(carts[k]);
+            f->action_state = ACTION_CART_WAITING;
+            f->wait_ticks = int16_t(searching ? 30 : 0);
+        }
+        state.ResumeTiming();
+        figure_update_all();
+    }
+    state.counters["carts"] = double(homes.size());
+    report_city(state);
+}
+BENCHMARK(BM_CartsSearchingInOneTick)->ArgName("carts")->Arg(0)->Arg(1);
 
 // The entry walled off from the houses: every immigrant's route search fails.
 void BM_WalledOffExit(benchmark::State& state) {

@@ -162,6 +162,10 @@ const Broken broken[] = {
     {"rows cut", [](std::string& b) { b.resize(b.size() / 2); }},
     {"width 0", [](std::string& b) { put32(b, 18, 0); }},
     {"width 999", [](std::string& b) { put32(b, 18, 999); }},
+    // At the edges of the field, where a log line of the value plus one overflowed.
+    {"width at the top", [](std::string& b) { put32(b, 18, 0x7fffffffu); }},
+    {"width at the bottom", [](std::string& b) { put32(b, 18, 0x80000000u); }},
+    {"height at the top", [](std::string& b) { put32(b, 22, 0x7fffffffu); }},
     {"height 0", [](std::string& b) { put32(b, 22, 0); }},
     {"height too small", [](std::string& b) { put32(b, 22, 600); }},
     {"height lying", [](std::string& b) { put32(b, 22, 2000); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ TEST(MapFile, BadFilesLeaveTheMapAsItWas) {
         {"one byte long", good + "x"},
         {"width 170", patched(offsetof(ScenarioSettings, map_width), 170)},
         {"width 30", patched(offsetof(ScenarioSettings, map_width), 30)},
+        {"width at the top", patched(offsetof(ScenarioSettings, map_width), INT32_MAX)},
+        {"width at the bottom", patched(offsetof(ScenarioSettings, map_width), INT32_MIN)},
         {"start offset off the grid", patched(offsetof(ScenarioSettings, map_start_offset), 90000)},
         {"row skip wrong", patched(offsetof(ScenarioSettings, map_row_skip), 3)},
     };

@@ -108,6 +108,8 @@ TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
     const std::string good = test_read_file("good.sav");
     scenario_settings.map_width = 170;
     ASSERT_EQ(savegame_save("wide.sav"), 0);
+    scenario_settings.map_width = INT32_MAX;
+    ASSERT_EQ(savegame_save("widest.sav"), 0);
     scenario_settings.map_width = 100;
     std::string other_version = good;
     other_version[4] = 101;
@@ -129,6 +131,7 @@ TEST(SaveGame, DamagedFilesLeaveTheGameAsItWas) {
         {"chunk size past its row", big_chunk},
         {"broken chunk", bad_stream},
         {"map of 170 tiles", test_read_file("wide.sav")},
+        {"map as wide as the field holds", test_read_file("widest.sav")},
         {"version 101", other_version},
     };
     ASSERT_EQ(savegame_load("good.sav"), 0);
