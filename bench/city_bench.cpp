@@ -207,7 +207,9 @@ void BM_FullCityTicksByIndex(benchmark::State& state) {
         return;
     }
     std::array<double, 50> slowest{};
-    double ordinary = 0, cpu_total = 0;
+    // Wall time per tick index, and the process CPU time of the slowest
+    // ordinary tick: on a loaded machine the wall time also holds the waits.
+    double ordinary = 0, ordinary_cpu = 0, cpu_total = 0;
     FigureRange range;
     for (auto _ : state) {
         for (int32_t t = 0; t < 100 * 50; t++) {
@@ -216,10 +218,14 @@ void BM_FullCityTicksByIndex(benchmark::State& state) {
             auto start = Clock::now();
             std::clock_t cpu = std::clock();
             headless_tick();
-            cpu_total += double(std::clock() - cpu) * 1e6 / CLOCKS_PER_SEC;
+            double cpu_us = double(std::clock() - cpu) * 1e6 / CLOCKS_PER_SEC;
+            cpu_total += cpu_us;
             double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
             slowest[size_t(index)] = std::max(slowest[size_t(index)], us);
-            if (index != 49) ordinary = std::max(ordinary, us);
+            if (index != 49) {
+                ordinary = std::max(ordinary, us);
+                ordinary_cpu = std::max(ordinary_cpu, cpu_us);
+            }
             range.see();
         }
     }
@@ -229,6 +235,7 @@ void BM_FullCityTicksByIndex(benchmark::State& state) {
         state.counters[name] = slowest[i];
     }
     state.counters["max_us_ordinary_tick"] = ordinary;
+    state.counters["max_cpu_us_ordinary_tick"] = ordinary_cpu;
     state.counters["cpu_us_per_tick"] = cpu_total / (100 * 50);
     range.report(state);
     report_city(state);

@@ -1,11 +1,13 @@
 // New maps of every size: geometry, off-map ring, scenario defaults, routing grids.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "app/frame.h"
 #include "app/new_map.h"
 #include "app/savegame_holder.h"
+#include "cityview/camera.h"
 #include "map/city_record.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
@@ -160,6 +162,29 @@ TEST(MapNew, ARefusedFileLeavesTheMapInUseWhole) {
     std::strcpy(mapfile_name_field, "good");
     EXPECT_EQ(map_load_and_rebuild(), 1);
     EXPECT_EQ(map_terrain[tree] & TERRAIN_TREE, TERRAIN_TREE);
+}
+
+// A camera far outside the grid in the file is inside the map after the
+// load: for a 40 x 40 map the clamp keeps camera_x from (165 - 40) / 2 - 1 =
+// 61 to 165 - 62 - cols, and camera_y from (323 - 80) / 2 = 121 to 327 - 121
+// - rows, its lowest bit then cleared (so from 120).
+TEST(MapNew, ACameraFarOutsideIsInsideTheMapAfterTheLoad) {
+    TestDir dir;
+    test_copy_kit();
+    map_fixture_new(40, 40);
+    map_new(0);
+    for (int32_t far : {INT32_MAX, INT32_MIN}) {
+        map_geometry.camera_x = far;
+        map_geometry.camera_y = far;
+        ASSERT_EQ(mapfile_save("far.map"), 0);
+        std::strcpy(mapfile_name_field, "far");
+        ASSERT_EQ(map_load_and_rebuild(), 1);
+        EXPECT_GE(map_geometry.camera_x, 61) << far;
+        EXPECT_LE(map_geometry.camera_x + camera_view_cols(), 165 - 62) << far;
+        EXPECT_GE(map_geometry.camera_y, 120) << far;
+        EXPECT_LE(map_geometry.camera_y + camera_view_rows(), 327 - 121) << far;
+        EXPECT_EQ(map_geometry.camera_y % 2, 0) << far;
+    }
 }
 
 }  // namespace
