@@ -1,9 +1,17 @@
 // The kit's graphics as the program loads them: every group present, ids
-// 1..5 unused, the fixed ids in place, placeholders free of magenta, and every
-// image drawable at any place in every climate.
+// 1..5 unused, the fixed ids in place, placeholders free of magenta, every
+// image drawable at any place in every climate, and no image of a group the
+// program draws left a flat stand-in.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "graphics/gfx_load.h"
 #include "graphics/image_draw.h"
@@ -95,6 +103,148 @@ TEST(KitGraphics, EveryImageDrawsInEveryClimate) {
         EXPECT_GT(drawn, 3000) << climate;
         ASSERT_TRUE(screen_guards_intact(screen));
     }
+}
+
+// The images the program draws: every named group (graphics/image_groups.h),
+// with the positions the group table's runs cover (data/graphics/groups.txt),
+// or its one image when the table does not list it.
+std::map<int, std::vector<int>> used_images() {
+    std::map<int, std::vector<int>> images;
+    std::ifstream table(std::string(ZV_SOURCE_DIR) + "/data/graphics/groups.txt");
+    std::string text;
+    while (std::getline(table, text)) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream words(text);
+        int group = -1, first = 0, count = 0;
+        if (!(words >> group >> first >> count)) continue;
+        for (int k = first; k < first + count; k++) images[group].push_back(k);
+    }
+    std::ifstream names(std::string(ZV_SOURCE_DIR) + "/src/graphics/image_groups.h");
+    const std::string mark = "inline constexpr int IMAGE_GROUP_";
+    while (std::getline(names, text)) {
+        const size_t at = text.find(mark), eq = text.find(" = ");
+        if (at == std::string::npos || eq == std::string::npos) continue;
+        const int group = std::atoi(text.c_str() + eq + 3);
+        if (!images.count(group)) images[group] = {0};
+    }
+    return images;
+}
+
+// The colours an image puts on the screen: drawn over two different grounds,
+// a pixel that comes out the same on both is the image's.
+std::map<uint16_t, int32_t> drawn_colours(int32_t id) {
+    const ImageRecord& r = image_records[id];
+    const int32_t x = 2 + r.width, y = 2 + 2 * r.height;
+    const int32_t x0 = std::max(0, x - r.width - 2), x1 = std::min(screen_width, x + 2 * r.width + 2);
+    const int32_t y0 = std::max(0, y - 2 * r.height - 2), y1 = std::min(screen_height, y + 2 * r.height + 2);
+    std::vector<uint16_t> first;
+    std::map<uint16_t, int32_t> colours;
+    for (uint16_t ground : {uint16_t(0x0000), uint16_t(0x7FFF)}) {
+        for (int32_t py = y0; py < y1; py++)
+            for (int32_t px = x0; px < x1; px++) screen_pixels[py * screen_width + px] = ground;
+        image_draw(id, x, y);
+        image_draw_top(id, x, y);
+        std::vector<uint16_t> now;
+        for (int32_t py = y0; py < y1; py++)
+            for (int32_t px = x0; px < x1; px++) now.push_back(screen_pixels[py * screen_width + px]);
+        if (first.empty()) {
+            first = now;
+            continue;
+        }
+        for (size_t i = 0; i < now.size(); i++)
+            if (now[i] == first[i]) colours[now[i]]++;
+    }
+    return colours;
+}
+
+// A flat stand-in: a block of one colour, perhaps with the darker frame and
+// the white digits of a group number, as the kit draws for an image nobody has
+// drawn yet. With C the colour covering most of the image, every colour it
+// shows is C or a neighbour of C in the blue channel (the shades of a
+// stand-in's footprint diamonds), half of one of those (the frame), or white
+// (the label); and it is a block: its pixels cover at least a third of its
+// box (an outline, a wave or a thin strip in one colour is a drawing). Images
+// of under 16 pixels (the minimap's swatches) are not judged.
+int flat_stand_in(const std::map<uint16_t, int32_t>& colours, int32_t box) {
+    int32_t total = 0, most = 0;
+    uint16_t fill = 0;
+    for (const auto& [c, n] : colours) {
+        total += n;
+        if (n > most) most = n, fill = c;
+    }
+    if (total < 16 || 3 * total < box) return 0;
+    std::set<uint16_t> allowed = {0x7FFF};
+    for (int k = -2; k <= 2; k++) {
+        const uint16_t shade = uint16_t(fill + k);
+        allowed.insert(shade);
+        allowed.insert(uint16_t((shade >> 1) & 0x3DEF));
+    }
+    for (const auto& [c, n] : colours)
+        if (!allowed.count(c)) return 0;
+    return 1;
+}
+
+// Drawn in one colour by nature: the fonts (in the text colour), the tiling
+// pieces of panels, rows and frames, and the population graph's bars.
+const std::set<int> flat_by_nature = {IMAGE_GROUP_FONTS,        IMAGE_GROUP_FIXED_PANEL_PIECES, IMAGE_GROUP_OPENING,
+                                      IMAGE_GROUP_PANEL,        IMAGE_GROUP_INNER_PANEL,        IMAGE_GROUP_BUTTON_FRAME,
+                                      IMAGE_GROUP_GRAPH_BARS};
+
+// Groups with images whose own art is still to come: the building types the
+// group table does not list yet, building pieces (plaza, workshop stock, the
+// warehouse's top and mark, the arch's side part), the river drifter's special
+// picture, and interface pictures (message list and window icons, resource
+// icons past the goods, the advisor and row pictures, closing and exit
+// pictures, the desert's build buttons). Each is named, so that a group drawn
+// since fails here and leaves the list.
+const std::set<int> groups_still_to_draw = {
+    IMAGE_GROUP_QUARRY, IMAGE_GROUP_MINE, IMAGE_GROUP_CLAY_PIT, IMAGE_GROUP_SCHOOL, IMAGE_GROUP_LIBRARY,
+    IMAGE_GROUP_ACADEMY, IMAGE_GROUP_WINE_WORKSHOP, IMAGE_GROUP_AMPHITHEATRE, IMAGE_GROUP_THEATRE,
+    IMAGE_GROUP_COLOSSEUM, IMAGE_GROUP_GLADIATOR_PIT, IMAGE_GROUP_LION_PIT, IMAGE_GROUP_ACTOR_PIT,
+    IMAGE_GROUP_CHARIOT_PIT, IMAGE_GROUP_STATUES, IMAGE_GROUP_FORUM, IMAGE_GROUP_PREFECTURE,
+    IMAGE_GROUP_TIMBER_YARD, IMAGE_GROUP_BARBER, IMAGE_GROUP_CLINIC, IMAGE_GROUP_HOSPITAL,
+    IMAGE_GROUP_TEMPLE_FARM, IMAGE_GROUP_TEMPLE_SHIP, IMAGE_GROUP_TEMPLE_COMMERCE, IMAGE_GROUP_TEMPLE_WAR,
+    IMAGE_GROUP_TEMPLE_LOVE, IMAGE_GROUP_ORACLE, IMAGE_GROUP_ENGINEER_POST, IMAGE_GROUP_GOV_PALACE_SMALL,
+    IMAGE_GROUP_GOV_PALACE_MEDIUM, IMAGE_GROUP_GOV_PALACE_LARGE, IMAGE_GROUP_OIL_WORKSHOP,
+    IMAGE_GROUP_WEAPONS_WORKSHOP, IMAGE_GROUP_FURNITURE_WORKSHOP, IMAGE_GROUP_POTTERY_WORKSHOP,
+    IMAGE_GROUP_MISSION_POST, IMAGE_GROUP_MILITARY_ACADEMY,
+    IMAGE_GROUP_PLAZA, IMAGE_GROUP_WORKSHOP_STOCK, IMAGE_GROUP_WAREHOUSE, IMAGE_GROUP_TRIUMPHAL_ARCH,
+    IMAGE_GROUP_WAREHOUSE_MARK, IMAGE_GROUP_RIVER_DRIFTER_SPECIAL,
+    IMAGE_GROUP_ARROWS, IMAGE_GROUP_GODS, IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_MESSAGE_ORNAMENTS,
+    IMAGE_GROUP_CLOSING_PICTURE, IMAGE_GROUP_EXIT_PICTURE_1, IMAGE_GROUP_EXIT_PICTURE_2,
+    IMAGE_GROUP_EXIT_PICTURE_3, IMAGE_GROUP_ROW_PICTURES, IMAGE_GROUP_ADVISOR_BUTTONS,
+    IMAGE_GROUP_BUILD_PICTURES_SOUTH,
+};
+
+TEST(KitGraphics, NoImageOfAUsedGroupIsAFlatStandIn) {
+    TestDir dir;
+    test_copy_kit();
+    TestScreen screen;
+    screen_setup(&screen, 1400, 1300);
+    screen_pixel_format = PIXEL_FORMAT_555;
+    gfx_climate_loaded = -1;
+    ASSERT_EQ(gfx_load_graphics(), 0);
+    const std::map<int, std::vector<int>> listed = used_images();
+    ASSERT_GT(listed.size(), 100u);
+    std::set<int> flat_groups;
+    for (int climate : {0, 1, 2}) {
+        ASSERT_EQ(gfx_load_climate(climate), 0);
+        for (const auto& [group, images] : listed) {
+            if (flat_by_nature.count(group)) continue;
+            for (int k : images) {
+                const int32_t id = image_group_start[group] + k;
+                const ImageRecord& r = image_records[id];
+                if (r.width == 0 || r.width > 1024) continue;  // the empire map is drawn in pieces elsewhere
+                if (!flat_stand_in(drawn_colours(id), int32_t(r.width) * r.height)) continue;
+                flat_groups.insert(group);
+                if (!groups_still_to_draw.count(group))
+                    ADD_FAILURE() << "group " << group << " image " << k << " climate " << climate << " is a flat stand-in";
+            }
+        }
+    }
+    for (int group : groups_still_to_draw)
+        EXPECT_TRUE(flat_groups.count(group)) << "group " << group << " is drawn now: take it off the list";
+    EXPECT_TRUE(screen_guards_intact(screen));
 }
 
 }  // namespace

@@ -33,6 +33,18 @@ void art_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colou
             if (x * x + y * y <= r * r) art_put(image, cx + x, cy + y, colour);
 }
 
+void art_round_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
+    for (int32_t y = -r; y <= r; y++)
+        for (int32_t x = -r; x <= r; x++)
+            if (x * x + y * y <= r * r + r / 2) art_put(image, cx + x, cy + y, colour);
+}
+
+void art_ellipse(ArtImage& image, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint16_t colour) {
+    for (int32_t y = -ry; y <= ry; y++)
+        for (int32_t x = -rx; x <= rx; x++)
+            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art_put(image, cx + x, cy + y, colour);
+}
+
 void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour) {
     int32_t steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
     for (int32_t i = 0; i <= steps; i++)

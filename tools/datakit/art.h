@@ -58,6 +58,9 @@ void art_frame_rect(ArtImage& image, int32_t x, int32_t y, int32_t w, int32_t h,
 // Filled shapes for drawing pictures: a disc, a line of the given thickness, a
 // triangle, and an arc of a circle from angle a0 to a1 in degrees (0 east, 90 south).
 void art_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour);
+// A disc a little fuller at its four edges (r * r + r / 2), and an ellipse of half-axes rx, ry.
+void art_round_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour);
+void art_ellipse(ArtImage& image, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint16_t colour);
 void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour);
 void art_triangle(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                   uint16_t colour);

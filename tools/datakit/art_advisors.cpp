@@ -28,40 +28,6 @@ uint32_t noise(int x, int y, uint32_t seed) {
     return h ^ (h >> 12);
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
-void ellipse(ArtImage& im, int cx, int cy, int rx, int ry, uint16_t c) {
-    for (int y = -ry; y <= ry; y++)
-        for (int x = -rx; x <= rx; x++)
-            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, int width, uint16_t c) {
-    const int n = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
-    for (int k = 0; k <= n; k++) {
-        const int x = x0 + (x1 - x0) * k / n, y = y0 + (y1 - y0) * k / n;
-        art_fill_rect(im, x - width / 2, y - width / 2, width, width, c);
-    }
-}
-
-// A filled triangle by its three corners.
-void triangle(ArtImage& im, int ax, int ay, int bx, int by, int cx, int cy, uint16_t c) {
-    const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
-    const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
-    for (int y = y0; y <= y1; y++)
-        for (int x = x0; x <= x1; x++) {
-            const int d1 = (x - bx) * (ay - by) - (ax - bx) * (y - by);
-            const int d2 = (x - cx) * (by - cy) - (bx - cx) * (y - cy);
-            const int d3 = (x - ax) * (cy - ay) - (cx - ax) * (y - ay);
-            const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-            if (!(neg && pos)) art_put(im, x, y, c);
-        }
-}
-
 // A bevelled stone plaque filling the picture; lit plaques glow gold.
 void plaque(ArtImage& im, int lit) {
     const int w = im.width, h = im.height;
@@ -83,15 +49,15 @@ void plaque(ArtImage& im, int lit) {
 }
 
 void person(ArtImage& im, int cx, int top, int scale, uint16_t skin, uint16_t robe) {
-    disc(im, cx, top + 2 * scale, 2 * scale, skin);
-    triangle(im, cx - 3 * scale, top + 10 * scale, cx + 3 * scale, top + 10 * scale, cx, top + 3 * scale, robe);
+    art_round_disc(im, cx, top + 2 * scale, 2 * scale, skin);
+    art_triangle(im, cx - 3 * scale, top + 10 * scale, cx + 3 * scale, top + 10 * scale, cx, top + 3 * scale, robe);
     art_fill_rect(im, cx - 3 * scale, top + 7 * scale, 6 * scale + 1, 3 * scale, robe);
 }
 
 void coin(ArtImage& im, int cx, int cy) {
-    ellipse(im, cx, cy, 7, 3, rgb(17, 12, 2));
-    ellipse(im, cx, cy - 1, 7, 3, rgb(30, 24, 6));
-    ellipse(im, cx, cy - 1, 4, 1, rgb(24, 18, 4));
+    art_ellipse(im, cx, cy, 7, 3, rgb(17, 12, 2));
+    art_ellipse(im, cx, cy - 1, 7, 3, rgb(30, 24, 6));
+    art_ellipse(im, cx, cy - 1, 4, 1, rgb(24, 18, 4));
 }
 
 void wreath(ArtImage& im, int cx, int cy, int r) {
@@ -100,7 +66,7 @@ void wreath(ArtImage& im, int cx, int cy, int r) {
         const double a = 3.14159 * (0.15 + 0.7 * k / 13.0);
         for (int side = -1; side <= 1; side += 2) {
             const int x = cx + side * int(r * std::sin(a)), y = cy + int(r * std::cos(a));
-            ellipse(im, x, y, 2, 1, k % 2 ? leaf : light);
+            art_ellipse(im, x, y, 2, 1, k % 2 ? leaf : light);
         }
     }
 }
@@ -112,23 +78,23 @@ void advisor_icon(ArtImage& im, int i, int lit) {
     const uint16_t iron = rgb(20, 21, 23), gold = rgb(30, 24, 6), white = rgb(30, 30, 28), blue = rgb(6, 10, 24);
     switch (i) {
         case 0:  // labour: a hammer over a chisel
-            line(im, 10, 32, 27, 12, 3, wood);
-            triangle(im, 20, 8, 33, 20, 30, 6, iron);
-            line(im, 21, 7, 33, 19, 1, ink);
-            line(im, 28, 31, 14, 13, 2, iron);
-            line(im, 30, 33, 27, 30, 3, wood);
+            art_line(im, 10, 32, 27, 12, 3, wood);
+            art_triangle(im, 20, 8, 33, 20, 30, 6, iron);
+            art_line(im, 21, 7, 33, 19, 1, ink);
+            art_line(im, 28, 31, 14, 13, 2, iron);
+            art_line(im, 30, 33, 27, 30, 3, wood);
             break;
         case 1:  // military: two crossed swords over a shield
-            disc(im, 20, 21, 11, red);
-            disc(im, 20, 21, 3, gold);
-            line(im, 8, 8, 30, 30, 2, iron);
-            line(im, 32, 8, 10, 30, 2, iron);
-            line(im, 26, 30, 32, 24, 2, gold);
-            line(im, 8, 24, 14, 30, 2, gold);
+            art_round_disc(im, 20, 21, 11, red);
+            art_round_disc(im, 20, 21, 3, gold);
+            art_line(im, 8, 8, 30, 30, 2, iron);
+            art_line(im, 32, 8, 10, 30, 2, iron);
+            art_line(im, 26, 30, 32, 24, 2, gold);
+            art_line(im, 8, 24, 14, 30, 2, gold);
             break;
         case 2:  // imperial: the laurel wreath around the emperor's purple seal
-            disc(im, 20, 20, 7, rgb(16, 4, 18));
-            disc(im, 20, 20, 4, gold);
+            art_round_disc(im, 20, 20, 7, rgb(16, 4, 18));
+            art_round_disc(im, 20, 20, 4, gold);
             wreath(im, 20, 19, 13);
             break;
         case 3:  // ratings: four columns of different heights
@@ -143,14 +109,14 @@ void advisor_icon(ArtImage& im, int i, int lit) {
         case 4:  // trade: a pair of scales
             art_fill_rect(im, 19, 8, 3, 26, wood);
             art_fill_rect(im, 13, 33, 15, 2, wood);
-            line(im, 7, 11, 33, 11, 2, gold);
-            line(im, 8, 12, 5, 23, 1, ink);
-            line(im, 8, 12, 11, 23, 1, ink);
-            line(im, 32, 12, 29, 23, 1, ink);
-            line(im, 32, 12, 35, 23, 1, ink);
-            ellipse(im, 8, 24, 5, 2, gold);
-            ellipse(im, 32, 24, 5, 2, gold);
-            disc(im, 20, 7, 2, gold);
+            art_line(im, 7, 11, 33, 11, 2, gold);
+            art_line(im, 8, 12, 5, 23, 1, ink);
+            art_line(im, 8, 12, 11, 23, 1, ink);
+            art_line(im, 32, 12, 29, 23, 1, ink);
+            art_line(im, 32, 12, 35, 23, 1, ink);
+            art_ellipse(im, 8, 24, 5, 2, gold);
+            art_ellipse(im, 32, 24, 5, 2, gold);
+            art_round_disc(im, 20, 7, 2, gold);
             break;
         case 5:  // population: three citizens
             person(im, 10, 12, 2, skin, blue);
@@ -163,24 +129,24 @@ void advisor_icon(ArtImage& im, int i, int lit) {
                 const int x = 20 + int(6 * std::sin((y - 8) * 0.45));
                 art_fill_rect(im, x - 1, y, 3, 1, rgb(4, 20, 6));
             }
-            disc(im, 22, 7, 2, rgb(4, 20, 6));
+            art_round_disc(im, 22, 7, 2, rgb(4, 20, 6));
             break;
         case 7:  // education: an open scroll with its lines of writing
             art_fill_rect(im, 8, 10, 24, 20, rgb(29, 26, 19));
-            ellipse(im, 8, 20, 2, 11, rgb(22, 17, 10));
-            ellipse(im, 32, 20, 2, 11, rgb(22, 17, 10));
+            art_ellipse(im, 8, 20, 2, 11, rgb(22, 17, 10));
+            art_ellipse(im, 32, 20, 2, 11, rgb(22, 17, 10));
             for (int k = 0; k < 5; k++) art_fill_rect(im, 12, 13 + 3 * k, 16 - 3 * (k % 2), 1, ink);
             break;
         case 8:  // entertainment: the smiling mask of comedy
-            disc(im, 20, 19, 12, white);
-            ellipse(im, 15, 16, 3, 2, ink);
-            ellipse(im, 25, 16, 3, 2, ink);
+            art_round_disc(im, 20, 19, 12, white);
+            art_ellipse(im, 15, 16, 3, 2, ink);
+            art_ellipse(im, 25, 16, 3, 2, ink);
             for (int x = -6; x <= 6; x++) art_fill_rect(im, 20 + x, 25 + (36 - x * x) / 12 - 1, 1, 2, ink);
             art_fill_rect(im, 8, 13, 2, 8, red);
             art_fill_rect(im, 30, 13, 2, 8, red);
             break;
         case 9:  // religion: a temple front
-            triangle(im, 6, 14, 34, 14, 20, 5, white);
+            art_triangle(im, 6, 14, 34, 14, 20, 5, white);
             art_fill_rect(im, 6, 14, 29, 2, rgb(22, 22, 20));
             for (int k = 0; k < 4; k++) art_fill_rect(im, 8 + 7 * k, 17, 3, 14, white);
             art_fill_rect(im, 5, 31, 31, 3, rgb(22, 22, 20));
@@ -192,9 +158,9 @@ void advisor_icon(ArtImage& im, int i, int lit) {
             break;
         case 11:  // chief: a senator's head crowned with laurel
             art_fill_rect(im, 10, 28, 20, 8, white);
-            disc(im, 20, 19, 8, skin);
-            ellipse(im, 17, 18, 1, 1, ink);
-            ellipse(im, 23, 18, 1, 1, ink);
+            art_round_disc(im, 20, 19, 8, skin);
+            art_ellipse(im, 17, 18, 1, 1, ink);
+            art_ellipse(im, 23, 18, 1, 1, ink);
             art_fill_rect(im, 17, 23, 6, 1, rgb(18, 8, 6));
             wreath(im, 20, 18, 9);
             break;
@@ -202,11 +168,11 @@ void advisor_icon(ArtImage& im, int i, int lit) {
             for (int k = 0; k < 3; k++) {
                 const int x = 5 + 10 * k, top = 16 + (k % 2) * 5;
                 art_fill_rect(im, x, top, 9, 34 - top, rgb(29, 26, 19));
-                triangle(im, x - 1, top, x + 9, top, x + 4, top - 5, rgb(24, 8, 4));
+                art_triangle(im, x - 1, top, x + 9, top, x + 4, top - 5, rgb(24, 8, 4));
                 art_fill_rect(im, x + 3, 28, 3, 6, wood);
             }
-            line(im, 32, 9, 24, 9, 2, ink);
-            triangle(im, 20, 9, 25, 5, 25, 13, ink);
+            art_line(im, 32, 9, 24, 9, 2, ink);
+            art_triangle(im, 20, 9, 25, 5, 25, 13, ink);
             break;
     }
 }
@@ -242,19 +208,19 @@ void bottom_bar(ArtImage& im) {
 // The seal that marks a sector's priority: a red ribbon with a gold knot.
 void priority_seal(ArtImage& im) {
     art_clear(im, ART_CLEAR);
-    disc(im, 8, 7, 6, rgb(24, 3, 3));
-    disc(im, 8, 7, 3, rgb(30, 24, 6));
-    triangle(im, 3, 10, 8, 10, 2, 17, rgb(20, 2, 2));
-    triangle(im, 8, 10, 13, 10, 14, 17, rgb(20, 2, 2));
+    art_round_disc(im, 8, 7, 6, rgb(24, 3, 3));
+    art_round_disc(im, 8, 7, 3, rgb(30, 24, 6));
+    art_triangle(im, 3, 10, 8, 10, 2, 17, rgb(20, 2, 2));
+    art_triangle(im, 8, 10, 13, 10, 14, 17, rgb(20, 2, 2));
 }
 
 // A small gold arrowhead that starts a line of the advisors' reports.
 void marker(ArtImage& im) {
     art_clear(im, ART_CLEAR);
-    triangle(im, 3, 3, 3, 17, 14, 10, rgb(30, 24, 6));
-    triangle(im, 3, 3, 3, 17, 14, 10, rgb(30, 24, 6));
-    line(im, 3, 3, 14, 10, 1, rgb(12, 8, 2));
-    line(im, 3, 17, 14, 10, 1, rgb(12, 8, 2));
+    art_triangle(im, 3, 3, 3, 17, 14, 10, rgb(30, 24, 6));
+    art_triangle(im, 3, 3, 3, 17, 14, 10, rgb(30, 24, 6));
+    art_line(im, 3, 3, 14, 10, 1, rgb(12, 8, 2));
+    art_line(im, 3, 17, 14, 10, 1, rgb(12, 8, 2));
 }
 
 // The graph's ground: parchment with faint rules every 50 pixels.
@@ -285,7 +251,7 @@ void festival(ArtImage& im) {
     for (int x = 0; x < im.width; x++) {
         const int y = 10 + int(8 * std::fabs(std::sin(x * 0.08)));
         art_fill_rect(im, x, y, 1, 3, rgb(6, 20, 5));
-        if (x % 13 == 0) disc(im, x, y + 2, 2, rgb(30, 10, 14));
+        if (x % 13 == 0) art_round_disc(im, x, y + 2, 2, rgb(30, 10, 14));
     }
     art_fill_rect(im, 10, 55, im.width - 20, 6, rgb(26, 22, 16));
     art_fill_rect(im, 14, 61, 4, 20, rgb(14, 9, 5));
@@ -293,8 +259,8 @@ void festival(ArtImage& im) {
     for (int k = 0; k < 3; k++) {
         const int x = 26 + 30 * k;
         art_fill_rect(im, x, 38, 6, 16, rgb(18, 3, 8));
-        ellipse(im, x + 3, 47, 5, 6, rgb(18, 3, 8));
-        ellipse(im, x + 18, 52, 8, 3, rgb(27, 20, 9));
+        art_ellipse(im, x + 3, 47, 5, 6, rgb(18, 3, 8));
+        art_ellipse(im, x + 18, 52, 8, 3, rgb(27, 20, 9));
     }
     art_frame_rect(im, 0, 0, im.width, im.height, rgb(6, 4, 3));
 }
@@ -310,34 +276,34 @@ void god(ArtImage& im, int g, int chosen) {
             art_put(im, x, y, chosen ? rgb(30, 27, 14 + n) : rgb(18 + n, 17 + n, 16));
         }
     const uint16_t skin = rgb(28, 20, 14), ink = rgb(4, 3, 2);
-    disc(im, 40, 22, 10, skin);
-    ellipse(im, 36, 21, 1, 1, ink);
-    ellipse(im, 44, 21, 1, 1, ink);
+    art_round_disc(im, 40, 22, 10, skin);
+    art_ellipse(im, 36, 21, 1, 1, ink);
+    art_ellipse(im, 44, 21, 1, 1, ink);
     art_fill_rect(im, 37, 27, 6, 1, rgb(18, 8, 6));
     art_fill_rect(im, 30, 10, 20, 4, g == 3 ? rgb(20, 21, 23) : rgb(30, 24, 6));
-    triangle(im, 18, 88, 62, 88, 40, 30, robes[g]);
+    art_triangle(im, 18, 88, 62, 88, 40, 30, robes[g]);
     art_fill_rect(im, 26, 40, 28, 48, robes[g]);
     const uint16_t hold = rgb(30, 24, 6);
     switch (g) {
         case 0:
-            for (int k = 0; k < 3; k++) line(im, 64 + 3 * k, 70, 62 + 4 * k, 36, 1, hold);
+            for (int k = 0; k < 3; k++) art_line(im, 64 + 3 * k, 70, 62 + 4 * k, 36, 1, hold);
             break;
         case 1:
-            line(im, 66, 86, 66, 30, 2, rgb(20, 21, 23));
-            for (int k = -1; k <= 1; k++) line(im, 66 + 5 * k, 36, 66 + 5 * k, 28, 2, rgb(20, 21, 23));
+            art_line(im, 66, 86, 66, 30, 2, rgb(20, 21, 23));
+            for (int k = -1; k <= 1; k++) art_line(im, 66 + 5 * k, 36, 66 + 5 * k, 28, 2, rgb(20, 21, 23));
             art_fill_rect(im, 61, 36, 11, 2, rgb(20, 21, 23));
             break;
         case 2:
-            ellipse(im, 66, 64, 7, 8, rgb(18, 10, 4));
+            art_ellipse(im, 66, 64, 7, 8, rgb(18, 10, 4));
             art_fill_rect(im, 62, 54, 8, 3, hold);
             break;
         case 3:
-            line(im, 66, 86, 66, 20, 2, rgb(14, 9, 5));
-            triangle(im, 62, 22, 70, 22, 66, 10, rgb(20, 21, 23));
+            art_line(im, 66, 86, 66, 20, 2, rgb(14, 9, 5));
+            art_triangle(im, 62, 22, 70, 22, 66, 10, rgb(20, 21, 23));
             break;
         default:
-            line(im, 66, 86, 64, 50, 1, rgb(4, 18, 4));
-            disc(im, 64, 46, 5, rgb(28, 4, 10));
+            art_line(im, 66, 86, 64, 50, 1, rgb(4, 18, 4));
+            art_round_disc(im, 64, 46, 5, rgb(28, 4, 10));
             break;
     }
     art_frame_rect(im, 0, 0, im.width, im.height, chosen ? rgb(31, 28, 8) : rgb(6, 4, 3));
@@ -364,7 +330,7 @@ void column_piece(ArtImage& im, int k) {
         art_fill_rect(im, 4, 14, 54, 8, stone);
         art_fill_rect(im, 4, 20, 54, 2, shade);
         wreath(im, 31, 5, 9);
-        disc(im, 31, 6, 3, gold);
+        art_round_disc(im, 31, 6, 3, gold);
     }
 }
 
@@ -387,13 +353,13 @@ void legion_command(ArtImage& im, int k) {
     const uint16_t ink = rgb(4, 3, 2), gold = rgb(30, 24, 6);
     switch (k) {
         case 0:
-            disc(im, 13, 13, 7, ink);
-            disc(im, 13, 13, 5, rgb(18, 22, 28));
-            line(im, 18, 18, 25, 25, 3, ink);
+            art_round_disc(im, 13, 13, 7, ink);
+            art_round_disc(im, 13, 13, 5, rgb(18, 22, 28));
+            art_line(im, 18, 18, 25, 25, 3, ink);
             break;
         case 1:
-            line(im, 24, 14, 8, 14, 3, ink);
-            triangle(im, 4, 14, 11, 8, 11, 20, ink);
+            art_line(im, 24, 14, 8, 14, 3, ink);
+            art_triangle(im, 4, 14, 11, 8, 11, 20, ink);
             art_fill_rect(im, 8, 19, 16, 5, rgb(20, 12, 6));
             break;
         case 2:
@@ -403,9 +369,9 @@ void legion_command(ArtImage& im, int k) {
             break;
         default: {
             const uint16_t c = k == 3 ? gold : rgb(14, 13, 12);
-            triangle(im, 3, 10, 15, 14, 9, 20, c);
-            triangle(im, 27, 10, 15, 14, 21, 20, c);
-            disc(im, 15, 11, 3, c);
+            art_triangle(im, 3, 10, 15, 14, 9, 20, c);
+            art_triangle(im, 27, 10, 15, 14, 21, 20, c);
+            art_round_disc(im, 15, 11, 3, c);
             art_fill_rect(im, 14, 14, 3, 10, c);
             break;
         }
@@ -415,9 +381,9 @@ void legion_command(ArtImage& im, int k) {
 // A god's wrath: a yellow lightning bolt.
 void bolt(ArtImage& im) {
     art_clear(im, ART_CLEAR);
-    triangle(im, 6, 0, 1, 9, 6, 8, rgb(31, 28, 4));
-    triangle(im, 6, 7, 2, 8, 3, 16, rgb(31, 28, 4));
-    line(im, 6, 0, 1, 9, 1, rgb(20, 12, 0));
+    art_triangle(im, 6, 0, 1, 9, 6, 8, rgb(31, 28, 4));
+    art_triangle(im, 6, 7, 2, 8, 3, 16, rgb(31, 28, 4));
+    art_line(im, 6, 0, 1, 9, 1, rgb(20, 12, 0));
 }
 
 }  // namespace

@@ -26,23 +26,6 @@ struct Look {
 
 uint16_t dark() { return art_rgb(3, 3, 4); }
 
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, e = dx + dy;
-    for (int guard = 0; guard < 64; guard++) {
-        art_put(im, x0, y0, c);
-        if (x0 == x1 && y0 == y1) break;
-        int e2 = 2 * e;
-        if (e2 >= dy) {
-            e += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            e += dx;
-            y0 += sy;
-        }
-    }
-}
-
 // A person lying on the ground: frame 0..6 from falling to flat.
 void draw_fallen(ArtImage& im, const Look& l, int f, int ox, int oy) {
     int lean = f < 4 ? f : 4;
@@ -168,12 +151,12 @@ void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
     int tx = hx + dir_dx[d] * (2 + reach), ty = hy + dir_dy[d] * (1 + reach / 2) - (pose == Pose::Throw ? 3 : 0);
     uint16_t steel = art_rgb(24, 24, 26), wood = art_rgb(18, 12, 5);
     switch (l.weapon) {
-        case Weapon::Sword: line(im, hx, hy, tx, ty, steel); break;
+        case Weapon::Sword: art_line(im, hx, hy, tx, ty, 1, steel); break;
         case Weapon::Spear:
-            line(im, hx - dir_dx[d], hy + 3, tx + dir_dx[d], ty - 4, wood);
+            art_line(im, hx - dir_dx[d], hy + 3, tx + dir_dx[d], ty - 4, 1, wood);
             art_put(im, tx + dir_dx[d], ty - 5, steel);
             break;
-        case Weapon::Club: line(im, hx, hy, tx, ty - 1, wood); break;
+        case Weapon::Club: art_line(im, hx, hy, tx, ty - 1, 1, wood); break;
         case Weapon::None: break;
     }
     if (pose == Pose::Rock) {
@@ -238,13 +221,13 @@ void ballista(ArtImage& im) {
     art_frame_rect(im, 6, 9, 8, 4, dark());
     int cx = 10, cy = 8;
     int ex = cx + 4 * dir_dx[d], ey = cy + 3 * dir_dy[d];
-    line(im, cx - 2 * dir_dx[d], cy - 2 * dir_dy[d], ex, ey, wood);  // the stock toward the target
+    art_line(im, cx - 2 * dir_dx[d], cy - 2 * dir_dy[d], ex, ey, 1, wood);  // the stock toward the target
     int px = -dir_dy[d], py = dir_dx[d];
     int pull = f < 4 ? f : 7 - f;
     if (pull < 0) pull = 0;
-    line(im, cx + 4 * px, cy + 2 * py, cx - 4 * px, cy - 2 * py, wood);  // the bow arms
-    line(im, cx + 4 * px, cy + 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], rope);
-    line(im, cx - 4 * px, cy - 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], rope);
+    art_line(im, cx + 4 * px, cy + 2 * py, cx - 4 * px, cy - 2 * py, 1, wood);  // the bow arms
+    art_line(im, cx + 4 * px, cy + 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], 1, rope);
+    art_line(im, cx - 4 * px, cy - 2 * py, cx - pull * dir_dx[d], cy - pull * dir_dy[d], 1, rope);
     if (f == 0) art_put(im, ex, ey, steel);
 }
 
@@ -260,8 +243,8 @@ void missile(ArtImage& im) {
     int len = kind == 2 ? 2 : kind == 1 ? 1 : 2;
     int x0 = 8 - mx[d] * len / 2, y0 = 8 - my[d] * len / 2, x1 = 8 + mx[d] * len / 2, y1 = 8 + my[d] * len / 2;
     uint16_t shaft = kind == 2 ? art_rgb(14, 9, 4) : art_rgb(20, 14, 7);
-    line(im, x0, y0, x1, y1, shaft);
-    if (kind == 2) line(im, x0, y0 + 1, x1, y1 + 1, shaft);  // the heavy bolt
+    art_line(im, x0, y0, x1, y1, 1, shaft);
+    if (kind == 2) art_line(im, x0, y0 + 1, x1, y1 + 1, 1, shaft);  // the heavy bolt
     art_put(im, x1, y1, art_rgb(26, 26, 28));
     if (kind == 1) art_put(im, x0, y0, art_rgb(28, 28, 28));  // the arrow's fletching
 }

@@ -74,20 +74,6 @@ void standard_cloth(ArtImage& im) {
     im.anim_frames = 0;
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c, int thick) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; i++) {
-        int x = x0 + (x1 - x0) * i / std::max(n, 1), y = y0 + (y1 - y0) * i / std::max(n, 1);
-        art_fill_rect(im, x, y, thick, thick, c);
-    }
-}
-
 // An arrow of the emblems: shaft and head, pointing down (dir 1) or up (-1).
 void emblem_arrow(ArtImage& im, int cx, int cy, int dir, uint16_t c) {
     art_fill_rect(im, cx - 1, cy - 4, 3, 8, c);
@@ -118,22 +104,22 @@ void standard_emblem(ArtImage& im, Emblem kind) {
         art_rgb(2, 15, 17),  // fishing: sea green
         art_rgb(15, 21, 6),  // herd: pasture
     };
-    disc(im, cx, cy, 10, outline);
-    disc(im, cx, cy, 9, gold);
-    disc(im, cx, cy, 7, faces[kind]);
+    art_round_disc(im, cx, cy, 10, outline);
+    art_round_disc(im, cx, cy, 9, gold);
+    art_round_disc(im, cx, cy, 7, faces[kind]);
     const uint16_t white = art_rgb(31, 31, 30), black = art_rgb(2, 1, 1), silver = art_rgb(26, 27, 29);
     switch (kind) {
     case EARTHQUAKE:
-        line(im, cx - 1, cy - 6, cx + 2, cy - 2, black, 2);
-        line(im, cx + 2, cy - 2, cx - 2, cy + 1, black, 2);
-        line(im, cx - 2, cy + 1, cx + 1, cy + 5, black, 2);
-        line(im, cx - 2, cy + 1, cx - 5, cy + 3, black, 1);
+        art_line(im, cx, cy - 5, cx + 3, cy - 1, 2, black);
+        art_line(im, cx + 3, cy - 1, cx - 1, cy + 2, 2, black);
+        art_line(im, cx - 1, cy + 2, cx + 2, cy + 6, 2, black);
+        art_line(im, cx - 2, cy + 1, cx - 5, cy + 3, 1, black);
         break;
     case INVASION:
-        disc(im, cx, cy, 7, art_rgb(22, 2, 2));
-        disc(im, cx, cy, 6, faces[INVASION]);
-        line(im, cx - 4, cy - 4, cx + 3, cy + 3, silver, 2);
-        line(im, cx + 3, cy - 4, cx - 4, cy + 3, silver, 2);
+        art_round_disc(im, cx, cy, 7, art_rgb(22, 2, 2));
+        art_round_disc(im, cx, cy, 6, faces[INVASION]);
+        art_line(im, cx - 3, cy - 3, cx + 4, cy + 4, 2, silver);
+        art_line(im, cx + 4, cy - 3, cx - 3, cy + 4, 2, silver);
         art_fill_rect(im, cx - 5, cy + 2, 3, 3, gold);  // hilts
         art_fill_rect(im, cx + 3, cy + 2, 3, 3, gold);
         break;
@@ -148,13 +134,13 @@ void standard_emblem(ArtImage& im, Emblem kind) {
         emblem_arrow(im, cx, cy - 2, -1, gold);
         break;
     case FISHING:
-        disc(im, cx - 1, cy, 3, white);  // body, tail, eye
+        art_round_disc(im, cx - 1, cy, 3, white);  // body, tail, eye
         for (int i = 0; i < 4; i++) art_fill_rect(im, cx + 2 + i, cy - i, 1, 2 * i + 1, white);
         art_put(im, cx - 3, cy - 1, black);
         break;
     case HERD:
-        disc(im, cx + 1, cy + 1, 4, white);  // fleece, head, legs
-        disc(im, cx - 4, cy - 1, 2, black);
+        art_round_disc(im, cx + 1, cy + 1, 4, white);  // fleece, head, legs
+        art_round_disc(im, cx - 4, cy - 1, 2, black);
         art_fill_rect(im, cx - 1, cy + 5, 1, 2, black);
         art_fill_rect(im, cx + 3, cy + 5, 1, 2, black);
         break;
@@ -176,13 +162,13 @@ void warning_ornament(ArtImage& im) {
             for (int y = -2; y <= 2; y++) art_fill_rect(im, lx - (2 - std::abs(y)), ly + y, 2 * (2 - std::abs(y)) + 1, 1, leaf);
             art_put(im, lx, ly - 1, leaf_light);
         }
-    disc(im, cx, cy, 6, outline);
-    disc(im, cx, cy, 5, gold);
+    art_round_disc(im, cx, cy, 6, outline);
+    art_round_disc(im, cx, cy, 5, gold);
     for (int p = 0; p < 8; p++) {
         float a = float(p) * 0.785f;
         art_put(im, cx + int(std::lround(4 * std::cos(a))), cy + int(std::lround(4 * std::sin(a))), gold_dark);
     }
-    disc(im, cx, cy, 2, art_rgb(22, 3, 3));
+    art_round_disc(im, cx, cy, 2, art_rgb(22, 3, 3));
     art_put(im, cx - 1, cy - 1, art_rgb(31, 18, 18));
 }
 

@@ -27,31 +27,14 @@ int grain(int x, int y, int seed) {
     return int(h % 5) - 2;
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
-void ellipse(ArtImage& im, int cx, int cy, int rx, int ry, uint16_t c) {
-    for (int y = -ry; y <= ry; y++)
-        for (int x = -rx; x <= rx; x++)
-            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int k = 0; k <= n; k++) art_put(im, x0 + (x1 - x0) * k / std::max(n, 1), y0 + (y1 - y0) * k / std::max(n, 1), c);
-}
-
 // A triangle roof from (x, base) to (x + w, base) with its top at height h.
 void roof(ArtImage& im, int x, int base, int w, int h, uint16_t c, uint16_t edge) {
     for (int y = 0; y < h; y++) {
         int half = w * (y + 1) / (2 * h);
         art_fill_rect(im, x + w / 2 - half, base - h + y, 2 * half, 1, c);
     }
-    line(im, x, base - 1, x + w / 2, base - h, edge);
-    line(im, x + w / 2, base - h, x + w - 1, base - 1, edge);
+    art_line(im, x, base - 1, x + w / 2, base - h, 1, edge);
+    art_line(im, x + w / 2, base - h, x + w - 1, base - 1, 1, edge);
 }
 
 // A small house: whitewashed walls, a red tile roof, a dark door.
@@ -72,15 +55,15 @@ void temple(ArtImage& im, int x, int y) {
 // A wall of sandstone with battlements around a rounded yard.
 void town_wall(ArtImage& im, int x, int y, int w, int h) {
     uint16_t wall = rgb(24, 20, 13), dark = rgb(13, 10, 6);
-    ellipse(im, x + w / 2 + 1, y + h / 2 + 2, w / 2, h / 2, rgb(2, 2, 1));  // shadow
-    ellipse(im, x + w / 2, y + h / 2, w / 2, h / 2, wall);
-    ellipse(im, x + w / 2, y + h / 2, w / 2 - 2, h / 2 - 2, rgb(19, 17, 11));
+    art_ellipse(im, x + w / 2 + 1, y + h / 2 + 2, w / 2, h / 2, rgb(2, 2, 1));  // shadow
+    art_ellipse(im, x + w / 2, y + h / 2, w / 2, h / 2, wall);
+    art_ellipse(im, x + w / 2, y + h / 2, w / 2 - 2, h / 2 - 2, rgb(19, 17, 11));
     for (int k = 0; k < w; k += 3) art_put(im, x + k, y + h / 2, dark);
     art_fill_rect(im, x + w / 2 - 2, y + h - 3, 4, 3, dark);  // the gate
 }
 
 void banner(ArtImage& im, int x, int y, uint16_t cloth) {
-    line(im, x, y, x, y + 12, rgb(8, 6, 3));
+    art_line(im, x, y, x, y + 12, 1, rgb(8, 6, 3));
     art_fill_rect(im, x + 1, y, 6, 5, cloth);
     art_fill_rect(im, x + 1, y + 5, 3, 1, cloth);
     art_put(im, x, y - 1, rgb(31, 26, 6));
@@ -99,7 +82,7 @@ void draw_city(ArtImage& im, int kind) {
             temple(im, 14, 5);
             break;
         case 1:  // the home city: larger, with the governor's purple banner
-            ellipse(im, 20, 19, 19, 11, rgb(31, 26, 6));
+            art_ellipse(im, 20, 19, 19, 11, rgb(31, 26, 6));
             town_wall(im, 2, 9, 36, 20);
             house(im, 6, 16, 6, 5, tile);
             house(im, 28, 16, 6, 5, tile);
@@ -118,18 +101,18 @@ void draw_city(ArtImage& im, int kind) {
                     art_fill_rect(im, x + s, 19, 1, 3, s % 2 ? rgb(30, 28, 22) : rgb(28, 8, 4));
                 art_fill_rect(im, x, 22, 5, 2, rgb(14, 9, 4));
             }
-            disc(im, 33, 24, 2, rgb(20, 9, 4));
-            disc(im, 6, 24, 2, rgb(20, 9, 4));
-            disc(im, 20, 6, 4, rgb(31, 25, 6));  // the gold coin sign
-            disc(im, 20, 6, 2, rgb(24, 17, 2));
+            art_round_disc(im, 33, 24, 2, rgb(20, 9, 4));
+            art_round_disc(im, 6, 24, 2, rgb(20, 9, 4));
+            art_round_disc(im, 20, 6, 4, rgb(31, 25, 6));  // the gold coin sign
+            art_round_disc(im, 20, 6, 2, rgb(24, 17, 2));
             break;
         default: {  // a foreign village: palisade and round thatched huts
-            ellipse(im, 20, 20, 17, 9, rgb(12, 8, 4));
-            ellipse(im, 20, 20, 15, 7, rgb(17, 14, 8));
+            art_ellipse(im, 20, 20, 17, 9, rgb(12, 8, 4));
+            art_ellipse(im, 20, 20, 15, 7, rgb(17, 14, 8));
             for (int k = 0; k < 34; k += 2) art_put(im, 3 + k, 12 + (k % 4 == 0), rgb(8, 5, 2));
             const int huts[4][2] = {{10, 17}, {20, 14}, {29, 18}, {16, 23}};
             for (const auto& h : huts) {
-                ellipse(im, h[0], h[1] + 2, 4, 3, rgb(20, 15, 8));
+                art_ellipse(im, h[0], h[1] + 2, 4, 3, rgb(20, 15, 8));
                 roof(im, h[0] - 5, h[1] + 1, 11, 6, rgb(21, 17, 6), rgb(9, 6, 2));
             }
             banner(im, 33, 3, rgb(4, 14, 6));
@@ -142,11 +125,11 @@ void draw_city(ArtImage& im, int kind) {
 void draw_galley(ArtImage& im) {
     art_resize(im, 30, 30);
     art_clear(im, ART_CLEAR);
-    ellipse(im, 15, 24, 13, 3, rgb(6, 14, 22));  // wake
+    art_ellipse(im, 15, 24, 13, 3, rgb(6, 14, 22));  // wake
     for (int y = 0; y < 4; y++) art_fill_rect(im, 3 + y, 19 + y, 24 - 2 * y, 1, rgb(12 - y, 7, 3));
     art_put(im, 27, 18, rgb(12, 7, 3));
-    for (int k = 0; k < 5; k++) line(im, 7 + 4 * k, 21, 5 + 4 * k, 26, rgb(20, 15, 8));
-    line(im, 15, 4, 15, 19, rgb(8, 5, 2));
+    for (int k = 0; k < 5; k++) art_line(im, 7 + 4 * k, 21, 5 + 4 * k, 26, 1, rgb(20, 15, 8));
+    art_line(im, 15, 4, 15, 19, 1, rgb(8, 5, 2));
     art_fill_rect(im, 9, 6, 13, 10, rgb(24, 4, 3));
     art_fill_rect(im, 9, 10, 13, 1, rgb(30, 26, 20));
     art_fill_rect(im, 9, 6, 13, 1, rgb(8, 5, 2));
@@ -155,24 +138,24 @@ void draw_galley(ArtImage& im) {
 void draw_marker(ArtImage& im, bool legion) {
     art_resize(im, 30, 30);
     art_clear(im, ART_CLEAR);
-    disc(im, 15, 17, 12, rgb(1, 1, 1));
+    art_round_disc(im, 15, 17, 12, rgb(1, 1, 1));
     if (legion) {
         // A red shield with a gold boss under the eagle standard.
         art_fill_rect(im, 8, 9, 14, 18, rgb(8, 6, 2));
         art_fill_rect(im, 9, 10, 12, 16, rgb(25, 3, 3));
         art_fill_rect(im, 9, 17, 12, 1, rgb(31, 25, 6));
-        disc(im, 15, 17, 2, rgb(31, 26, 8));
-        line(im, 15, 2, 15, 9, rgb(20, 14, 4));
-        line(im, 11, 3, 15, 5, rgb(31, 25, 6));
-        line(im, 19, 3, 15, 5, rgb(31, 25, 6));
-        disc(im, 15, 3, 1, rgb(31, 25, 6));
+        art_round_disc(im, 15, 17, 2, rgb(31, 26, 8));
+        art_line(im, 15, 2, 15, 9, 1, rgb(20, 14, 4));
+        art_line(im, 11, 3, 15, 5, 1, rgb(31, 25, 6));
+        art_line(im, 19, 3, 15, 5, 1, rgb(31, 25, 6));
+        art_round_disc(im, 15, 3, 1, rgb(31, 25, 6));
     } else {
         // A dark round shield and a crossed axe and sword.
-        disc(im, 15, 17, 9, rgb(6, 5, 4));
-        disc(im, 15, 17, 8, rgb(14, 4, 3));
-        disc(im, 15, 17, 2, rgb(20, 20, 20));
-        line(im, 6, 6, 24, 26, rgb(24, 24, 25));
-        line(im, 24, 6, 6, 26, rgb(18, 12, 6));
+        art_round_disc(im, 15, 17, 9, rgb(6, 5, 4));
+        art_round_disc(im, 15, 17, 8, rgb(14, 4, 3));
+        art_round_disc(im, 15, 17, 2, rgb(20, 20, 20));
+        art_line(im, 6, 6, 24, 26, 1, rgb(24, 24, 25));
+        art_line(im, 24, 6, 6, 26, 1, rgb(18, 12, 6));
         art_fill_rect(im, 22, 4, 5, 4, rgb(22, 22, 23));
     }
 }
@@ -185,8 +168,8 @@ void draw_decoration(ArtImage& im, int which) {
         case 1:  // a wood
             for (int k = 0; k < 5; k++) {
                 int x = 6 + (k * 7) % 20, y = 12 + (k * 5) % 10;
-                line(im, x, y, x, y + 6, rgb(8, 5, 2));
-                disc(im, x, y, 4, rgb(3, 10 + k % 3, 3));
+                art_line(im, x, y, x, y + 6, 1, rgb(8, 5, 2));
+                art_round_disc(im, x, y, 4, rgb(3, 10 + k % 3, 3));
             }
             break;
         case 2:  // a mountain with snow
@@ -200,8 +183,8 @@ void draw_decoration(ArtImage& im, int which) {
         case 3:  // palm trees
             for (int k = 0; k < 2; k++) {
                 int x = 10 + 10 * k;
-                line(im, x, 10, x + 2, 26, rgb(12, 8, 3));
-                for (int a = 0; a < 5; a++) line(im, x, 10, x - 6 + 3 * a, 6 + (a % 2) * 4, rgb(4, 15, 4));
+                art_line(im, x, 10, x + 2, 26, 1, rgb(12, 8, 3));
+                for (int a = 0; a < 5; a++) art_line(im, x, 10, x - 6 + 3 * a, 6 + (a % 2) * 4, 1, rgb(4, 15, 4));
             }
             break;
         case 4:  // waves
@@ -213,7 +196,7 @@ void draw_decoration(ArtImage& im, int which) {
             art_fill_rect(im, 11, 8, 8, 18, rgb(27, 25, 20));
             art_fill_rect(im, 11, 14, 8, 2, rgb(20, 7, 4));
             art_fill_rect(im, 10, 4, 10, 4, rgb(20, 18, 14));
-            disc(im, 15, 5, 2, rgb(31, 28, 8));
+            art_round_disc(im, 15, 5, 2, rgb(31, 28, 8));
             break;
         case 6:  // temple ruins
             for (int k = 0; k < 4; k++) art_fill_rect(im, 6 + 5 * k, 10 + (k % 2) * 5, 3, 14 - (k % 2) * 5, rgb(28, 27, 24));
@@ -223,16 +206,16 @@ void draw_decoration(ArtImage& im, int which) {
             for (int k = 0; k < 3; k++) roof(im, 3 + 8 * k, 24, 9, 8, rgb(24, 21, 14), rgb(10, 8, 4));
             break;
         case 8:  // a camel
-            ellipse(im, 15, 15, 7, 4, rgb(22, 16, 8));
-            disc(im, 13, 11, 3, rgb(22, 16, 8));
-            line(im, 21, 14, 25, 8, rgb(22, 16, 8));
-            disc(im, 25, 8, 1, rgb(22, 16, 8));
-            for (int k = 0; k < 4; k++) line(im, 10 + 3 * k, 18, 10 + 3 * k, 25, rgb(18, 12, 6));
+            art_ellipse(im, 15, 15, 7, 4, rgb(22, 16, 8));
+            art_round_disc(im, 13, 11, 3, rgb(22, 16, 8));
+            art_line(im, 21, 14, 25, 8, 1, rgb(22, 16, 8));
+            art_round_disc(im, 25, 8, 1, rgb(22, 16, 8));
+            for (int k = 0; k < 4; k++) art_line(im, 10 + 3 * k, 18, 10 + 3 * k, 25, 1, rgb(18, 12, 6));
             break;
         default:  // fishing boats
             for (int k = 0; k < 2; k++) {
                 art_fill_rect(im, 4 + 12 * k, 18 + 4 * k, 10, 2, rgb(14, 9, 4));
-                line(im, 9 + 12 * k, 8 + 4 * k, 9 + 12 * k, 18 + 4 * k, rgb(8, 5, 2));
+                art_line(im, 9 + 12 * k, 8 + 4 * k, 9 + 12 * k, 18 + 4 * k, 1, rgb(8, 5, 2));
                 roof(im, 9 + 12 * k, 17 + 4 * k, 6, 8, rgb(29, 28, 24), rgb(16, 15, 13));
             }
             break;
@@ -242,8 +225,8 @@ void draw_decoration(ArtImage& im, int which) {
 void draw_route_dot(ArtImage& im, bool sea) {
     art_resize(im, 10, 10);
     art_clear(im, ART_CLEAR);
-    disc(im, 5, 5, 3, sea ? rgb(4, 10, 20) : rgb(8, 4, 2));
-    disc(im, 5, 5, 2, sea ? rgb(29, 30, 31) : rgb(28, 18, 6));
+    art_round_disc(im, 5, 5, 3, sea ? rgb(4, 10, 20) : rgb(8, 4, 2));
+    art_round_disc(im, 5, 5, 2, sea ? rgb(29, 30, 31) : rgb(28, 18, 6));
 }
 
 // Sandstone with a carved border, the frame's material.
@@ -271,16 +254,16 @@ void draw_frame_piece(ArtImage& im) {
             stone(im, 0, 0, w, h, im.index);
             bevel(im, 0, 0, w, h);
             if (im.index == 0) {
-                for (int y = 10; y < h; y += 20) disc(im, w / 2, y, 3, rgb(15, 11, 6));
+                for (int y = 10; y < h; y += 20) art_round_disc(im, w / 2, y, 3, rgb(15, 11, 6));
             } else {
-                for (int x = 10; x < w; x += 20) disc(im, x, h / 2, 3, rgb(15, 11, 6));
+                for (int x = 10; x < w; x += 20) art_round_disc(im, x, h / 2, 3, rgb(15, 11, 6));
             }
             break;
         case 2:  // a corner rosette
             stone(im, 0, 0, w, h, 2);
             bevel(im, 0, 0, w, h);
-            disc(im, w / 2, h / 2, 5, rgb(31, 25, 8));
-            disc(im, w / 2, h / 2, 2, rgb(20, 13, 3));
+            art_round_disc(im, w / 2, h / 2, 5, rgb(31, 25, 8));
+            art_round_disc(im, w / 2, h / 2, 2, rgb(20, 13, 3));
             break;
         case 3:  // the panel under the map: blocks of stone
             stone(im, 0, 0, w, h, 3);
@@ -303,11 +286,11 @@ void draw_frame_piece(ArtImage& im) {
             art_fill_rect(im, cx - 9, 20, 18, 4, rgb(24, 20, 12));
             // The gilded eagle with spread wings.
             for (int k = 0; k < 14; k++) {
-                line(im, cx, 14, cx - 4 - k, 4 + k / 2, rgb(31, 25 - k / 3, 6));
-                line(im, cx, 14, cx + 4 + k, 4 + k / 2, rgb(31, 25 - k / 3, 6));
+                art_line(im, cx, 14, cx - 4 - k, 4 + k / 2, 1, rgb(31, 25 - k / 3, 6));
+                art_line(im, cx, 14, cx + 4 + k, 4 + k / 2, 1, rgb(31, 25 - k / 3, 6));
             }
-            disc(im, cx, 11, 3, rgb(31, 26, 8));
-            disc(im, cx, 7, 2, rgb(30, 24, 6));
+            art_round_disc(im, cx, 11, 3, rgb(31, 26, 8));
+            art_round_disc(im, cx, 7, 2, rgb(30, 24, 6));
             art_fill_rect(im, cx - 4, 16, 8, 4, rgb(28, 22, 5));
             break;
         }
@@ -317,18 +300,18 @@ void draw_frame_piece(ArtImage& im) {
                 int half = 40 + y * 126 / 40;
                 stone(im, w / 2 - half, 10 + y, 2 * half, 1, 8);
             }
-            line(im, w / 2 - 40, 10, 4, 49, rgb(30, 28, 22));
-            line(im, w / 2 + 40, 10, w - 5, 49, rgb(9, 7, 4));
+            art_line(im, w / 2 - 40, 10, 4, 49, 1, rgb(30, 28, 22));
+            art_line(im, w / 2 + 40, 10, w - 5, 49, 1, rgb(9, 7, 4));
             art_fill_rect(im, w / 2 - 40, 10, 80, 1, rgb(30, 28, 22));
-            disc(im, w / 2, 32, 7, rgb(31, 25, 8));
-            disc(im, w / 2, 32, 4, rgb(20, 3, 18));
+            art_round_disc(im, w / 2, 32, 7, rgb(31, 25, 8));
+            art_round_disc(im, w / 2, 32, 4, rgb(20, 3, 18));
             stone(im, 0, 50, w, 30, 9);
             bevel(im, 0, 50, w, 30);
             art_fill_rect(im, 64, 54, w - 70, 23, rgb(29, 27, 20));
             bevel(im, 64, 54, w - 70, 23);
-            disc(im, 33, 65, 12, rgb(20, 14, 4));
-            disc(im, 33, 65, 10, rgb(31, 25, 8));
-            disc(im, 33, 65, 6, rgb(20, 3, 18));
+            art_round_disc(im, 33, 65, 12, rgb(20, 14, 4));
+            art_round_disc(im, 33, 65, 10, rgb(31, 25, 8));
+            art_round_disc(im, 33, 65, 6, rgb(20, 3, 18));
             break;
         }
         default:
@@ -343,9 +326,8 @@ void button_face(ArtImage& im, int state) {
     const int w = im.width, h = im.height, r = std::min(w, h) / 2 - 1;
     art_clear(im, rgb(20, 16, 10));
     int lift = state == 1 ? 3 : state == 3 ? -6 : 0;
-    disc(im, w / 2, h / 2, r, state == 2 ? rgb(30, 28, 22) : rgb(8, 6, 3));
-    disc(im, w / 2 + (state == 2 ? 1 : 0), h / 2 + (state == 2 ? 1 : 0), r - 1,
-         state == 3 ? rgb(14, 14, 13) : rgb(24 + lift, 17 + lift, 7 + lift / 2));
+    art_round_disc(im, w / 2, h / 2, r, state == 2 ? rgb(30, 28, 22) : rgb(8, 6, 3));
+    art_round_disc(im, w / 2 + (state == 2 ? 1 : 0), h / 2 + (state == 2 ? 1 : 0), r - 1, state == 3 ? rgb(14, 14, 13) : rgb(24 + lift, 17 + lift, 7 + lift / 2));
 }
 
 // The sign on a button: '?' help, a cross to close, the scales of trade.
@@ -370,8 +352,8 @@ void button_sign(ArtImage& im, int sign, int state) {
             art_fill_rect(im, cx, cy - 7, 1, 13, ink);
             art_fill_rect(im, cx - 6, cy - 5, 13, 1, ink);
             for (int k = -1; k <= 1; k += 2) {
-                line(im, cx + 6 * k, cy - 5, cx + 6 * k - 3, cy + 1, ink);
-                line(im, cx + 6 * k, cy - 5, cx + 6 * k + 3, cy + 1, ink);
+                art_line(im, cx + 6 * k, cy - 5, cx + 6 * k - 3, cy + 1, 1, ink);
+                art_line(im, cx + 6 * k, cy - 5, cx + 6 * k + 3, cy + 1, 1, ink);
                 art_fill_rect(im, cx + 6 * k - 3, cy + 1, 7, 1, ink);
             }
             art_fill_rect(im, cx - 3, cy + 6, 7, 1, ink);

@@ -11,25 +11,11 @@ namespace {
 
 uint16_t rgb(int r, int g, int b) { return art_rgb(r, g, b); }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r) art_put(im, cx + x, cy + y, c);
-}
-
 // A rounded body from the neck (y0) down to the picture's bottom.
 void body(ArtImage& im, int cx, int y0, int half, uint16_t c) {
     for (int y = y0; y < im.height; y++) {
         int w = std::min(half, 3 + (y - y0) * 2);
         art_fill_rect(im, cx - w, y, 2 * w, 1, c);
-    }
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, int t, uint16_t c) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; i++) {
-        int x = x0 + (n ? (x1 - x0) * i / n : 0), y = y0 + (n ? (y1 - y0) * i / n : 0);
-        art_fill_rect(im, x - t / 2, y - t / 2, t, t, c);
     }
 }
 
@@ -42,19 +28,19 @@ void window_icons(ArtImage& im) {
         // An arrow pulling a crate in.
         art_fill_rect(im, 12, 8, 10, 10, rgb(20, 13, 5));
         art_frame_rect(im, 12, 8, 10, 10, dark);
-        line(im, 1, 13, 9, 13, 3, rgb(3, 16, 3));
+        art_line(im, 1, 13, 9, 13, 3, rgb(3, 16, 3));
         for (int i = 0; i < 5; i++) art_fill_rect(im, 7 + i, 9 + i, 1, 9 - 2 * i, rgb(3, 16, 3));
         return;
     }
     const uint16_t cloth[3] = {rgb(26, 26, 24), rgb(8, 12, 24), rgb(24, 8, 6)};
     for (int p = 0; p < 3; p++) {
         const int cx = 5 + 7 * p, top = p == 1 ? 4 : 7;
-        disc(im, cx, top + 3, 3, skin);
+        art_disc(im, cx, top + 3, 3, skin);
         art_fill_rect(im, cx - 3, top + 7, 7, 12 - top + 4, cloth[p]);
         art_frame_rect(im, cx - 3, top + 7, 7, 12 - top + 4, dark);
     }
     if (im.index == 14) {  // a hammer over the workers
-        line(im, 16, 2, 22, 8, 2, rgb(14, 9, 4));
+        art_line(im, 16, 2, 22, 8, 2, rgb(14, 9, 4));
         art_fill_rect(im, 13, 1, 6, 3, rgb(16, 16, 18));
     }
 }
@@ -115,7 +101,7 @@ void portrait(ArtImage& im) {
         art_fill_rect(im, 8, 24, 26, 14, fur);
         art_fill_rect(im, 10, 38, 4, 8, fur);
         art_fill_rect(im, 28, 38, 4, 8, fur);
-        disc(im, 36, 20, 7, fur);
+        art_disc(im, 36, 20, 7, fur);
         art_put(im, 38, 18, rgb(2, 2, 2));
         if (entry == 56)
             for (int x = 10; x < 34; x += 5) art_fill_rect(im, x, 24, 2, 14, rgb(2, 2, 2));
@@ -124,7 +110,7 @@ void portrait(ArtImage& im) {
     }
     body(im, cx, 28, 20, k.cloth);
     art_fill_rect(im, cx - 3, 24, 6, 5, rgb(27, 20, 14));
-    disc(im, cx, 17, 9, rgb(27, 20, 14));
+    art_disc(im, cx, 17, 9, rgb(27, 20, 14));
     art_put(im, cx - 3, 16, rgb(3, 2, 2));
     art_put(im, cx + 3, 16, rgb(3, 2, 2));
     art_fill_rect(im, cx - 2, 21, 5, 1, rgb(16, 6, 6));
@@ -140,7 +126,7 @@ void portrait(ArtImage& im) {
             art_fill_rect(im, cx - 9, 6, 18, 4, k.cloth);
             break;
         case 4:
-            for (int x = -8; x <= 8; x += 3) disc(im, cx + x, 9 - (x * x) / 40, 2, rgb(6, 20, 4));
+            for (int x = -8; x <= 8; x += 3) art_disc(im, cx + x, 9 - (x * x) / 40, 2, rgb(6, 20, 4));
             break;
         default: art_fill_rect(im, cx - 9, 8, 18, 3, rgb(8, 5, 3)); break;
     }
@@ -158,29 +144,29 @@ void god(ArtImage& im) {
     art_fill_rect(im, cx - 20, im.height - 12, 40, 12, shade);
     body(im, cx, 34, 14, marble);
     art_fill_rect(im, 0, im.height - 12, im.width, 12, shade);
-    disc(im, cx, 24, 9, marble);
+    art_disc(im, cx, 24, 9, marble);
     switch (g) {
         case 0:  // a sheaf of wheat
-            for (int i = -2; i <= 2; i++) line(im, cx + 18, 70, cx + 18 + 3 * i, 40, 1, rgb(30, 24, 4));
-            for (int i = -2; i <= 2; i++) disc(im, cx + 18 + 3 * i, 40, 2, rgb(30, 24, 4));
+            for (int i = -2; i <= 2; i++) art_line(im, cx + 18, 70, cx + 18 + 3 * i, 40, 1, rgb(30, 24, 4));
+            for (int i = -2; i <= 2; i++) art_disc(im, cx + 18 + 3 * i, 40, 2, rgb(30, 24, 4));
             break;
         case 1:  // a trident
-            line(im, cx + 20, 76, cx + 20, 30, 2, rgb(24, 24, 26));
-            for (int i = -1; i <= 1; i++) line(im, cx + 20 + 5 * i, 36, cx + 20 + 5 * i, 26, 2, rgb(24, 24, 26));
+            art_line(im, cx + 20, 76, cx + 20, 30, 2, rgb(24, 24, 26));
+            for (int i = -1; i <= 1; i++) art_line(im, cx + 20 + 5 * i, 36, cx + 20 + 5 * i, 26, 2, rgb(24, 24, 26));
             art_fill_rect(im, cx + 14, 36, 13, 2, rgb(24, 24, 26));
             break;
         case 2:  // a purse of coins
-            disc(im, cx + 20, 58, 7, rgb(22, 14, 6));
-            disc(im, cx + 20, 48, 3, rgb(30, 26, 6));
+            art_disc(im, cx + 20, 58, 7, rgb(22, 14, 6));
+            art_disc(im, cx + 20, 48, 3, rgb(30, 26, 6));
             break;
         case 3:  // a sword and a shield
-            disc(im, cx - 20, 56, 9, rgb(24, 4, 4));
-            line(im, cx + 20, 74, cx + 20, 36, 2, rgb(26, 26, 28));
+            art_disc(im, cx - 20, 56, 9, rgb(24, 4, 4));
+            art_line(im, cx + 20, 74, cx + 20, 36, 2, rgb(26, 26, 28));
             art_fill_rect(im, cx + 15, 64, 11, 2, rgb(20, 14, 4));
             break;
         default:  // a rose
-            disc(im, cx + 20, 40, 5, rgb(30, 6, 10));
-            line(im, cx + 20, 44, cx + 20, 70, 1, rgb(4, 16, 4));
+            art_disc(im, cx + 20, 40, 5, rgb(30, 6, 10));
+            art_line(im, cx + 20, 44, cx + 20, 70, 1, rgb(4, 16, 4));
             break;
     }
     art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
@@ -250,10 +236,10 @@ void legion_soldier(ArtImage& im) {
         art_fill_rect(im, cx - 3, base - 4, 2, 5, skin);
         art_fill_rect(im, cx + 2, base - 4, 2, 5, skin);
     }
-    disc(im, cx, base - 18, 3, skin);
+    art_disc(im, cx, base - 18, 3, skin);
     art_fill_rect(im, cx - 3, base - 22, 7, 3, metal);
     if (kind == 0) art_fill_rect(im, ready ? cx - 7 : cx - 6, base - 14, 4, 9, rgb(28, 22, 4));
-    else line(im, cx + 5, base - 2, cx + 5, base - 24, 1, rgb(14, 9, 4));
+    else art_line(im, cx + 5, base - 2, cx + 5, base - 24, 1, rgb(14, 9, 4));
 }
 
 // Legion standards (group 127 outside the two point emblems): an eagle on a pole.
@@ -264,7 +250,7 @@ void legion_standard(ArtImage& im) {
     art_fill_rect(im, cx - 6, 10, 12, 8, rgb(24, 4, 4));
     art_frame_rect(im, cx - 6, 10, 12, 8, rgb(30, 24, 6));
     art_draw_number(im, cx, 14, im.index % 5 + 1, 1, rgb(30, 26, 8));
-    disc(im, cx, 4, 3, rgb(30, 24, 6));
+    art_disc(im, cx, 4, 3, rgb(30, 24, 6));
 }
 
 }  // namespace

@@ -11,21 +11,6 @@ namespace {
 
 uint16_t rgb(int r, int g, int b) { return art_rgb(r, g, b); }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, int thick, uint16_t c) {
-    int steps = std::abs(x1 - x0) > std::abs(y1 - y0) ? std::abs(x1 - x0) : std::abs(y1 - y0);
-    if (steps == 0) steps = 1;
-    for (int i = 0; i <= steps; i++) {
-        int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
-        art_fill_rect(im, x - thick / 2, y - thick / 2, thick, thick, c);
-    }
-}
-
 // A triangle with its apex at (cx, top) and its base on y = bottom, half as wide as high.
 void peak(ArtImage& im, int cx, int top, int bottom, int half, uint16_t c) {
     for (int y = top; y <= bottom; y++) {
@@ -36,8 +21,8 @@ void peak(ArtImage& im, int cx, int top, int bottom, int half, uint16_t c) {
 
 void tree(ArtImage& im, int x, int y) {
     art_fill_rect(im, x - 1, y, 3, 7, rgb(12, 7, 3));
-    disc(im, x, y - 4, 6, rgb(3, 15, 4));
-    disc(im, x - 2, y - 6, 2, rgb(6, 20, 6));
+    art_disc(im, x, y - 4, 6, rgb(3, 15, 4));
+    art_disc(im, x - 2, y - 6, 2, rgb(6, 20, 6));
 }
 
 void scroll(ArtImage& im, int x, int y, int w, int h) {
@@ -72,7 +57,7 @@ void picture(ArtImage& im) {
         art_fill_rect(im, 12, 10, 76, 56, rgb(28, 26, 20));
         art_fill_rect(im, 22, 20, 30, 22, rgb(14, 20, 7));
         art_fill_rect(im, 52, 30, 26, 26, water);
-        line(im, 14, 60, 86, 14, 2, brown);
+        art_line(im, 14, 60, 86, 14, 2, brown);
         break;
     case 2:  // a new map: open grass with a surveyor's grid
         grass(im);
@@ -81,10 +66,10 @@ void picture(ArtImage& im) {
         break;
     case 3:  // painted land: trees, a lake and rocks on the grass
         grass(im);
-        disc(im, 70, 52, 18, water);
+        art_disc(im, 70, 52, 18, water);
         for (int i = 0; i < 5; i++) tree(im, 12 + 9 * i, 30 + (i % 2) * 8);
-        disc(im, 20, 64, 6, rock);
-        disc(im, 30, 68, 5, rock);
+        art_disc(im, 20, 64, 6, rock);
+        art_disc(im, 30, 68, 5, rock);
         break;
     case 4:  // raised land with a cliff and a ramp
         sky_and_ground(im, rgb(14, 20, 7));
@@ -108,14 +93,14 @@ void picture(ArtImage& im) {
     case 7:  // the scenario: a scroll with a seal
         art_clear(im, rgb(9, 6, 4));
         scroll(im, 16, 12, 68, 56);
-        disc(im, 70, 58, 6, red);
+        art_disc(im, 70, 58, 6, red);
         break;
     case 8:  // the empire: a map with cities and routes
         art_clear(im, rgb(27, 24, 16));
-        disc(im, 50, 40, 20, rgb(8, 15, 24));
-        line(im, 12, 20, 50, 40, 1, red);
-        line(im, 50, 40, 88, 62, 1, red);
-        for (int i = 0; i < 3; i++) disc(im, 12 + 38 * i, 20 + 21 * i, 3, brown);
+        art_disc(im, 50, 40, 20, rgb(8, 15, 24));
+        art_line(im, 12, 20, 50, 40, 1, red);
+        art_line(im, 50, 40, 88, 62, 1, red);
+        for (int i = 0; i < 3; i++) art_disc(im, 12 + 38 * i, 20 + 21 * i, 3, brown);
         break;
     case 9:  // saving: tablets stacked in a chest
         art_clear(im, rgb(9, 6, 4));
@@ -126,9 +111,9 @@ void picture(ArtImage& im) {
     case 10:  // moving around: a compass rose
         art_clear(im, rgb(27, 24, 16));
         peak(im, 50, 8, 40, 6, red);
-        line(im, 20, 40, 80, 40, 3, brown);
-        line(im, 50, 40, 50, 72, 3, brown);
-        disc(im, 50, 40, 4, gold);
+        art_line(im, 20, 40, 80, 40, 3, brown);
+        art_line(im, 50, 40, 50, 72, 3, brown);
+        art_disc(im, 50, 40, 4, gold);
         break;
     case 11:  // messages: a messenger's scroll tied with a ribbon
     case 14:
@@ -138,23 +123,23 @@ void picture(ArtImage& im) {
         break;
     case 12:  // an earthquake: a crack through the ground and a falling column
         sky_and_ground(im, rgb(15, 12, 8));
-        for (int i = 0; i < 10; i++) line(im, 5 + 9 * i, 52 + (i % 2) * 14, 14 + 9 * i, 52 + ((i + 1) % 2) * 14, 3, rgb(2, 1, 1));
+        for (int i = 0; i < 10; i++) art_line(im, 5 + 9 * i, 52 + (i % 2) * 14, 14 + 9 * i, 52 + ((i + 1) % 2) * 14, 3, rgb(2, 1, 1));
         art_fill_rect(im, 60, 14, 10, 34, white);
-        line(im, 72, 18, 88, 40, 8, rgb(26, 26, 24));
+        art_line(im, 72, 18, 88, 40, 8, rgb(26, 26, 24));
         break;
     case 13:  // gladiators: a sword across a round shield
         art_clear(im, rgb(20, 6, 4));
-        disc(im, 50, 40, 26, gold);
-        disc(im, 50, 40, 6, brown);
-        line(im, 20, 70, 80, 10, 4, white);
+        art_disc(im, 50, 40, 26, gold);
+        art_disc(im, 50, 40, 6, brown);
+        art_line(im, 20, 70, 80, 10, 4, white);
         art_fill_rect(im, 24, 58, 12, 4, brown);
         break;
     case 15:  // land trade stopped: a caravan under a sand cloud
         sky_and_ground(im, sand);
-        disc(im, 30, 24, 16, rgb(24, 19, 10));
+        art_disc(im, 30, 24, 16, rgb(24, 19, 10));
         art_fill_rect(im, 40, 50, 26, 12, brown);
-        disc(im, 44, 64, 4, rgb(6, 4, 2));
-        disc(im, 62, 64, 4, rgb(6, 4, 2));
+        art_disc(im, 44, 64, 4, rgb(6, 4, 2));
+        art_disc(im, 62, 64, 4, rgb(6, 4, 2));
         break;
     case 16:  // sea trade stopped: a ship in high waves
         art_clear(im, rgb(10, 12, 16));
@@ -162,12 +147,12 @@ void picture(ArtImage& im) {
         art_fill_rect(im, 30, 42, 40, 10, brown);
         art_fill_rect(im, 48, 12, 3, 30, brown);
         peak(im, 56, 14, 38, 10, white);
-        for (int x = 0; x < 100; x += 16) disc(im, x, 52, 6, rgb(20, 24, 28));
+        for (int x = 0; x < 100; x += 16) art_disc(im, x, 52, 6, rgb(20, 24, 28));
         break;
     case 17:  // wages: a stack of coins
         art_clear(im, rgb(10, 7, 4));
         for (int i = 0; i < 6; i++) art_fill_rect(im, 30, 60 - 7 * i, 40, 6, i % 2 ? gold : rgb(26, 20, 4));
-        disc(im, 78, 62, 8, gold);
+        art_disc(im, 78, 62, 8, gold);
         break;
     case 18:  // contaminated water: a well with green water
         sky_and_ground(im, rgb(14, 20, 7));
@@ -181,22 +166,22 @@ void picture(ArtImage& im) {
         sky_and_ground(im, rgb(13, 10, 6));
         peak(im, 50, 10, 60, 40, rock);
         art_fill_rect(im, 40, 42, 20, 18, rgb(2, 2, 2));
-        line(im, 38, 40, 62, 60, 3, brown);
-        line(im, 62, 40, 40, 58, 3, brown);
+        art_line(im, 38, 40, 62, 60, 3, brown);
+        art_line(im, 62, 40, 40, 58, 3, brown);
         break;
     case 21: {  // the emperor: a laurel-crowned head in profile before a purple drape
         art_clear(im, rgb(14, 4, 16));
         for (int x = 0; x < 100; x += 10) art_fill_rect(im, x, 0, 4, 80, rgb(18, 6, 20));
         const uint16_t skin = rgb(28, 22, 16), laurel = rgb(6, 18, 4);
-        disc(im, 56, 34, 17, rgb(10, 6, 3));                 // hair at the back of the head
-        disc(im, 48, 40, 16, skin);                          // the face, turned left
-        disc(im, 32, 42, 4, skin);                           // nose
+        art_disc(im, 56, 34, 17, rgb(10, 6, 3));                 // hair at the back of the head
+        art_disc(im, 48, 40, 16, skin);                          // the face, turned left
+        art_disc(im, 32, 42, 4, skin);                           // nose
         art_fill_rect(im, 42, 52, 16, 14, skin);             // neck
-        disc(im, 42, 36, 2, rgb(4, 3, 2));                   // eye
+        art_disc(im, 42, 36, 2, rgb(4, 3, 2));                   // eye
         art_fill_rect(im, 36, 50, 8, 2, rgb(20, 10, 8));     // mouth
         art_fill_rect(im, 22, 64, 56, 16, rgb(30, 30, 28));  // toga
-        line(im, 26, 66, 74, 78, 4, rgb(22, 4, 22));         // the purple stripe
-        for (int i = 0; i < 9; i++) disc(im, 36 + 5 * i, 22 + 2 * std::abs(i - 4) / 2, 3, laurel);
+        art_line(im, 26, 66, 74, 78, 4, rgb(22, 4, 22));         // the purple stripe
+        for (int i = 0; i < 9; i++) art_disc(im, 36 + 5 * i, 22 + 2 * std::abs(i - 4) / 2, 3, laurel);
         break;
     }
     case 22: {  // an enemy army: spears and round shields massed on a hill under a red banner
@@ -204,10 +189,10 @@ void picture(ArtImage& im) {
         peak(im, 50, 30, 79, 60, rgb(13, 16, 7));
         for (int i = 0; i < 9; i++) {
             int x = 10 + 10 * i, y = 50 + (i % 2) * 6;
-            line(im, x + 3, y - 22, x + 3, y + 4, 1, brown);          // spear
+            art_line(im, x + 3, y - 22, x + 3, y + 4, 1, brown);          // spear
             art_fill_rect(im, x + 2, y - 24, 3, 3, white);             // spear head
-            disc(im, x, y, 5, i % 3 ? rgb(20, 16, 6) : red);           // shield
-            disc(im, x, y, 1, rgb(6, 4, 2));
+            art_disc(im, x, y, 5, i % 3 ? rgb(20, 16, 6) : red);           // shield
+            art_disc(im, x, y, 1, rgb(6, 4, 2));
         }
         art_fill_rect(im, 46, 6, 2, 30, brown);
         art_fill_rect(im, 48, 6, 18, 12, red);
@@ -218,10 +203,10 @@ void picture(ArtImage& im) {
         art_fill_rect(im, 48, 26, 4, 54, brown);                       // the pole
         art_fill_rect(im, 38, 38, 24, 14, red);                        // banner
         art_frame_rect(im, 38, 38, 24, 14, gold);
-        disc(im, 50, 18, 7, gold);                                     // the eagle's body
+        art_disc(im, 50, 18, 7, gold);                                     // the eagle's body
         peak(im, 50, 8, 14, 4, gold);                                  // its head
-        line(im, 30, 10, 44, 20, 3, gold);                             // wings
-        line(im, 70, 10, 56, 20, 3, gold);
+        art_line(im, 30, 10, 44, 20, 3, gold);                             // wings
+        art_line(im, 70, 10, 56, 20, 3, gold);
         for (int i = 0; i < 4; i++) {
             art_fill_rect(im, 6 + 24 * i, 60, 16, 20, rgb(26, 6, 4));  // tall shields
             art_frame_rect(im, 6 + 24 * i, 60, 16, 20, gold);
@@ -230,12 +215,12 @@ void picture(ArtImage& im) {
     }
     case 24: {  // a distant battle: crossed swords over a map of the empire
         art_clear(im, rgb(27, 24, 16));
-        disc(im, 32, 46, 18, rgb(8, 15, 24));
-        disc(im, 76, 26, 12, rgb(8, 15, 24));
-        line(im, 14, 70, 50, 40, 1, red);                              // the march
-        line(im, 86, 10, 54, 38, 1, rgb(4, 4, 4));
-        line(im, 24, 14, 78, 68, 4, white);                            // two swords
-        line(im, 78, 14, 24, 68, 4, white);
+        art_disc(im, 32, 46, 18, rgb(8, 15, 24));
+        art_disc(im, 76, 26, 12, rgb(8, 15, 24));
+        art_line(im, 14, 70, 50, 40, 1, red);                              // the march
+        art_line(im, 86, 10, 54, 38, 1, rgb(4, 4, 4));
+        art_line(im, 24, 14, 78, 68, 4, white);                            // two swords
+        art_line(im, 78, 14, 24, 68, 4, white);
         art_fill_rect(im, 20, 62, 12, 4, brown);
         art_fill_rect(im, 70, 62, 12, 4, brown);
         break;
@@ -243,29 +228,29 @@ void picture(ArtImage& im) {
     case 25: {  // goods for Rome: a cart loaded with amphorae and sacks
         sky_and_ground(im, sand);
         art_fill_rect(im, 16, 46, 64, 12, brown);                      // the cart bed
-        disc(im, 28, 62, 9, rgb(10, 6, 3));
-        disc(im, 28, 62, 3, rgb(20, 14, 8));
-        disc(im, 66, 62, 9, rgb(10, 6, 3));
-        disc(im, 66, 62, 3, rgb(20, 14, 8));
+        art_disc(im, 28, 62, 9, rgb(10, 6, 3));
+        art_disc(im, 28, 62, 3, rgb(20, 14, 8));
+        art_disc(im, 66, 62, 9, rgb(10, 6, 3));
+        art_disc(im, 66, 62, 3, rgb(20, 14, 8));
         for (int i = 0; i < 4; i++) {
-            disc(im, 24 + 14 * i, 36, 6, rgb(22, 10, 4));              // amphorae
+            art_disc(im, 24 + 14 * i, 36, 6, rgb(22, 10, 4));              // amphorae
             art_fill_rect(im, 22 + 14 * i, 26, 4, 6, rgb(22, 10, 4));
         }
-        line(im, 80, 52, 96, 46, 2, brown);                            // the shaft
+        art_line(im, 80, 52, 96, 46, 2, brown);                            // the shaft
         break;
     }
     case 26: {  // prices: a merchant's scales with coins in one pan
         art_clear(im, rgb(10, 7, 4));
         art_fill_rect(im, 48, 16, 4, 54, gold);                        // the post
         art_fill_rect(im, 36, 70, 28, 4, gold);
-        line(im, 18, 26, 82, 18, 2, gold);                             // the beam, tipped
-        line(im, 20, 26, 14, 46, 1, gold);
-        line(im, 20, 26, 28, 46, 1, gold);
-        line(im, 80, 18, 74, 38, 1, gold);
-        line(im, 80, 18, 88, 38, 1, gold);
+        art_line(im, 18, 26, 82, 18, 2, gold);                             // the beam, tipped
+        art_line(im, 20, 26, 14, 46, 1, gold);
+        art_line(im, 20, 26, 28, 46, 1, gold);
+        art_line(im, 80, 18, 74, 38, 1, gold);
+        art_line(im, 80, 18, 88, 38, 1, gold);
         art_fill_rect(im, 10, 46, 22, 3, gold);                        // the pans
         art_fill_rect(im, 70, 38, 22, 3, gold);
-        for (int i = 0; i < 3; i++) disc(im, 16 + 5 * i, 43 - (i % 2) * 3, 3, rgb(30, 28, 10));
+        for (int i = 0; i < 3; i++) art_disc(im, 16 + 5 * i, 43 - (i % 2) * 3, 3, rgb(30, 28, 10));
         break;
     }
     default:  // a flooded clay pit
@@ -297,15 +282,15 @@ void message_buttons(ArtImage& im) {
     const uint16_t ink = state == 3 ? rgb(10, 10, 10) : button == 1 ? rgb(22, 3, 2) : rgb(3, 6, 20);
     const int d = state == 2 ? 1 : 0;
     if (button == 1) {  // close: a cross
-        line(im, 7 + d, 7 + d, 16 + d, 16 + d, 3, ink);
-        line(im, 16 + d, 7 + d, 7 + d, 16 + d, 3, ink);
+        art_line(im, 7 + d, 7 + d, 16 + d, 16 + d, 3, ink);
+        art_line(im, 16 + d, 7 + d, 7 + d, 16 + d, 3, ink);
         return;
     }
     // help: a question mark
-    line(im, 8 + d, 7 + d, 14 + d, 5 + d, 2, ink);
-    line(im, 14 + d, 5 + d, 16 + d, 9 + d, 2, ink);
-    line(im, 16 + d, 9 + d, 12 + d, 13 + d, 2, ink);
-    line(im, 12 + d, 13 + d, 12 + d, 15 + d, 2, ink);
+    art_line(im, 8 + d, 7 + d, 14 + d, 5 + d, 2, ink);
+    art_line(im, 14 + d, 5 + d, 16 + d, 9 + d, 2, ink);
+    art_line(im, 16 + d, 9 + d, 12 + d, 13 + d, 2, ink);
+    art_line(im, 12 + d, 13 + d, 12 + d, 15 + d, 2, ink);
     art_fill_rect(im, 11 + d, 18 + d, 3, 3, ink);
 }
 
@@ -329,9 +314,9 @@ void arrows_and_icons(ArtImage& im) {
         const int lx = problems ? 6 : 10;
         art_fill_rect(im, lx + d, 6 + d, 18, 13, paper);
         art_frame_rect(im, lx + d, 6 + d, 18, 13, ink);
-        line(im, lx + 1 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
-        line(im, lx + 16 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
-        if (!problems) disc(im, lx + 9 + d, 14 + d, 2, state == 3 ? ink : rgb(24, 3, 3));
+        art_line(im, lx + 1 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
+        art_line(im, lx + 16 + d, 7 + d, lx + 9 + d, 13 + d, 1, ink);
+        if (!problems) art_disc(im, lx + 9 + d, 14 + d, 2, state == 3 ? ink : rgb(24, 3, 3));
         else {
             const uint16_t red = state == 3 ? ink : rgb(27, 3, 2);
             art_fill_rect(im, 29 + d, 5 + d, 4, 11, red);
@@ -346,18 +331,18 @@ void arrows_and_icons(ArtImage& im) {
     const uint16_t paper = read ? rgb(20, 18, 14) : rgb(31, 29, 22);
     art_fill_rect(im, 0, 2, 16, 11, paper);
     art_frame_rect(im, 0, 2, 16, 11, rgb(8, 6, 4));
-    line(im, 1, 3, 8, 8, 1, rgb(8, 6, 4));
-    line(im, 14, 3, 8, 8, 1, rgb(8, 6, 4));
-    if (place) disc(im, 20, 6, 3, rgb(26, 4, 3));
+    art_line(im, 1, 3, 8, 8, 1, rgb(8, 6, 4));
+    art_line(im, 14, 3, 8, 8, 1, rgb(8, 6, 4));
+    if (place) art_disc(im, 20, 6, 3, rgb(26, 4, 3));
 }
 
 // The editor's portrait: a Roman architect in a toga before a plan.
 void portrait(ArtImage& im) {
     art_clear(im, rgb(14, 10, 6));
-    disc(im, im.width / 2, 18, 9, rgb(27, 20, 14));
+    art_disc(im, im.width / 2, 18, 9, rgb(27, 20, 14));
     art_fill_rect(im, im.width / 2 - 9, 8, 18, 4, rgb(8, 5, 3));
     peak(im, im.width / 2, 26, im.height - 1, 18, rgb(30, 30, 28));
-    line(im, im.width / 2 - 14, 34, im.width / 2 + 8, im.height - 6, 3, rgb(22, 4, 4));
+    art_line(im, im.width / 2 - 14, 34, im.width / 2 + 8, im.height - 6, 3, rgb(22, 4, 4));
     art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
 }
 

@@ -67,12 +67,6 @@ void border(ArtImage& im) {
     art_frame_rect(im, 9, 9, im.width - 18, im.height - 18, art_rgb(24, 18, 6));
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r) art_put(im, cx + x, cy + y, c);
-}
-
 // A laurel wreath of two leaf arcs that meet at the bottom, open at the top.
 void wreath(ArtImage& im, int cx, int cy, int r, uint16_t leaf, uint16_t light) {
     for (int side = -1; side <= 1; side += 2)
@@ -139,9 +133,9 @@ void marker(ArtImage& im) {
     art_clear(im, ART_CLEAR);
     const int cx = im.width / 2, cy = im.height / 2;
     const bool lit = im.index == 1, chosen = im.index == 2;
-    disc(im, cx, cy, 17, art_rgb(4, 3, 1));
-    disc(im, cx, cy, 15, chosen ? art_rgb(30, 24, 6) : lit ? art_rgb(28, 20, 10) : art_rgb(20, 13, 6));
-    disc(im, cx, cy, 11, chosen ? art_rgb(26, 19, 4) : art_rgb(24, 18, 12));
+    art_disc(im, cx, cy, 17, art_rgb(4, 3, 1));
+    art_disc(im, cx, cy, 15, chosen ? art_rgb(30, 24, 6) : lit ? art_rgb(28, 20, 10) : art_rgb(20, 13, 6));
+    art_disc(im, cx, cy, 11, chosen ? art_rgb(26, 19, 4) : art_rgb(24, 18, 12));
     art_fill_rect(im, cx - 1, cy - 10, 2, 20, art_rgb(8, 5, 2));
     art_fill_rect(im, cx + 1, cy - 10, 9, 7, lit || chosen ? art_rgb(31, 6, 4) : art_rgb(24, 3, 2));
     art_put(im, cx - 5, cy - 6, art_rgb(31, 31, 24));

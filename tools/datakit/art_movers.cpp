@@ -47,12 +47,6 @@ void box(ArtImage& im, int d, double cx, double cy, double l, double w, uint16_t
                     static_cast<int>(std::lround(cy + t * uy + s * vy)), c);
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r) art_put(im, cx + x, cy + y, c);
-}
-
 // A cart with n heaps of its load (0 empty), facing d.
 void cart(ArtImage& im, int d, int resource, int heaps) {
     art_resize(im, 22, 18);
@@ -60,11 +54,11 @@ void cart(ArtImage& im, int d, int resource, int heaps) {
     uint16_t wood = art_rgb(17, 10, 4), dark = art_rgb(6, 3, 1), wheel = art_rgb(4, 4, 4);
     double cx = 11, cy = 12;
     double vx = -dir_dy[d], vy = dir_dx[d] * 0.5;
-    disc(im, static_cast<int>(cx + 5 * vx), static_cast<int>(cy + 5 * vy + 2), 2, wheel);
+    art_disc(im, static_cast<int>(cx + 5 * vx), static_cast<int>(cy + 5 * vy + 2), 2, wheel);
     box(im, d, cx, cy, 5, 3.5, wood);
     box(im, d, cx, cy - 1, 4.5, 3, dark);
     box(im, d, cx, cy - 1.5, 4, 2.5, wood);
-    disc(im, static_cast<int>(cx - 5 * vx), static_cast<int>(cy - 5 * vy + 2), 2, wheel);
+    art_disc(im, static_cast<int>(cx - 5 * vx), static_cast<int>(cy - 5 * vy + 2), 2, wheel);
     if (heaps <= 0) return;
     uint16_t c = load_colour(resource);
     uint16_t edge = art_rgb(4, 4, 4);
@@ -75,7 +69,7 @@ void cart(ArtImage& im, int d, int resource, int heaps) {
             art_fill_rect(im, hx - 1, hy - 2, 3, 5, c);  // jars and crates
             art_frame_rect(im, hx - 1, hy - 2, 3, 5, edge);
         } else {
-            disc(im, hx, hy, 2, c);  // heaps of food, logs and stone
+            art_disc(im, hx, hy, 2, c);  // heaps of food, logs and stone
             art_put(im, hx, hy - 2, edge);
         }
     }
@@ -89,8 +83,8 @@ void pack_animal(ArtImage& im, int d, int step, int camel) {
     uint16_t hide = camel ? art_rgb(24, 18, 10) : art_rgb(14, 12, 10), dark = art_rgb(5, 4, 3);
     double cx = 10, cy = 12;
     box(im, d, cx, cy, 5, 2, hide);
-    disc(im, static_cast<int>(cx + 6 * dir_dx[d]), static_cast<int>(cy - 3 + 3 * dir_dy[d]), 2, hide);  // head
-    if (camel) disc(im, static_cast<int>(cx), static_cast<int>(cy - 3), 2, hide);  // hump
+    art_disc(im, static_cast<int>(cx + 6 * dir_dx[d]), static_cast<int>(cy - 3 + 3 * dir_dy[d]), 2, hide);  // head
+    if (camel) art_disc(im, static_cast<int>(cx), static_cast<int>(cy - 3), 2, hide);  // hump
     for (int k = -1; k <= 1; k += 2) {  // legs
         int lx = static_cast<int>(cx + 3 * k * dir_dx[d]);
         art_fill_rect(im, lx + (step ? k : 0), static_cast<int>(cy) + 1, 1, 5, dark);
@@ -110,7 +104,7 @@ void boat(ArtImage& im, int d, int kind) {
     double len = kind == 0 ? 12 : 7;
     box(im, d, cx, cy, len, kind == 0 ? 4 : 2.5, hull);
     box(im, d, cx, cy - 1, len - 1.5, kind == 0 ? 3 : 1.5, deck);
-    disc(im, static_cast<int>(cx + len * dir_dx[d]), static_cast<int>(cy + len * dir_dy[d] * 0.5), 1, hull);
+    art_disc(im, static_cast<int>(cx + len * dir_dx[d]), static_cast<int>(cy + len * dir_dy[d] * 0.5), 1, hull);
     if (kind == 2) {  // a wreck: the hull broken, no mast, water over it
         art_fill_rect(im, static_cast<int>(cx) - 6, static_cast<int>(cy) - 1, 12, 2, art_rgb(6, 12, 22));
         art_fill_rect(im, static_cast<int>(cx) + 2, static_cast<int>(cy) - 8, 1, 6, art_rgb(9, 7, 5));
@@ -141,9 +135,9 @@ void chariot(ArtImage& im, int d, int step, int variant) {
     uint16_t body = variant ? art_rgb(4, 8, 22) : art_rgb(24, 4, 4), wheel = art_rgb(5, 4, 3);
     double cx = 8, cy = 14;
     double vx = -dir_dy[d], vy = dir_dx[d] * 0.5;
-    disc(im, static_cast<int>(cx + 4 * vx), static_cast<int>(cy + 4 * vy + 1), 2, wheel);
+    art_disc(im, static_cast<int>(cx + 4 * vx), static_cast<int>(cy + 4 * vy + 1), 2, wheel);
     box(im, d, cx, cy - 1, 2.5, 3, body);
-    disc(im, static_cast<int>(cx - 4 * vx), static_cast<int>(cy - 4 * vy + 1), 2, wheel);
+    art_disc(im, static_cast<int>(cx - 4 * vx), static_cast<int>(cy - 4 * vy + 1), 2, wheel);
     art_fill_rect(im, 6, 3 + (step & 1), 4, 4, art_rgb(28, 22, 16));  // the driver
     art_fill_rect(im, 5, 7, 6, 5, body);
     im.sprite_offset_x = 8;
@@ -158,7 +152,7 @@ void horses(ArtImage& im, int d) {
         double vx = -dir_dy[d] * 2.5 * k, vy = dir_dx[d] * 1.25 * k;
         double cx = 15 + vx, cy = 12 + vy;
         box(im, d, cx, cy, 5, 1.5, coat);
-        disc(im, static_cast<int>(cx + 6 * dir_dx[d]), static_cast<int>(cy - 2 + 3 * dir_dy[d]), 2, coat);
+        art_disc(im, static_cast<int>(cx + 6 * dir_dx[d]), static_cast<int>(cy - 2 + 3 * dir_dy[d]), 2, coat);
         art_fill_rect(im, static_cast<int>(cx) - 3, static_cast<int>(cy) + 1, 1, 4, dark);
         art_fill_rect(im, static_cast<int>(cx) + 3, static_cast<int>(cy) + 1, 1, 4, dark);
     }
@@ -173,8 +167,8 @@ void lion(ArtImage& im, int d, int step) {
     double cx = 10, cy = 9;
     box(im, d, cx, cy, 5, 2, coat);
     int hx = static_cast<int>(cx + 6 * dir_dx[d]), hy = static_cast<int>(cy - 2 + 3 * dir_dy[d]);
-    disc(im, hx, hy, 3, mane);
-    disc(im, hx, hy, 1, coat);
+    art_disc(im, hx, hy, 3, mane);
+    art_disc(im, hx, hy, 1, coat);
     art_fill_rect(im, static_cast<int>(cx) - 3 + step % 2, static_cast<int>(cy) + 1, 1, 4, dark);
     art_fill_rect(im, static_cast<int>(cx) + 3 - step % 2, static_cast<int>(cy) + 1, 1, 4, dark);
     im.sprite_offset_x = 10;

@@ -14,25 +14,14 @@ uint16_t rgb(int r, int g, int b) {
     return v == ART_CLEAR ? uint16_t(v ^ 1) : v;
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int k = 0; k <= n; k++) art_put(im, x0 + (x1 - x0) * k / std::max(n, 1), y0 + (y1 - y0) * k / std::max(n, 1), c);
-}
-
 // An amphora: neck, handles and a round belly in the given colour.
 void amphora(ArtImage& im, uint16_t body, uint16_t dark) {
-    disc(im, 10, 11, 5, dark);
-    disc(im, 10, 11, 4, body);
+    art_round_disc(im, 10, 11, 5, dark);
+    art_round_disc(im, 10, 11, 4, body);
     art_fill_rect(im, 8, 3, 4, 4, body);
     art_fill_rect(im, 7, 2, 6, 1, dark);
-    line(im, 7, 4, 5, 8, dark);
-    line(im, 13, 4, 15, 8, dark);
+    art_line(im, 7, 4, 5, 8, 1, dark);
+    art_line(im, 13, 4, 15, 8, 1, dark);
     art_fill_rect(im, 9, 16, 2, 3, dark);
     art_put(im, 8, 9, rgb(30, 30, 28));
 }
@@ -43,7 +32,7 @@ void draw(ArtImage& im, int r) {
         case 1:  // wheat
             for (int k = 0; k < 3; k++) {
                 int x = 6 + 4 * k;
-                line(im, x + 1, 18, x, 6, rgb(18, 14, 4));
+                art_line(im, x + 1, 18, x, 6, 1, rgb(18, 14, 4));
                 for (int g = 0; g < 4; g++) {
                     art_put(im, x - 1, 4 + 2 * g, rgb(30, 24, 6));
                     art_put(im, x + 1, 5 + 2 * g, rgb(28, 21, 5));
@@ -51,38 +40,38 @@ void draw(ArtImage& im, int r) {
             }
             break;
         case 2:  // vegetables: a cabbage and a carrot
-            disc(im, 8, 11, 5, rgb(6, 18, 5));
-            disc(im, 8, 11, 3, rgb(12, 24, 9));
-            line(im, 13, 6, 17, 17, rgb(29, 14, 3));
-            line(im, 14, 6, 18, 16, rgb(29, 14, 3));
-            line(im, 13, 5, 12, 2, rgb(5, 18, 4));
+            art_round_disc(im, 8, 11, 5, rgb(6, 18, 5));
+            art_round_disc(im, 8, 11, 3, rgb(12, 24, 9));
+            art_line(im, 13, 6, 17, 17, 1, rgb(29, 14, 3));
+            art_line(im, 14, 6, 18, 16, 1, rgb(29, 14, 3));
+            art_line(im, 13, 5, 12, 2, 1, rgb(5, 18, 4));
             break;
         case 3:  // figs
             for (int k = 0; k < 3; k++) {
-                disc(im, 6 + 5 * k, 12 + (k % 2) * 2, 3, rgb(14, 5, 13));
+                art_round_disc(im, 6 + 5 * k, 12 + (k % 2) * 2, 3, rgb(14, 5, 13));
                 art_put(im, 6 + 5 * k, 8 + (k % 2) * 2, rgb(6, 12, 4));
             }
             break;
         case 4:  // olives on a sprig
-            line(im, 3, 16, 17, 4, rgb(12, 9, 4));
-            for (int k = 0; k < 4; k++) disc(im, 6 + 3 * k, 10 - 2 * k + 4, 2, k % 2 ? rgb(8, 12, 4) : rgb(3, 5, 2));
-            line(im, 9, 10, 12, 7, rgb(9, 18, 6));
+            art_line(im, 3, 16, 17, 4, 1, rgb(12, 9, 4));
+            for (int k = 0; k < 4; k++) art_round_disc(im, 6 + 3 * k, 10 - 2 * k + 4, 2, k % 2 ? rgb(8, 12, 4) : rgb(3, 5, 2));
+            art_line(im, 9, 10, 12, 7, 1, rgb(9, 18, 6));
             break;
         case 5:  // vines: a bunch of grapes
             for (int row = 0; row < 4; row++)
-                for (int k = 0; k <= 3 - row; k++) disc(im, 6 + 2 * row + 3 * k, 6 + 3 * row, 2, rgb(12, 4, 16));
-            line(im, 10, 5, 12, 1, rgb(6, 14, 3));
+                for (int k = 0; k <= 3 - row; k++) art_round_disc(im, 6 + 2 * row + 3 * k, 6 + 3 * row, 2, rgb(12, 4, 16));
+            art_line(im, 10, 5, 12, 1, 1, rgb(6, 14, 3));
             break;
         case 6:  // meat: a ham
-            disc(im, 9, 11, 6, rgb(22, 6, 5));
-            disc(im, 9, 11, 4, rgb(28, 12, 11));
+            art_round_disc(im, 9, 11, 6, rgb(22, 6, 5));
+            art_round_disc(im, 9, 11, 4, rgb(28, 12, 11));
             art_fill_rect(im, 14, 13, 5, 3, rgb(28, 27, 24));
             break;
         case 7: amphora(im, rgb(18, 4, 6), ink); break;  // wine
         case 8: amphora(im, rgb(24, 23, 8), ink); break;  // oil
         case 9:  // ore: grey rocks with glints
-            disc(im, 7, 13, 4, rgb(12, 12, 13));
-            disc(im, 13, 12, 5, rgb(15, 15, 16));
+            art_round_disc(im, 7, 13, 4, rgb(12, 12, 13));
+            art_round_disc(im, 13, 12, 5, rgb(15, 15, 16));
             art_put(im, 12, 10, rgb(31, 26, 8));
             art_put(im, 6, 12, rgb(28, 14, 4));
             break;
@@ -90,13 +79,13 @@ void draw(ArtImage& im, int r) {
             for (int k = 0; k < 3; k++) {
                 int y = 6 + 4 * k;
                 art_fill_rect(im, 3, y, 13, 3, rgb(17, 10, 4));
-                disc(im, 16, y + 1, 1, rgb(26, 20, 11));
+                art_round_disc(im, 16, y + 1, 1, rgb(26, 20, 11));
             }
             break;
         case 11:  // clay: a red-brown lump with a scoop
-            disc(im, 10, 12, 6, rgb(21, 9, 4));
-            disc(im, 9, 11, 3, rgb(25, 12, 6));
-            line(im, 14, 3, 17, 8, rgb(12, 8, 4));
+            art_round_disc(im, 10, 12, 6, rgb(21, 9, 4));
+            art_round_disc(im, 9, 11, 3, rgb(25, 12, 6));
+            art_line(im, 14, 3, 17, 8, 1, rgb(12, 8, 4));
             break;
         case 12:  // stone: cut blocks
             art_fill_rect(im, 3, 11, 7, 6, rgb(22, 21, 19));
@@ -106,10 +95,10 @@ void draw(ArtImage& im, int r) {
             art_frame_rect(im, 6, 5, 8, 6, ink);
             break;
         case 13:  // weapons: a sword over a shield
-            disc(im, 10, 10, 7, rgb(22, 4, 3));
-            disc(im, 10, 10, 2, rgb(30, 24, 6));
-            line(im, 3, 17, 16, 3, rgb(27, 27, 28));
-            line(im, 4, 13, 7, 16, rgb(20, 14, 4));
+            art_round_disc(im, 10, 10, 7, rgb(22, 4, 3));
+            art_round_disc(im, 10, 10, 2, rgb(30, 24, 6));
+            art_line(im, 3, 17, 16, 3, 1, rgb(27, 27, 28));
+            art_line(im, 4, 13, 7, 16, 1, rgb(20, 14, 4));
             break;
         case 14:  // furniture: a chair
             art_fill_rect(im, 6, 3, 2, 15, rgb(16, 9, 3));
@@ -118,18 +107,18 @@ void draw(ArtImage& im, int r) {
             art_fill_rect(im, 6, 4, 2, 2, rgb(22, 14, 6));
             break;
         case 15:  // pottery: a round pot
-            disc(im, 10, 12, 6, rgb(25, 12, 4));
+            art_round_disc(im, 10, 12, 6, rgb(25, 12, 4));
             art_fill_rect(im, 7, 4, 6, 3, rgb(25, 12, 4));
             art_fill_rect(im, 6, 12, 9, 1, ink);
             break;
         case 16:  // money: gold coins
             for (int k = 0; k < 3; k++) {
-                disc(im, 7 + 3 * k, 14 - 3 * k, 4, rgb(20, 15, 2));
-                disc(im, 7 + 3 * k, 14 - 3 * k, 3, rgb(31, 25, 6));
+                art_round_disc(im, 7 + 3 * k, 14 - 3 * k, 4, rgb(20, 15, 2));
+                art_round_disc(im, 7 + 3 * k, 14 - 3 * k, 3, rgb(31, 25, 6));
             }
             break;
         case 17:  // troops: a crested helmet
-            disc(im, 10, 12, 5, rgb(24, 23, 22));
+            art_round_disc(im, 10, 12, 5, rgb(24, 23, 22));
             art_fill_rect(im, 5, 12, 11, 5, rgb(24, 23, 22));
             art_fill_rect(im, 8, 13, 4, 4, ink);
             art_fill_rect(im, 6, 4, 9, 3, rgb(26, 4, 3));

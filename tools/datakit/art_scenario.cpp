@@ -32,20 +32,6 @@ uint32_t spot(int i, int axis, int seed) {
     return h;
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c, int thick) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; i++) {
-        int x = x0 + (x1 - x0) * i / std::max(n, 1), y = y0 + (y1 - y0) * i / std::max(n, 1);
-        art_fill_rect(im, x - thick / 2, y - thick / 2, thick, thick, c);
-    }
-}
-
 // ---- Map pictures -------------------------------------------------------
 
 enum Land { GREEN, NORTH, DESERT };
@@ -133,17 +119,17 @@ void draw_hill(ArtImage& im, int cx, int cy, Land land) {
                                               : rgb(14 + light, 13 + light, 9 + light);
             art_put(im, cx + x, cy + y, c);
         }
-    if (land == NORTH) disc(im, cx - 2, cy - 3, 2, rgb(30, 30, 31));
+    if (land == NORTH) art_round_disc(im, cx - 2, cy - 3, 2, rgb(30, 30, 31));
 }
 
 void draw_tree(ArtImage& im, int cx, int cy, Land land) {
     const uint16_t dark = land == NORTH ? rgb(2, 9, 5) : rgb(3, 12, 3);
-    disc(im, cx, cy, 3, dark);
+    art_round_disc(im, cx, cy, 3, dark);
     art_put(im, cx - 1, cy - 1, rgb(8, 20, 7));
 }
 
 void draw_town(ArtImage& im, int cx, int cy) {
-    line(im, cx - 30, cy + 10, cx + 30, cy - 4, rgb(20, 17, 12), 2);  // its road
+    art_line(im, cx - 30, cy + 10, cx + 30, cy - 4, 2, rgb(20, 17, 12));  // its road
     art_fill_rect(im, cx - 10, cy - 8, 20, 16, rgb(25, 23, 19));      // the square
     const int roofs[6][2] = {{-9, -7}, {0, -7}, {-9, 1}, {4, 1}, {-4, -3}, {6, -6}};
     for (const auto& p : roofs) {

@@ -47,12 +47,6 @@ void recess(ArtImage& im, int x, int y, int w, int h, uint16_t fill) {
     bevel(im, x, y, w, h, 0, 2);
 }
 
-void disc(ArtImage& im, int cx, int cy, int r, uint16_t c) {
-    for (int y = -r; y <= r; y++)
-        for (int x = -r; x <= r; x++)
-            if (x * x + y * y <= r * r + r / 2) art_put(im, cx + x, cy + y, c);
-}
-
 // A flat diamond of half-width a and half-height b.
 void diamond(ArtImage& im, int cx, int cy, int a, int b, uint16_t c) {
     for (int y = -b; y <= b; y++) {
@@ -65,14 +59,6 @@ void triangle(ArtImage& im, int cx, int top, int h, int half, uint16_t c) {
     for (int y = 0; y < h; y++) {
         int w = half * (y + 1) / h;
         art_fill_rect(im, cx - w, top + y, 2 * w + 1, 1, c);
-    }
-}
-
-void line(ArtImage& im, int x0, int y0, int x1, int y1, uint16_t c, int thick) {
-    int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; i++) {
-        int x = x0 + (x1 - x0) * i / std::max(n, 1), y = y0 + (y1 - y0) * i / std::max(n, 1);
-        art_fill_rect(im, x, y, thick, thick, c);
     }
 }
 
@@ -94,7 +80,7 @@ void icon(ArtImage& im, Icon kind, int ox, int oy) {
     case CLEAR:
         art_fill_rect(im, ox, oy, W, H, grass);
         for (int i = 0; i < 9; i++) art_fill_rect(im, ox + 2 + 4 * i, oy + 4 + (i % 3) * 6, 1, 3, grass_light);
-        line(im, cx + 2, oy + 3, cx - 6, oy + 15, rgb(20, 14, 8), 2);  // spade handle
+        art_line(im, cx + 3, oy + 4, cx - 5, oy + 16, 2, rgb(20, 14, 8));  // spade handle
         diamond(im, cx - 8, oy + 17, 4, 3, rgb(24, 24, 26));
         break;
     case TREES:
@@ -102,8 +88,8 @@ void icon(ArtImage& im, Icon kind, int ox, int oy) {
         for (int t = 0; t < 3; t++) {
             int tx = ox + 7 + 10 * t, ty = oy + 8 + (t == 1 ? -2 : 1);
             art_fill_rect(im, tx - 1, ty + 4, 3, 7, trunk);
-            disc(im, tx, ty, 5, dark_green);
-            disc(im, tx - 1, ty - 1, 3, rgb(6, 17, 5));
+            art_round_disc(im, tx, ty, 5, dark_green);
+            art_round_disc(im, tx - 1, ty - 1, 3, rgb(6, 17, 5));
         }
         break;
     case WATER:
@@ -116,23 +102,23 @@ void icon(ArtImage& im, Icon kind, int ox, int oy) {
         break;
     case QUAKE:
         art_fill_rect(im, ox, oy, W, H, soil);
-        line(im, ox + 3, oy + 4, ox + 12, oy + 10, rgb(2, 1, 1), 2);
-        line(im, ox + 12, oy + 10, ox + 19, oy + 7, rgb(2, 1, 1), 2);
-        line(im, ox + 19, oy + 7, ox + 26, oy + 15, rgb(2, 1, 1), 2);
-        line(im, ox + 26, oy + 15, ox + 32, oy + 12, rgb(2, 1, 1), 2);
-        line(im, ox + 12, oy + 10, ox + 10, oy + 19, rgb(2, 1, 1), 1);
+        art_line(im, ox + 4, oy + 5, ox + 13, oy + 11, 2, rgb(2, 1, 1));
+        art_line(im, ox + 13, oy + 11, ox + 20, oy + 8, 2, rgb(2, 1, 1));
+        art_line(im, ox + 20, oy + 8, ox + 27, oy + 16, 2, rgb(2, 1, 1));
+        art_line(im, ox + 27, oy + 16, ox + 33, oy + 13, 2, rgb(2, 1, 1));
+        art_line(im, ox + 12, oy + 10, ox + 10, oy + 19, 1, rgb(2, 1, 1));
         break;
     case SHRUB:
         art_fill_rect(im, ox, oy, W, H, grass);
-        for (int b = 0; b < 5; b++) disc(im, ox + 5 + 6 * b, oy + 12 + (b % 2) * 4, 3, rgb(8, 15, 3));
+        for (int b = 0; b < 5; b++) art_round_disc(im, ox + 5 + 6 * b, oy + 12 + (b % 2) * 4, 3, rgb(8, 15, 3));
         for (int b = 0; b < 5; b++) art_put(im, ox + 4 + 6 * b, oy + 11 + (b % 2) * 4, rgb(16, 22, 6));
         break;
     case ROCK:
         art_fill_rect(im, ox, oy, W, H, rgb(15, 13, 9));
-        disc(im, ox + 11, oy + 13, 7, rock_dark);
-        disc(im, ox + 10, oy + 12, 6, rock);
-        disc(im, ox + 24, oy + 14, 5, rock_dark);
-        disc(im, ox + 23, oy + 13, 4, rgb(21, 21, 20));
+        art_round_disc(im, ox + 11, oy + 13, 7, rock_dark);
+        art_round_disc(im, ox + 10, oy + 12, 6, rock);
+        art_round_disc(im, ox + 24, oy + 14, 5, rock_dark);
+        art_round_disc(im, ox + 23, oy + 13, 4, rgb(21, 21, 20));
         art_fill_rect(im, ox + 8, oy + 9, 3, 1, white);
         break;
     case MEADOW:
@@ -182,8 +168,8 @@ void icon(ArtImage& im, Icon kind, int ox, int oy) {
         art_fill_rect(im, ox, oy, W, H, rgb(14, 18, 6));
         art_fill_rect(im, cx - 6, oy + 2, 2, 19, trunk);
         for (int y = 0; y < 9; y++) art_fill_rect(im, cx - 4, oy + 3 + y, 12 - y, 1, rgb(28, 3, 3));
-        line(im, ox + 24, oy + 6, ox + 33, oy + 19, rgb(26, 26, 28), 1);
-        line(im, ox + 33, oy + 6, ox + 24, oy + 19, rgb(26, 26, 28), 1);
+        art_line(im, ox + 24, oy + 6, ox + 33, oy + 19, 1, rgb(26, 26, 28));
+        art_line(im, ox + 33, oy + 6, ox + 24, oy + 19, 1, rgb(26, 26, 28));
         break;
     case ENTRY:
         art_fill_rect(im, ox, oy, W, H, rgb(20, 17, 12));
@@ -195,11 +181,11 @@ void icon(ArtImage& im, Icon kind, int ox, int oy) {
     case FISH:
         art_fill_rect(im, ox, oy, 18, H, water);
         art_fill_rect(im, ox + 18, oy, W - 18, H, grass);
-        disc(im, ox + 8, cy, 4, rgb(26, 24, 20));
+        art_round_disc(im, ox + 8, cy, 4, rgb(26, 24, 20));
         triangle(im, ox + 14, cy - 3, 7, 3, rgb(26, 24, 20));
         art_put(im, ox + 6, cy - 1, rgb(1, 1, 1));
-        disc(im, ox + 27, cy + 1, 4, white);  // a sheep
-        disc(im, ox + 31, cy - 2, 2, rgb(3, 3, 3));
+        art_round_disc(im, ox + 27, cy + 1, 4, white);  // a sheep
+        art_round_disc(im, ox + 31, cy - 2, 2, rgb(3, 3, 3));
         art_fill_rect(im, ox + 24, cy + 5, 1, 3, rgb(3, 3, 3));
         art_fill_rect(im, ox + 29, cy + 5, 1, 3, rgb(3, 3, 3));
         break;
@@ -243,7 +229,7 @@ void page_button(ArtImage& im, int page, int state) {
         // The tools page: a patch of land with a spade.
         diamond(im, 35, 12, 17, 7, rgb(9, 19, 6));
         diamond(im, 35, 12, 9, 4, rgb(4, 10, 24));
-        line(im, 48, 3, 41, 14, rgb(14, 9, 4), 2);
+        art_line(im, 49, 4, 42, 15, 2, rgb(14, 9, 4));
     } else {
         // The scenario page: a scroll with lines of writing.
         art_fill_rect(im, ox + 4, oy + 1, 28, 15, rgb(29, 27, 20));

@@ -26,3 +26,8 @@ extern const size_t kit_step_count;
 std::string kit_path(const char* dir, const std::string& name);
 int kit_write(const KitPaths& paths, const std::string& name, const void* data, size_t size);
 int kit_read_text(const KitPaths& paths, const std::string& name, std::string* out);
+// Writes the file and info headers of an uncompressed, bottom-up bitmap into
+// bmp, which holds the whole zeroed file: width x height pixels of bits each
+// from data_offset, with palette_colours palette entries after the headers.
+void kit_bmp_header(std::vector<uint8_t>& bmp, int32_t width, int32_t height, int bits, uint32_t data_offset,
+                    uint32_t palette_colours);

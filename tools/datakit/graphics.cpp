@@ -87,18 +87,7 @@ void show_enemy_if_asked(const KitPaths& paths, const ArtImage& image, int natio
 void show_picture(const KitPaths& paths, const std::string& name, const ArtImage& image) {
     const uint32_t row = (uint32_t(image.width) * 3 + 3) & ~3u, size = 54 + row * uint32_t(image.height);
     std::vector<uint8_t> bmp(size, 0);
-    auto put = [&](size_t at, uint32_t v, int n) {
-        for (int i = 0; i < n; i++) bmp[at + size_t(i)] = uint8_t(v >> (8 * i));
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put(2, size, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, uint32_t(image.width), 4);
-    put(22, uint32_t(image.height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
+    kit_bmp_header(bmp, image.width, image.height, 24, 54, 0);
     for (int32_t y = 0; y < image.height; y++)
         for (int32_t x = 0; x < image.width; x++) {
             uint16_t c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
@@ -117,6 +106,7 @@ int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int 
     ex.done[size_t(id)] = 1;
     ArtImage image = image_of(run, index, 0);
     draw(image);
+    show_if_asked(paths, image);
     ImageRecord& r = ex.records[size_t(id)];
     r = ImageRecord{};
     r.width = int16_t(image.width);

@@ -44,6 +44,24 @@ int kit_write(const KitPaths& paths, const std::string& name, const void* data, 
     return std::fclose(f) == 0 && ok;
 }
 
+void kit_bmp_header(std::vector<uint8_t>& bmp, int32_t width, int32_t height, int bits, uint32_t data_offset,
+                    uint32_t palette_colours) {
+    auto put = [&](size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n; i++) bmp[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, uint32_t(bmp.size()), 4);
+    put(10, data_offset, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(width), 4);
+    put(22, uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, uint32_t(bits), 2);
+    put(34, uint32_t(bmp.size()) - data_offset, 4);
+    put(46, palette_colours, 4);
+}
+
 int kit_read_text(const KitPaths& paths, const std::string& name, std::string* out) {
     std::ifstream in(kit_path(paths.data, name), std::ios::binary);
     if (!in) return 0;

@@ -207,10 +207,6 @@ int read_recipes(const KitPaths& paths, std::vector<Recipe>* out) {
     return count == MAP_TEMPLATE_COUNT;
 }
 
-void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; i++) b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
-
 // Colours that show the codes when the picture is opened in a paint program.
 void palette(std::vector<uint8_t>& b) {
     struct Colour {
@@ -236,17 +232,7 @@ int kit_make_templates(const KitPaths& paths) {
     if (!read_recipes(paths, &recipes)) return 0;
     size_t pixels = size_t(MAP_TEMPLATE_WIDTH) * PICTURE_ROWS;
     std::vector<uint8_t> bmp(size_t(DATA_OFFSET) + pixels, 0);
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(bmp, 2, uint32_t(bmp.size()));
-    put32(bmp, 10, DATA_OFFSET);
-    put32(bmp, 14, 40);
-    put32(bmp, 18, MAP_TEMPLATE_WIDTH);
-    put32(bmp, 22, PICTURE_ROWS);
-    bmp[26] = 1;
-    bmp[28] = 8;
-    put32(bmp, 34, uint32_t(pixels));
-    put32(bmp, 46, 256);
+    kit_bmp_header(bmp, MAP_TEMPLATE_WIDTH, PICTURE_ROWS, 8, DATA_OFFSET, 256);
     palette(bmp);
     for (int32_t n = 0; n < MAP_TEMPLATE_COUNT; n++) {
         int32_t side = map_templates[size_t(n)].map_width;
