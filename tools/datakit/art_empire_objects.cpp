@@ -330,6 +330,29 @@ void button_face(ArtImage& im, int state) {
     art_round_disc(im, w / 2 + (state == 2 ? 1 : 0), h / 2 + (state == 2 ? 1 : 0), r - 1, state == 3 ? rgb(14, 14, 13) : rgb(24 + lift, 17 + lift, 7 + lift / 2));
 }
 
+// The advisors' signs: a bust, a scroll, a column of the ratings.
+void advisor_sign(ArtImage& im, int sign, int state) {
+    const int cx = im.width / 2 + (state == 2 ? 1 : 0), cy = im.height / 2 + (state == 2 ? 1 : 0);
+    const uint16_t ink = state == 3 ? rgb(9, 9, 9) : rgb(6, 3, 1);
+    switch (sign) {
+        case 0:
+            art_disc(im, cx, cy - 3, 3, ink);
+            art_fill_rect(im, cx - 5, cy + 2, 11, 4, ink);
+            art_fill_rect(im, cx - 3, cy + 1, 7, 1, ink);
+            break;
+        case 1:
+            art_fill_rect(im, cx - 4, cy - 6, 9, 12, ink);
+            art_fill_rect(im, cx - 3, cy - 5, 7, 10, state == 3 ? rgb(14, 14, 13) : rgb(28, 25, 18));
+            for (int k = 0; k < 3; k++) art_fill_rect(im, cx - 2, cy - 3 + 3 * k, 5, 1, ink);
+            break;
+        default:
+            art_fill_rect(im, cx - 4, cy - 7, 9, 2, ink);
+            art_fill_rect(im, cx - 2, cy - 5, 5, 10, ink);
+            art_fill_rect(im, cx - 4, cy + 5, 9, 2, ink);
+            break;
+    }
+}
+
 // The sign on a button: '?' help, a cross to close, the scales of trade.
 void button_sign(ArtImage& im, int sign, int state) {
     const int cx = im.width / 2 + (state == 2 ? 1 : 0), cy = im.height / 2 + (state == 2 ? 1 : 0);
@@ -399,6 +422,11 @@ void art_empire_objects(ArtImage& image) {
             if (image.index >= 12 && image.index <= 15) {
                 button_face(image, image.index - 12);
                 button_sign(image, 2, image.index - 12);
+            } else if (image.index < 12) {
+                // The advisors (a bust) from 0, a scroll from 4, the ratings (a column) from 9.
+                const int base = image.index < 4 ? 0 : image.index < 9 ? 4 : 9, state = (image.index - base) & 3;
+                button_face(image, state);
+                advisor_sign(image, base == 0 ? 0 : base == 4 ? 1 : 2, state);
             }
             break;
         case IMAGE_GROUP_MESSAGE_ORNAMENTS:

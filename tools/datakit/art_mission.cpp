@@ -149,6 +149,20 @@ void start_menu(ArtImage& im) {
     border(im);
 }
 
+// The closing picture under the game's last words, and the three pictures
+// shown on the way out: the temple's landscape at deepening dusk.
+void closing_picture(ArtImage& im) {
+    landscape(im, 2);
+    border(im);
+}
+
+void exit_picture(ArtImage& im, int n) {
+    landscape(im, 2 * n);
+    centred(im, SERIF_BOLD, 40, 70, "FAREWELL", art_rgb(31, 26, 10));
+    centred(im, SERIF_ITALIC, 18, 98, "The city of Rome awaits your return", art_rgb(30, 28, 22));
+    border(im);
+}
+
 void map_list_background(ArtImage& im) {
     parchment(im, 17);
     border(im);
@@ -217,6 +231,10 @@ void art_mission(ArtImage& image) {
     case IMAGE_GROUP_MAP_LIST_BACKGROUND: map_list_background(image); break;
     case IMAGE_GROUP_MISSION_PICTURES: mission_picture(image); break;
     case IMAGE_GROUP_MISSION_CHOICE: marker(image); break;
+    case IMAGE_GROUP_CLOSING_PICTURE: closing_picture(image); break;
+    case IMAGE_GROUP_EXIT_PICTURE_1: exit_picture(image, 0); break;
+    case IMAGE_GROUP_EXIT_PICTURE_2: exit_picture(image, 1); break;
+    case IMAGE_GROUP_EXIT_PICTURE_3: exit_picture(image, 2); break;
     case IMAGE_GROUP_BUILD_BUTTONS:
         if (image.index >= 56 && image.index <= 59) start_button(image);
         break;
