@@ -192,11 +192,11 @@ const std::set<int> flat_by_nature = {IMAGE_GROUP_FONTS,        IMAGE_GROUP_FIXE
 
 // Groups with images whose own art is still to come: the building types the
 // group table does not list yet, building pieces (plaza, workshop stock, the
-// warehouse's top and mark, the arch's side part), the river drifter's special
-// picture, and interface pictures (message list and window icons, resource
-// icons past the goods, the unread first pictures of the gods' group, row
-// pictures past the legion's, the desert's build buttons). Each is named, so
-// that a group drawn since fails here and leaves the list.
+// warehouse's top and mark, the arch's side part), and interface pictures
+// (message list and window icons, resource icons past the goods, the unread
+// first pictures of the gods' group, row pictures past the legion's, the
+// desert's build buttons). Each is named, so that a group drawn since fails
+// here and leaves the list.
 const std::set<int> groups_still_to_draw = {
     IMAGE_GROUP_QUARRY, IMAGE_GROUP_MINE, IMAGE_GROUP_CLAY_PIT, IMAGE_GROUP_SCHOOL, IMAGE_GROUP_LIBRARY,
     IMAGE_GROUP_ACADEMY, IMAGE_GROUP_WINE_WORKSHOP, IMAGE_GROUP_AMPHITHEATRE, IMAGE_GROUP_THEATRE,
@@ -209,7 +209,7 @@ const std::set<int> groups_still_to_draw = {
     IMAGE_GROUP_WEAPONS_WORKSHOP, IMAGE_GROUP_FURNITURE_WORKSHOP, IMAGE_GROUP_POTTERY_WORKSHOP,
     IMAGE_GROUP_MISSION_POST, IMAGE_GROUP_MILITARY_ACADEMY,
     IMAGE_GROUP_PLAZA, IMAGE_GROUP_WORKSHOP_STOCK, IMAGE_GROUP_WAREHOUSE, IMAGE_GROUP_TRIUMPHAL_ARCH,
-    IMAGE_GROUP_WAREHOUSE_MARK, IMAGE_GROUP_RIVER_DRIFTER_SPECIAL,
+    IMAGE_GROUP_WAREHOUSE_MARK,
     IMAGE_GROUP_ARROWS, IMAGE_GROUP_GODS, IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_MESSAGE_ORNAMENTS,
     IMAGE_GROUP_ROW_PICTURES, IMAGE_GROUP_BUILD_PICTURES_SOUTH,
 };

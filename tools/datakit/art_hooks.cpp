@@ -177,6 +177,7 @@ const ArtHook art_hooks[] = {
     // the fish at the fishing points and the river's flotsam
     ART_HOOK(IMAGE_GROUP_FISH, IMAGE_GROUP_FISH, art_water),
     ART_HOOK(IMAGE_GROUP_RIVER_DRIFTER, IMAGE_GROUP_RIVER_DRIFTER_3, art_water),
+    ART_HOOK(IMAGE_GROUP_RIVER_DRIFTER_SPECIAL, IMAGE_GROUP_RIVER_DRIFTER_SPECIAL, art_water),
     ART_HOOK(IMAGE_GROUP_SHEEP, IMAGE_GROUP_ZEBRA, art_animals),
     ART_HOOK(IMAGE_GROUP_THEATRE_SHOW, IMAGE_GROUP_COLOSSEUM_SHOW, art_shows),
     // flags, standards, dockers and the senate's crowd and columns, over the buildings' art

@@ -120,6 +120,15 @@ void art_water(ArtImage& image) {
         else if (image.index < 42) draw_fish(image, image.index - 18, 24);
         return;
     }
+    if (image.group == IMAGE_GROUP_RIVER_DRIFTER_SPECIAL) {
+        // The log that carries the special picture: a small chest lashed on it.
+        draw_drifter(image, 0, image.index);
+        const int bob = image.index >= 3 ? 1 : 0;
+        art_fill_rect(image, 6, 3 + bob, 4, 3, rgb(20, 12, 4));
+        art_frame_rect(image, 6, 3 + bob, 4, 3, rgb(8, 5, 2));
+        art_put(image, 8, 4 + bob, rgb(31, 26, 8));
+        return;
+    }
     int variant = image.group - IMAGE_GROUP_RIVER_DRIFTER;
     if (variant < 0 || variant > 3) return;
     if (image.index <= 4) {
