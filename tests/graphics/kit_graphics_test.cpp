@@ -190,28 +190,20 @@ const std::set<int> flat_by_nature = {IMAGE_GROUP_FONTS,        IMAGE_GROUP_FIXE
                                       IMAGE_GROUP_PANEL,        IMAGE_GROUP_INNER_PANEL,        IMAGE_GROUP_BUTTON_FRAME,
                                       IMAGE_GROUP_GRAPH_BARS};
 
-// Groups with images whose own art is still to come: the building types the
-// group table does not list yet, building pieces (plaza, workshop stock, the
-// warehouse's top and mark, the arch's side part), and interface pictures
-// (message list and window icons, resource icons past the goods, the unread
-// first pictures of the gods' group, row pictures past the legion's, the
-// desert's build buttons). Each is named, so that a group drawn since fails
-// here and leaves the list.
+// Groups with images whose own art is still to come: the training pits, the
+// larger governors' houses and the military academy, building pieces (plaza,
+// workshop stock, the warehouse's mark, the arch's side part), and interface
+// pictures (message list and window icons, resource icons past the goods, the
+// unread first pictures of the gods' group, row pictures past the legion's,
+// the desert's build buttons). Each is named, so that a group drawn since
+// fails here and leaves the list.
 const std::set<int> groups_still_to_draw = {
-    IMAGE_GROUP_QUARRY, IMAGE_GROUP_MINE, IMAGE_GROUP_CLAY_PIT, IMAGE_GROUP_SCHOOL, IMAGE_GROUP_LIBRARY,
-    IMAGE_GROUP_ACADEMY, IMAGE_GROUP_WINE_WORKSHOP, IMAGE_GROUP_AMPHITHEATRE, IMAGE_GROUP_THEATRE,
-    IMAGE_GROUP_COLOSSEUM, IMAGE_GROUP_GLADIATOR_PIT, IMAGE_GROUP_LION_PIT, IMAGE_GROUP_ACTOR_PIT,
-    IMAGE_GROUP_CHARIOT_PIT, IMAGE_GROUP_STATUES, IMAGE_GROUP_FORUM, IMAGE_GROUP_PREFECTURE,
-    IMAGE_GROUP_TIMBER_YARD, IMAGE_GROUP_BARBER, IMAGE_GROUP_CLINIC, IMAGE_GROUP_HOSPITAL,
-    IMAGE_GROUP_TEMPLE_FARM, IMAGE_GROUP_TEMPLE_SHIP, IMAGE_GROUP_TEMPLE_COMMERCE, IMAGE_GROUP_TEMPLE_WAR,
-    IMAGE_GROUP_TEMPLE_LOVE, IMAGE_GROUP_ORACLE, IMAGE_GROUP_ENGINEER_POST, IMAGE_GROUP_GOV_PALACE_SMALL,
-    IMAGE_GROUP_GOV_PALACE_MEDIUM, IMAGE_GROUP_GOV_PALACE_LARGE, IMAGE_GROUP_OIL_WORKSHOP,
-    IMAGE_GROUP_WEAPONS_WORKSHOP, IMAGE_GROUP_FURNITURE_WORKSHOP, IMAGE_GROUP_POTTERY_WORKSHOP,
-    IMAGE_GROUP_MISSION_POST, IMAGE_GROUP_MILITARY_ACADEMY,
-    IMAGE_GROUP_PLAZA, IMAGE_GROUP_WORKSHOP_STOCK, IMAGE_GROUP_WAREHOUSE, IMAGE_GROUP_TRIUMPHAL_ARCH,
-    IMAGE_GROUP_WAREHOUSE_MARK,
-    IMAGE_GROUP_ARROWS, IMAGE_GROUP_GODS, IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_MESSAGE_ORNAMENTS,
-    IMAGE_GROUP_ROW_PICTURES, IMAGE_GROUP_BUILD_PICTURES_SOUTH,
+    IMAGE_GROUP_GLADIATOR_PIT,     IMAGE_GROUP_LION_PIT,          IMAGE_GROUP_ACTOR_PIT,
+    IMAGE_GROUP_CHARIOT_PIT,       IMAGE_GROUP_GOV_PALACE_MEDIUM, IMAGE_GROUP_GOV_PALACE_LARGE,
+    IMAGE_GROUP_MILITARY_ACADEMY,  IMAGE_GROUP_PLAZA,             IMAGE_GROUP_WORKSHOP_STOCK,
+    IMAGE_GROUP_TRIUMPHAL_ARCH,    IMAGE_GROUP_WAREHOUSE_MARK,    IMAGE_GROUP_ARROWS,
+    IMAGE_GROUP_GODS,              IMAGE_GROUP_RESOURCE_ICONS,    IMAGE_GROUP_MESSAGE_ORNAMENTS,
+    IMAGE_GROUP_ROW_PICTURES,      IMAGE_GROUP_BUILD_PICTURES_SOUTH,
 };
 
 TEST(KitGraphics, NoImageOfAUsedGroupIsAFlatStandIn) {

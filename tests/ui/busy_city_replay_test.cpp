@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0xb08aca559b143e80ull},
-    {1, "north", 11, FIGURE_WOLF, 0x0a478a348b570b70ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x61267ed7b9483158ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x21400715a1724068ull},
+    {1, "north", 11, FIGURE_WOLF, 0x2cd9f997651b43c0ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x7dc32af56ce5d268ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -180,12 +180,9 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_RIVER_DRIFTER_SPECIAL, IMAGE_GROUP_RIVER_DRIFTER_SPECIAL, art_water),
     ART_HOOK(IMAGE_GROUP_SHEEP, IMAGE_GROUP_ZEBRA, art_animals),
     ART_HOOK(IMAGE_GROUP_THEATRE_SHOW, IMAGE_GROUP_COLOSSEUM_SHOW, art_shows),
-    // flags, standards, dockers and the senate's crowd and columns, over the buildings' art
+    // the map's entry and exit flags, the forts' standards and the dockers
     ART_HOOK(IMAGE_GROUP_ENTRY_EXIT_FLAGS, IMAGE_GROUP_ENTRY_EXIT_FLAGS, art_markers),
-    ART_HOOK(IMAGE_GROUP_FORT_FLAG, IMAGE_GROUP_FORT_FLAG, art_markers),
     ART_HOOK(IMAGE_GROUP_FORT, IMAGE_GROUP_FORT, art_markers),
     ART_HOOK(IMAGE_GROUP_DOCK_WORKERS, IMAGE_GROUP_DOCK_WORKERS, art_markers),
-    ART_HOOK(IMAGE_GROUP_HOMELESS, IMAGE_GROUP_HOMELESS, art_markers),
-    ART_HOOK(IMAGE_GROUP_SENATE, IMAGE_GROUP_SENATE, art_markers),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);

@@ -1,7 +1,5 @@
-// Flags, standards and the small people about the public buildings: the map's
-// entry and exit flags waving, the gatehouse's banners, the standard of each
-// kind of legion at its fort, the dockers at work, the idle crowd at the
-// senate and the senate's four rating columns.
+// Flags, standards and the dockers: the map's entry and exit flags waving,
+// the standard of each kind of legion at its fort, the dockers at work.
 #include "art.h"
 #include "graphics/image_groups.h"
 
@@ -43,24 +41,6 @@ void entry_exit_flag(ArtImage& im) {
     for (int i = 0; i < 4; i++) art_fill_rect(im, cx + dir * (4 - i), cy - i + 0, 1, 2 + 2 * i, w);
     art_put(im, 6, 2, gold);
     art_put(im, 5, 2, gold);
-}
-
-// The gatehouse banner along (0) or across (1) the wall.
-void gate_banner(ArtImage& im) {
-    canvas(im, 30, 40);
-    art_fill_rect(im, 14, 2, 2, 37, wood);
-    art_fill_rect(im, 7, 5, 16, 1, wood);
-    const uint16_t red = art_rgb(22, 3, 3), dark = art_rgb(12, 1, 1);
-    if (im.index == 0) {
-        cloth(im, 8, 6, 14, 18, 0, red, dark);
-        art_fill_rect(im, 12, 11, 6, 6, gold);  // the wreath
-        art_fill_rect(im, 14, 13, 2, 2, red);
-    } else {
-        // Seen edge on: a narrow strip with its tail.
-        cloth(im, 12, 6, 6, 20, 1, red, dark);
-        art_fill_rect(im, 14, 10, 2, 8, gold);
-    }
-    art_fill_rect(im, 13, 0, 4, 2, gold);
 }
 
 // The standard of a fort's legion: eagle, a horse's head or crossed javelins
@@ -114,60 +94,16 @@ void dockers(ArtImage& im) {
     for (int k = 0; k < n; k++) docker(im, 12 + dx * (k - 1) / 2 + 2, 24 + dy * k / 2 - 2, k % 2, tunics[k]);
 }
 
-// The idle at the senate: people standing about, talking, one sitting.
-void idle_people(ArtImage& im) {
-    canvas(im, 24, 24);
-    const int k = im.index - 104;
-    static constexpr uint16_t robes[4] = {0x6318, 0x4a52, 0x5a8a, 0x3def};
-    for (int p = 0; p <= k % 3; p++) {
-        const int x = 5 + 7 * p, y = 21 - 2 * (p % 2);
-        const uint16_t robe = robes[(k + p) % 4];
-        if ((k + p) % 4 == 3) {  // sitting on the steps
-            art_fill_rect(im, x - 2, y - 6, 5, 4, robe);
-            art_fill_rect(im, x - 2, y - 2, 6, 2, robe);
-            art_fill_rect(im, x - 1, y - 9, 3, 3, skin);
-            continue;
-        }
-        art_fill_rect(im, x - 1, y - 3, 1, 3, ink);
-        art_fill_rect(im, x + 1, y - 3, 1, 3, ink);
-        art_fill_rect(im, x - 2, y - 10, 5, 8, robe);
-        art_fill_rect(im, x - 1, y - 13, 3, 3, skin);
-        if (p % 2) art_put(im, x + 2, y - 9, skin);  // a hand raised while talking
-    }
-}
-
-// The senate's rating columns: marble with a capital in the rating's colour
-// (culture, prosperity, peace, favour).
-void rating_column(ArtImage& im) {
-    canvas(im, 12, 40);
-    static constexpr uint16_t capitals[4] = {0x1cbf, 0x7320, 0x7fff, 0x6063};
-    const uint16_t marble = art_rgb(27, 27, 25), shade = art_rgb(19, 19, 18);
-    art_fill_rect(im, 3, 6, 6, 32, marble);
-    art_fill_rect(im, 7, 6, 2, 32, shade);
-    for (int y = 8; y < 36; y += 1) art_put(im, 5, y, shade);
-    art_fill_rect(im, 1, 37, 10, 3, shade);
-    art_fill_rect(im, 1, 3, 10, 3, marble);
-    art_frame_rect(im, 1, 3, 10, 3, shade);
-    art_disc(im, 6, 2, 2, capitals[(im.index - 1) & 3]);
-}
-
 }  // namespace
 
 void art_markers(ArtImage& image) {
     if (image.kind != ArtKind::Sprite && image.kind != ArtKind::Plain) return;
     switch (image.group) {
         case IMAGE_GROUP_ENTRY_EXIT_FLAGS: entry_exit_flag(image); return;
-        case IMAGE_GROUP_FORT_FLAG: gate_banner(image); return;
         case IMAGE_GROUP_FORT:
             if (image.index >= 2 && image.index <= 4) fort_standard(image);
             return;
         case IMAGE_GROUP_DOCK_WORKERS: dockers(image); return;
-        case IMAGE_GROUP_HOMELESS:
-            if (image.index >= 104 && image.index < 112) idle_people(image);
-            return;
-        case IMAGE_GROUP_SENATE:
-            if (image.index >= 1 && image.index <= 4) rating_column(image);
-            return;
         default: return;
     }
 }
