@@ -58,7 +58,7 @@ int x_display() {
             dup2(null, 1);
             dup2(null, 2);
         }
-        execl("/usr/bin/Xvfb", "Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        execl("/usr/bin/Xvfb", "Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -67,9 +67,22 @@ int x_display() {
     std::atexit(stop_xvfb);
     for (int i = 0; i < 100 && stat(socket, &st) != 0; i++) usleep(50000);
     if (stat(socket, &st) != 0) return 0;
-    usleep(100000);
     setenv("DISPLAY", display, 1);
-    return state = 1;
+    // The socket shows up before the server takes clients (and -noreset keeps
+    // it from restarting when the last client leaves): wait until SDL can
+    // open the display, so no repetition of a benchmark finds it missing.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    int opened = 0;
+    for (int i = 0; i < 100 && !opened; i++) {
+        opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        else usleep(50000);
+    }
+    if (driver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    return state = opened;
 }
 
 // The video driver set to x11 for one benchmark, with whatever display ran
