@@ -2,6 +2,11 @@
 // the loader has checked to add up to blit_width each.
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZV_RLE_MASKED 1
+#endif
+
 #include "graphics/blit.h"
 #include "graphics/blit_pixels.h"
 #include "graphics/rle.h"
@@ -93,6 +98,46 @@ void rle_whole(const uint8_t* source, uint16_t value) {
     }
 }
 
+#ifdef ZV_RLE_MASKED
+// The same walk where the processor has 16-bit masked moves: each literal of
+// 1..16 pixels is one masked load and store of its exact pixels, so no branch
+// depends on the run's length. Masked-off lanes are neither read nor written.
+__attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_whole_copy_masked(const uint8_t* source) {
+    const int32_t width = blit_width, rows = blit_draw_rows;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
+    const int64_t pitch = screen_pitch;
+    for (int32_t r = 0; r < rows; r++, row += pitch) {
+        uint16_t* d = reinterpret_cast<uint16_t*>(row);
+        uint16_t* const end = d + width;
+        while (d < end) {
+            uint32_t b = *source;
+            if (b == RLE_SKIP) {
+                d += source[1];
+                source += 2;
+                continue;
+            }
+            if (b == RLE_MAX_LITERAL) {  // full runs: a plain move, the next token a constant step on
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 1)));
+                d += RLE_MAX_LITERAL;
+                source += 1 + 2 * RLE_MAX_LITERAL;
+                continue;
+            }
+            __mmask16 m = static_cast<__mmask16>(_bzhi_u32(0xFFFFu, b));
+            _mm256_mask_storeu_epi16(d, m, _mm256_maskz_loadu_epi16(m, source + 1));
+            d += b;
+            source += 1 + 2 * b;
+        }
+    }
+}
+
+int rle_masked_moves() {
+    static const int has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+                           __builtin_cpu_supports("bmi2");
+    return has;
+}
+#endif
+
 // Rows drawn only in columns first .. first + count - 1 of the image, whose
 // column `first` lands at blit_x.
 template <RleOp Op>
@@ -116,7 +161,15 @@ const uint8_t* rle_skip_rows(const uint8_t* source) {
     return source;
 }
 
-void blit_rle(const uint8_t* source) { rle_whole<RleOp::Copy>(source, 0); }
+void blit_rle(const uint8_t* source) {
+#ifdef ZV_RLE_MASKED
+    if (rle_masked_moves()) {
+        rle_whole_copy_masked(rle_skip_rows(source));
+        return;
+    }
+#endif
+    rle_whole<RleOp::Copy>(source, 0);
+}
 void blit_rle_cut_left(const uint8_t* source) {
     rle_window<RleOp::Copy>(source, blit_skip_left, blit_draw_width, 0);
 }

@@ -48,20 +48,25 @@ uint8_t clip_axis(int32_t* pos, int32_t size, int32_t lo, int32_t hi, uint8_t cu
 
 }  // namespace
 
-void image_clip_horizontal() {
-    BlitBounds b = blit_bounds();
+namespace {
+
+inline void clip_horizontal(const BlitBounds& b) {
     blit_clip_x = clip_axis(&blit_x, blit_width, b.left, b.right, CLIP_CUT_LEFT, CLIP_CUT_RIGHT,
                             &blit_skip_left, &blit_draw_width);
     blit_src_skip = (blit_width - blit_draw_width) * 2;
     blit_dst_skip = (screen_mode_width - blit_draw_width) * 2;
 }
 
-void image_clip_vertical() {
-    BlitBounds b = blit_bounds();
+inline void clip_vertical(const BlitBounds& b) {
     blit_clip_y = clip_axis(&blit_y, blit_height, b.top, b.bottom, CLIP_CUT_TOP, CLIP_CUT_BOTTOM,
                             &blit_skip_top, &blit_draw_rows);
     if (blit_clip_x == CLIP_OUTSIDE) blit_clip_y = CLIP_OUTSIDE;
 }
+
+}  // namespace
+
+void image_clip_horizontal() { clip_horizontal(blit_bounds()); }
+void image_clip_vertical() { clip_vertical(blit_bounds()); }
 
 int image_clip_contains(int32_t x, int32_t y) {
     return screen_clip_left <= x && x <= screen_clip_right && screen_clip_top <= y && y <= screen_clip_bottom;
@@ -80,9 +85,28 @@ void set_blit(const ImageRecord& r, int32_t x, int32_t y) {
 }
 
 int clip_both() {
-    image_clip_horizontal();
-    image_clip_vertical();
+    BlitBounds b = blit_bounds();
+    clip_horizontal(b);
+    clip_vertical(b);
     return blit_clip_y != CLIP_OUTSIDE;
+}
+
+// A plain diamond wholly inside the clip, as nearly every ground tile of a
+// frame is: drawn at once, the blit left as clipping would leave it.
+int draw_whole_diamond(const uint8_t* data) {
+    BlitBounds b = blit_bounds();
+    if (image_tint_mask || blit_x < b.left || int64_t(blit_x) + ISO_TILE_WIDTH > b.right || blit_y < b.top ||
+        int64_t(blit_y) + ISO_TILE_HEIGHT > b.bottom)
+        return 0;
+    blit_height = ISO_TILE_HEIGHT;
+    blit_clip_x = blit_clip_y = CLIP_WHOLE;
+    blit_skip_left = blit_skip_top = 0;
+    blit_draw_width = ISO_TILE_WIDTH;
+    blit_draw_rows = ISO_TILE_HEIGHT;
+    blit_src_skip = 0;
+    blit_dst_skip = (screen_mode_width - ISO_TILE_WIDTH) * 2;
+    iso_draw_tile_inside(data);
+    return 1;
 }
 
 // The plain source advanced past the rows and columns cut away.
@@ -179,7 +203,10 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     if (!data) return 0;
     if (r->kind == IMAGE_KIND_ISOMETRIC) {
         switch (r->width) {
-        case 58: blit_height = 30; break;
+        case 58:
+            if (draw_whole_diamond(data)) return blit_draw_width;
+            blit_height = 30;
+            break;
         case 26: blit_height = 14; break;
         case 10: blit_height = 6; break;
         case 118: case 178: case 238: case 298:
