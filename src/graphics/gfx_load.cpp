@@ -73,18 +73,47 @@ int read_index(const char* name) {
     return ok;
 }
 
+// Makes incoming_index and the main pixel data now at image_pixels the
+// current graphics.
+void take_climate(int32_t size, int32_t climate) {
+    // Clear what a longer earlier file left behind.
+    if (main_bytes_loaded > size) std::memset(image_pixels + size, 0, size_t(main_bytes_loaded - size));
+    main_bytes_loaded = size;
+    std::memcpy(&image_index, &incoming_index, sizeof image_index);
+    image_index_prepare();
+    gfx_climate_loaded = climate;
+}
+
 // Checks incoming_index against the main pixel data and, when both are sound,
 // makes them the current graphics.
 int commit_climate(const FileBytes& main, int32_t climate) {
     if (!image_index_check(incoming_index, main.data, main.size)) return 0;
     std::memcpy(image_pixels, main.data, size_t(main.size));
-    // Clear what a longer earlier file left behind.
-    if (main_bytes_loaded > main.size)
-        std::memset(image_pixels + main.size, 0, size_t(main_bytes_loaded - main.size));
-    main_bytes_loaded = main.size;
-    std::memcpy(&image_index, &incoming_index, sizeof image_index);
-    image_index_prepare();
-    gfx_climate_loaded = climate;
+    take_climate(main.size, climate);
+    return 1;
+}
+
+// The first load, when both pixel files are there and fit: each is read
+// straight into its region (no copy of 9 MB through buffers of their own).
+// The main region holds nothing yet, so the main file is checked in place
+// and cleared again when it fails. 1 read, -1 refused, 0 when the files
+// have to be read the general way.
+int read_in_place(const char* const* names) {
+    if (main_bytes_loaded != 0) return 0;
+    int32_t main_size = file_size(names[1]), empire_size = file_size(names[0]);
+    if (main_size <= 0 || main_size > GFX_MAIN_BYTES || empire_size <= 0 || empire_size > GFX_EMPIRE_BYTES) return 0;
+    if (main_size != incoming_index.header.expected_pixel_length)
+        log_line("OK :CAUTION DAT file length does not match kpx description.", nullptr, 0);
+    int32_t got = file_read_at(names[1], image_pixels, size_t(main_size), 0);
+    if (got != main_size || !image_index_check(incoming_index, image_pixels, main_size)) {
+        std::memset(image_pixels, 0, size_t(main_size));
+        return -1;
+    }
+    take_climate(main_size, 0);
+    uint8_t* region = image_pixels + GFX_EMPIRE_OFFSET;
+    got = file_read_at(names[0], region, size_t(empire_size), 0);
+    if (got < 0) got = 0;
+    std::memset(region + got, 0, size_t(GFX_EMPIRE_BYTES - got));
     return 1;
 }
 
@@ -191,34 +220,38 @@ int gfx_load_graphics() {
     }
     if (!image_pixels) return 1;
     const char* const* names = pixel_names();
-    FileBytes main = read_bounded(names[1], GFX_MAIN_BYTES);
-    if (!main.data) return 1;
-    if (main.size <= 0) {
-        std::free(main.data);
-        return 2;
-    }
-    FileBytes empire = read_bounded(names[0], GFX_EMPIRE_BYTES);
-    if (!empire.data) {
-        std::free(main.data);
-        return 1;
-    }
-    if (empire.size <= 0) {
-        std::free(main.data);
-        std::free(empire.data);
-        return 3;
-    }
-    if (main.size != incoming_index.header.expected_pixel_length)
-        log_line("OK :CAUTION DAT file length does not match kpx description.", nullptr, 0);
-    int ok = commit_climate(main, 0);
-    std::free(main.data);
-    if (!ok) {
-        std::free(empire.data);
-        return 2;
-    }
     uint8_t* region = image_pixels + GFX_EMPIRE_OFFSET;
-    std::memcpy(region, empire.data, size_t(empire.size));
-    std::memset(region + empire.size, 0, size_t(GFX_EMPIRE_BYTES - empire.size));
-    std::free(empire.data);
+    int in_place = read_in_place(names);
+    if (in_place < 0) return 2;
+    if (in_place == 0) {
+        FileBytes main = read_bounded(names[1], GFX_MAIN_BYTES);
+        if (!main.data) return 1;
+        if (main.size <= 0) {
+            std::free(main.data);
+            return 2;
+        }
+        FileBytes empire = read_bounded(names[0], GFX_EMPIRE_BYTES);
+        if (!empire.data) {
+            std::free(main.data);
+            return 1;
+        }
+        if (empire.size <= 0) {
+            std::free(main.data);
+            std::free(empire.data);
+            return 3;
+        }
+        if (main.size != incoming_index.header.expected_pixel_length)
+            log_line("OK :CAUTION DAT file length does not match kpx description.", nullptr, 0);
+        int ok = commit_climate(main, 0);
+        std::free(main.data);
+        if (!ok) {
+            std::free(empire.data);
+            return 2;
+        }
+        std::memcpy(region, empire.data, size_t(empire.size));
+        std::memset(region + empire.size, 0, size_t(GFX_EMPIRE_BYTES - empire.size));
+        std::free(empire.data);
+    }
     pixel_convert_555_to_565(region, GFX_EMPIRE_BYTES);
     // Without the invaders' pictures the city still runs; they are not drawn.
     if (!gfx_load_enemy_pictures()) log_line("ERR:Enemy pictures not loaded:", gfx_enemy_index_file, 0);

@@ -1,6 +1,7 @@
 #include "platform/video.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -224,6 +225,9 @@ int decode_next() {
 
 int movie_open(const char* path, int rgb565, int with_sound) {
     movie_close();
+    // A missing file (the kit ships no start-up videos) fails here, before
+    // the video libraries are loaded for nothing.
+    if (!path || access(path, R_OK) != 0) return 0;
     if (!ff_ready()) return 0;
     ff.av_log_set_level(AV_LOG_QUIET);
     if (ff.avformat_open_input(&movie_format, path, nullptr, nullptr) < 0) return 0;

@@ -2,6 +2,7 @@
 // and a table of hostile files that must be refused with the old graphics kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -256,6 +257,38 @@ TEST(GfxLoad, HostileClimateFilesAreRefusedAndTheOldGraphicsStay) {
         std::rename("zvmap_north.kpx", "zvmap.kpx");
         std::rename("zvmap_north.555", "zvmap.555");
         EXPECT_EQ(gfx_load_graphics(), 2) << h.name;
+    }
+}
+
+// The first load of a process reads the pixels straight into their region:
+// hostile start-up files are refused there too, leaving the region as empty
+// as it was, and a sound set loads after them.
+TEST(GfxLoad, HostileFilesAtTheFirstLoadLeaveTheRegionEmpty) {
+    for (const Hostile& h : hostile_cases) {
+        TestDir dir;
+        DisplayFormat f(PIXEL_FORMAT_555);
+        write_set(0x1234);
+        KitFiles k = sample_kit(0x4321);
+        if (h.spoil) h.spoil(k);
+        k.write("zvmap.kpx", "zvmap.555");
+        if (h.spoil_bytes) {
+            std::string idx = k.index_bytes(), pix = k.pixels;
+            h.spoil_bytes(idx, pix);
+            test_write_file("zvmap.kpx", idx);
+            test_write_file("zvmap.555", pix);
+        }
+        gfx_free();
+        EXPECT_EQ(gfx_load_graphics(), 2) << h.name;
+        EXPECT_EQ(gfx_climate_loaded, -1) << h.name;
+        // A refused index stops the load before the region is made.
+        if (image_pixels) {
+            EXPECT_TRUE(std::all_of(image_pixels, image_pixels + GFX_PIXELS_BYTES, [](uint8_t b) { return b == 0; }))
+                << h.name;
+        }
+        write_set(0x1234);
+        ASSERT_EQ(gfx_load_graphics(), 0) << h.name;
+        EXPECT_EQ(pixel_at(image_records[9].offset), 0x1234) << h.name;
+        EXPECT_EQ(pixel_at(GFX_EMPIRE_OFFSET), 0x7FFF) << h.name;
     }
 }
 
