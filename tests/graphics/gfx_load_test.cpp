@@ -230,21 +230,26 @@ const Hostile hostile_cases[] = {
      [](std::string&, std::string& pix) { pix.resize(size_t(GFX_MAIN_BYTES) + 1); }},
 };
 
+// The case's spoilt set written as the index and pixel files named.
+void write_hostile(const Hostile& h, const char* kpx, const char* pix_name) {
+    KitFiles k = sample_kit(0x4321);
+    if (h.spoil) h.spoil(k);
+    k.write(kpx, pix_name);
+    if (h.spoil_bytes) {
+        std::string idx = k.index_bytes(), pix = k.pixels;
+        h.spoil_bytes(idx, pix);
+        test_write_file(kpx, idx);
+        test_write_file(pix_name, pix);
+    }
+}
+
 TEST(GfxLoad, HostileClimateFilesAreRefusedAndTheOldGraphicsStay) {
     for (const Hostile& h : hostile_cases) {
         TestDir dir;
         DisplayFormat f(PIXEL_FORMAT_555);
         write_set(0x1234);
         ASSERT_EQ(gfx_load_graphics(), 0);
-        KitFiles k = sample_kit(0x4321);
-        if (h.spoil) h.spoil(k);
-        k.write("zvmap_north.kpx", "zvmap_north.555");
-        if (h.spoil_bytes) {
-            std::string idx = k.index_bytes(), pix = k.pixels;
-            h.spoil_bytes(idx, pix);
-            test_write_file("zvmap_north.kpx", idx);
-            test_write_file("zvmap_north.555", pix);
-        }
+        write_hostile(h, "zvmap_north.kpx", "zvmap_north.555");
         std::vector<uint8_t> before(image_pixels, image_pixels + GFX_MAIN_BYTES);
         std::vector<uint8_t> records_before(reinterpret_cast<uint8_t*>(&image_index),
                                             reinterpret_cast<uint8_t*>(&image_index) + sizeof image_index);
@@ -268,15 +273,7 @@ TEST(GfxLoad, HostileFilesAtTheFirstLoadLeaveTheRegionEmpty) {
         TestDir dir;
         DisplayFormat f(PIXEL_FORMAT_555);
         write_set(0x1234);
-        KitFiles k = sample_kit(0x4321);
-        if (h.spoil) h.spoil(k);
-        k.write("zvmap.kpx", "zvmap.555");
-        if (h.spoil_bytes) {
-            std::string idx = k.index_bytes(), pix = k.pixels;
-            h.spoil_bytes(idx, pix);
-            test_write_file("zvmap.kpx", idx);
-            test_write_file("zvmap.555", pix);
-        }
+        write_hostile(h, "zvmap.kpx", "zvmap.555");
         gfx_free();
         EXPECT_EQ(gfx_load_graphics(), 2) << h.name;
         EXPECT_EQ(gfx_climate_loaded, -1) << h.name;
