@@ -51,7 +51,9 @@ namespace {
 constexpr int32_t PICTURE_MS = 1000;
 constexpr int32_t MARKER_SIZE = 44;
 constexpr int32_t MISSIONS = 22;
-constexpr int32_t MISSION_PICTURE_COUNT = 9;  // of the mission-picture group in the kit
+// Of the mission-picture group in the kit: defeat, then a picture and a victory
+// for each of the 20 missions a career reaches (the single map shares the first).
+constexpr int32_t MISSION_PICTURE_COUNT = 41;
 
 int32_t step() { return scenario_rank >= 0 && scenario_rank < CAMPAIGN_STEPS ? scenario_rank : 0; }
 int32_t mission() { return std::clamp(scenario_mission_index, 0, MISSIONS - 1); }

@@ -23,6 +23,7 @@
 #include "map/terrain.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
+#include "shell/text.h"
 #include "test_dir.h"
 
 namespace {
@@ -68,6 +69,22 @@ constexpr MissionCase missions[] = {
     {1, 1, "A Town to Feed", 0, -340, 8000, 80, 350, {5, 0, 0, 0}},
     {2, 2, "The Northern Hills", 1, -300, 8000, 100, 0, {15, 10, 10, 30}},
     {3, 2, "The Southern Coast", 2, -300, 8000, 80, 0, {15, 10, 10, 30}},
+    {4, 3, "The Valley of Vines", 0, -280, 9000, 60, 800, {20, 15, 15, 35}},
+    {5, 3, "The Marsh Delta", 0, -280, 9000, 100, 800, {20, 15, 15, 35}},
+    {6, 4, "The Iron Mountains", 1, -260, 10000, 120, 1200, {25, 20, 20, 40}},
+    {7, 4, "The Grain Plains", 0, -260, 10000, 100, 1200, {25, 20, 20, 40}},
+    {8, 5, "The Frontier Fort", 1, -240, 10000, 120, 1600, {30, 25, 25, 40}},
+    {9, 5, "The Merchant Port", 0, -240, 10000, 80, 1600, {30, 25, 25, 40}},
+    {10, 6, "The Desert Oasis", 2, -220, 12000, 100, 2000, {35, 30, 30, 45}},
+    {11, 6, "The Forest Edge", 1, -220, 12000, 160, 2000, {35, 30, 30, 45}},
+    {12, 7, "The Twin Rivers", 0, -200, 12000, 160, 2500, {40, 35, 35, 50}},
+    {13, 7, "The Stone Coast", 2, -200, 12000, 120, 2500, {40, 35, 35, 50}},
+    {14, 8, "The Highland Pass", 1, -180, 14000, 60, 3000, {45, 40, 40, 50}},
+    {15, 8, "The Island Colony", 0, -180, 14000, 160, 3000, {45, 40, 40, 50}},
+    {16, 9, "The Old Capital", 0, -160, 15000, 100, 3500, {50, 45, 45, 55}},
+    {17, 9, "The New Colony", 0, -160, 15000, 160, 3500, {50, 45, 45, 55}},
+    {18, 10, "The Eastern Gate", 2, -140, 16000, 160, 4000, {55, 50, 50, 60}},
+    {19, 10, "The Northern Wall", 1, -140, 16000, 80, 4000, {55, 50, 50, 60}},
 };
 
 TEST_F(MissionPack, EveryMissionStartsItsOwnCity) {
@@ -105,16 +122,35 @@ TEST_F(MissionPack, EveryMissionStartsItsOwnCity) {
     }
 }
 
-TEST_F(MissionPack, MissionsOutsideTheShortCampaignAreNotInThePack) {
+// Each mission a career reaches has its briefing (titled with the mission's
+// name), its won letter and, from step 2 on, its sentence on the choice screen.
+TEST_F(MissionPack, EveryMissionHasItsBriefingLetterAndChoice) {
+    ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+    for (const MissionCase& c : missions) {
+        SCOPED_TRACE(c.name);
+        const MessageTextEntry& briefing = msgwin_entries[200 + c.mission];
+        EXPECT_STREQ(msgwin_string(briefing.title), c.name);
+        EXPECT_GT(std::strlen(msgwin_string(briefing.body)), 100u);
+        text_select(147, c.mission);
+        EXPECT_GT(std::strlen(text_current), 20u);
+        if (c.step < 2) continue;
+        text_select(144, 3 * c.step + 2 + c.mission % 2);
+        EXPECT_GT(std::strlen(text_current), 20u);
+    }
+}
+
+// A career passes steps 0 to 10 (the promotion after step 10 ends it), so the
+// pack holds missions 0..19; step 11's pair is never offered.
+TEST_F(MissionPack, ThePackHoldsEveryMissionACareerReachesAndNoOther) {
     std::string pack = test_read_file("mission1.pak");
     ASSERT_GT(pack.size(), sizeof(MissionPackIndex));
     MissionPackIndex index;
     std::memcpy(&index, pack.data(), sizeof index);
     for (int32_t m = 0; m < MISSION_PACK_MISSIONS; m++) {
         SCOPED_TRACE(m);
-        EXPECT_EQ(index.game_offset[m] > 0, m < 4);
+        EXPECT_EQ(index.game_offset[m] > 0, m < 20);
         EXPECT_LT(index.game_offset[m], int32_t(pack.size()));
-        if (m >= 4) {
+        if (m >= 20) {
             scenario_mission_index = m;
             EXPECT_EQ(savegame_load_mission(0), 0);
         }

@@ -43,9 +43,21 @@ std::string test_read_file(const std::string& name) {
     return ss.str();
 }
 
+// The full-screen pictures (picture_*.555) are only ever read, and make up most
+// of the kit's bytes: they are linked, not copied, where the folders allow it.
 void test_copy_kit() {
-    std::filesystem::copy(ZV_KIT_DIR, ".", std::filesystem::copy_options::recursive |
-                                               std::filesystem::copy_options::overwrite_existing);
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& e : fs::directory_iterator(ZV_KIT_DIR)) {
+        const std::string name = e.path().filename().string();
+        std::error_code ec;
+        if (e.is_regular_file() && name.rfind("picture_", 0) == 0) {
+            fs::remove(name, ec);
+            ec.clear();
+            fs::create_hard_link(e.path(), name, ec);
+            if (!ec) continue;
+        }
+        fs::copy(e.path(), name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
 }
 
 void test_keep_shot(const std::string& name) {

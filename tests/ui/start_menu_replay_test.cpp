@@ -223,4 +223,98 @@ TEST(StartMenuReplay, ACareerPlaysTheFirstMissionAndIsPromotedToTheSecond) {
     editor_mode = 1;
 }
 
+// The last step of a career: the choice of missions 18 and 19, the chosen
+// mission's briefing and city, and its victory. The won screen thanks the
+// governor by name, and accepting the result ends the career at the start
+// menu with the career reset and the step set to 2.
+int32_t last_window[16];
+char last_city[16][64];
+
+void last_step_steps(int32_t n) {
+    if (n == 1) {
+        steps(1);
+        scenario_game_type = GAME_TYPE_CAMPAIGN;
+        scenario_rank = 10;
+        scenario_mission_index = 18;
+        scenario_start_favour = 70;
+        scenario_savings_by_rank[9] = 1200;
+        std::strcpy(settings_player_name, "Livia");
+        window_mission_begin();
+        return;
+    }
+    if (n < 0 || n >= 16) return;
+    last_window[n] = ui_window_id;
+    std::strcpy(last_city[n], scenario_settings.scenario_name);
+    if (n == 5) {  // the city reaches every goal of its mission
+        CityRecord& c = city_records[CITY_PLAYER];
+        c.population = scenario_settings.population_goal;
+        c.rating_culture = scenario_settings.rating_goal[0];
+        c.rating_prosperity = scenario_settings.rating_goal[1];
+        c.rating_peace = scenario_settings.rating_goal[2];
+        c.rating_favour = scenario_settings.rating_goal[3];
+    }
+}
+
+TEST(StartMenuReplay, WinningTheLastMissionEndsTheCareerAtTheStartMenu) {
+    TestDir dir;
+    test_copy_kit();
+    Script s;
+    s.line("step 2");
+    s.line("shot last_choice.bmp");
+    s.click(86 + 18, 8 + 18);  // the second mark of the last step: mission 19
+    s.line("step 3");
+    s.click(580 + 13, 410 + 13);  // the start button under the chosen mission
+    s.line("step 9");
+    s.line("shot last_picture.bmp");
+    s.line("frames 50");
+    s.line("step 4");
+    s.line("shot last_briefing.bmp");
+    s.click(16 + 500 + 13, 32 + 394 + 13, 5);
+    s.line("step 5");
+    s.line("frames 20");
+    s.line("step 6");
+    s.line("shot last_won.bmp");
+    s.click(48 + 32 + 190, 128 + 112 + 10, 20);  // "Accept the Emperor's thanks"
+    s.line("frames 60");
+    s.line("step 7");
+    s.line("shot last_result.bmp");
+    s.line("move 400 300");
+    s.line("press right");
+    s.line("frames 1");
+    s.line("release right");
+    s.line("frames 5");
+    s.line("step 8");
+    s.line("shot last_start_menu.bmp");
+
+    replay_step_hook = last_step_steps;
+    std::memset(last_window, -1, sizeof last_window);
+    std::memset(last_city, 0, sizeof last_city);
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"last_choice.bmp", "last_picture.bmp", "last_briefing.bmp", "last_won.bmp", "last_result.bmp",
+                             "last_start_menu.bmp"})
+        test_keep_shot(shot);
+
+    EXPECT_EQ(last_window[2], WINDOW_MISSION_CHOICE);
+    EXPECT_EQ(last_window[3], WINDOW_MISSION_CHOICE);
+    EXPECT_EQ(last_window[9], WINDOW_PICTURE);
+    EXPECT_EQ(last_window[4], WINDOW_BRIEFING);
+    EXPECT_STREQ(last_city[4], "The Northern Wall");
+    EXPECT_EQ(last_window[5], WINDOW_CITY);
+    EXPECT_EQ(last_window[6], WINDOW_MISSION_WON);
+    EXPECT_EQ(last_window[7], WINDOW_MISSION_END);
+    EXPECT_EQ(last_window[8], WINDOW_START_MENU);
+    // The career is over: reset, and the next one would start at step 2.
+    EXPECT_EQ(scenario_rank, 2);
+    EXPECT_EQ(scenario_mission_index, 0);
+    EXPECT_EQ(scenario_start_favour, 50);
+    EXPECT_EQ(scenario_start_savings, 0);
+    EXPECT_EQ(scenario_savings_by_rank[9], 0);
+    EXPECT_EQ(scenario_savings_by_rank[10], 0);
+    scenario_rank = 0;
+    scenario_game_type = GAME_TYPE_EDITOR;
+    editor_mode = 1;
+}
+
 }  // namespace

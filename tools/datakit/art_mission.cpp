@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "art.h"
 #include "fonts.h"
@@ -178,6 +179,41 @@ void campaign_picture(ArtImage& im) {
     centred(im, SERIF_BOLD, 22, 40, "THE PROVINCES OF THE EMPIRE", art_rgb(10, 6, 3));
 }
 
+// The provinces of the kit's campaign (data/missions/campaign.txt), named on
+// their mission pictures, with the climate whose light the picture takes.
+struct Province {
+    const char* name;
+    int climate;  // 0 central, 1 northern, 2 desert
+};
+constexpr Province provinces[] = {
+    {"A Village by the River", 0}, {"A Town to Feed", 0},         {"The Northern Hills", 1},
+    {"The Southern Coast", 2},     {"The Valley of Vines", 0},    {"The Marsh Delta", 0},
+    {"The Iron Mountains", 1},     {"The Grain Plains", 0},       {"The Frontier Fort", 1},
+    {"The Merchant Port", 0},      {"The Desert Oasis", 2},       {"The Forest Edge", 1},
+    {"The Twin Rivers", 0},        {"The Stone Coast", 2},        {"The Highland Pass", 1},
+    {"The Island Colony", 0},      {"The Old Capital", 0},        {"The New Colony", 0},
+    {"The Eastern Gate", 2},       {"The Northern Wall", 1},
+};
+constexpr int LAST_STEP_FIRST_MISSION = 18;
+
+// A northern province's light is cold and blue, a desert's warm and gold.
+void climate_light(ArtImage& im, int climate) {
+    if (climate == 0) return;
+    for (uint16_t& p : im.pixels) {
+        int r = p >> 10 & 31, g = p >> 5 & 31, b = p & 31;
+        if (climate == 1) {
+            r = r * 3 / 4;
+            g = g * 7 / 8;
+            b = std::min(31, b + 5);
+        } else {
+            r = std::min(31, r + 4);
+            g = std::min(31, g + 2);
+            b = b * 2 / 3;
+        }
+        p = uint16_t(r << 10 | g << 5 | b);
+    }
+}
+
 void mission_picture(ArtImage& im) {
     const int i = im.index;
     const uint16_t gold = art_rgb(31, 26, 10), white = art_rgb(30, 28, 22);
@@ -189,17 +225,27 @@ void mission_picture(ArtImage& im) {
         centred(im, SERIF_BOLD, 56, 200, "DEFEAT", art_rgb(30, 8, 6));
         centred(im, SERIF_ITALIC, 24, 250, "Caesar sends another governor", white);
     } else if (i % 2 == 1) {
+        // Picture 1 also opens a single map, so the first mission's says nothing of it.
+        const int mission = (i - 1) / 2;
         landscape(im, 0);
+        if (mission < int(std::size(provinces))) climate_light(im, provinces[mission].climate);
         if (i == 1) std::snprintf(line, sizeof line, "A NEW CITY");
-        else std::snprintf(line, sizeof line, "MISSION %d", (i - 1) / 2 + 1);
+        else std::snprintf(line, sizeof line, "MISSION %d", mission + 1);
         centred(im, SERIF_BOLD, 56, 140, line, gold);
-        centred(im, SERIF_ITALIC, 24, 186, i == 1 ? "The land is yours to build on" : "A new province awaits its governor",
-                white);
+        const char* under = i == 1 ? "The land is yours to build on"
+                            : mission < int(std::size(provinces)) ? provinces[mission].name
+                                                                  : "A new province awaits its governor";
+        centred(im, SERIF_ITALIC, 28, 190, under, white);
     } else {
+        const int mission = (i - 2) / 2;
         landscape(im, 0);
         wreath(im, im.width / 2, 150, 90, art_rgb(8, 18, 4), art_rgb(16, 26, 8));
         centred(im, SERIF_BOLD, 56, 170, "VICTORY", gold);
-        centred(im, SERIF_ITALIC, 24, 290, i == 2 ? "The city has reached its goals" : "Rome honours its governor", white);
+        centred(im, SERIF_ITALIC, 24, 290,
+                i == 2                                ? "The city has reached its goals"
+                : mission >= LAST_STEP_FIRST_MISSION ? "The Emperor himself thanks his greatest governor"
+                                                      : "Rome honours its governor",
+                white);
     }
     border(im);
 }

@@ -27,7 +27,14 @@ struct Externals {
     std::vector<int> wide_bitmap;      // group -> bitmap index of its own file, 0 none
     std::vector<ImageRecord> records;  // image id -> record, for external ids
     std::vector<char> done;
+    std::vector<std::pair<uint64_t, std::string>> wide_files;  // pixels' hash -> file written
 };
+
+uint64_t pixels_hash(const uint8_t* bytes, size_t n) {
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < n; i++) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
 
 int bitmap_index(Externals& ex, const std::string& name) {
     for (size_t i = 0; i < ex.bitmaps.size(); i++)
@@ -126,6 +133,17 @@ int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int 
     std::string name = run.kind == ArtKind::Empire ? "The_empire" : "picture_";
     if (run.kind != ArtKind::Empire) name.append(std::to_string(run.group));
     if (run.kind != ArtKind::Empire && index > 0) name.append("_").append(std::to_string(index));
+    // Wide pictures drawn alike (the victories of a campaign's missions) share one file.
+    if (run.kind == ArtKind::Wide) {
+        const uint64_t hash = pixels_hash(bytes, size_t(r.length));
+        for (const auto& [seen, file] : ex.wide_files)
+            if (seen == hash) {
+                r.bitmap_index = uint8_t(bitmap_index(ex, file + ".bmp"));
+                r.offset = 1;
+                return 1;
+            }
+        ex.wide_files.emplace_back(hash, name);
+    }
     r.bitmap_index = uint8_t(bitmap_index(ex, name + ".bmp"));
     r.offset = 1;
     if (run.kind == ArtKind::Empire && r.length > GFX_EMPIRE_BYTES) return 0;
@@ -189,7 +207,12 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
             std::fprintf(stderr, "  group %d: %zu bytes\n", order[i], group_bytes[size_t(order[i])]);
         if (over) return 0;
     }
-    for (size_t b = 0; b < ex.bitmaps.size() && b < IMAGE_BITMAP_COUNT; b++)
+    if (ex.bitmaps.size() > IMAGE_BITMAP_COUNT) {
+        std::fprintf(stderr, "datakit: %zu external picture files, the index names at most %d\n", ex.bitmaps.size(),
+                     int(IMAGE_BITMAP_COUNT));
+        return 0;
+    }
+    for (size_t b = 0; b < ex.bitmaps.size(); b++)
         std::snprintf(index.bitmaps[b].name, sizeof index.bitmaps[b].name, "%s", ex.bitmaps[b].c_str());
     index.header.expected_pixel_length = int32_t(pixels.size());
     std::string base = climate_names[climate];
