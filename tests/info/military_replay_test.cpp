@@ -18,6 +18,7 @@
 #include "map/terrain.h"
 #include "replay.h"
 #include "scenario/request.h"
+#include "scenario/trade.h"
 #include "shell/window_id.h"
 #include "test_dir.h"
 
@@ -122,6 +123,67 @@ TEST_F(MilitaryReplay, LegionForServiceSalaryDonationAndGift) {
     EXPECT_EQ(c.donations_this_year, 500);
     // 500 left: the small gift costs 500 / 8 + 20 = 82.
     EXPECT_EQ(c.personal_savings, 500 - 82);
+}
+
+// The emperor's requests on the imperial page: a request the city cannot meet
+// only says so; one it can meet asks first, and its yes sends the goods.
+int32_t request_step_treasury[8];
+int32_t request_step_window[8];
+
+void request_step(int32_t n) {
+    if (n == 1) {
+        advisor_city_build();
+        CityRecord& c = city_current_record();
+        c.resource_stored[7] = 12;
+        ScenarioSettings& s = scenario_settings;
+        // 20 loads of wine, of which the city holds 12; then 600 Dn, which the treasury holds.
+        s.request_resource[0] = 7;
+        s.request_amount[0] = 20;
+        s.request_visible[0] = 1;
+        s.request_months_left[0] = 8;
+        s.request_resource[1] = RESOURCE_MONEY;
+        s.request_amount[1] = 600;
+        s.request_visible[1] = 1;
+        s.request_months_left[1] = 10;
+        return;
+    }
+    if (n < 0 || n >= 8) return;
+    request_step_treasury[n] = city_current_record().treasury;
+    request_step_window[n] = ui_window_id;
+}
+
+TEST_F(MilitaryReplay, ARequestIsSentOnlyAfterItsQuestionIsAnsweredYes) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    script += click(1024 - 162 - 24 + 30, 190);
+    script += icon(ADVISOR_IMPERIAL) + "step 2\nshot requests.bmp\n";
+    script += page_click(300, 116) + "step 3\nshot request_short.bmp\n";  // the wine: not enough
+    script += "move 600 600\nframes 1\npress right\nframes 1\nrelease right\nframes 3\nstep 4\n";
+    script += page_click(300, 158) + "step 5\nshot request_ask.bmp\n";  // the money
+    script += page_click(80 + 192 + 17, 80 + 110 + 17) + "step 6\nshot request_sent.bmp\n";  // yes
+    replay_step_hook = request_step;
+    for (int32_t& v : request_step_window) v = -1;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"requests.bmp", "request_short.bmp", "request_ask.bmp", "request_sent.bmp"})
+        test_keep_shot(shot);
+
+    EXPECT_EQ(request_step_window[2], WINDOW_ADVISORS);
+    EXPECT_EQ(request_step_window[3], WINDOW_POPUP_CONFIRM);
+    EXPECT_EQ(request_step_window[4], WINDOW_ADVISORS);
+    EXPECT_EQ(request_step_window[5], WINDOW_POPUP_CONFIRM);
+    EXPECT_EQ(request_step_window[6], WINDOW_ADVISORS);
+    // Nothing is paid until the yes.
+    EXPECT_EQ(request_step_treasury[5], 4200);
+    const CityRecord& c = city_current_record();
+    const ScenarioSettings& s = scenario_settings;
+    EXPECT_EQ(c.treasury, 4200 - 600);
+    EXPECT_EQ(c.expense_misc_this_year, 600);
+    EXPECT_EQ(s.request_state[1], REQUEST_STATE_SENT);
+    EXPECT_EQ(s.request_visible[1], 0);
+    // The wine request stays open and its stock untouched.
+    EXPECT_EQ(s.request_state[0], REQUEST_STATE_OPEN);
+    EXPECT_EQ(s.request_visible[0], 1);
+    EXPECT_EQ(c.resource_stored[7], 12);
 }
 
 }  // namespace

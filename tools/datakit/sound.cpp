@@ -1,6 +1,7 @@
-// The kit's sounds: the interface, city and battle effects and the title
-// and city music, synthesised from the recipes in data/sound/ and written as
-// 16-bit mono WAV files at 22050 Hz.
+// The kit's sounds: the interface, city and battle effects, the title and
+// city music and the buildings' sounds, synthesised from the recipes in
+// data/sound/ and written as mono WAV files: 16 bits at 22050 Hz, the
+// buildings' 8 bits at 11025 Hz.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +11,9 @@
 #include <vector>
 
 #include "datakit.h"
+#include "sound_synth.h"
 
 namespace {
-
-constexpr int KIT_SOUND_RATE = 22050;
-constexpr double KIT_PI = 3.14159265358979323846;
 
 void put16(std::string* out, uint32_t v) {
     out->push_back(char(v & 0xFF));
@@ -26,22 +25,35 @@ void put32(std::string* out, uint32_t v) {
     put16(out, v >> 16);
 }
 
-// Scales the signal to the given peak and writes it as a PCM WAV file.
-int write_wav(const KitPaths& paths, const std::string& name, const std::vector<double>& signal, double peak) {
+}  // namespace
+
+// Scales the signal to the given peak and writes it as a mono PCM WAV file:
+// 16 bits at 22050 Hz, or 8 bits at half the rate (each pair of samples
+// averaged) for the many short sounds that should cost little room.
+int kit_write_wav(const KitPaths& paths, const std::string& name, const std::vector<double>& signal, double peak,
+                  int bits) {
     double top = 1e-9;
     for (double s : signal) top = std::fmax(top, std::fabs(s));
+    const int rate = bits == 8 ? KIT_SOUND_RATE / 2 : KIT_SOUND_RATE;
     std::string data;
-    for (double s : signal) put16(&data, uint32_t(int32_t(std::lround(s / top * peak * 32767.0))) & 0xFFFF);
+    if (bits == 8) {
+        for (size_t i = 0; i + 1 < signal.size(); i += 2) {
+            const double v = (signal[i] + signal[i + 1]) / 2 / top * peak;
+            data.push_back(char(uint8_t(std::lround(128.0 + v * 127.0))));
+        }
+    } else {
+        for (double s : signal) put16(&data, uint32_t(int32_t(std::lround(s / top * peak * 32767.0))) & 0xFFFF);
+    }
     std::string file = "RIFF";
     put32(&file, uint32_t(36 + data.size()));
     file += "WAVEfmt ";
     put32(&file, 16);
     put16(&file, 1);
     put16(&file, 1);
-    put32(&file, KIT_SOUND_RATE);
-    put32(&file, KIT_SOUND_RATE * 2);
-    put16(&file, 2);
-    put16(&file, 16);
+    put32(&file, uint32_t(rate));
+    put32(&file, uint32_t(rate * bits / 8));
+    put16(&file, uint16_t(bits / 8));
+    put16(&file, uint16_t(bits));
     file += "data";
     put32(&file, uint32_t(data.size()));
     file += data;
@@ -50,7 +62,7 @@ int write_wav(const KitPaths& paths, const std::string& name, const std::vector<
 
 // A note name with octave ("C5", "F#4", "Bb2") as a frequency; 0 when it is
 // not one.
-double note_hz(const std::string& note) {
+double kit_note_hz(const std::string& note) {
     static const int steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
     if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') return 0;
     int semitone = steps[note[0] - 'A'];
@@ -64,7 +76,7 @@ double note_hz(const std::string& note) {
 }
 
 // A struck tone: quick attack, exponential decay, a few partials.
-void add_tone(std::vector<double>* out, size_t start, double hz, double seconds, double decay,
+void kit_add_tone(std::vector<double>* out, size_t start, double hz, double seconds, double decay,
               const double* partials, int count, double level) {
     size_t n = size_t(seconds * KIT_SOUND_RATE);
     for (size_t i = 0; i < n && start + i < out->size(); i++) {
@@ -79,32 +91,32 @@ void add_tone(std::vector<double>* out, size_t start, double hz, double seconds,
 }
 
 uint32_t kit_noise_seed = 0x2545F491u;
-double noise() {
+double kit_noise() {
     kit_noise_seed = kit_noise_seed * 1664525u + 1013904223u;
     return double(kit_noise_seed >> 8) / double(1u << 23) - 1.0;
 }
 
-std::vector<double> make_effect(const std::string& kind, const std::string& pitch, double ms) {
+std::vector<double> kit_sound_effect(const std::string& kind, const std::string& pitch, double ms) {
     size_t n = size_t(ms / 1000.0 * KIT_SOUND_RATE);
     std::vector<double> s(n, 0.0);
     double seconds = ms / 1000.0;
     if (kind == "click") {
         const double partials[] = {1.0, 1.0, 2.0, 0.3};
-        add_tone(&s, 0, std::atof(pitch.c_str()), seconds, seconds / 5, partials, 2, 1.0);
-        for (size_t i = 0; i < n && i < 40; i++) s[i] += 0.4 * noise() * (1.0 - double(i) / 40);
+        kit_add_tone(&s, 0, std::atof(pitch.c_str()), seconds, seconds / 5, partials, 2, 1.0);
+        for (size_t i = 0; i < n && i < 40; i++) s[i] += 0.4 * kit_noise() * (1.0 - double(i) / 40);
     } else if (kind == "thud") {
         double hz = std::atof(pitch.c_str()), phase = 0;
         for (size_t i = 0; i < n; i++) {
             double t = double(i) / KIT_SOUND_RATE;
             phase += 2 * KIT_PI * hz * (1.0 - 0.5 * t / seconds) / KIT_SOUND_RATE;
-            s[i] = std::exp(-t / (seconds / 4)) * (std::sin(phase) + 0.2 * noise()) * std::fmin(1.0, t / 0.003);
+            s[i] = std::exp(-t / (seconds / 4)) * (std::sin(phase) + 0.2 * kit_noise()) * std::fmin(1.0, t / 0.003);
         }
     } else if (kind == "noise") {
         double cut = std::atof(pitch.c_str()), low = 0;
         double k = 1.0 - std::exp(-2 * KIT_PI * cut * 4 / KIT_SOUND_RATE);
         for (size_t i = 0; i < n; i++) {
             double t = double(i) / KIT_SOUND_RATE;
-            low += k * (noise() - low);
+            low += k * (kit_noise() - low);
             s[i] = low * std::exp(-t / (seconds / 3)) * std::fmin(1.0, t / 0.004);
         }
     } else if (kind == "chime") {
@@ -115,10 +127,10 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
         const double partials[] = {1.0, 1.0, 2.0, 0.35, 2.76, 0.15};
         double step = seconds / double(notes.size() + 1);
         for (size_t i = 0; i < notes.size(); i++) {
-            double hz = note_hz(notes[i]);
+            double hz = kit_note_hz(notes[i]);
             if (hz <= 0) return {};
             size_t at = size_t(double(i) * step * KIT_SOUND_RATE);
-            add_tone(&s, at, hz, seconds - double(i) * step, step * 1.5, partials, 3, 1.0);
+            kit_add_tone(&s, at, hz, seconds - double(i) * step, step * 1.5, partials, 3, 1.0);
         }
     } else if (kind == "cry") {
         // A voice: a falling tone with a few vowel-like partials and a tremble.
@@ -129,7 +141,7 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
             phase += 2 * KIT_PI * hz * (1.0 - 0.4 * k) * (1.0 + 0.02 * std::sin(2 * KIT_PI * 6 * t)) / KIT_SOUND_RATE;
             double v = 0;
             for (int p = 0; p < 5; p++) v += voice[p] * std::sin(double(p + 1) * phase);
-            s[i] = (v + 0.08 * noise()) * std::fmin(1.0, t / 0.03) * std::fmin(1.0, (1.0 - k) * 4);
+            s[i] = (v + 0.08 * kit_noise()) * std::fmin(1.0, t / 0.03) * std::fmin(1.0, (1.0 - k) * 4);
         }
     } else if (kind == "horn") {
         // Held brass notes of the names in the pitch column, one after another.
@@ -139,7 +151,7 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
         if (notes.empty()) return {};
         size_t each = n / notes.size();
         for (size_t j = 0; j < notes.size(); j++) {
-            double hz = note_hz(notes[j]);
+            double hz = kit_note_hz(notes[j]);
             if (hz <= 0) return {};
             for (size_t i = 0; i < each; i++) {
                 double t = double(i) / KIT_SOUND_RATE, rest = double(each - i) / KIT_SOUND_RATE, v = 0;
@@ -155,7 +167,7 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
             double accent = (at / beat) % 4 == 0 ? 1.0 : 0.6;
             for (size_t i = 0; i < beat && at + i < n; i++) {
                 double t = double(i) / KIT_SOUND_RATE;
-                s[at + i] = accent * std::exp(-t / 0.05) * (std::sin(2 * KIT_PI * hz * (1.0 - t) * t) + 0.3 * noise());
+                s[at + i] = accent * std::exp(-t / 0.05) * (std::sin(2 * KIT_PI * hz * (1.0 - t) * t) + 0.3 * kit_noise());
             }
         }
     } else if (kind == "swish") {
@@ -164,7 +176,7 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
         for (size_t i = 0; i < n; i++) {
             double t = double(i) / KIT_SOUND_RATE, k = t / seconds;
             double c = 1.0 - std::exp(-2 * KIT_PI * cut * (1.5 - k) / KIT_SOUND_RATE);
-            low += c * (noise() - low);
+            low += c * (kit_noise() - low);
             band += 0.2 * (low - band);
             s[i] = (low - band) * std::sin(KIT_PI * k);
         }
@@ -174,28 +186,54 @@ std::vector<double> make_effect(const std::string& kind, const std::string& pitc
     return s;
 }
 
-int make_effects(const KitPaths& paths) {
+namespace {
+
+// A recipe of sounds, one line each: file, kind, pitch, length in ms, level in
+// per cent. Lines naming the same file one after another are layered into it,
+// each at its own level. Kinds the effects do not know are the scene sounds.
+// With a peak given, every file is scaled to it and the levels only balance
+// the layers of a file.
+int make_effects(const KitPaths& paths, const char* recipe, int bits, double peak) {
     std::string text;
-    if (!kit_read_text(paths, "sound/effects.txt", &text)) return 0;
+    if (!kit_read_text(paths, recipe, &text)) return 0;
     std::stringstream lines(text);
     int count = 0;
+    std::string current;
+    std::vector<double> mix;
+    double loudest = 0;
+    auto flush = [&]() {
+        if (current.empty()) return 1;
+        count++;
+        return kit_write_wav(paths, current, mix, peak > 0 ? peak : loudest, bits);
+    };
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::stringstream fields(line);
         std::string name, kind, pitch;
         double ms = 0, level = 0;
-        if (!(fields >> name >> kind >> pitch >> ms >> level) || ms <= 0 || ms > 5000) {
-            std::fprintf(stderr, "datakit: bad effect line: %s\n", line.c_str());
+        if (!(fields >> name >> kind >> pitch >> ms >> level) || ms <= 0 || ms > 5000 || level <= 0 || level > 100) {
+            std::fprintf(stderr, "datakit: bad sound line in %s: %s\n", recipe, line.c_str());
             return 0;
         }
-        std::vector<double> s = make_effect(kind, pitch, ms);
-        if (s.empty() || !write_wav(paths, name, s, level / 100.0)) {
+        std::vector<double> s = kit_sound_effect(kind, pitch, ms);
+        if (s.empty()) s = kit_sound_scene(kind, pitch, ms);
+        if (s.empty()) {
             std::fprintf(stderr, "datakit: cannot make %s\n", name.c_str());
             return 0;
         }
-        count++;
+        if (name != current) {
+            if (!flush()) return 0;
+            current = name;
+            mix.assign(s.size(), 0.0);
+            loudest = 0;
+        }
+        double top = 1e-9;
+        for (double v : s) top = std::fmax(top, std::fabs(v));
+        if (mix.size() < s.size()) mix.resize(s.size(), 0.0);
+        for (size_t i = 0; i < s.size(); i++) mix[i] += s[i] / top * level / 100.0;
+        loudest = std::fmax(loudest, level / 100.0);
     }
-    return count > 0;
+    return flush() && count > 0;
 }
 
 // Renders one voice's notes from beat 0 on; returns the beats it spans.
@@ -209,12 +247,12 @@ double render_voice(std::vector<double>* out, const std::vector<std::string>& no
         std::string note = token.substr(0, slash);
         if (beats <= 0) return -1;
         if (note != "-") {
-            double hz = note_hz(note);
+            double hz = kit_note_hz(note);
             if (hz <= 0) return -1;
             size_t at = size_t(beat * beat_s * KIT_SOUND_RATE);
             double length = beats * beat_s;
-            if (bass) add_tone(out, at, hz, length, length * 0.8, low, 2, 0.55);
-            else add_tone(out, at, hz, length, length * 0.45, lead, 4, 0.45);
+            if (bass) kit_add_tone(out, at, hz, length, length * 0.8, low, 2, 0.55);
+            else kit_add_tone(out, at, hz, length, length * 0.45, lead, 4, 0.45);
         }
         beat += beats;
     }
@@ -248,7 +286,7 @@ int make_music(const KitPaths& paths, const char* recipe) {
         std::fprintf(stderr, "datakit: the voices of %s differ in length\n", recipe);
         return 0;
     }
-    return write_wav(paths, file, music, 0.7);
+    return kit_write_wav(paths, file, music, 0.7, 16);
 }
 
 // The title music, and the city's pieces the kit makes of its own.
@@ -265,7 +303,8 @@ constexpr const char* music_recipes[] = {
 }  // namespace
 
 int kit_make_sound(const KitPaths& paths) {
-    if (!make_effects(paths)) return 0;
+    if (!make_effects(paths, "sound/effects.txt", 16, 0) ||
+        !make_effects(paths, "sound/buildings.txt", 8, 0.8)) return 0;
     for (const char* recipe : music_recipes)
         if (!make_music(paths, recipe)) return 0;
     return 1;
