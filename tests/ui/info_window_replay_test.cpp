@@ -15,6 +15,8 @@
 #include "figures/figure.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
+#include "info/debug.h"
+#include "info/info_preview.h"
 #include "info/info_window.h"
 #include "map/building.h"
 #include "map/city_record.h"
@@ -222,6 +224,83 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
     storage_settings[sid].resource_mode[1] = STORAGE_ACCEPT;
     ASSERT_EQ(savegame_load("orders.sav"), 0);
     EXPECT_EQ(storage_settings[building_records[town.granary].storage_id].resource_mode[1], STORAGE_REFUSE);
+}
+
+// The developers' screens over the same town at 1024 x 768, one at a time:
+// the city values, the evolve values, the building under the mouse (the
+// house) and the figure under the mouse (the prefect), then the network title.
+int32_t watched_at_figure_screen = -1;
+BuildingRecord house_before_preview;
+int32_t preview_kind[4], preview_type[4], preview_orders[4];
+
+void debug_steps(int32_t n) {
+    if (n < 50) {
+        steps(n);
+        return;
+    }
+    debug_city_info_on = n == 50;
+    debug_evolve_info_on = n == 51;
+    debug_building_info_on = n == 52;
+    debug_figure_info_on = n == 53;
+    debug_network_info_on = n == 54;
+    if (n == 55) watched_at_figure_screen = debug_watched_figure;
+    // The preview over the house's window: the market, the granary's orders
+    // page, the empty window and the terrain window, then the house again.
+    if (n == 60) house_before_preview = building_records[town.house];
+    constexpr int32_t previews[4] = {37, 38, 77, 84};
+    if (n >= 62 && n <= 65) {  // what the previous step's preview shows
+        preview_kind[n - 62] = info_context.info_kind;
+        preview_type[n - 62] = building_records[town.house].type;
+        preview_orders[n - 62] = info_context.info_storage_orders_open;
+    }
+    if (n >= 61 && n <= 64) info_preview_show(previews[n - 61]);
+    if (n == 65) info_preview_end();
+}
+
+TEST_F(InfoReplay, DeveloperScreensAndThePreviewOverATown) {
+    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    replay_step_hook = debug_steps;
+    ASSERT_EQ(replay_run_text(start.c_str()), 0);
+    int32_t hx = 0, hy = 0, wx = 0, wy = 0;
+    ASSERT_TRUE(test_pixel_of_tile(building_records[town.house].grid_offset, &hx, &hy));
+    ASSERT_TRUE(test_pixel_of_tile(figure_records[town.walker].grid_offset, &wx, &wy));
+    const auto move = [](int32_t x, int32_t y) {
+        return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 3\n";
+    };
+    std::string script = start;
+    script += "step 50\nframes 2\nshot debug_city.bmp\n";
+    script += "step 51\nframes 2\nshot debug_evolve.bmp\n";
+    script += "step 52\n" + move(hx, hy) + "shot debug_building.bmp\n";
+    script += "step 53\n" + move(wx, wy) + "step 55\nshot debug_figure.bmp\n";
+    script += "step 54\nframes 2\nshot debug_network.bmp\n";
+    script += "step 56\n";
+    script += test_click(hx, hy, "right") + "step 60\n";
+    script += "step 61\nframes 2\nshot preview_market.bmp\n";
+    script += "step 62\nframes 2\nshot preview_orders.bmp\n";
+    script += "step 63\nframes 2\nshot preview_empty.bmp\n";
+    script += "step 64\nframes 2\nshot preview_terrain.bmp\nstep 65\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    for (const char* shot : {"debug_city.bmp", "debug_evolve.bmp", "debug_building.bmp", "debug_figure.bmp",
+                             "debug_network.bmp", "preview_market.bmp", "preview_orders.bmp", "preview_empty.bmp",
+                             "preview_terrain.bmp"})
+        test_keep_shot(shot);
+    EXPECT_EQ(debug_city_info_on + debug_evolve_info_on + debug_building_info_on + debug_figure_info_on +
+                  debug_network_info_on,
+              0);
+    EXPECT_EQ(watched_at_figure_screen, town.walker);
+    const int32_t kinds[4] = {INFO_KIND_BUILDING, INFO_KIND_BUILDING, INFO_KIND_NONE, INFO_KIND_TERRAIN};
+    const int32_t orders[4] = {0, 1, 0, 0};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(preview_kind[i], kinds[i]) << i;
+        EXPECT_EQ(preview_orders[i], orders[i]) << i;
+    }
+    EXPECT_EQ(preview_type[0], BUILDING_MARKET);
+    EXPECT_EQ(preview_type[1], BUILDING_GRANARY);
+    // The preview's end puts the house back as it was.
+    EXPECT_EQ(building_records[town.house].type, house_before_preview.type);
+    EXPECT_EQ(building_records[town.house].sentiment, house_before_preview.sentiment);
+    EXPECT_EQ(building_records[town.house].house_tax_coverage, house_before_preview.house_tax_coverage);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "datakit.h"
 #include "demo_city.h"
 #include "headless.h"
-#include "shell/random.h"
 
 int kit_make_demo(const KitPaths& paths) {
     char back[4096];
@@ -17,9 +16,6 @@ int kit_make_demo(const KitPaths& paths) {
     FILE* had_log = std::fopen("status.txt", "rb");
     if (had_log) std::fclose(had_log);
     std::string error;
-    // The generators start from the program's own seeds, whatever the steps
-    // before (the campaign's cities) drew from them.
-    rand_seed();
     int ok = headless_setup() && demo_city_build(DEMO_CITY_SAVE, &error);
     if (!error.empty()) std::fprintf(stderr, "datakit: %s\n", error.c_str());
     if (!had_log) std::remove("status.txt");

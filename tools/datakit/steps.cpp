@@ -24,11 +24,8 @@ const KitStep kit_steps[] = {
     {"empire", kit_make_empire},  // after the graphics step: reads its index
     {"sound", kit_make_sound},
     {"templates", kit_make_templates},
-    // The engine runs on the kit made so far. The demo city comes first, so
-    // that what the campaign's cities leave behind in the engine never
-    // reaches it.
-    {"demo city", kit_make_demo},
-    {"missions", kit_make_missions},
+    {"missions", kit_make_missions},  // the engine runs on the kit made so far
+    {"demo city", kit_make_demo},       // last: the engine plays on the kit
 };
 const size_t kit_step_count = sizeof kit_steps / sizeof kit_steps[0];
 
