@@ -10,10 +10,14 @@
 #include "city/city_message.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 
@@ -151,6 +155,81 @@ TEST_F(MapEvents, TheEditorRunsNoEvent) {
     EXPECT_EQ(dated_message_done, 0);
     EXPECT_EQ(city_message_count, 0);
     EXPECT_EQ(crack_tiles(), 0);
+}
+
+// The monthly random event is chosen by the month's random byte from the
+// event table; each acts only with its flag on and its condition met, and
+// tells the city with a pop-up.
+TEST_F(MapEvents, EachMonthlyRandomEventNeedsItsFlagAndItsCondition) {
+    write_map("events.map", 0);
+    play("events.map");
+    ASSERT_EQ(editor_mode, 0);
+    ScenarioSettings& s = scenario_settings;
+    CityRecord& c = city_current_record();
+    const int32_t mine = building_create(1, BUILDING_MINE, 20, 20);
+    building_records[mine].state = BUILDING_STATE_IN_USE;
+    footprint_add(mine, 20, 20, 2, 2, 100, TERRAIN_BUILDING);
+    const int32_t mine_at = map_grid_offset(20, 20);
+
+    struct Case {
+        const char* what;
+        int32_t random;  // the month's random byte
+        int32_t flag_on, wages, routes, population, health, climate;
+        int32_t message, wages_after, weeks_after, health_after;
+    };
+    // The second random byte is 2: a wage change of 1 + (2 AND 3) = 3.
+    constexpr Case cases[] = {
+        {"wage rise", 2, 1, 30, 0, 0, 50, 0, 68, 33, 0, 50},
+        {"wage rise at the cap", 60, 1, 45, 0, 0, 50, 0, 0, 45, 0, 50},
+        {"wage rise without its flag", 99, 0, 30, 0, 0, 50, 0, 0, 30, 0, 50},
+        {"wage drop", 34, 1, 30, 0, 0, 50, 0, 69, 27, 0, 50},
+        {"wage drop at the floor", 92, 1, 5, 0, 0, 50, 0, 0, 5, 0, 50},
+        {"land trade stop", 11, 1, 30, 1, 0, 50, 0, 67, 30, 48, 50},
+        {"land trade stop in the desert", 21, 1, 30, 1, 0, 50, 2, 65, 30, 48, 50},
+        {"land trade stop without routes", 22, 1, 30, 0, 0, 50, 0, 0, 30, 0, 50},
+        {"sea trade stop", 6, 1, 30, 1, 0, 50, 0, 66, 30, 48, 50},
+        {"bad water in a healthy city", 40, 1, 30, 0, 300, 90, 0, 70, 30, 0, 40},
+        {"bad water in a fair city", 126, 1, 30, 0, 300, 70, 0, 70, 30, 0, 30},
+        {"bad water in a sickly city", 40, 1, 30, 0, 300, 50, 0, 70, 30, 0, 25},
+        {"bad water in a village", 40, 1, 30, 0, 200, 90, 0, 0, 30, 0, 90},
+        {"no event this month", 0, 1, 30, 1, 300, 90, 0, 0, 30, 0, 90},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        city_messages_reset();
+        s.event_wage_rise = s.event_wage_fall = s.event_land_trade_problem = s.event_sea_trade_problem = k.flag_on;
+        s.event_contaminated_water = k.flag_on;
+        s.climate = static_cast<uint8_t>(k.climate);
+        c.wages_rome = k.wages;
+        c.land_routes_open = c.sea_routes_open = static_cast<int16_t>(k.routes);
+        c.land_trade_problem_weeks = c.sea_trade_problem_weeks = 0;
+        c.population = k.population;
+        c.health = k.health;
+        rand_a_bits7 = k.random;
+        rand_b_bits7 = 2;
+        event_random_tick();
+        EXPECT_EQ(city_message_count, k.message ? 1 : 0);
+        EXPECT_EQ(k.message ? posted(k.message) : 1, 1);
+        EXPECT_EQ(c.wages_rome, k.wages_after);
+        EXPECT_EQ(c.land_trade_problem_weeks + c.sea_trade_problem_weeks, k.weeks_after);
+        EXPECT_EQ(c.health, k.health_after);
+    }
+
+    // The mine collapse takes the first mine and names its place; the clay
+    // pit flood finds no clay pit and says nothing.
+    s.event_iron_mine_collapse = s.event_clay_pit_flood = 1;
+    city_messages_reset();
+    rand_a_bits7 = 38;  // clay pit flood
+    event_random_tick();
+    EXPECT_EQ(city_message_count, 0);
+    rand_a_bits7 = 31;  // mine collapse
+    event_random_tick();
+    ASSERT_EQ(posted(71), 1);
+    EXPECT_EQ(find(71)->param2, mine_at);
+    EXPECT_NE(building_records[mine].state, BUILDING_STATE_IN_USE);
+    rand_a_bits7 = 64;  // no mine is left
+    event_random_tick();
+    EXPECT_EQ(posted(71), 1);
 }
 
 }  // namespace

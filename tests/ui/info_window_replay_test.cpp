@@ -1,5 +1,5 @@
 // A player in game mode through the whole program: right clicks on a house,
-// a market, a granary, a warehouse, a road and a walker in a city started
+// a market, a granary, a warehouse, a temple, a road and a walker in a city started
 // from a map each open the information window of what was clicked, with the
 // house's page toggle, a granary order set through its orders page (and
 // kept by a saved game), and a right click that closes the window.
@@ -41,7 +41,7 @@ constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes
 constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 struct Town {
-    int32_t house, empty_house, market, granary, warehouse, walker;
+    int32_t house, empty_house, market, granary, warehouse, temple, walker;
     int32_t road_x, road_y;
 };
 Town town;
@@ -103,6 +103,8 @@ void build_town() {
     BuildingRecord& w = place(BUILDING_WAREHOUSE, cx + 3, cy, 3, IMAGE_GROUP_WAREHOUSE);
     w.storage_id = static_cast<uint8_t>(storage_settings_alloc());
     town.warehouse = last_id;
+    place(BUILDING_SMALL_TEMPLE_FARM, cx + 7, cy + 1, 2, IMAGE_GROUP_TEMPLE_FARM);
+    town.temple = last_id;
     town.walker = figure_create(1, FIGURE_PREFECT, cx + 6, town.road_y, 2);
     FigureRecord& f = figure_records[town.walker];
     f.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_PREFECT]);
@@ -170,6 +172,7 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
         {"road.bmp", map_grid_offset(town.road_x - 2, town.road_y)},
         {"walker.bmp", figure_records[town.walker].grid_offset},
         {"empty_house.bmp", building_records[town.empty_house].grid_offset},
+        {"temple.bmp", building_records[town.temple].grid_offset},
     };
     std::string script = start;
     int32_t step = 10;
@@ -198,8 +201,9 @@ TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
 
-    const int32_t expect_building[] = {town.house, town.market, town.granary, town.warehouse, 0, 0, town.empty_house};
-    for (int i = 0; i < 7; i++) {
+    const int32_t expect_building[] = {town.house, town.market,      town.granary, town.warehouse,
+                                       0,          0,                town.empty_house, town.temple};
+    for (int i = 0; i < 8; i++) {
         EXPECT_EQ(seen[i].window, WINDOW_INFO) << targets[i].shot;
         if (expect_building[i]) {
             EXPECT_EQ(seen[i].kind, INFO_KIND_BUILDING) << targets[i].shot;
