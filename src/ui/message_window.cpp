@@ -291,7 +291,17 @@ const MessageTextEntry& msgwin_entry(int32_t message) {
     return msgwin_entries[message >= 0 && message < MESSAGE_COUNT ? message : 0];
 }
 
+// A button's hover counts down only while its own input runs, and the first
+// hit of a frame stops the others: a hover or press left from the window's
+// last showing would stay lit on the next one.
+static void clear_button_states() {
+    for (ImageButton* table : {back_button, close_button, goto_button, advisor_button, messages_help_button})
+        table[0].hover = table[0].pressed = 0;
+    for (ImageButton& b : scroll_buttons) b.hover = b.pressed = 0;
+}
+
 void msgwin_open(int32_t message, int32_t plain_background) {
+    clear_button_states();
     msgwin_history_length = 0;
     for (int32_t i = 0; i < MSGWIN_HISTORY_MAX; i++) msgwin_history[i] = msgwin_history_scroll[i] = 0;
     // A number from a caller or a file that is no record shows the about page.

@@ -105,4 +105,25 @@ TEST(HelpReplay, ContentsLinkBackCloseAndAbout) {
     EXPECT_NE(about, contents);
 }
 
+// The close button's hover and press end with the window: the help opened
+// again right after its close shows its buttons at rest, as the first time.
+TEST(HelpReplay, OpenedAgainAfterItsCloseTheHelpShowsItsButtonsAtRest) {
+    TestDir dir;
+    test_copy_kit();
+    enter_editor();
+    Script s;
+    s.help_item(HELP_CONTENTS_Y);
+    s.line("shot first.bmp");
+    s.click(close_x(MESSAGE_RECORD_HELP_CONTENTS), back_y(MESSAGE_RECORD_HELP_CONTENTS), 1);
+    s.help_item(HELP_CONTENTS_Y);
+    s.line("shot again.bmp");
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    const std::string first = test_read_file("first.bmp"), again = test_read_file("again.bmp");
+    ASSERT_EQ(first.size(), 54u + 800u * 600u * 3u);
+    EXPECT_TRUE(first == again);
+    for (const char* shot : {"first.bmp", "again.bmp"}) test_keep_shot(shot);
+}
+
 }  // namespace
