@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/frame.h"
+#include "app/game_file_menu.h"
 #include "app/new_map.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
@@ -164,12 +165,7 @@ void shell_floor_hooks() {
 
 void ui_floor_hooks() {
     ui_hooks.screen_redraw = screen_redraw;
-    ui_hooks.savegame_load = savegame_load;
-    ui_hooks.savegame_save = savegame_save;
     ui_hooks.scenario_start = scenario_start;
-    ui_hooks.editor_new_map = editor_new_map_click;
-    ui_hooks.editor_load_map = editor_load_map_click;
-    ui_hooks.editor_save_map = editor_save_map_click;
     ui_hooks.window_built = window_table_built;
     ui_hooks.info_window_open = info_window_open;
     ui_hooks.info_window_shown = info_window_shown;
@@ -181,6 +177,8 @@ void ui_floor_hooks() {
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_scenario_page_draw = editor_scenario_panel_draw;
     editor_scenario_page_input = editor_scenario_panel_input;
+    editor_file_menu_install();
+    game_file_menu_install();
     construction_hooks_install();
     city_message_ui_install();
     msgwin_player_name = scenario_player_name;

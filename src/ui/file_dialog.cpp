@@ -17,7 +17,6 @@
 #include "ui/button.h"
 #include "ui/panel.h"
 #include "ui/textinput.h"
-#include "ui/ui_hooks.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
 
@@ -38,8 +37,7 @@ int32_t file_dialog_hover_image;
 
 namespace {
 
-int saved_game_load(const char* name) { return ui_hooks.savegame_load ? ui_hooks.savegame_load(name) : 1; }
-int saved_game_save(const char* name) { return ui_hooks.savegame_save ? ui_hooks.savegame_save(name) : 1; }
+FileNameAction savegame_action;
 
 ButtonCallback map_ok_action;
 
@@ -179,7 +177,8 @@ void file_name_with_ext(char* name, const char* ext) {
     file_name_add_ext(name, FILE_NAME_FIELD_BYTES);
 }
 
-void file_dialog_open_savegame(int load) {
+void file_dialog_open_savegame(int load, FileNameAction action) {
+    savegame_action = action;
     list_fill("*.sav");
     savegame_dialog_saved_window = WINDOW_CITY;
     open_dialog(WINDOW_SAVEGAME_DIALOG, load, savegame_name_field, savegame_name_kept, 2);
@@ -225,7 +224,7 @@ void window_savegame_ok() {
     }
     char* name = savegame_name_field;
     if (!file_dialog_ready_name(name, "sav")) return;
-    const int failed = file_dialog_load ? saved_game_load(name) : saved_game_save(name);
+    const int failed = savegame_action ? savegame_action(name) : 1;
     file_name_cut_ext(name);
     if (failed) {
         file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);

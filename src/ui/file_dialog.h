@@ -44,7 +44,10 @@ int file_dialog_name_valid(const char* name);
 // Replaces the name's extension by ext, within the name field's bytes.
 void file_name_with_ext(char* name, const char* ext);
 
-void file_dialog_open_savegame(int load);
+// What the saved-game dialog's OK runs on the typed name: the opener's load or
+// save of a game, 0 on success; a null action fails.
+using FileNameAction = int (*)(const char* name);
+void file_dialog_open_savegame(int load, FileNameAction action);
 // ok: what the map dialog's OK (button_param1 1) and cancel (0) run; the
 // opener's load or save of the typed map.
 void file_dialog_open_map(int load, ButtonCallback ok);

@@ -24,7 +24,19 @@ inline constexpr int32_t MENU_HIGHLIGHT = 0xFAC1;
 MenuBarEntry* menu_bar_current() { return editor_mode ? editor_menu_bar : game_menu_bar; }
 int32_t menu_bar_current_count() { return editor_mode ? EDITOR_MENU_ENTRIES : GAME_MENU_ENTRIES; }
 
-static int32_t item_count(const MenuBarEntry& entry) { return static_cast<int16_t>(entry.item_count & 0xFFFF); }
+static int32_t item_count(const MenuBarEntry& entry) {
+    return entry.items ? static_cast<int16_t>(entry.item_count & 0xFFFF) : 0;
+}
+
+void menu_bar_entry_items(MenuBarEntry& entry, MenuItem* items, int32_t count) {
+    entry.items = items;
+    entry.item_count = items ? count : 0;
+}
+
+void menu_item_run(const MenuItem& item) {
+    button_param1 = item.param;
+    if (item.callback) item.callback();
+}
 
 void menu_bar_draw(MenuBarEntry* entries, int32_t count) {
     int32_t x = entries[0].x_left;
@@ -118,8 +130,7 @@ int menu_dropdown_mouse(MenuBarEntry* entries, int32_t count) {
         }
         const MenuItem& item = e.items[menu_hover_item - 1];
         ui_window_id = static_cast<uint8_t>(menu_saved_window);
-        button_param1 = item.param;
-        if (item.callback) item.callback();
+        menu_item_run(item);
         if (menu_stay_open == 1) {
             ui_redraw = 1;
             topbar_redraw = 1;

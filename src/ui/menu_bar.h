@@ -28,6 +28,15 @@ inline constexpr int32_t GAME_MENU_ENTRIES = 4;
 extern MenuBarEntry editor_menu_bar[EDITOR_MENU_ENTRIES];
 extern MenuBarEntry game_menu_bar[GAME_MENU_ENTRIES];
 
+// Both bars' File entry comes first. Its commands (the editor's maps, the
+// game's saved games) live above the ui, so the module that owns them gives
+// the entry its items at start-up; until then the entry drops down empty.
+inline constexpr int32_t MENU_FILE_ENTRY = 0;
+inline constexpr int32_t GAME_FILE_LOAD_ITEM = 2;  // the start menu's Load game runs it too
+void menu_bar_entry_items(MenuBarEntry& entry, MenuItem* items, int32_t count);
+// Runs an item's callback with its param in button_param1.
+void menu_item_run(const MenuItem& item);
+
 extern int32_t menu_open_index;  // 1-based entry of the open drop-down, 0 none
 extern int32_t menu_open_entry;
 extern int32_t menu_hover_item;  // 1-based, 0 none

@@ -5,12 +5,6 @@
 
 namespace {
 
-MenuItem editor_file_items[] = {
-    {0, 1, menu_editor_new_map, 0, 0},
-    {20, 2, menu_editor_load_map, 0, 0},
-    {40, 3, menu_editor_save_map, 0, 0},
-    {60, 4, menu_exit, 0, 0},
-};
 MenuItem options_items[] = {
     {0, 1, menu_display_options_open, 0, 0},
     {20, 2, menu_sound_options_open, 0, 0},
@@ -29,12 +23,6 @@ MenuItem editor_empire_items[] = {
     {0, 1, window_empire_toggle, 0, 0},
 };
 
-MenuItem game_file_items[] = {
-    {0, 1, menu_game_to_start_menu, 0, 0},
-    {20, 2, menu_game_replay, 0, 0},
-    {40, 3, menu_game_load, 0, 0},
-    {60, 4, menu_game_save, 0, 0},
-};
 // The mouse-help and warnings items change their text with their state.
 MenuItem game_help_items[] = {
     {0, 1, menu_help_contents, 0, 0},
@@ -57,7 +45,7 @@ constexpr int32_t count_of(const MenuItem (&)[N]) { return N; }
 }  // namespace
 
 MenuBarEntry editor_menu_bar[EDITOR_MENU_ENTRIES] = {
-    {10, 0, 6, 7, editor_file_items, count_of(editor_file_items)},
+    {10, 0, 6, 7, nullptr, 0},  // items from the editor's File menu
     {0, 0, 6, 2, options_items, count_of(options_items)},
     {0, 0, 6, 3, editor_help_items, count_of(editor_help_items)},
     {0, 0, 6, 10, editor_points_items, count_of(editor_points_items)},
@@ -65,7 +53,7 @@ MenuBarEntry editor_menu_bar[EDITOR_MENU_ENTRIES] = {
 };
 
 MenuBarEntry game_menu_bar[GAME_MENU_ENTRIES] = {
-    {10, 0, 6, 1, game_file_items, count_of(game_file_items)},
+    {10, 0, 6, 1, nullptr, 0},  // items from the game's File menu
     {0, 0, 6, 2, options_items, count_of(options_items)},
     {0, 0, 6, 3, game_help_items, count_of(game_help_items)},
     {0, 0, 6, 4, game_advisor_items, count_of(game_advisor_items)},

@@ -54,8 +54,6 @@ void menu_game_replay() {
     }
 }
 
-void menu_game_load() { file_dialog_open_savegame(1); }
-void menu_game_save() { file_dialog_open_savegame(0); }
 
 void menu_exit() { ui_post_key_down(KEY_ESCAPE); }
 
@@ -100,15 +98,6 @@ void menu_items_from_settings() {
     set_item_text(HELP_WARNINGS_ITEM, settings_warnings_on ? 6 : 5);
 }
 
-void menu_editor_new_map() {
-    if (ui_hooks.editor_new_map) ui_hooks.editor_new_map();
-}
-void menu_editor_load_map() {
-    if (ui_hooks.editor_load_map) ui_hooks.editor_load_map();
-}
-void menu_editor_save_map() {
-    if (ui_hooks.editor_save_map) ui_hooks.editor_save_map();
-}
 
 void editor_menu_clear_herd_points() {
     clear_points(scenario_map_settings.herd_point_x, scenario_map_settings.herd_point_y);

@@ -17,7 +17,6 @@ NumberPopup popup_number;
 ListPopup popup_list;
 int32_t popup_number_saved_window;
 int32_t popup_list_saved_window;
-int32_t empire_window_input_delay;
 int32_t popup_number_hover;
 int32_t popup_list_hover;
 
@@ -91,6 +90,10 @@ void write_target(int32_t width, uint8_t* t8, int16_t* t16, int32_t* t32, int32_
     }
 }
 
+void delay_input(int32_t* delay) {
+    if (delay) *delay = 20;
+}
+
 void close_to(int32_t window) {
     ui_window_id = static_cast<uint8_t>(window);
     ui_redraw = 1;
@@ -146,28 +149,30 @@ void popup_number_ok() {
 void popup_number_cancel() { close_to(popup_number_saved_window); }
 
 void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
-                     int32_t* target32, int32_t width, PopupAction after, ListPopupRows rows, int32_t panel_blocks) {
+                     int32_t* target32, int32_t width, PopupAction after, ListPopupRows rows, int32_t panel_blocks,
+                     int32_t* input_delay) {
     if (count < 0 || count > LIST_ROWS) {
         log_line("ERR:List popup item count out of range ", nullptr, log_number(count));
         count = count < 0 ? 0 : LIST_ROWS;
     }
-    popup_list = {x, y, count, text_group, target8, target16, target32, width, after, rows, panel_blocks};
+    popup_list = {x, y, count, text_group, target8, target16, target32, width, after, rows, panel_blocks, input_delay};
     popup_list_saved_window = ui_window_id;
     popup_list_hover = 0;
-    empire_window_input_delay = 20;
+    delay_input(input_delay);
     ui_window_id = WINDOW_LIST_POPUP;
     ui_redraw = 1;
 }
 
 void popup_list_pick() {
-    const ListPopup& p = popup_list;
+    // A copy: the action may open the next list.
+    const ListPopup p = popup_list;
     const int32_t v = button_param1;
     write_target(p.target_width, p.target8, p.target16, p.target32, v);
     // Back first: an action that opens a window (or makes a new map) must
     // not leave the popup showing.
     close_to(popup_list_saved_window);
     popup_action_run(p.action, v);
-    empire_window_input_delay = 20;
+    delay_input(p.input_delay);
 }
 
 void window_number_popup_input() {

@@ -42,13 +42,16 @@ struct ListPopup {
     PopupAction action;
     ListPopupRows rows;
     int32_t panel_blocks;  // width of a list of fewer than 40 items
+    // The opener's count of frames its window ignores input, set to 20 on
+    // open and on a pick so the click that closes the list does not fall
+    // through; null none.
+    int32_t* input_delay;
 };
 
 extern NumberPopup popup_number;
 extern ListPopup popup_list;
 extern int32_t popup_number_saved_window;
 extern int32_t popup_list_saved_window;
-extern int32_t empire_window_input_delay;
 extern int32_t popup_number_hover;  // 1..9 digits, 10 zero, 11 OK, 12 cancel; 0 none
 extern int32_t popup_list_hover;    // 1-based row, 0 none
 
@@ -65,7 +68,7 @@ void popup_number_cancel();
 // to the opener's window, then runs after(the value).
 void popup_list_open(int32_t x, int32_t y, int32_t count, int32_t text_group, uint8_t* target8, int16_t* target16,
                      int32_t* target32, int32_t width, PopupAction after = {}, ListPopupRows rows = LIST_ROWS_NUMBERED,
-                     int32_t panel_blocks = LIST_PANEL_BLOCKS);
+                     int32_t panel_blocks = LIST_PANEL_BLOCKS, int32_t* input_delay = nullptr);
 void popup_list_pick();
 
 // Window 14 and 15: input every frame, drawing every frame at the popup's place.

@@ -19,6 +19,7 @@
 #include "shell/text.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
+#include "ui/menu_bar.h"
 #include "ui/menu_items.h"
 #include "ui/option_windows.h"
 #include "ui/mission_screens.h"
@@ -169,10 +170,14 @@ void start_menu_click() {
         map_list_row_click();
         scenario_game_type = GAME_TYPE_SINGLE_MAP;
         break;
-    case MENU_LOAD_GAME:
-        menu_game_load();
+    case MENU_LOAD_GAME: {
+        // The File menu's Load game, whose owner gives the load.
+        const MenuBarEntry& file = game_menu_bar[MENU_FILE_ENTRY];
+        if (!file.items || file.item_count <= GAME_FILE_LOAD_ITEM) return;
+        menu_item_run(file.items[GAME_FILE_LOAD_ITEM]);
         savegame_dialog_saved_window = WINDOW_START_MENU;
         break;
+    }
     default: return;
     }
     full_redraw();

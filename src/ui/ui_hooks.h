@@ -1,20 +1,14 @@
 // What the ui's widgets and menus ask of the floors above them: the redraw
-// of the current window, the saved-game load and save of the file dialog, the
-// replay of a scenario and the editor's File menu commands. The top floor sets them at start-up; a null hook does nothing
-// (and a load or save reports failure).
+// of the current window, the replay of a scenario, the window table, the
+// information and advisors windows and the empire window's goods. The top
+// floor sets them at start-up; a null hook does nothing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 struct UiHooks {
     void (*screen_redraw)(int force);
-    // 0 on success.
-    int (*savegame_load)(const char* name);
-    int (*savegame_save)(const char* name);
     void (*scenario_start)(char* name, size_t size);
-    void (*editor_new_map)();
-    void (*editor_load_map)();
-    void (*editor_save_map)();
     // Whether a window has handlers in the window table.
     int (*window_built)(uint8_t window);
     // The information window on the tile under the mouse; 1 when it opened.

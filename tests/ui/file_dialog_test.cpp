@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/new_map.h"
+#include "app/savegame.h"
 #include "map/grid.h"
 #include "platform/window.h"
 #include "scenario/editor/editor_file_menu.h"
@@ -215,7 +216,7 @@ protected:
     }
     void TearDown() override { file_start_dir[0] = 0; }
     void ok_with(const char* name, int load) {
-        file_dialog_open_savegame(load);
+        file_dialog_open_savegame(load, load ? savegame_load : savegame_save);
         std::memset(savegame_name_field, 0, sizeof savegame_name_field);
         std::strcpy(savegame_name_field, name);
         button_param1 = 1;

@@ -107,10 +107,13 @@ TEST_F(Popups, ListPickWritesTheRowValue) {
         ui_window_id = WINDOW_EDITOR_INVASION_EDIT;
         mapfile_saved = 1;
         const PopupAction after = c.invasion_kind ? PopupAction{editor_invasion_kind_chosen, &v16} : EDITOR_VALUE_CHANGED;
-        popup_list_open(150, 50, 40, 34, &v8, &v16, &v32, c.width, after, c.rows);
-        EXPECT_EQ(empire_window_input_delay, 20);
+        int32_t delay = 0;
+        popup_list_open(150, 50, 40, 34, &v8, &v16, &v32, c.width, after, c.rows, LIST_PANEL_BLOCKS, &delay);
+        EXPECT_EQ(delay, 20);
+        delay = 0;
         button_param1 = c.param;
         popup_list_pick();
+        EXPECT_EQ(delay, 20) << "the opener's window waits out the picking click";
         const int32_t got = c.width == 1 ? v8 : c.width == 2 ? v16 : v32;
         EXPECT_EQ(got, c.result);
         EXPECT_EQ(ui_window_id, WINDOW_EDITOR_INVASION_EDIT);

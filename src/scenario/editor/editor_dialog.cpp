@@ -5,6 +5,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_popups.h"
+#include "scenario/editor/empire_editor_window.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
@@ -88,9 +89,15 @@ void editor_popup_number(int32_t x, int32_t y, int32_t* target, int32_t digits, 
 }
 
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, uint8_t* target) {
-    popup_list_open(x, y, count, group, target, nullptr, nullptr, 1, EDITOR_VALUE_CHANGED);
+    editor_list_open(x, y, count, group, target, nullptr, nullptr, 1, EDITOR_VALUE_CHANGED);
 }
 
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, int16_t* target) {
-    popup_list_open(x, y, count, group, nullptr, target, nullptr, 2, EDITOR_VALUE_CHANGED);
+    editor_list_open(x, y, count, group, nullptr, target, nullptr, 2, EDITOR_VALUE_CHANGED);
+}
+
+void editor_list_open(int32_t x, int32_t y, int32_t count, int32_t group, uint8_t* target8, int16_t* target16,
+                      int32_t* target32, int32_t width, PopupAction after) {
+    popup_list_open(x, y, count, group, target8, target16, target32, width, after, LIST_ROWS_NUMBERED,
+                    LIST_PANEL_BLOCKS, &empire_window_input_delay);
 }

@@ -9,6 +9,7 @@
 #include "scenario/editor/empire_editor.h"  // empire_builder_mode: demand changes and open play
 #include "shell/text_groups.h"
 #include "ui/button.h"
+#include "ui/popup_action.h"
 
 inline constexpr int32_t TEXT_HINT_BACK = 3;
 inline constexpr int32_t TEXT_OK = 3;  // of TEXT_GROUP_ANSWERS
@@ -54,3 +55,7 @@ void editor_popup_number(int32_t x, int32_t y, int16_t* target, int32_t digits, 
 void editor_popup_number(int32_t x, int32_t y, int32_t* target, int32_t digits, int32_t max_value);
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, uint8_t* target);
 void editor_popup_list(int32_t x, int32_t y, int32_t count, int32_t group, int16_t* target);
+// Every list popup of the editor: popup_list_open with the empire window's
+// input delay; after runs on a pick.
+void editor_list_open(int32_t x, int32_t y, int32_t count, int32_t group, uint8_t* target8, int16_t* target16,
+                      int32_t* target32, int32_t width, PopupAction after);

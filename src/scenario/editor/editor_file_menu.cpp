@@ -1,8 +1,11 @@
 #include "scenario/editor/editor_file_menu.h"
 
+#include <iterator>
+
 #include "platform/window.h"
 #include "scenario/editor/editor_hooks.h"
 #include "scenario/editor/editor_popups.h"
+#include "scenario/editor/editor_dialog.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/file.h"
@@ -12,6 +15,8 @@
 #include "shell/window_id.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
+#include "ui/menu_bar.h"
+#include "ui/menu_items.h"
 #include "ui/message_box.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
@@ -23,6 +28,13 @@ namespace {
 
 constexpr int32_t TEXT_DISCARD_CAPTION = 4;
 constexpr int32_t TEXT_DISCARD_QUESTION = 5;
+
+MenuItem file_items[] = {
+    {0, 1, editor_new_map_click, 0, 0},
+    {20, 2, editor_load_map_click, 0, 0},
+    {40, 3, editor_save_map_click, 0, 0},
+    {60, 4, menu_exit, 0, 0},
+};
 
 }  // namespace
 
@@ -42,8 +54,8 @@ void editor_new_map_click() {
     // The map counts as saved only once the new one is made: leaving the size
     // list without a choice keeps the edits and their unsaved mark.
     editor_new_map_size = 6;
-    popup_list_open(50, 50, 7, TEXT_GROUP_MAP_SIZES, nullptr, nullptr, &editor_new_map_size, 4,
-                    {editor_map_size_chosen, &editor_new_map_size});
+    editor_list_open(50, 50, 7, TEXT_GROUP_MAP_SIZES, nullptr, nullptr, &editor_new_map_size, 4,
+                     {editor_map_size_chosen, &editor_new_map_size});
 }
 
 void editor_new_map_make(int32_t size) {
@@ -91,4 +103,8 @@ void window_mapfile_ok() {
         return;
     }
     window_back_to_city();
+}
+
+void editor_file_menu_install() {
+    menu_bar_entry_items(editor_menu_bar[MENU_FILE_ENTRY], file_items, static_cast<int32_t>(std::size(file_items)));
 }

@@ -1,8 +1,9 @@
 // The editor's File menu: new map (asked for its size in the list popup),
 // load and save through the map-file dialog, the question before the first
 // save of a map without an empire, and the dialog's OK and cancel. Owns
-// editor_save_asked and the new-map size the list popup writes; called by the
-// editor's menu bar, the list popup and the map-file dialog's buttons.
+// editor_save_asked, the new-map size the list popup writes and the items of
+// the editor menu bar's File entry; called by the editor's menu bar, the list
+// popup and the map-file dialog's buttons.
 #pragma once
 #include <cstdint>
 
@@ -19,3 +20,5 @@ void editor_save_map_click();
 void editor_save_map_anyway();
 // OK (button_param1 1) and cancel (0) of the map-file dialog.
 void window_mapfile_ok();
+// Gives the editor menu bar's File entry its items: new, load, save, exit.
+void editor_file_menu_install();

@@ -16,6 +16,8 @@
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 
+int32_t empire_window_input_delay;
+
 namespace {
 
 constexpr int16_t ARROW_PREVIOUS = 12;  // images of the buttons group, +1 while held

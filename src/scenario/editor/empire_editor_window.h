@@ -5,6 +5,10 @@
 #pragma once
 #include <cstdint>
 
+// Frames the empire window waits before it takes input again; the editor's
+// list popups set it when they open and when a row is picked.
+extern int32_t empire_window_input_delay;
+
 void empire_editor_window_draw();
 void empire_editor_window_draw_foreground();
 void empire_editor_window_input();

@@ -102,8 +102,8 @@ void editor_invasion_value_click() {
     case 0: editor_popup_number(300, 100, &s.invasion_year[v], 3, 999); break;
     case 1: editor_popup_number(100, 100, &s.invasion_amount[v], 3, INVASION_AMOUNT_MAX); break;
     case 2:
-        popup_list_open(150, 50, INVASION_KIND_CHOICES, TEXT_GROUP_INVASION_KINDS, nullptr, &s.invasion_type[v],
-                        nullptr, 2, {editor_invasion_kind_chosen, &s.invasion_type[v]});
+        editor_list_open(150, 50, INVASION_KIND_CHOICES, TEXT_GROUP_INVASION_KINDS, nullptr, &s.invasion_type[v],
+                         nullptr, 2, {editor_invasion_kind_chosen, &s.invasion_type[v]});
         break;
     // A distant battle lands nowhere and attacks nothing on the map.
     case 3:
