@@ -21,7 +21,6 @@
 #include "shell/settings.h"
 #include "ui/build_mouse.h"
 #include "ui/button.h"
-#include "ui/mission_screens.h"
 #include "ui/sidepanel.h"
 #include "ui/textinput.h"
 #include "ui/tooltip.h"
@@ -157,14 +156,14 @@ void frame_run() {
 #ifndef NDEBUG
     // Drawing never changes the simulation: a pass that stepped the random
     // generators would make a replay depend on what was drawn.
+    // A frame whose drawing started a city (the briefing starts its mission)
+    // brings that city's own states.
     uint32_t drawn_a = rand_state_a, drawn_b = rand_state_b;
-    const int32_t briefing_before = briefing_started;
+    const uint32_t replaced_before = rand_states_replaced;
 #endif
     screen_redraw(0);
     screen_draw_foreground();
-    // Except the briefing's first drawing, which starts its mission city, and
-    // the city comes with its own random state.
-    assert((rand_state_a == drawn_a && rand_state_b == drawn_b) || briefing_started != briefing_before);
+    assert((rand_state_a == drawn_a && rand_state_b == drawn_b) || rand_states_replaced != replaced_before);
     screen_handle_input();
     mouse_clear_clicks();
     tooltip_update();

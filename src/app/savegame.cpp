@@ -253,6 +253,7 @@ int load_at(const char* name, int32_t offset, int stop_music) {
     }
     save_rows_gather(savegame_blocks, savegame_backup.data(), savegame_backup.size());
     save_rows_commit(savegame_blocks, savegame_stage.data(), savegame_stage.size());
+    rand_states_loaded();
     if (!check_loaded(name)) {
         save_rows_commit(savegame_blocks, savegame_backup.data(), savegame_backup.size());
         return 0;

@@ -185,6 +185,7 @@ void mapfile_commit() {
     if (!mapfile_staged_name[0]) return;
     mapfile_staged_name[0] = 0;
     save_rows_commit(mapfile_blocks, mapfile_stage.data(), mapfile_stage.size());
+    rand_states_loaded();
     mapfile_apply_geometry(scenario_map_settings);
     empire_current = scenario_map_settings.empire_id;
     empire_load(1);

@@ -12,11 +12,15 @@ int32_t rand_b_bits7;
 int32_t rand_b_bits3;
 std::array<int32_t, 100> rand_history;
 int32_t rand_history_index;
+uint32_t rand_states_replaced;
 
 void rand_seed() {
     rand_state_a = RAND_SEED_A;
     rand_state_b = RAND_SEED_B;
+    rand_states_replaced++;
 }
+
+void rand_states_loaded() { rand_states_replaced++; }
 
 // 31 shifts of a register fed back from bits 0 and 4 into bit 30.
 static uint32_t rand_shift(uint32_t state) {
@@ -67,6 +71,7 @@ void rand_restore_from_states() {
 }
 
 void rand_prime() {
+    rand_states_replaced++;
     rand_history_index = 0;
     for (int i = 0; i < 100; i++) rand_next();
 }

@@ -15,6 +15,11 @@ extern int32_t rand_b_bits7;
 extern int32_t rand_b_bits3;
 extern std::array<int32_t, 100> rand_history;  // last 100 values of rand_a_bits7
 extern int32_t rand_history_index;
+// Counts the times the states were replaced rather than stepped: the start-up
+// seed, a scenario start priming them, a map file or saved game bringing its
+// own. The debug check that drawing leaves the generators alone lets a frame
+// whose drawing started a city (the briefing starts its mission) through.
+extern uint32_t rand_states_replaced;
 
 inline constexpr uint32_t RAND_SEED_A = 0x54657687;
 inline constexpr uint32_t RAND_SEED_B = 0x72641663;
@@ -34,3 +39,5 @@ void rand_restore_from_states();
 // or step makes one: a file that brings one is damaged. Such a state gets its
 // seed again. Returns the count of states mended.
 int32_t rand_mend_states(uint32_t* a, uint32_t* b);
+// A loader that wrote both states from a file says so.
+void rand_states_loaded();
