@@ -174,13 +174,7 @@ void engaging(int32_t id, FigureRecord& f, FormationRecord& m) {
         figure_chase(id, s);
     }
     figure_move_on_route(id, f.speed_multiplier);
-    if (f.direction == FIGURE_MOVE_BLOCKED || f.direction == FIGURE_MOVE_NO_ROUTE) {
-        f.action_state = AT_PLACE;
-        f.target_figure_id = 0;
-    } else if (f.direction == FIGURE_MOVE_ARRIVED) {
-        if (const FigureRecord* e = figure_get(f.target_figure_id)) set_destination(f, e->x, e->y);
-        figure_release_route(id);
-    }
+    if (!figure_chase_moved(id, set_destination)) f.action_state = AT_PLACE;
 }
 
 int32_t drawn_direction(const FigureRecord& f, const FormationRecord& m) {

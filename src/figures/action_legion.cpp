@@ -157,13 +157,9 @@ void chase(int32_t id, FigureRecord& f, int32_t speed) {
         return;
     }
     figure_move_on_route(id, speed);
-    if (f.direction == FIGURE_MOVE_BLOCKED || f.direction == FIGURE_MOVE_NO_ROUTE) {
+    if (!figure_chase_moved(id, set_destination)) {
         f.action_state = AT_PLACE;
-        f.target_figure_id = 0;
         f.anim_frame = 0;
-    } else if (f.direction == FIGURE_MOVE_ARRIVED) {
-        if (const FigureRecord* e = figure_get(f.target_figure_id)) set_destination(f, e->x, e->y);
-        figure_release_route(id);
     }
 }
 

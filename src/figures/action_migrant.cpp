@@ -235,13 +235,25 @@ int32_t figure_migrants_move_in(int32_t house_id, int32_t people, int keep_plot)
     return people;
 }
 
-void figure_action_immigrant() {
-    int32_t id = figure_current_id;
+namespace {
+
+// The start of every migrant's tick: its route class, no cart picture yet,
+// the next walking frame; nullptr when the id holds no figure.
+FigureRecord* walk_begins(int32_t id, uint8_t route_class) {
     FigureRecord* f = figure_get(id);
-    if (!f) return;
-    f->route_class = ROUTE_CLASS_CITIZEN;
+    if (!f) return nullptr;
+    f->route_class = route_class;
     f->cart_image = 0;
     figure_advance_walk_frame(*f);
+    return f;
+}
+
+}  // namespace
+
+void figure_action_immigrant() {
+    int32_t id = figure_current_id;
+    FigureRecord* f = walk_begins(id, ROUTE_CLASS_CITIZEN);
+    if (!f) return;
     BuildingRecord* h = building_get(f->immigrant_to);
     if (!h || h->state != BUILDING_STATE_IN_USE || h->immigrant_figure_id != id || !h->house_size) {
         // The house was given up or taken: the people it carried go nowhere.
@@ -255,11 +267,8 @@ void figure_action_immigrant() {
 
 void figure_action_emigrant() {
     int32_t id = figure_current_id;
-    FigureRecord* f = figure_get(id);
+    FigureRecord* f = walk_begins(id, ROUTE_CLASS_CITIZEN);
     if (!f) return;
-    f->route_class = ROUTE_CLASS_CITIZEN;
-    f->cart_image = 0;
-    figure_advance_walk_frame(*f);
     if (!combat_step(id, *f)) emigrant_step(id, *f);
     f->image = figure_walker_image(*f, IMAGE_GROUP_MIGRANT);
     if (f->action_state == ACTION_EMIGRANT_LEAVING) pull_cart(*f);
@@ -267,11 +276,8 @@ void figure_action_emigrant() {
 
 void figure_action_homeless() {
     int32_t id = figure_current_id;
-    FigureRecord* f = figure_get(id);
+    FigureRecord* f = walk_begins(id, ROUTE_CLASS_ROADS_FIRST);
     if (!f) return;
-    f->route_class = ROUTE_CLASS_ROADS_FIRST;
-    f->cart_image = 0;
-    figure_advance_walk_frame(*f);
     if (!combat_step(id, *f)) homeless_step(id, *f);
     // Whoever did not find a home here leaves the city with the figure, so
     // the homeless count keeps meaning the people walking the streets.

@@ -119,3 +119,17 @@ void figure_chase(int32_t id, int32_t target) {
     f->target_creation_serial = t->creation_serial;
     figure_release_route(id);
 }
+
+int figure_chase_moved(int32_t id, void (*re_aim)(FigureRecord& f, int32_t x, int32_t y)) {
+    FigureRecord* f = figure_get(id);
+    if (!f) return 0;
+    if (f->direction == FIGURE_MOVE_BLOCKED || f->direction == FIGURE_MOVE_NO_ROUTE) {
+        f->target_figure_id = 0;
+        return 0;
+    }
+    if (f->direction == FIGURE_MOVE_ARRIVED) {
+        if (const FigureRecord* t = figure_get(f->target_figure_id)) re_aim(*f, t->x, t->y);
+        figure_release_route(id);
+    }
+    return 1;
+}

@@ -23,3 +23,8 @@ int figure_is_hostile_target(const struct FigureRecord& f);
 // target is kept with its serial and knows who chases it; the route is
 // released so that a new one is taken next tick.
 void figure_chase(int32_t id, int32_t target);
+// After a chaser's move along its route: 0 when the way was blocked or there
+// was none, and the chase is given up (target cleared); on arrival the
+// destination follows the chased figure through re_aim and the route is
+// released for a new one; else 1, still chasing.
+int figure_chase_moved(int32_t id, void (*re_aim)(struct FigureRecord& f, int32_t x, int32_t y));

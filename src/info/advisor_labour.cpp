@@ -77,10 +77,7 @@ void advisor_labour_draw() {
     const CityRecord& c = city_current_record();
     const int32_t x = advisor_panel_x, y = advisor_panel_y;
     advisor_page_head(ADVISOR_LABOUR, 0);
-    text_draw_string(TEXT, 21, x + 60, y + 56, FONT_SMALL, 0);
-    text_draw_string(TEXT, 22, x + 170, y + 56, FONT_SMALL, 0);
-    text_draw_string(TEXT, 23, x + 400, y + 56, FONT_SMALL, 0);
-    text_draw_string(TEXT, 24, x + 500, y + 56, FONT_SMALL, 0);
+    advisor_column_heads(TEXT, 21, 56, {60, 170, 400, 500});
     AdvisorRun(x + 32, y + 320, FONT_NORMAL_BODY)
         .number(c.workers_employed)
         .text(TEXT, 12)

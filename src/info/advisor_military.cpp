@@ -127,6 +127,40 @@ void arrows_draw(ArrowButton* arrows, int32_t count) {
     button_arrow_draw(screen_ui_x, screen_ui_y, arrows, count);
 }
 
+// What the salary, donation and gifts dialogs share: the advisors' frame,
+// their panel, the money icon beside the centred title on one line and the
+// inner panel, at offsets from the dialog origin; and their buttons' input.
+struct MoneyDialog {
+    int16_t panel_x, panel_y, panel_w, panel_h;
+    int16_t icon_x;
+    int16_t title, title_x, title_y, title_w;
+    int16_t inner_x, inner_y, inner_w, inner_h;
+};
+constexpr MoneyDialog SALARY_DIALOG = {128, 32, 24, 25, 144, 15, 128, 48, 368, 144, 80, 22, 15};
+constexpr MoneyDialog DONATION_DIALOG = {64, 160, 32, 10, 96, 16, 64, 176, 496, 112, 208, 26, 4};
+constexpr MoneyDialog GIFTS_DIALOG = {64, 144, 32, 15, 108, 69, 128, 160, 432, 80, 208, 30, 5};
+
+void money_dialog_frame(const MoneyDialog& d) {
+    advisor_draw_frame();
+    const int32_t x = screen_ui_x, y = screen_ui_y;
+    ui_draw_panel(x + d.panel_x, y + d.panel_y, d.panel_w, d.panel_h);
+    icon(MONEY_ICON, x + d.icon_x, y + d.title_y);
+    text_draw_string_centred(IMPERIAL, d.title, x + d.title_x, y + d.title_y, d.title_w, FONT_LARGE_TITLE, 0);
+    ui_draw_inner_panel(x + d.inner_x, y + d.inner_y, d.inner_w, d.inner_h);
+}
+
+// A right click goes back; a change of hover redraws the dialog.
+void money_dialog_input(TextButton* buttons, int32_t count) {
+    if (mouse_right_released) {
+        advisor_dialog_back();
+        return;
+    }
+    const int32_t before = button_hover_text;
+    button_hover_text = button_text_hit(screen_ui_x, screen_ui_y, buttons, count);
+    if (before != button_hover_text) ui_redraw = 1;
+    button_text_mouse(screen_ui_x, screen_ui_y, buttons, count);
+}
+
 void limit_donation(CityRecord& c) {
     if (c.donation_amount > c.personal_savings) c.donation_amount = c.personal_savings;
     if (c.donation_amount < 0) c.donation_amount = 0;
@@ -361,13 +395,9 @@ void advisor_salary_open() {
 }
 
 void advisor_salary_dialog_draw() {
-    advisor_draw_frame();
+    money_dialog_frame(SALARY_DIALOG);
     const CityRecord& c = city_current_record();
     const int32_t x = screen_ui_x, y = screen_ui_y;
-    ui_draw_panel(x + 128, y + 32, 24, 25);
-    icon(MONEY_ICON, x + 144, y + 48);
-    text_draw_string_centred(IMPERIAL, 15, x + 128, y + 48, 368, FONT_LARGE_TITLE, 0);
-    ui_draw_inner_panel(x + 144, y + 80, 22, 15);
     for (int32_t i = 0; i < SALARY_RANKS; i++) {
         const Font font = button_hover_text == i + 2 ? FONT_NORMAL_LINK : FONT_NORMAL_TEXT;
         text_draw_string(IMPERIAL, 4 + i, x + 176, y + 90 + 20 * i, font, 0);
@@ -379,16 +409,7 @@ void advisor_salary_dialog_draw() {
     text_draw_string_centred(TEXT_GROUP_TITLE, 4, x + 176, y + 400, 288, FONT_NORMAL_BODY, 0);
 }
 
-void advisor_salary_input() {
-    if (mouse_right_released) {
-        advisor_dialog_back();
-        return;
-    }
-    const int32_t before = button_hover_text;
-    button_hover_text = button_text_hit(screen_ui_x, screen_ui_y, salary_buttons, 1 + SALARY_RANKS);
-    if (before != button_hover_text) ui_redraw = 1;
-    button_text_mouse(screen_ui_x, screen_ui_y, salary_buttons, 1 + SALARY_RANKS);
-}
+void advisor_salary_input() { money_dialog_input(salary_buttons, 1 + SALARY_RANKS); }
 
 void advisor_salary_choose() {
     CityRecord& c = city_current_record();
@@ -409,13 +430,9 @@ void advisor_donation_open() {
 }
 
 void advisor_donation_dialog_draw() {
-    advisor_draw_frame();
+    money_dialog_frame(DONATION_DIALOG);
     const CityRecord& c = city_current_record();
     const int32_t x = screen_ui_x, y = screen_ui_y;
-    ui_draw_panel(x + 64, y + 160, 32, 10);
-    icon(MONEY_ICON, x + 96, y + 176);
-    text_draw_string_centred(IMPERIAL, 16, x + 64, y + 176, 496, FONT_LARGE_TITLE, 0);
-    ui_draw_inner_panel(x + 112, y + 208, 26, 4);
     for (int32_t p = 0; p < 4; p++)
         text_draw_number_centred(donation_presets[p], '@', " ", x + 124 + 80 * p, y + 221, 64, FONT_NORMAL_BODY, 0);
     text_draw_string_centred(IMPERIAL, 19, x + 444, y + 221, 64, FONT_NORMAL_BODY, 0);
@@ -479,13 +496,9 @@ void advisor_gifts_open() {
 }
 
 void advisor_gifts_dialog_draw() {
-    advisor_draw_frame();
+    money_dialog_frame(GIFTS_DIALOG);
     const CityRecord& c = city_current_record();
     const int32_t x = screen_ui_x, y = screen_ui_y;
-    ui_draw_panel(x + 64, y + 144, 32, 15);
-    icon(MONEY_ICON, x + 108, y + 160);
-    text_draw_string_centred(IMPERIAL, 69, x + 128, y + 160, 432, FONT_LARGE_TITLE, 0);
-    ui_draw_inner_panel(x + 80, y + 208, 30, 5);
     AdvisorRun(x + 144, y + 304, FONT_NORMAL_BODY).text(IMPERIAL, 50).count(COUNTED, 4, c.months_since_gift);
     text_draw_string_centred(TEXT_GROUP_TITLE, 4, x + 400, y + 341, 160, FONT_NORMAL_BODY, 0);
 }
@@ -511,16 +524,7 @@ void advisor_gifts_dialog_options() {
     ui_draw_button_frame(0, x + 400, y + 336, 160, 20, button_hover_text == 5);
 }
 
-void advisor_gifts_input() {
-    if (mouse_right_released) {
-        advisor_dialog_back();
-        return;
-    }
-    const int32_t before = button_hover_text;
-    button_hover_text = button_text_hit(screen_ui_x, screen_ui_y, gift_buttons, 5);
-    if (before != button_hover_text) ui_redraw = 1;
-    button_text_mouse(screen_ui_x, screen_ui_y, gift_buttons, 5);
-}
+void advisor_gifts_input() { money_dialog_input(gift_buttons, 5); }
 
 void advisor_gift_choose() {
     CityRecord& c = city_current_record();

@@ -183,9 +183,7 @@ void advisor_health_draw() {
     advisor_page_head(ADVISOR_HEALTH, 0);
     const int32_t summary = c.population >= 200 ? 16 + (c.health < 0 ? 0 : c.health > 100 ? 10 : c.health / 10) : 15;
     text_draw_wrapped(HEALTH, summary, x + 60, y + 46, 512, FONT_NORMAL_BODY, 0);
-    text_draw_string(HEALTH, 3, x + 180, y + 94, FONT_SMALL, 0);
-    text_draw_string(HEALTH, 4, x + 290, y + 94, FONT_SMALL, 0);
-    text_draw_string(HEALTH, 5, x + 478, y + 94, FONT_SMALL, 0);
+    advisor_column_heads(HEALTH, 3, 94, {180, 290, 478});
     ui_draw_inner_panel(x + 32, y + 108, 36, 5);
     count_row(24, building_count_baths, building_count_baths_working, 112);
     count_row(26, building_count_barber, building_count_barber_working, 132);
@@ -212,9 +210,7 @@ void advisor_education_draw() {
         .text(EDUCATION, 2)
         .number(c.academy_age_population)
         .text(EDUCATION, 3);
-    text_draw_string(EDUCATION, 4, x + 180, y + 86, FONT_SMALL, 0);
-    text_draw_string(EDUCATION, 5, x + 290, y + 86, FONT_SMALL, 0);
-    text_draw_string(EDUCATION, 6, x + 478, y + 86, FONT_SMALL, 0);
+    advisor_column_heads(EDUCATION, 4, 86, {180, 290, 478});
     ui_draw_inner_panel(x + 32, y + 100, 36, 4);
     count_row(18, building_count_school, building_count_school_working, 105);
     count_row(20, building_count_academy, building_count_academy_working, 125);
@@ -233,10 +229,7 @@ void advisor_entertainment_draw() {
     const CityRecord& c = city_current_record();
     const int32_t x = advisor_panel_x, y = advisor_panel_y;
     advisor_page_head(ADVISOR_ENTERTAINMENT, 0);
-    text_draw_string(FUN, 1, x + 180, y + 46, FONT_SMALL, 0);
-    text_draw_string(FUN, 2, x + 250, y + 46, FONT_SMALL, 0);
-    text_draw_string(FUN, 3, x + 350, y + 46, FONT_SMALL, 0);
-    text_draw_string(FUN, 4, x + 480, y + 46, FONT_SMALL, 0);
+    advisor_column_heads(FUN, 1, 46, {180, 250, 350, 480});
     ui_draw_inner_panel(x + 32, y + 60, 36, 5);
     struct Venue {
         int32_t noun, count, working, shows, per_venue, coverage, y;
@@ -390,9 +383,7 @@ void advisor_religion_draw() {
     const int32_t x = advisor_panel_x, y = advisor_panel_y;
     advisor_page_head(ADVISOR_RELIGION, 0);
     text_draw_string(RELIGION, 5, x + 270, y + 32, FONT_SMALL, 0);
-    text_draw_string(RELIGION, 1, x + 240, y + 46, FONT_SMALL, 0);
-    text_draw_string(RELIGION, 2, x + 300, y + 46, FONT_SMALL, 0);
-    text_draw_string(RELIGION, 3, x + 450, y + 46, FONT_SMALL, 0);
+    advisor_column_heads(RELIGION, 1, 46, {240, 300, 450});
     text_draw_string(RELIGION, 6, x + 370, y + 18, FONT_SMALL, 0);
     text_draw_string(RELIGION, 9, x + 370, y + 32, FONT_SMALL, 0);
     text_draw_string(RELIGION, 7, x + 370, y + 46, FONT_SMALL, 0);

@@ -180,6 +180,12 @@ void advisor_page_head(int32_t advisor, int32_t title_item) {
                      FONT_LARGE_TITLE, 0);
 }
 
+void advisor_column_heads(int32_t group, int32_t first, int32_t row_y, std::initializer_list<int32_t> columns) {
+    int32_t item = first;
+    for (int32_t column : columns)
+        text_draw_string(group, item++, advisor_panel_x + column, advisor_panel_y + row_y, FONT_SMALL, 0);
+}
+
 void advisor_draw_frame() {
     image_view_x = (1024 - screen_width) / 2;
     image_view_y = (768 - screen_height) / 2;

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 enum Advisor : int32_t {
     ADVISOR_NONE = 0,
@@ -57,6 +58,9 @@ int32_t advisor_page_state();
 int32_t advisor_page_panel(int32_t w, int32_t h);
 // The page's picture and title at their usual places.
 void advisor_page_head(int32_t advisor, int32_t title_item);
+// The small headings over a page's columns: items first, first + 1, ... of
+// the group at panel x + each column, panel y + row_y.
+void advisor_column_heads(int32_t group, int32_t first, int32_t row_y, std::initializer_list<int32_t> columns);
 // A text run along one line from x: each piece follows the last.
 struct AdvisorRun {
     int32_t x, y;
