@@ -243,3 +243,12 @@ void floor_hooks_install_screens() {
     mission_accept_promotion = victory_accept_promotion;
     mission_continue_governing = victory_continue_governing;
 }
+
+void floor_hooks_remove_screens() {
+    victory_show_hook = nullptr;
+    victory_exit_hook = nullptr;
+    mission_scenario_start = nullptr;
+    mission_replay = nullptr;
+    mission_accept_promotion = nullptr;
+    mission_continue_governing = nullptr;
+}

@@ -9,3 +9,5 @@ void floor_hooks_install();
 // them after floor_hooks_install; headless tests leave them null, so a won or
 // lost mission only records its result.
 void floor_hooks_install_screens();
+// Back to null: the replay driver, once the program it ran has ended.
+void floor_hooks_remove_screens();

@@ -109,6 +109,9 @@ int in_stage(const Stage& s, int32_t type) {
 void buildmenu_enable_all() {
     for (auto& group : buildmenu_enabled)
         for (int32_t& e : group) e = 1;
+    // The group buttons follow, or a new map in the editor after a played
+    // city would keep that city's greyed groups.
+    buildmenu_buttons_update();
 }
 
 void buildmenu_compute_enables() {

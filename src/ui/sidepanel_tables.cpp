@@ -45,3 +45,21 @@ ImageButton sidepanel_collapsed_buttons[12] = {
     GROUP_BUTTON(2, 242, 24, 7),  GROUP_BUTTON(2, 277, 20, 8),  GROUP_BUTTON(2, 312, 16, 9),
     GROUP_BUTTON(2, 347, 44, 10), GROUP_BUTTON(2, 382, 36, 11), GROUP_BUTTON(2, 417, 32, 12),
 };
+
+namespace {
+
+template <size_t N>
+void release(ImageButton (&buttons)[N]) {
+    for (ImageButton& b : buttons) b.pressed = b.hover = 0;
+}
+
+}  // namespace
+
+void sidepanel_buttons_release() {
+    release(sidepanel_top_buttons);
+    release(sidepanel_main_buttons);
+    release(sidepanel_view_buttons);
+    release(sidepanel_expand_button);
+    release(sidepanel_collapsed_buttons);
+    sidepanel_problems_button[0].pressed = 0;
+}

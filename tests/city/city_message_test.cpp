@@ -12,6 +12,9 @@ namespace {
 
 class CityMessages : public ::testing::Test {
 protected:
+    // The program's hooks, given back at the end.
+    decltype(city_message_popup_hook) program_popup = city_message_popup_hook;
+    decltype(city_message_posted_hook) program_posted = city_message_posted_hook;
     void SetUp() override {
         std::memset(msgwin_entries, 0, sizeof msgwin_entries);
         city_messages_reset();
@@ -20,7 +23,11 @@ protected:
         year = 120;
         month = 4;
     }
-    void TearDown() override { city_messages_reset(); }
+    void TearDown() override {
+        city_messages_reset();
+        city_message_popup_hook = program_popup;
+        city_message_posted_hook = program_posted;
+    }
 };
 
 TEST_F(CityMessages, TextRecordOfEachType) {

@@ -15,6 +15,9 @@
 namespace {
 
 struct Spawn : ::testing::Test {
+    // The program's spawn choices go back once the test is done: the tests
+    // after these (the food chain) need the farm's cart and the market's buyer.
+    FigureSpawnHooks program_hooks = figure_spawn_hooks;
     void SetUp() override {
         city_scene(40, 40);
         figure_spawn_hooks = {};
@@ -22,7 +25,7 @@ struct Spawn : ::testing::Test {
         city_records[CITY_PLAYER].population = 100;
         city_road(0, 20, 39, 20);
     }
-    void TearDown() override { figure_spawn_hooks = {}; }
+    void TearDown() override { figure_spawn_hooks = program_hooks; }
     // A building just above the road, staffed workers of laborers, its
     // labour access high enough that no seeker goes out.
     int32_t staffed(int32_t type, int32_t x, int32_t workers, int32_t laborers = 20) {

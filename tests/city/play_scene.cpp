@@ -16,6 +16,7 @@
 #include "scenario/mapfile.h"
 #include "map/model.h"
 #include "map/scenario_settings.h"
+#include "map/undo.h"
 #include "shell/game_mode.h"
 
 std::vector<PlayNotice> play_notices;
@@ -23,6 +24,15 @@ std::vector<PlayNotice> play_notices;
 namespace {
 BuildingModel saved_building_model[MODEL_BUILDING_ROWS];
 HouseModel saved_house_model[MODEL_HOUSE_ROWS];
+// The program's hooks, given back when the scene ends so the tests after it
+// run with them as the program does.
+ConstructionHooks saved_construction_hooks;
+CityNotifyHooks saved_notify_hooks;
+int (*saved_popup_hook)(int32_t entry);
+void (*saved_posted_hook)(int32_t entry, int problem);
+// The construction tool's undo of the last building: left armed, it would
+// keep the next scene's first building ids from building_create.
+int32_t saved_undo_ready, saved_undo_valid;
 }  // namespace
 
 PlayScene::PlayScene() : PlayScene(nullptr) {}
@@ -30,6 +40,12 @@ PlayScene::PlayScene() : PlayScene(nullptr) {}
 PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
     std::copy(std::begin(building_model), std::end(building_model), saved_building_model);
     std::copy(std::begin(house_model), std::end(house_model), saved_house_model);
+    saved_construction_hooks = construction_hooks;
+    saved_notify_hooks = city_notify_hooks;
+    saved_popup_hook = city_message_popup_hook;
+    saved_posted_hook = city_message_posted_hook;
+    saved_undo_ready = undo_ready;
+    saved_undo_valid = undo_valid;
     test_copy_kit();
     editor_mode = 1;
     map_new(1);
@@ -54,9 +70,12 @@ PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
 }
 
 PlayScene::~PlayScene() {
-    city_notify_hooks = {};
-    city_message_posted_hook = nullptr;
-    construction_hooks = {};
+    city_notify_hooks = saved_notify_hooks;
+    city_message_popup_hook = saved_popup_hook;
+    city_message_posted_hook = saved_posted_hook;
+    construction_hooks = saved_construction_hooks;
+    undo_ready = saved_undo_ready;
+    undo_valid = saved_undo_valid;
     std::copy(std::begin(saved_building_model), std::end(saved_building_model), building_model);
     std::copy(std::begin(saved_house_model), std::end(saved_house_model), house_model);
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+using Construction = ConstructionTest;
+
 int32_t road_tiles() {
     int32_t n = 0;
     for (int32_t y = 0; y < map_geometry.map_height; y++)
@@ -24,7 +26,7 @@ int32_t road_tiles() {
     return n;
 }
 
-TEST(Construction, TreasuryAtTheLimitRefusesEveryToolAndOneAboveAllowsGoingFurtherDown) {
+TEST_F(Construction, TreasuryAtTheLimitRefusesEveryToolAndOneAboveAllowsGoingFurtherDown) {
     const struct {
         int32_t treasury;
         int placed;
@@ -45,7 +47,7 @@ TEST(Construction, TreasuryAtTheLimitRefusesEveryToolAndOneAboveAllowsGoingFurth
     }
 }
 
-TEST(Construction, SingleBuildingCoversTheCursorTileAndExtendsAwayFromTheViewer) {
+TEST_F(Construction, SingleBuildingCoversTheCursorTileAndExtendsAwayFromTheViewer) {
     const struct {
         int32_t rotation, x1, y1;
     } cases[] = {{0, 20, 20}, {2, 18, 20}, {4, 18, 18}, {6, 20, 18}};
@@ -68,7 +70,7 @@ void fill_building_array(int32_t left) {
     for (int32_t i = 1; i < BUILDING_CAPACITY - left; i++) building_records[i].state = BUILDING_STATE_IN_USE;
 }
 
-TEST(Construction, AMultiPartBuildingWithoutSlotsForEveryPartIsRefusedWhole) {
+TEST_F(Construction, AMultiPartBuildingWithoutSlotsForEveryPartIsRefusedWhole) {
     const struct {
         int32_t tool, left, placed;
     } cases[] = {{BUILDING_HIPPODROME, 2, 0}, {BUILDING_HIPPODROME, 3, 1}, {BUILDING_WAREHOUSE, 8, 0},
@@ -89,7 +91,7 @@ TEST(Construction, AMultiPartBuildingWithoutSlotsForEveryPartIsRefusedWhole) {
     }
 }
 
-TEST(Construction, HippodromePartsChainAlongXAndASecondIsRefused) {
+TEST_F(Construction, HippodromePartsChainAlongXAndASecondIsRefused) {
     construction_scene();
     construction_drag(BUILDING_HIPPODROME, 2, 10, 2, 10);
     int32_t a = map_building_ids[at(2, 10)], b = map_building_ids[at(7, 10)], c = map_building_ids[at(12, 10)];
@@ -103,7 +105,7 @@ TEST(Construction, HippodromePartsChainAlongXAndASecondIsRefused) {
     EXPECT_EQ(map_building_ids[at(2, 20)], 0);
 }
 
-TEST(Construction, PlacementRulesWarnByTheFirstSwitchedOnRule) {
+TEST_F(Construction, PlacementRulesWarnByTheFirstSwitchedOnRule) {
     const struct {
         int32_t* rule;
         int32_t tool;
@@ -131,7 +133,7 @@ TEST(Construction, PlacementRulesWarnByTheFirstSwitchedOnRule) {
     }
 }
 
-TEST(Construction, TowerNeedsFourWallTiles) {
+TEST_F(Construction, TowerNeedsFourWallTiles) {
     for (int walls = 3; walls <= 4; walls++) {
         construction_scene();
         build_rule_wall = 1;
@@ -145,7 +147,7 @@ TEST(Construction, TowerNeedsFourWallTiles) {
     }
 }
 
-TEST(Construction, ALineIsLaidWholeOrNotAtAllAndBlockedEndsLayNothing) {
+TEST_F(Construction, ALineIsLaidWholeOrNotAtAllAndBlockedEndsLayNothing) {
     construction_scene();
     map_terrain[at(9, 5)] = TERRAIN_TREE;
     construction_drag(BUILDING_ROAD, 5, 5, 9, 5);
@@ -168,7 +170,7 @@ TEST(Construction, ALineIsLaidWholeOrNotAtAllAndBlockedEndsLayNothing) {
     EXPECT_EQ(road_tiles(), 0);
 }
 
-TEST(Construction, RoadUndoRefundsAndExpiresAfterFiveHundredTicks) {
+TEST_F(Construction, RoadUndoRefundsAndExpiresAfterFiveHundredTicks) {
     for (int32_t ticks : {499, 500}) {
         construction_scene();
         construction_drag(BUILDING_ROAD, 5, 5, 14, 5);
@@ -182,7 +184,7 @@ TEST(Construction, RoadUndoRefundsAndExpiresAfterFiveHundredTicks) {
     }
 }
 
-TEST(Construction, AFiftyFirstRecordedBuildingEndsTheUndoButTheConstructionGoesOn) {
+TEST_F(Construction, AFiftyFirstRecordedBuildingEndsTheUndoButTheConstructionGoesOn) {
     const struct {
         int32_t width, undoable;
     } cases[] = {{50, 1}, {51, 0}};
@@ -197,7 +199,7 @@ TEST(Construction, AFiftyFirstRecordedBuildingEndsTheUndoButTheConstructionGoesO
     }
 }
 
-TEST(Construction, UndoOfHousesEndsWhenAPlotHasPeopleAndSlotsAreKeptMeanwhile) {
+TEST_F(Construction, UndoOfHousesEndsWhenAPlotHasPeopleAndSlotsAreKeptMeanwhile) {
     construction_scene();
     construction_drag(BUILDING_HOUSE_L0, 5, 5, 7, 5);
     int32_t plot = map_building_ids[at(6, 5)];
@@ -212,7 +214,7 @@ TEST(Construction, UndoOfHousesEndsWhenAPlotHasPeopleAndSlotsAreKeptMeanwhile) {
     EXPECT_FALSE(undo_valid);
 }
 
-TEST(Construction, ClearLandSparesRockCliffsRuinsAndNatives) {
+TEST_F(Construction, ClearLandSparesRockCliffsRuinsAndNatives) {
     construction_scene();
     map_terrain[at(5, 5)] = TERRAIN_ROCK;
     map_terrain[at(6, 5)] = TERRAIN_CLIFF;
@@ -240,7 +242,7 @@ TEST(Construction, ClearLandSparesRockCliffsRuinsAndNatives) {
     EXPECT_EQ(city_current_record().treasury, 10000 - 3);
 }
 
-TEST(Construction, UndoOfClearLandRestoresTheBuildingsAndTheTrees) {
+TEST_F(Construction, UndoOfClearLandRestoresTheBuildingsAndTheTrees) {
     construction_scene();
     construction_drag(BUILDING_PREFECTURE, 10, 10, 10, 10);
     int32_t id = map_building_ids[at(10, 10)];
@@ -253,7 +255,7 @@ TEST(Construction, UndoOfClearLandRestoresTheBuildingsAndTheTrees) {
     EXPECT_EQ(map_building_ids[at(10, 10)], id);
 }
 
-TEST(Construction, ReservoirAqueductNeedsThreeTilesBetweenTwoNewReservoirsAndUndoRestoresIt) {
+TEST_F(Construction, ReservoirAqueductNeedsThreeTilesBetweenTwoNewReservoirsAndUndoRestoresIt) {
     const struct {
         int32_t x2, placed;
     } cases[] = {{12, 0}, {13, 1}};
@@ -279,7 +281,7 @@ TEST(Construction, ReservoirAqueductNeedsThreeTilesBetweenTwoNewReservoirsAndUnd
     for (int32_t x = 12; x <= 18; x++) EXPECT_FALSE(map_terrain[at(x, 10)] & TERRAIN_AQUEDUCT) << x;
 }
 
-TEST(Construction, EditorPlacesRoadsAndNativesFreeAndUndoesThem) {
+TEST_F(Construction, EditorPlacesRoadsAndNativesFreeAndUndoesThem) {
     construction_scene();
     editor_mode = 1;
     city_current_record().treasury = -9000;
@@ -296,7 +298,7 @@ TEST(Construction, EditorPlacesRoadsAndNativesFreeAndUndoesThem) {
     editor_mode = 0;
 }
 
-TEST(Construction, AnArchPutsTheToolAwayAndCannotBeUndone) {
+TEST_F(Construction, AnArchPutsTheToolAwayAndCannotBeUndone) {
     construction_scene();
     city_current_record().triumphal_arches_earned = 1;
     for (int32_t y = 5; y < 15; y++) map_terrain[at(11, y)] = TERRAIN_ROAD;
@@ -312,7 +314,7 @@ TEST(Construction, AnArchPutsTheToolAwayAndCannotBeUndone) {
 
 }  // namespace
 
-TEST(Construction, ACityNotInUseIsChargedNothing) {
+TEST_F(Construction, ACityNotInUseIsChargedNothing) {
     construction_scene();
     city_current_record().active = 0;
     construction_drag(BUILDING_ROAD, 5, 5, 9, 5);
@@ -323,7 +325,7 @@ TEST(Construction, ACityNotInUseIsChargedNothing) {
 
 // A band of river water across rows 20..24 and a pond at rows 5..7 cut off
 // from it; the dock site's top row stands in the band at (10, 24).
-TEST(Construction, ADockIsPlacedOnlyWhereBoatsFromTheRiverEntryReachIt) {
+TEST_F(Construction, ADockIsPlacedOnlyWhereBoatsFromTheRiverEntryReachIt) {
     const struct {
         int16_t entry_x, entry_y;
         int placed;

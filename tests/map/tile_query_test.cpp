@@ -16,7 +16,9 @@
 
 namespace {
 
-TEST(TileQuery, EveryRingHoldsItsDistinctTilesAtTheRightDistance) {
+using TileQuery = ConstructionTest;
+
+TEST_F(TileQuery, EveryRingHoldsItsDistinctTilesAtTheRightDistance) {
     for (int32_t s = 1; s <= 5; s++)
         for (int32_t d = 1; d <= 6; d++) {
             ASSERT_EQ(map_ring_count[s][d], 4 * (s + 2 * d - 1)) << s << " " << d;
@@ -31,7 +33,7 @@ TEST(TileQuery, EveryRingHoldsItsDistinctTilesAtTheRightDistance) {
         }
 }
 
-TEST(TileQuery, DesirabilityStepsByRingStopsAfterSixAndClamps) {
+TEST_F(TileQuery, DesirabilityStepsByRingStopsAfterSixAndClamps) {
     construction_scene();
     map_desirability_add(10, 10, 2, 10, 1, -2, 4);
     const int32_t expected[] = {0, 10, 8, 6, 4, 0};
@@ -57,7 +59,7 @@ TEST(TileQuery, DesirabilityStepsByRingStopsAfterSixAndClamps) {
     EXPECT_EQ(map_desirability[at(-2, 10) ], 0);
 }
 
-TEST(TileQuery, BestRoadTilePrefersTheLargestNetworkThenClockwiseOrder) {
+TEST_F(TileQuery, BestRoadTilePrefersTheLargestNetworkThenClockwiseOrder) {
     construction_scene();
     map_terrain[at(10, 9)] = TERRAIN_ROAD;   // above: first in order
     map_terrain[at(12, 10)] = TERRAIN_ROAD;  // right
@@ -73,7 +75,7 @@ TEST(TileQuery, BestRoadTilePrefersTheLargestNetworkThenClockwiseOrder) {
     EXPECT_TRUE(map_has_road_near(12, 10, 1, 1));
 }
 
-TEST(TileQuery, BridgeScanFindsShoreToShoreStretchesOnly) {
+TEST_F(TileQuery, BridgeScanFindsShoreToShoreStretchesOnly) {
     // A river of water rows 10..10+width-1 across the map.
     const struct {
         int32_t width;
@@ -101,7 +103,7 @@ TEST(TileQuery, BridgeScanFindsShoreToShoreStretchesOnly) {
     EXPECT_EQ(bridge_length, 0);
 }
 
-TEST(TileQuery, SearchesOnTheBorderRowsOfTheLargestMapStayInside) {
+TEST_F(TileQuery, SearchesOnTheBorderRowsOfTheLargestMapStayInside) {
     construction_scene(160, 160);
     for (int32_t i = 0; i < 160; i++)
         for (int32_t y : {0, 1, 158, 159}) {

@@ -74,7 +74,13 @@ struct TradeTest : ::testing::Test {
         city().entry_point_y = 11;
         city().nof_docks = 1;
     }
-    void TearDown() override { trade_post_message = nullptr; }
+    void TearDown() override {
+        trade_post_message = program_post;
+        trade_no_dock_countdown = program_countdown;
+    }
+    // The program's hooks, given back at the end.
+    decltype(trade_post_message) program_post = trade_post_message;
+    int32_t* program_countdown = trade_no_dock_countdown;
     static CityRecord& city() { return city_current_record(); }
     // One open route 1 by land (or sea) whose city trades the given limits.
     TradeCity& one_route(bool sea, std::vector<std::pair<int, int>> limits) {

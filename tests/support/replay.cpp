@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/frame.h"
+#include "app/floor_hooks.h"
 #include "app/startup.h"
+#include "ui/sidepanel.h"
 #include "app/window_proc.h"
 #include "graphics/gfx_load.h"
 #include "graphics/screenshot.h"
@@ -194,10 +196,13 @@ int replay_run_text(const char* script) {
     frame_reset();
     mouse_reset();
     window_proc_reset();
+    sidepanel_buttons_release();
     platform_answer_next(-1);
     clock_use_fake(1, 1000);
     events_set_source(replay_source);
     int code = app_main();
+    // The tests after this one are headless again.
+    floor_hooks_remove_screens();
     events_set_source(nullptr);
     clock_use_fake(0, 0);
     return code;
