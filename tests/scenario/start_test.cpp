@@ -19,6 +19,7 @@
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/log.h"
+#include "shell/random.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "ui/window.h"
@@ -226,6 +227,40 @@ TEST_F(StartTest, ACampaignMissionSetsTheTutorialStagesOfItsRank) {
         EXPECT_EQ(city.player_rank, c.rank);
         EXPECT_EQ(city.personal_savings, c.rank == 0 ? 0 : 700 + c.rank) << c.rank;
         EXPECT_EQ(scenario_rank, c.rank);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The debug check that drawing leaves the random generators alone lets a
+// frame through only when something in it replaced their states: a start, a
+// map or a saved game read; a tick, a save or a failed read is no reason.
+TEST_F(StartTest, StartsAndLoadsCountAsReplacingTheRandomStates) {
+    editor_mode = 1;
+    scenario_init(nullptr, 2);
+    ASSERT_EQ(mapfile_save("r.map"), 0);
+    scenario_settings = scenario_map_settings;
+    ASSERT_EQ(savegame_save("r.sav"), 0);
+    struct Case {
+        const char* what;
+        int (*step)();
+        int replaces;
+    } cases[] = {
+        {"a tick's step", [] { rand_next(); return 0; }, 0},
+        {"a saved game written", [] { return savegame_save("s.sav"); }, 0},
+        {"a missing map", [] { return mapfile_load("none.map") == 0 ? 1 : 0; }, 0},
+        {"a missing saved game", [] { return savegame_load("none.sav") == 0 ? 1 : 0; }, 0},
+        {"a map read", [] { return mapfile_load("r.map"); }, 1},
+        {"a saved game read", [] { return savegame_load("r.sav"); }, 1},
+        {"a new map", [] { scenario_init(nullptr, 1); return 0; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t before = rand_states_replaced;
+        EXPECT_EQ(c.step(), 0);
+        EXPECT_EQ(rand_states_replaced != before, c.replaces != 0);
     }
 }
 
