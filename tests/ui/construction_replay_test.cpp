@@ -136,7 +136,6 @@ const Kind kinds[] = {
     {BUILDING_GRANARY, NEED_NONE, 2},
     {BUILDING_WAREHOUSE, NEED_NONE, 2},
 };
-constexpr int32_t KIND_COUNT = static_cast<int32_t>(sizeof kinds / sizeof kinds[0]);
 
 // The footprint the test checks: the tool's size, 3 for the warehouse and
 // the farms, the width along x of the hippodrome's three parts.
