@@ -1,10 +1,14 @@
 #include "walker_scene.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/new_map.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
+#include "figures/formation.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -12,23 +16,33 @@
 #include "map/model.h"
 #include "shell/game_mode.h"
 
+namespace {
+BuildingModel saved_building_model[MODEL_BUILDING_ROWS];
+}  // namespace
+
 WalkerScene::WalkerScene() {
+    std::copy(std::begin(building_model), std::end(building_model), saved_building_model);
     test_copy_kit();
     saved_editor_mode = editor_mode;
     editor_mode = 1;
     map_new(0);
     mapfile_save("walkers.map");
     editor_mode = 0;
-    // As the program's scenario start: no figure of an earlier scene stays (an
-    // enemy left near would refuse the next scene's buildings).
+    // As the program's scenario start: no figure or formation of an earlier
+    // scene stays (an enemy left near would refuse the next scene's buildings,
+    // six legions left would refuse its fort).
     figure_clear_all();
+    formation_clear_all();
     scenario_start_from_map("walkers");
     map_geometry.map_rotation = 0;
     city_current_record().treasury = 1000000;
     for (int32_t t = 0; t < MODEL_BUILDING_ROWS; t++) building_model[t].cost = 1;
 }
 
-WalkerScene::~WalkerScene() { editor_mode = saved_editor_mode; }
+WalkerScene::~WalkerScene() {
+    editor_mode = saved_editor_mode;
+    std::copy(std::begin(saved_building_model), std::end(saved_building_model), building_model);
+}
 
 void scene_road(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     build_place(city_current, 0, x1, y1, x2, y2, BUILDING_ROAD);

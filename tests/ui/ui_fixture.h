@@ -10,6 +10,7 @@
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
 #include "shell/display.h"
+#include "shell/mouse.h"
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -26,10 +27,14 @@ protected:
         screen_clip_right = W;
         screen_clip_bottom = H;
         screen_pixel_format = PIXEL_FORMAT_565;
+        mouse_reset();
     }
+    // The mouse as at start-up: a button a test left held would drag the
+    // next test's scroll thumb instead of following its link.
     void TearDown() override {
         image_pixels = saved_pixels;
         screen_pixels = nullptr;
+        mouse_reset();
     }
     // Images first .. first + count - 1 become one-pixel markers.
     void markers(int32_t first, int32_t count) {
