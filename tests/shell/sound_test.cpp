@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "info/info_buildings.h"
 #include "platform/audio.h"
 #include "platform/mixer.h"
 #include "shell/settings.h"
@@ -332,6 +333,8 @@ TEST(Sound, KitHoldsEverySoundOfTheCityItsFiguresAndItsMusic) {
         "wavs\\rome4.wav",        "wavs\\rome5.wav",          "wavs\\Combat_Long.wav",
         "wavs\\Combat_short.wav", "wavs\\Army_war_cry.wav",   "wavs\\barbarian_war_cry.wav",
         "wavs\\drums.wav",        "wavs\\horn1.wav",          "wavs\\horn2.wav",
+        "wavs\\cohort1.wav",      "wavs\\cohort5.wav",        "wavs\\Fanfare_Nu1.wav",
+        "wavs\\Fanfare_Nu5.wav",
     };
     for (const char* file : streams) {
         std::string path = file;
@@ -339,6 +342,14 @@ TEST(Sound, KitHoldsEverySoundOfTheCityItsFiguresAndItsMusic) {
         EXPECT_EQ(test_read_file(path).substr(0, 4), "RIFF") << file;
         EXPECT_EQ(sound_stream_play(file, SOUND_CHANNEL_MUSIC, 0), 0) << file;
         sound_stream_stop(SOUND_CHANNEL_MUSIC);
+    }
+    // The sound each building's information window plays as it opens.
+    for (int32_t type = 0; type < 116; type++) {
+        const char* file = info_building_window(type).sound;
+        if (!file) continue;
+        std::string path = file;
+        path[4] = '/';
+        EXPECT_EQ(test_read_file(path).substr(0, 4), "RIFF") << type << " " << file;
     }
 }
 
