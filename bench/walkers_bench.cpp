@@ -44,6 +44,9 @@ void lay_out_map() {
     city_records_reset();
     map_geometry_set_size(SIDE, SIDE);
     map_terrain.fill(0);
+    // The figure array is cleared, so are the tiles' lists of it: lists left
+    // by the benchmark before would name figures that are no more.
+    map_figure_ids.fill(0);
     for (int32_t y = 0; y < SIDE; y++) {
         for (int32_t x = 0; x < SIDE; x++) {
             if (x % STREET == 0 || y % STREET == 0) map_terrain[map_grid_offset(x, y)] = TERRAIN_ROAD;
