@@ -15,6 +15,10 @@
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
 #include "map/construction.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "map/grid.h"
 #include "replay.h"
 #include "scenario/empire.h"
@@ -253,6 +257,11 @@ TEST(SidePanel, RotationAndTheWayBackNorth) {
     cityview_setup_normal();
     cityview_build_table(0, 0);
     map_geometry.map_rotation = 0;
+    // A gatehouse across a north-south road: its picture follows the view.
+    const int32_t gate = building_create(CITY_PLAYER, BUILDING_GATEHOUSE, 20, 20);
+    building_records[gate].state = BUILDING_STATE_IN_USE;
+    building_records[gate].sub_type = 1;
+    const int32_t gate_images = image_group_start[IMAGE_GROUP_GATEHOUSE];
     const struct {
         int32_t param, orientation;
     } turns[] = {{0, 6}, {0, 4}, {1, 6}};
@@ -261,6 +270,8 @@ TEST(SidePanel, RotationAndTheWayBackNorth) {
         sidepanel_rotate_click();
         EXPECT_EQ(map_geometry.map_rotation, cityview_orientation);
         EXPECT_EQ(cityview_last_rotation_dir, t.param);
+        const int32_t across = cityview_orientation == 2 || cityview_orientation == 6;
+        EXPECT_EQ(map_images[map_grid_offset(20, 20)], gate_images + (across ? 2 : 1)) << cityview_orientation;
     }
     int32_t after_right = cityview_orientation;
     sidepanel_rotate_north_click();
@@ -271,6 +282,7 @@ TEST(SidePanel, RotationAndTheWayBackNorth) {
     sidepanel_rotate_north_click();
     EXPECT_EQ(ui_redraw, 0);
     EXPECT_NE(after_right, 0);
+    building_free(gate);
     editor_mode = 1;
 }
 
