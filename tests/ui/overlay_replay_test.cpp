@@ -297,6 +297,7 @@ TEST_F(ReplayCity, TheMenuChoosesTheWaterOverlayAndAPanelButtonExplainsItself) {
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(map_style, OVERLAY_WATER);
     std::string water = test_read_file("water.bmp"), early = test_read_file("early.bmp"), rest = test_read_file("rest.bmp");
+    test_keep_shot("rest.bmp");
     ASSERT_EQ(rest.size(), 54u + 1024u * 768u * 3u);
     // The box opens to the left of the button (it is far right), below or above it.
     int32_t box_right = bx - 20, box_top = by < screen_ui_y + 200 ? by + 40 : by - 62;
