@@ -227,11 +227,12 @@ int check_loaded(const char* name) {
     mended += mend_value(&year, -SAVEGAME_YEAR_MAX, SAVEGAME_YEAR_MAX, scenario_settings.start_year);
     mended += rand_mend_states(&rand_state_a, &rand_state_b);
     mended += map_camera_mend(&map_geometry.camera_x, &map_geometry.camera_y, name);
-    // Tiles kept by the map events: inside the 162 x 162 grid or 0.
+    // Tiles kept by the map events: inside the 162 x 162 grid or 0; the crack
+    // tips start on the earthquake point, -1 on a map that has none.
     for (int32_t* v : {&h.entry_sign_x, &h.entry_sign_y, &h.exit_sign_x, &h.exit_sign_y})
         mended += mend_value(v, 0, MAP_GRID_SIDE - 1, 0);
     for (auto& head : earthquake_heads)
-        for (int32_t& v : head) mended += mend_value(&v, 0, MAP_GRID_SIDE - 1, 0);
+        for (int32_t& v : head) mended += mend_value(&v, -1, MAP_GRID_SIDE - 1, -1);
     mended += mend_value(&h.entry_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     mended += mend_value(&h.exit_sign_offset, 0, MAP_GRID_TILES - 1, 0);
     h.file_current_name[sizeof h.file_current_name - 1] = 0;

@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "city/map_events.h"
 #include "city/sim_tick.h"
 #include "cityview/overlay.h"
 #include "map/undo.h"
@@ -273,6 +274,33 @@ TEST(SaveGame, CalendarAndRandomStatesAreBroughtIntoRange) {
     EXPECT_NE(test_read_file("status.txt").find("ERR:Saved game values out of range mended"),
               std::string::npos);
     tick = week = month = weeks_elapsed = 0;
+}
+
+// The four crack tips start on the earthquake point, which a map without an
+// earthquake leaves at -1: such a game loads as it was saved, with no mend
+// logged, and only a tip beyond the grid is cut.
+TEST(SaveGame, UnsetEarthquakeTipsLoadAsSaved) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("base.sav");
+    const size_t logged = test_read_file("status.txt").size();  // make_game's own mend
+    for (auto& head : earthquake_heads) head[0] = head[1] = -1;
+    ASSERT_EQ(savegame_save("quiet.sav"), 0);
+    for (auto& head : earthquake_heads) head[0] = head[1] = 5;
+    ASSERT_EQ(savegame_load("quiet.sav"), 0);
+    for (auto& head : earthquake_heads) {
+        EXPECT_EQ(head[0], -1);
+        EXPECT_EQ(head[1], -1);
+    }
+    EXPECT_EQ(test_read_file("status.txt").find("out of range mended", logged), std::string::npos);
+
+    earthquake_heads[2][0] = 161;
+    earthquake_heads[2][1] = 162;
+    ASSERT_EQ(savegame_save("far.sav"), 0);
+    ASSERT_EQ(savegame_load("far.sav"), 0);
+    EXPECT_EQ(earthquake_heads[2][0], 161);
+    EXPECT_EQ(earthquake_heads[2][1], -1);
+    EXPECT_NE(test_read_file("status.txt").find("out of range mended", logged), std::string::npos);
 }
 
 // Every id that points from one table into another is cut to 0 when it
