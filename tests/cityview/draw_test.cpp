@@ -48,14 +48,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x159056bc5bdf25fcull},
-    {640, 480, 2, 0xea62731802cc654cull},
-    {640, 480, 4, 0x46fc19ce385d4ca4ull},
-    {640, 480, 6, 0x4b49077d175f0adcull},
-    {1024, 768, 0, 0xaec92840a6a48e54ull},
-    {1024, 768, 2, 0xb97a175767089604ull},
-    {1024, 768, 4, 0xca5139caee61651cull},
-    {1024, 768, 6, 0x21af2cb8164e8704ull},
+    {640, 480, 0, 0x3438b3681b12cd3cull},
+    {640, 480, 2, 0x94e743c2214a4d04ull},
+    {640, 480, 4, 0xc9f8b009421161ecull},
+    {640, 480, 6, 0x7d68c18e4b6ed5bcull},
+    {1024, 768, 0, 0xde2aae3c8a266824ull},
+    {1024, 768, 2, 0x4f6ea14574767dccull},
+    {1024, 768, 4, 0x692aeeeff0b0abbcull},
+    {1024, 768, 6, 0x3b8890766a5ff744ull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {

@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x21400715a1724068ull},
-    {1, "north", 11, FIGURE_WOLF, 0x2cd9f997651b43c0ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x7dc32af56ce5d268ull},
+    {0, "central", 13, FIGURE_SHEEP, 0xa062daf7404b36d0ull},
+    {1, "north", 11, FIGURE_WOLF, 0x1d93c7f15e1ac688ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x8eb240d35938dcc8ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

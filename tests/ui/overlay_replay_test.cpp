@@ -133,14 +133,14 @@ struct Golden {
     uint64_t hash;
 };
 const Golden goldens[] = {
-    {OVERLAY_NONE, 0xc5c0e5a423e923a4ull},
-    {OVERLAY_WATER, 0xa5d446bb85f27424ull},
+    {OVERLAY_NONE, 0x9acf3fb49dfaf624ull},
+    {OVERLAY_WATER, 0xb8030fa2adc6f72cull},
     {OVERLAY_RELIGION, 0xa4df24f7ea6aa51cull},
     {OVERLAY_FIRE, 0xcea5c04549cc4c38ull},
     {OVERLAY_DAMAGE, 0x34d26570cdc3bafcull},
     {OVERLAY_CRIME, 0x8838bc3a18bd80cull},
-    {OVERLAY_NATIVES, 0xd3ae8cc92962f0a4ull},
-    {OVERLAY_PROBLEMS, 0x37ef933e190d48dcull},
+    {OVERLAY_NATIVES, 0x2a2fcf3b0abacd4cull},
+    {OVERLAY_PROBLEMS, 0x269543cec4a9e814ull},
     {OVERLAY_ENTERTAINMENT, 0x930022d917878f74ull},
     {OVERLAY_THEATRE, 0xe2c02e6e225cdffcull},
     {OVERLAY_AMPHITHEATRE, 0xa75916e80d169c20ull},
@@ -151,11 +151,11 @@ const Golden goldens[] = {
     {OVERLAY_LIBRARY, 0x802a85a997b02a4cull},
     {OVERLAY_ACADEMY, 0x7993cfda54f36ed0ull},
     {OVERLAY_BARBER, 0x1748352f1c84cce4ull},
-    {OVERLAY_BATHS, 0xd02ab10330456d20ull},
+    {OVERLAY_BATHS, 0x144968ded1759258ull},
     {OVERLAY_CLINIC, 0xc0a09a68d5bceb60ull},
     {OVERLAY_HOSPITAL, 0xceac483ccdff4504ull},
     {OVERLAY_TAX_INCOME, 0xb5479d9d16d2e298ull},
-    {OVERLAY_FOOD_STOCKS, 0xa399f0debc21b6c8ull},
+    {OVERLAY_FOOD_STOCKS, 0xac18bdf8ba255868ull},
     {OVERLAY_DESIRABILITY, 0x590e30c5e3a972dcull},
 };
 

@@ -19,6 +19,14 @@ void append_rle(std::vector<uint8_t>* out, const uint16_t* picture, int32_t w, i
     out->insert(out->end(), buf.begin(), buf.begin() + n);
 }
 
+// A diamond is drawn whole, with no key colour: ground the art left open
+// (around a tent, beside a well) shows as worn grass rather than black.
+uint16_t open_ground(int32_t x, int32_t y) {
+    static const uint16_t tones[4] = {art_rgb(12, 16, 6), art_rgb(13, 17, 6), art_rgb(11, 15, 5), art_rgb(15, 15, 8)};
+    uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u;
+    return tones[(h >> 7) & 3];
+}
+
 void encode_isometric(const ArtImage& image, ImageRecord* r, std::vector<uint8_t>* out) {
     int n = image.tiles;
     std::vector<uint16_t> top = image.pixels;
@@ -30,7 +38,7 @@ void encode_isometric(const ArtImage& image, ImageRecord* r, std::vector<uint8_t
             for (int c = 0; c < iso_row_length(row); c++) {
                 size_t at = size_t(by + row) * size_t(image.width) + size_t(bx + iso_row_start(row) + c);
                 uint16_t p = image.pixels[at];
-                tile[size_t(iso_row_offset(row) + c)] = p == ART_CLEAR ? 0 : p;  // diamonds have no key
+                tile[size_t(iso_row_offset(row) + c)] = p == ART_CLEAR ? open_ground(bx + iso_row_start(row) + c, by + row) : p;
                 top[at] = ART_CLEAR;  // the top part leaves the footprint to the diamonds
             }
         append_pixels(out, tile.data(), tile.size());
