@@ -437,7 +437,10 @@ enum Stage {
 int32_t cursor_px, cursor_py;
 std::string shot_name(const char* what) {
     const Job& j = jobs[job_at];
-    return "b" + std::to_string(j.kind.type) + "_r" + std::to_string(j.rotation) + "_" + what + ".bmp";
+    // Formatted, not concatenated: GCC 12 at -O3 warns falsely on "b" + std::string.
+    char name[96];
+    std::snprintf(name, sizeof name, "b%d_r%d_%s.bmp", int(j.kind.type), int(j.rotation), what);
+    return name;
 }
 std::string shot_line(const std::string& name) { return shot_dir.empty() ? "" : "shot " + name + "\n"; }
 std::string step_line(int stage) { return "step " + std::to_string(stage) + "\n"; }
@@ -707,7 +710,9 @@ void drag_city() {
 
 std::string drag_shot(const char* what) {
     const Drag& d = drags[drag_at];
-    return "d" + std::to_string(drag_at) + "_t" + std::to_string(d.tool) + "_r" + std::to_string(d.rotation) + "_" + what + ".bmp";
+    char name[96];
+    std::snprintf(name, sizeof name, "d%d_t%d_r%d_%s.bmp", int(drag_at), int(d.tool), int(d.rotation), what);
+    return name;
 }
 
 enum DragStage {
