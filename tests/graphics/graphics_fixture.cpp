@@ -1,4 +1,5 @@
 #include "graphics_fixture.h"
+#include "test_dir.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,14 @@
 
 namespace {
 int32_t next_offset = 4;
+}
+
+int kit_graphics_load(TestScreen* s, int32_t w, int32_t h) {
+    test_copy_kit();
+    screen_setup(s, w, h);
+    screen_pixel_format = PIXEL_FORMAT_555;
+    gfx_climate_loaded = -1;
+    return gfx_load_graphics() == 0;
 }
 
 void screen_setup(TestScreen* s, int32_t w, int32_t h, int32_t guard) {

@@ -18,6 +18,9 @@ struct TestScreen {
 // filled with a pattern and surrounded by guard words.
 void screen_setup(TestScreen* s, int32_t w, int32_t h, int32_t guard = 4096);
 int screen_guards_intact(const TestScreen& s);
+// The kit copied into the current folder and its graphics loaded anew onto a
+// w x h screen in 5-5-5: 1 when they load.
+int kit_graphics_load(TestScreen* s, int32_t w, int32_t h);
 std::vector<uint16_t> screen_copy();
 
 // Clears the index and gives image_pixels a zeroed buffer.

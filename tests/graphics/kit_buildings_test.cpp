@@ -73,12 +73,8 @@ std::string picture_bytes(const ImageRecord& r) {
 
 TEST(KitBuildings, EveryTypeHasItsOwnPictureOfItsFootprint) {
     TestDir dir;
-    test_copy_kit();
     TestScreen screen;
-    screen_setup(&screen, 640, 480);
-    screen_pixel_format = PIXEL_FORMAT_555;
-    gfx_climate_loaded = -1;
-    ASSERT_EQ(gfx_load_graphics(), 0);
+    ASSERT_TRUE(kit_graphics_load(&screen, 640, 480));
     const std::vector<Shown> shown = shown_pictures();
     ASSERT_GT(shown.size(), 90u);
     for (int climate : {0, 1, 2}) {

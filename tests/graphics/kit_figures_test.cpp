@@ -52,11 +52,7 @@ struct KitFigures : testing::Test {
     TestDir dir;
     TestScreen screen;
     void SetUp() override {
-        test_copy_kit();
-        screen_setup(&screen, 640, 480);
-        screen_pixel_format = PIXEL_FORMAT_555;
-        gfx_climate_loaded = -1;
-        ASSERT_EQ(gfx_load_graphics(), 0);
+        ASSERT_TRUE(kit_graphics_load(&screen, 640, 480));
     }
     const ImageRecord& at(int group, int index) { return image_records[image_group_start[group] + index]; }
 };

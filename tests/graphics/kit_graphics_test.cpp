@@ -45,12 +45,8 @@ int keyed_image_holds(const ImageRecord& r, uint16_t value) {
 
 TEST(KitGraphics, LoadsWithEveryGroupAndTheFixedIds) {
     TestDir dir;
-    test_copy_kit();
     TestScreen screen;
-    screen_setup(&screen, 640, 480);
-    screen_pixel_format = PIXEL_FORMAT_555;
-    gfx_climate_loaded = -1;
-    ASSERT_EQ(gfx_load_graphics(), 0);
+    ASSERT_TRUE(kit_graphics_load(&screen, 640, 480));
     EXPECT_EQ(image_group_start[0], 6);
     EXPECT_EQ(image_group_start[16], 107);
     // The option arrows are read by their ids 15..18 (higher, lit, lower,
@@ -208,12 +204,8 @@ const std::set<int> groups_still_to_draw = {
 
 TEST(KitGraphics, NoImageOfAUsedGroupIsAFlatStandIn) {
     TestDir dir;
-    test_copy_kit();
     TestScreen screen;
-    screen_setup(&screen, 1400, 1300);
-    screen_pixel_format = PIXEL_FORMAT_555;
-    gfx_climate_loaded = -1;
-    ASSERT_EQ(gfx_load_graphics(), 0);
+    ASSERT_TRUE(kit_graphics_load(&screen, 1400, 1300));
     const std::map<int, std::vector<int>> listed = used_images();
     ASSERT_GT(listed.size(), 100u);
     std::set<int> flat_groups;

@@ -16,11 +16,7 @@ namespace {
 class KitFonts : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_copy_kit();
-        screen_setup(&screen, 640, 480);
-        screen_pixel_format = PIXEL_FORMAT_555;
-        gfx_climate_loaded = -1;
-        ASSERT_EQ(gfx_load_graphics(), 0);
+        ASSERT_TRUE(kit_graphics_load(&screen, 640, 480));
     }
     TestDir dir;
     TestScreen screen;
