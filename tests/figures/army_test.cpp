@@ -68,6 +68,22 @@ int32_t soldier(int32_t type, int32_t formation, int32_t x, int32_t y, int32_t s
     return id;
 }
 
+// A javelin fort beside a road whose legion of n soldiers (their ids written
+// to ids) stands listed in the field at (20, 24); 0 when the fort is refused.
+int32_t legion_in_the_field(int32_t* ids, int32_t n) {
+    scene_road(2, 20, 38, 20);
+    const int32_t fort = scene_building(BUILDING_FORT_JAVELIN, 10, 14);
+    if (fort <= 0) return 0;
+    const int32_t legion = building_get(fort)->formation_id;
+    FormationRecord& m = formations[legion];
+    for (int32_t k = 0; k < n; k++) ids[k] = soldier(FIGURE_LEGION_JAVELIN, legion, 20, 24, 84);
+    m.is_at_fort = 0;
+    m.x = m.destination_x = 20;
+    m.y = m.destination_y = 24;
+    formation_rebuild_members();
+    return legion;
+}
+
 int32_t army(int32_t type, int32_t n, int32_t x, int32_t y, int32_t kind) {
     int32_t a = formation_create(type, FORMATION_LAYOUT_MOB, 0, x, y);
     formation_set_army(a, 2, 0, kind, 0, 1);
@@ -237,17 +253,10 @@ TEST(FormationLegion, AMovedLegionTakesItsPlacesAroundTheOrderedTile) {
 
 TEST(FormationLegion, TwentySoldiersAreCountedSixteenListedAndAllTakeTheOrder) {
     WalkerScene scene;
-    scene_road(2, 20, 38, 20);
-    int32_t fort = scene_building(BUILDING_FORT_JAVELIN, 10, 14);
-    ASSERT_GT(fort, 0);
-    int32_t legion = building_get(fort)->formation_id;
-    FormationRecord& m = formations[legion];
     int32_t ids[20];
-    for (int32_t k = 0; k < 20; k++) ids[k] = soldier(FIGURE_LEGION_JAVELIN, legion, 20, 24, 84);
-    m.is_at_fort = 0;
-    m.x = m.destination_x = 20;
-    m.y = m.destination_y = 24;
-    formation_rebuild_members();
+    const int32_t legion = legion_in_the_field(ids, 20);
+    ASSERT_GT(legion, 0);
+    FormationRecord& m = formations[legion];
     EXPECT_EQ(m.num_figures, 20);
     expect_members_consistent();
     // The four past the list are counted but hold no entry; the layout row
@@ -279,17 +288,10 @@ TEST(FormationLegion, TwentySoldiersAreCountedSixteenListedAndAllTakeTheOrder) {
 
 TEST(FormationLegion, PlacesOffTheMapCornerAreReroutedOntoIt) {
     WalkerScene scene;
-    scene_road(2, 20, 38, 20);
-    int32_t fort = scene_building(BUILDING_FORT_JAVELIN, 10, 14);
-    ASSERT_GT(fort, 0);
-    int32_t legion = building_get(fort)->formation_id;
-    FormationRecord& m = formations[legion];
     int32_t ids[16];
-    for (int32_t k = 0; k < 16; k++) ids[k] = soldier(FIGURE_LEGION_JAVELIN, legion, 20, 24, 84);
-    m.is_at_fort = 0;
-    m.x = m.destination_x = 20;
-    m.y = m.destination_y = 24;
-    formation_rebuild_members();
+    const int32_t legion = legion_in_the_field(ids, 16);
+    ASSERT_GT(legion, 0);
+    FormationRecord& m = formations[legion];
     // Some places of the layout lie up or left of the ordered corner, off the map.
     int32_t off_map = 0;
     for (int32_t k = 0; k < 16; k++) {

@@ -275,12 +275,25 @@ TEST_F(Brush, RaisingRemovesWater) {
     EXPECT_FALSE(map_terrain[at(20, 20)] & TERRAIN_WATER);
 }
 
+// A 5 x 5 patch of heights before and after the smoothing.
+struct SmoothCase {
+    const char* name;
+    Patch before;
+    Patch after;
+};
+
+template <size_t N>
+void expect_smoothed(const SmoothCase (&cases)[N]) {
+    for (const SmoothCase& c : cases) {
+        new_map();
+        set_patch(c.before);
+        terrain_elevation_smooth();
+        EXPECT_EQ(get_patch(), c.after) << c.name;
+    }
+}
+
 TEST_F(Brush, SmoothingEvensOutSteepSteps) {
-    struct SmoothCase {
-        const char* name;
-        Patch before;
-        Patch after;
-    } const cases[] = {
+    const SmoothCase cases[] = {
         {"a spike sinks to one",
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -291,12 +304,7 @@ TEST_F(Brush, SmoothingEvensOutSteepSteps) {
          {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0},
          {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
     };
-    for (const SmoothCase& c : cases) {
-        new_map();
-        set_patch(c.before);
-        terrain_elevation_smooth();
-        EXPECT_EQ(get_patch(), c.after) << c.name;
-    }
+    expect_smoothed(cases);
     // Beyond the edge the land counts as height 0.
     new_map();
     map_elevation[at(0, 20)] = 3;
@@ -312,11 +320,7 @@ TEST_F(Brush, SmoothingEvensOutSteepSteps) {
 // northern neighbour was lowered earlier in the same pass, follows one behind:
 // rim 4 3 2 1, centre 5 4 3 2; a fifth pass would change nothing.
 TEST_F(Brush, SmoothingMakesFourPasses) {
-    struct SmoothCase {
-        const char* name;
-        Patch before;
-        Patch after;
-    } const cases[] = {
+    const SmoothCase cases[] = {
         {"a spike of five ends at one",
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -324,12 +328,7 @@ TEST_F(Brush, SmoothingMakesFourPasses) {
          {0, 0, 0, 0, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0},
          {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
     };
-    for (const SmoothCase& c : cases) {
-        new_map();
-        set_patch(c.before);
-        terrain_elevation_smooth();
-        EXPECT_EQ(get_patch(), c.after) << c.name;
-    }
+    expect_smoothed(cases);
 }
 
 TEST_F(Brush, RampOnAOneStepSlope) {

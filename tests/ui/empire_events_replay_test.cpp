@@ -22,24 +22,14 @@
 #include "ui/message_window.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
+#include "client_script.h"
 
 namespace {
 
-constexpr double CLIENT_SCALE = 1024.0 / 800.0;
 constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 
-struct Script {
-    std::string text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n";
-    void line(const std::string& l) { text += l + "\n"; }
-    void click(int x, int y) {
-        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
-             std::to_string(std::lround(y * CLIENT_SCALE)));
-        line("frames 2");
-        line("press left");
-        line("frames 1");
-        line("release left");
-        line("frames 3");
-    }
+struct Script : ClientScript {
+    Script() { text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n"; }
 };
 
 struct Seen {

@@ -12,28 +12,18 @@
 #include "ui/message_window.h"
 #include "ui/rich_text.h"
 #include "ui/window.h"
+#include "client_script.h"
 
 namespace {
 
 // The dummy desktop is 1024 x 768, the back buffer 800 x 600 with its dialog
 // origin at (80, 60); the script speaks in client pixels.
-constexpr double CLIENT_SCALE = 1024.0 / 800.0;
 constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 constexpr int HELP_ENTRY = 2;
 constexpr int HELP_CONTENTS_Y = 44, HELP_ABOUT_Y = 64;  // first and second item band
 
-struct Script {
-    std::string text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n";
-    void line(const std::string& l) { text += l + "\n"; }
-    void click(int x, int y, int settle = 3) {
-        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
-             std::to_string(std::lround(y * CLIENT_SCALE)));
-        line("frames 2");
-        line("press left");
-        line("frames 1");
-        line("release left");
-        line("frames " + std::to_string(settle));
-    }
+struct Script : ClientScript {
+    Script() { text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n"; }
     void help_item(int item_y) {
         click(editor_menu_bar[HELP_ENTRY].x_left + 10, 10);
         click(editor_menu_bar[HELP_ENTRY].x_left + 30, item_y);

@@ -21,25 +21,15 @@
 #include "test_dir.h"
 #include "ui/file_dialog.h"
 #include "ui/window.h"
+#include "client_script.h"
 
 namespace {
 
-constexpr double CLIENT_SCALE = 1024.0 / 800.0;
 constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 constexpr int SCENARIO_PAGE_BUTTON_X = 719, SCENARIO_PAGE_BUTTON_Y = 158;
 
-struct Script {
-    std::string text;
-    void line(const std::string& l) { text += l + "\n"; }
-    void click(int x, int y, int settle = 2) {
-        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
-             std::to_string(std::lround(y * CLIENT_SCALE)));
-        line("frames 2");
-        line("press left");
-        line("frames 1");
-        line("release left");
-        line("frames " + std::to_string(settle));
-    }
+struct Script : ClientScript {
+    void click(int x, int y, int settle = 2) { ClientScript::click(x, y, settle); }
     void row(const TextButton& b) { click(ORIGIN_X + (b.x1 + b.x2) / 2, ORIGIN_Y + (b.y1 + b.y2) / 2); }
     void number(const std::string& digits) {
         for (char c : digits) line(std::string("char ") + c);

@@ -21,24 +21,16 @@
 #include "ui/mission_screens.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
+#include "client_script.h"
 
 namespace {
 
-constexpr double CLIENT_SCALE = 1024.0 / 800.0;
 constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 
-struct Script {
-    std::string text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\nstep 1\nframes 3\n";
-    void line(const std::string& l) { text += l + "\n"; }
-    void click(int x, int y, int settle = 3) {
-        line("move " + std::to_string(std::lround((ORIGIN_X + x) * CLIENT_SCALE)) + " " +
-             std::to_string(std::lround((ORIGIN_Y + y) * CLIENT_SCALE)));
-        line("frames 2");
-        line("press left");
-        line("frames 1");
-        line("release left");
-        line("frames " + std::to_string(settle));
-    }
+// Clicks are given inside the 640 x 480 window centred at ORIGIN.
+struct Script : ClientScript {
+    Script() { text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\nstep 1\nframes 3\n"; }
+    void click(int x, int y, int settle = 3) { ClientScript::click(ORIGIN_X + x, ORIGIN_Y + y, settle); }
 };
 
 int32_t window_seen[8];
