@@ -274,6 +274,38 @@ TEST_F(Blit, ExternalPicturesFollowTheDisplayFormat) {
     screen_pixel_format = PIXEL_FORMAT_555;
 }
 
+TEST_F(Blit, ExternalRunLengthSpritesAreConvertedAndNeverTinted) {
+    TestDir dir;
+    // Two rows of three: a transparent pixel then two green ones, then three green.
+    const uint8_t rows[] = {255, 1, 2, 0xE0, 0x03, 0xE0, 0x03, 3, 0xE0, 0x03, 0xE0, 0x03, 0xE0, 0x03};
+    std::string file(5, '\0');
+    file.append(reinterpret_cast<const char*>(rows), sizeof rows);
+    test_write_file("sprites.555", file);
+    std::strcpy(image_bitmaps[4].name, "sprites.bmp");
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 3, 2, int32_t(sizeof rows));
+    r.rle = 1;
+    r.external = 1;
+    r.bitmap_index = 4;
+    r.offset = 6;
+    image_records[6] = r;
+    ASSERT_TRUE(gfx_scratch_allocate());
+    screen_pixel_format = PIXEL_FORMAT_565;
+    image_tint_mask = 0xF863;
+    std::vector<uint16_t> before = screen_copy();
+    EXPECT_EQ(image_draw(6, 40, 20), 3);
+    EXPECT_EQ(changed(before), 5);
+    EXPECT_EQ(screen_copy()[size_t(20 * W + 40)], before[size_t(20 * W + 40)]);
+    EXPECT_EQ(screen_copy()[size_t(20 * W + 41)], 0x07C0);  // 5-5-5 green read from ".555", in 5-6-5, untinted
+    EXPECT_EQ(screen_copy()[size_t(21 * W + 40)], 0x07C0);
+    // Cut at the left edge, it draws what is inside and still returns its full width.
+    screen_clip_left = 42;
+    before = screen_copy();
+    EXPECT_EQ(image_draw(6, 40, 60), 3);
+    EXPECT_EQ(changed(before), 2);
+    image_tint_mask = 0;
+    screen_pixel_format = PIXEL_FORMAT_555;
+}
+
 TEST_F(Blit, WidePicturesInTheEmpireWindowComeFromMemory) {
     ImageRecord r = record_of(IMAGE_KIND_SPRITE, int16_t(W + 100), 100, 0);
     r.external = 1;

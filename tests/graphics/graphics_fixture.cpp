@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graphics/gfx_load.h"
+#include "graphics/image_cache.h"
 #include "shell/display.h"
 
 namespace {
@@ -43,6 +44,16 @@ int screen_guards_intact(const TestScreen& s) {
         if (s.memory[size_t(i)] != GUARD_WORD || s.memory[size_t(s.guard) + inner + size_t(i)] != GUARD_WORD)
             return 0;
     return 1;
+}
+
+const uint8_t* kit_image_bytes(int32_t id, int32_t* bytes) {
+    *bytes = 0;
+    const ImageRecord* r = image_record(id);
+    if (!r || r->offset <= 0 || r->length <= 0) return nullptr;
+    if (r->external) return image_cache_data(id, *r, bytes);
+    if (!image_pixels || int64_t(r->offset) + r->length > GFX_MAIN_BYTES) return nullptr;
+    *bytes = r->length;
+    return image_pixels + r->offset;
 }
 
 std::vector<uint16_t> screen_copy() {

@@ -22,6 +22,10 @@ int screen_guards_intact(const TestScreen& s);
 // w x h screen in 5-5-5: 1 when they load.
 int kit_graphics_load(TestScreen* s, int32_t w, int32_t h);
 std::vector<uint16_t> screen_copy();
+// The stored bytes of image id as the program holds them once loaded: from the
+// main pixel data, or for an external picture as read from its file; nullptr
+// when it has none. *bytes gets their count.
+const uint8_t* kit_image_bytes(int32_t id, int32_t* bytes);
 
 // Clears the index and gives image_pixels a zeroed buffer.
 void images_reset();

@@ -25,16 +25,18 @@
 namespace {
 
 // 1 when a keyed image's own pixels contain the value.
-int keyed_image_holds(const ImageRecord& r, uint16_t value) {
-    const uint8_t* d = image_pixels + r.offset;
+int keyed_image_holds(int32_t id, uint16_t value) {
+    const ImageRecord& r = image_records[id];
+    int32_t length = 0;
+    const uint8_t* d = kit_image_bytes(id, &length);
     auto at = [&](int32_t i) { uint16_t v; std::memcpy(&v, d + i, 2); return v; };
-    if (r.kind != IMAGE_KIND_SPRITE) return 0;
+    if (r.kind != IMAGE_KIND_SPRITE || !d) return 0;
     if (!r.rle) {
-        for (int32_t i = 0; i + 1 < r.length; i += 2)
+        for (int32_t i = 0; i + 1 < length; i += 2)
             if (at(i) == value) return 1;
         return 0;
     }
-    for (int32_t i = 0; i < r.length;) {
+    for (int32_t i = 0; i < length;) {
         if (d[i] == RLE_SKIP) { i += 2; continue; }
         int32_t n = d[i++];
         for (int32_t k = 0; k < n; k++, i += 2)
@@ -68,8 +70,10 @@ TEST(KitGraphics, LoadsWithEveryGroupAndTheFixedIds) {
     }
     for (int id = 6; id < IMAGE_RECORD_COUNT; id++) {
         const ImageRecord& r = image_records[id];
-        if (r.width == 0 || r.external) continue;
-        EXPECT_FALSE(keyed_image_holds(r, 0x7C1F)) << id;
+        if (r.width == 0) continue;
+        // External run-length sprites are keyed pictures too.
+        if (r.external && !(r.kind == IMAGE_KIND_SPRITE && r.rle)) continue;
+        EXPECT_FALSE(keyed_image_holds(id, 0x7C1F)) << id;
         if (r.kind == IMAGE_KIND_ISOMETRIC) {
             int n = image_footprint_tiles(r.width);
             ASSERT_GT(n, 0) << id;

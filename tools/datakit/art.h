@@ -19,6 +19,7 @@ enum class ArtKind {
     Picture,  // external picture read when drawn
     Wide,     // external picture wider than small displays, in its own file
     Empire,   // the empire map picture (The_empire.555)
+    Outside,  // run-length sprite in the climate's own external file, read when drawn
 };
 
 struct ArtImage {

@@ -128,6 +128,7 @@ int level_of(int group, int index) { return 2 * (group - IMAGE_GROUP_HOUSES_0) +
 
 void art_houses(ArtImage& im) {
     art_clear(im, ART_CLEAR);
+    if (im.kind != ArtKind::Tile) return;  // the positions no rule shows stay one clear dot
     int32_t n = std::max(1, im.tiles), cx = im.width / 2, cy = im.height - 15 * n;
     if (im.group == IMAGE_GROUP_HOUSE_PLOT) {
         draw_ground(im, cx, cy, 28, 14, art_rgb(17, 13, 8));

@@ -19,6 +19,8 @@
 namespace {
 
 const char* const climate_names[3] = {"zvmap", "zvmap_north", "zvmap_south"};
+// Each climate's external sprites (kind xsprite), outside its main pixel file.
+const char* const outside_names[3] = {"sprites", "sprites_north", "sprites_south"};
 
 // External pictures: their bitmap records and files, drawn once for all climates.
 struct Externals {
@@ -56,7 +58,8 @@ ArtImage image_of(const GroupRun& run, int index, int climate) {
     image.index = index;
     image.climate = climate;
     image.use = run.use.c_str();
-    image.kind = run.kind;
+    // Drawn as any sprite; only where its bytes go differs.
+    image.kind = run.kind == ArtKind::Outside ? ArtKind::Sprite : run.kind;
     image.tiles = run.tiles;
     image.width = run.width;
     image.height = run.height;
@@ -157,6 +160,8 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
     static ImageIndexBlock index;
     std::memset(&index, 0, sizeof index);
     std::vector<uint8_t> pixels(4, 0);
+    std::vector<uint8_t> outside;
+    const std::string outside_name = std::string(outside_names[climate]);
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) index.header.image_group_start[g] = int16_t(starts[size_t(g)]);
     std::vector<GroupRun> all = runs;
     std::vector<int> counts = graphics_group_counts(runs);
@@ -188,6 +193,16 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
         draw(image);
         show_if_asked(paths, image);
         ImageRecord& r = index.records[id];
+        if (run->kind == ArtKind::Outside) {
+            // Run-length rows in the climate's own external file: the engine
+            // reads them when first drawn and keeps them, and draws them as it
+            // draws a sprite of the main file, untinted.
+            r.offset = int32_t(outside.size()) + 1;
+            graphics_encode(image, &r, &outside);
+            r.external = 1;
+            r.bitmap_index = uint8_t(bitmap_index(ex, outside_name + ".bmp"));
+            continue;
+        }
         r.offset = int32_t(pixels.size());
         graphics_encode(image, &r, &pixels);
         group_bytes[size_t(run->group)] += pixels.size() - size_t(r.offset);
@@ -217,7 +232,8 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
     index.header.expected_pixel_length = int32_t(pixels.size());
     std::string base = climate_names[climate];
     return kit_write(paths, base + ".kpx", &index, sizeof index) &&
-           kit_write(paths, base + ".555", pixels.data(), pixels.size());
+           kit_write(paths, base + ".555", pixels.data(), pixels.size()) &&
+           kit_write(paths, outside_name + ".555", outside.data(), outside.size());
 }
 
 // The second index: its 800 records and their pixel data, laid out as the

@@ -16,6 +16,7 @@ constexpr KindName kind_names[] = {
     {"foot4", ArtKind::Tile, 4},      {"foot5", ArtKind::Tile, 5},      {"sprite", ArtKind::Sprite, 0},
     {"plain", ArtKind::Plain, 0},     {"opaque", ArtKind::Opaque, 0},   {"glyph", ArtKind::Glyph, 0},
     {"picture", ArtKind::Picture, 0}, {"wide", ArtKind::Wide, 0},       {"empire", ArtKind::Empire, 0},
+    {"xsprite", ArtKind::Outside, 0},
 };
 
 }  // namespace
