@@ -184,5 +184,7 @@ const ArtHook art_hooks[] = {
     ART_HOOK(IMAGE_GROUP_ENTRY_EXIT_FLAGS, IMAGE_GROUP_ENTRY_EXIT_FLAGS, art_markers),
     ART_HOOK(IMAGE_GROUP_FORT, IMAGE_GROUP_FORT, art_markers),
     ART_HOOK(IMAGE_GROUP_DOCK_WORKERS, IMAGE_GROUP_DOCK_WORKERS, art_markers),
+    // last: the buildings' animation frames, set on the finished pictures
+    ART_HOOK(IMAGE_GROUP_WELL, IMAGE_GROUP_WAREHOUSE_MARK, art_anim),
 };
 const int art_hook_count = int(sizeof art_hooks / sizeof art_hooks[0]);
