@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0xa062daf7404b36d0ull},
-    {1, "north", 11, FIGURE_WOLF, 0x1d93c7f15e1ac688ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x8eb240d35938dcc8ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x02cdba27bce9aaa0ull},
+    {1, "north", 11, FIGURE_WOLF, 0xb7003c6ebcf2d7c8ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xcdc6bdfb21e65978ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
