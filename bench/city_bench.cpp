@@ -1,7 +1,7 @@
 // A full city run headless: a 160 x 160 map built with the construction
-// tools (1200 house plots, settled, 100 fountains, 30 warehouses, 20
-// granaries, 262 workshops, markets, theatres, prefectures and a chain of 10
-// reservoirs) with 1000 live figures,
+// tools (about 1200 houses, settled, 100 fountains, 30 warehouses, 20
+// granaries, 200 workshops, markets, theatres, temples, prefectures, doctors,
+// engineers and a chain of 10 reservoirs) with up to 1000 live figures,
 // its ticks timed one by one over 100 weeks, its monthly autosave, its tick
 // rate beside an empty city's, and the costly corners: a walled-off exit, a
 // chain of 50 reservoirs and a road grid of thousands of tiles.
@@ -40,6 +40,7 @@
 #include "scenario/trade.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ bool enter_kit() {
 // A plain 160 x 160 map with a pond by its west edge for the first
 // reservoir, entry and exit at the west end of the first street.
 bool start_plain_map(int32_t entry_y) {
+    // The new map's tile randoms come from the generator: the same seeds
+    // make the same map each time.
+    rand_seed();
     editor_mode = 1;
     scenario_init("", 5);
     editor_tool = 0;
@@ -74,42 +78,67 @@ bool start_plain_map(int32_t entry_y) {
 
 constexpr int32_t FIRST_STREET = 4;
 
-// A row of buildings of one tool along a street, every step tiles.
-void row(int32_t tool, int32_t count, int32_t x0, int32_t y, int32_t step) {
-    for (int32_t k = 0; k < count; k++) headless_build(tool, x0 + k * step, y, x0 + k * step, y);
+// Ten bands, each a street, a row of houses and a row of two-tile buildings
+// that face the next street: the houses stand one deep, so they never merge
+// into blocks, and every workplace lies beside houses its labour seekers
+// reach. Cross streets cut the bands into four blocks.
+constexpr int32_t BANDS = 10;
+constexpr int32_t LAST_STREET = FIRST_STREET + 4 * BANDS;
+constexpr int32_t CROSS_STREETS[] = {1, 40, 79, 118, 157};
+
+bool on_cross_street(int32_t x) {
+    for (int32_t c : CROSS_STREETS)
+        if (x == c) return true;
+    return false;
+}
+
+// A house row tile by its place in all rows: a fountain, a prefecture,
+// a doctor, an engineer's post, grass between, or a house.
+int32_t house_row_tool(int32_t i) {
+    if (i % 15 == 7) return BUILDING_FOUNTAIN;
+    if (i % 12 == 3) {
+        static constexpr int32_t services[] = {BUILDING_PREFECTURE, BUILDING_CLINIC,        BUILDING_PREFECTURE,
+                                               BUILDING_ENGINEER_POST, BUILDING_PREFECTURE, BUILDING_CLINIC};
+        return services[(i / 12) % 6];
+    }
+    if (i % 13 == 11) return BUILDING_NONE;
+    return BUILDING_HOUSE_L0;
+}
+
+// The k-th of the two-tile buildings: workshops mostly, markets, theatres
+// and a temple of each god in turn.
+int32_t two_tile_tool(int32_t k) {
+    if (k % 17 == 8) return BUILDING_SMALL_TEMPLE_FARM + (k / 17) % 5;
+    if (k % 13 == 5) return BUILDING_MARKET;
+    if (k % 13 == 11) return BUILDING_THEATRE;
+    return k % 2 ? BUILDING_FURNITURE_WORKSHOP : BUILDING_POTTERY_WORKSHOP;
 }
 
 bool build_full_city() {
     if (!start_plain_map(FIRST_STREET)) return false;
-    // Eight bands of two house rows between nine streets, x 2..76: 1200 plots
-    // less the fountains, twelve or thirteen to a band.
-    for (int32_t b = 0; b <= 8; b++) headless_build(BUILDING_ROAD, 0, FIRST_STREET + 4 * b, 158, FIRST_STREET + 4 * b);
-    for (int32_t b = 0; b < 8; b++) {
+    for (int32_t y = FIRST_STREET; y <= LAST_STREET; y += 4) headless_build(BUILDING_ROAD, 0, y, 157, y);
+    for (int32_t x : CROSS_STREETS) headless_build(BUILDING_ROAD, x, FIRST_STREET, x, LAST_STREET);
+    int32_t i = 0, slot = 0;
+    for (int32_t b = 0; b < BANDS; b++) {
         int32_t y = FIRST_STREET + 4 * b + 1;
-        for (int32_t k = 0; k < 13 - (b % 2); k++) headless_build(BUILDING_FOUNTAIN, 4 + 6 * k, y + (k % 2), 4 + 6 * k, y + (k % 2));
-        headless_build(BUILDING_HOUSE_L0, 2, y, 76, y + 1);
+        for (int32_t x = 2; x < 157; x++) {
+            if (on_cross_street(x)) continue;
+            int32_t tool = house_row_tool(i++);
+            if (tool != BUILDING_NONE) headless_build(tool, x, y, x, y);
+        }
+        for (int32_t x = 2; x + 1 < 157; x += 2) {
+            if (on_cross_street(x)) x++;
+            if (on_cross_street(x + 1)) continue;
+            // 255 of the 760 places, spread along the rows.
+            if (slot++ % 3 == 0) headless_build(two_tile_tool(slot / 3), x, y + 1, x, y + 1);
+        }
     }
-    // Streets of trade below the houses, each with a row of buildings.
-    for (int32_t y = 44; y <= 64; y += 4) headless_build(BUILDING_ROAD, 0, y, 158, y);
-    headless_build(BUILDING_ROAD, 1, FIRST_STREET, 1, 64);
-    headless_build(BUILDING_ROAD, 158, FIRST_STREET, 158, 64);
-    row(BUILDING_WAREHOUSE, 30, 2, 45, 4);
-    row(BUILDING_POTTERY_WORKSHOP, 9, 122, 45, 4);
-    row(BUILDING_GRANARY, 20, 2, 49, 4);
-    row(BUILDING_FURNITURE_WORKSHOP, 19, 82, 49, 4);
-    row(BUILDING_MARKET, 50, 2, 53, 3);
-    row(BUILDING_THEATRE, 50, 2, 57, 3);
-    row(BUILDING_PREFECTURE, 75, 2, 61, 2);
-    row(BUILDING_ENGINEER_POST, 75, 3, 61, 2);
+    // The stores face the last street: 30 warehouses and 20 granaries.
+    for (int32_t m = 0; m < 50; m++)
+        headless_build(m % 5 == 1 || m % 5 == 3 ? BUILDING_GRANARY : BUILDING_WAREHOUSE, 2 + 3 * m, LAST_STREET + 1,
+                       2 + 3 * m, LAST_STREET + 1);
     // Ten reservoirs from the pond, each joined to the last by an aqueduct.
     for (int32_t k = 0; k < 9; k++) headless_build(BUILDING_AQUEDUCT_RESERVOIR, 10 + 8 * k, 150, 18 + 8 * k, 150);
-    // Three more streets of workshops, 78 to a street: every workshop's cart
-    // can be sent out at once.
-    for (int32_t y : {68, 72, 76}) {
-        headless_build(BUILDING_ROAD, 0, y, 158, y);
-        row(y == 72 ? BUILDING_FURNITURE_WORKSHOP : BUILDING_POTTERY_WORKSHOP, 78, 2, y + 1, 2);
-    }
-    headless_build(BUILDING_ROAD, 1, 64, 1, 76);
     // The people the immigrants would bring over the first years, in every
     // house at once, so that the city works from its first week.
     for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
@@ -121,12 +150,15 @@ bool build_full_city() {
 }
 
 // The city's own figures and, where they are fewer, more of the same kinds
-// up to the full city's 1000: a labour seeker from every building that has
-// none out (they roam the streets, no route needed), then goods carts
+// up to the full city's 1000: a labour seeker from every workplace that has
+// none out (they roam the streets, a route only to come home), then goods carts
 // walking back from a delivery between two street corners while the route
 // pool has room. Topped up outside the timing; they walk as any figure does.
 constexpr int32_t FULL_CITY_FIGURES = 1000;
 constexpr int32_t ROUTES_KEPT_FREE = 50;
+// Carts come out a few a tick, as a city sends them: 450 route searches in
+// one tick would be the benchmark's own burst, not the city's.
+constexpr int32_t CARTS_PER_TICK = 20;
 uint32_t top_up_seed = 11;
 
 uint32_t next_random(uint32_t* r) {
@@ -144,24 +176,29 @@ void top_up_figures() {
     int32_t alive = count_alive();
     for (int32_t id = 1; id < BUILDING_CAPACITY && alive < FULL_CITY_FIGURES; id++) {
         const BuildingRecord& b = building_records[id];
-        if (b.state != BUILDING_STATE_IN_USE || b.house_size || b.figure_id2) continue;
+        if (b.state != BUILDING_STATE_IN_USE || b.house_size || b.type == BUILDING_WAREHOUSE_SPACE) continue;
+        const FigureRecord* out = figure_get(b.figure_id2);
+        if (out && out->state == FIGURE_STATE_ALIVE) continue;
         if (!map_best_road_tile(b.x, b.y, b.size)) continue;
+        // A link to a figure gone is cleared by the first call, the seeker sent by the second.
         building_spawn_labour_seeker(id);
+        if (!b.figure_id2) building_spawn_labour_seeker(id);
         alive += building_records[id].figure_id2 != 0;
     }
     int32_t routes = 0;
     for (int16_t owner : figure_route_owner) routes += owner != 0;
-    // Street corners of the house bands, the trade streets and the workshop streets.
-    static constexpr int32_t streets[] = {4, 8, 12, 16, 20, 24, 28, 32, 36, 44, 48, 52, 56, 60, 64, 68, 72, 76};
+    // Tiles of the long streets.
+    static constexpr int32_t streets[] = {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44};
     constexpr uint32_t STREETS = uint32_t(sizeof streets / sizeof streets[0]);
-    for (; alive < FULL_CITY_FIGURES && routes < ROUTE_CAPACITY - ROUTES_KEPT_FREE; alive++, routes++) {
-        int32_t x = 1 + int32_t(next_random(&top_up_seed) % 157u);
+    for (int32_t sent = 0; sent < CARTS_PER_TICK && alive < FULL_CITY_FIGURES && routes < ROUTE_CAPACITY - ROUTES_KEPT_FREE;
+         sent++, alive++, routes++) {
+        int32_t x = int32_t(next_random(&top_up_seed) % 158u);
         int32_t y = streets[next_random(&top_up_seed) % STREETS];
         FigureRecord* f = figure_get(figure_create(CITY_PLAYER, FIGURE_CART_PUSHER, x, y, 0));
         if (!f) return;
         f->action_state = ACTION_CART_RETURNING;
         f->resource = 1;
-        f->destination_x = uint8_t(1 + next_random(&top_up_seed) % 157u);
+        f->destination_x = uint8_t(next_random(&top_up_seed) % 158u);
         f->destination_y = uint8_t(streets[next_random(&top_up_seed) % STREETS]);
     }
 }
@@ -199,44 +236,96 @@ struct FigureRange {
 
 using Clock = std::chrono::steady_clock;
 
+int32_t houses_in_use() {
+    int32_t n = 0;
+    for (const BuildingRecord& b : building_records) n += b.state == BUILDING_STATE_IN_USE && b.house_size;
+    return n;
+}
+
+// This thread's processor time: the waits of a loaded machine do not count.
+double thread_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 // Every tick timed on its own over 100 weeks: the slowest of each tick index
-// 0..49, and the slowest tick that steps no week (the ordinary ticks).
+// 0..49 in processor time, and the slowest tick that steps no week (the
+// ordinary ticks) in processor and wall time. The city's first week runs
+// before: its buildings go into use, the figures are sent out for the
+// first time and, in the first run, every table is touched for the first
+// time in the process; its slowest tick is reported on its own. The run is the same each time
+// (fixed seeds): it is made three times and each tick keeps its fastest
+// time, so that a tick the machine's other load interrupted does not stand
+// for the city; ticks_differing counts the ticks whose figure count was not
+// the same in every run (0 when the runs were one city).
+constexpr int32_t MEASURED_TICKS = 100 * 50;
+constexpr int32_t RUNS = 3;
+
 void BM_FullCityTicksByIndex(benchmark::State& state) {
-    if (!enter_kit() || !build_full_city()) {
-        state.SkipWithError("the city could not be built");
-        return;
-    }
-    std::array<double, 50> slowest{};
-    // Wall time per tick index, and the process CPU time of the slowest
-    // ordinary tick: on a loaded machine the wall time also holds the waits.
-    double ordinary = 0, ordinary_cpu = 0, cpu_total = 0;
+    static std::array<double, MEASURED_TICKS> cpu_best, wall_best;
+    static std::array<int32_t, MEASURED_TICKS> index_of, alive_after;
+    cpu_best.fill(1e12);
+    wall_best.fill(1e12);
+    double first_week = 0;
+    int32_t differing = 0;
     FigureRange range;
     for (auto _ : state) {
-        for (int32_t t = 0; t < 100 * 50; t++) {
-            top_up_figures();
-            int32_t index = tick;
-            auto start = Clock::now();
-            std::clock_t cpu = std::clock();
-            headless_tick();
-            double cpu_us = double(std::clock() - cpu) * 1e6 / CLOCKS_PER_SEC;
-            cpu_total += cpu_us;
-            double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-            slowest[size_t(index)] = std::max(slowest[size_t(index)], us);
-            if (index != 49) {
-                ordinary = std::max(ordinary, us);
-                ordinary_cpu = std::max(ordinary_cpu, cpu_us);
+        for (int32_t run = 0; run < RUNS; run++) {
+            top_up_seed = 11;
+            if (!enter_kit() || !build_full_city()) {
+                state.SkipWithError("the city could not be built");
+                return;
             }
-            range.see();
+            double week_max = 0;
+            for (int32_t t = 0; t < 50; t++) {
+                top_up_figures();
+                double cpu = thread_us();
+                headless_tick();
+                week_max = std::max(week_max, thread_us() - cpu);
+            }
+            first_week = std::max(first_week, week_max);
+            state.counters["houses_start"] = houses_in_use();
+            state.counters["population_start"] = city_records[CITY_PLAYER].population;
+            for (int32_t t = 0; t < MEASURED_TICKS; t++) {
+                top_up_figures();
+                index_of[size_t(t)] = tick;
+                auto start = Clock::now();
+                double cpu = thread_us();
+                headless_tick();
+                double cpu_us = thread_us() - cpu;
+                double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+                cpu_best[size_t(t)] = std::min(cpu_best[size_t(t)], cpu_us);
+                wall_best[size_t(t)] = std::min(wall_best[size_t(t)], us);
+                int32_t alive = live_figures();
+                if (run == 0) alive_after[size_t(t)] = alive;
+                else differing += alive != alive_after[size_t(t)];
+                range.see();
+            }
+        }
+    }
+    std::array<double, 50> slowest{};
+    double ordinary = 0, ordinary_cpu = 0, cpu_total = 0;
+    for (size_t t = 0; t < cpu_best.size(); t++) {
+        size_t index = size_t(index_of[t]);
+        slowest[index] = std::max(slowest[index], cpu_best[t]);
+        cpu_total += cpu_best[t];
+        if (index != 49) {
+            ordinary = std::max(ordinary, wall_best[t]);
+            ordinary_cpu = std::max(ordinary_cpu, cpu_best[t]);
         }
     }
     for (size_t i = 0; i < slowest.size(); i++) {
-        char name[24];
-        std::snprintf(name, sizeof name, "max_us_tick_%02zu", i);
+        char name[32];
+        std::snprintf(name, sizeof name, "max_cpu_us_tick_%02zu", i);
         state.counters[name] = slowest[i];
     }
     state.counters["max_us_ordinary_tick"] = ordinary;
     state.counters["max_cpu_us_ordinary_tick"] = ordinary_cpu;
-    state.counters["cpu_us_per_tick"] = cpu_total / (100 * 50);
+    state.counters["max_cpu_us_first_week"] = first_week;
+    state.counters["cpu_us_per_tick"] = cpu_total / MEASURED_TICKS;
+    state.counters["ticks_differing"] = differing;
+    state.counters["houses_end"] = houses_in_use();
     range.report(state);
     report_city(state);
 }

@@ -71,3 +71,9 @@ void city_update_coverage() {
 }
 
 void coverage_stats_reset() { coverage_stats_step = 0; }
+
+void coverage_clear() {
+    coverage_theatre = coverage_amphitheatre = coverage_colosseum = coverage_hippodrome = 0;
+    for (int32_t& v : coverage_religion) v = 0;
+    coverage_oracle = coverage_school = coverage_library = coverage_academy = coverage_hospital = 0;
+}

@@ -21,3 +21,6 @@ extern int32_t coverage_stats_step;
 
 void city_update_coverage();
 void coverage_stats_reset();
+// A new game starts with no coverage: the gods' first week must not see
+// the temples of the game played before.
+void coverage_clear();

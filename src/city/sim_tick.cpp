@@ -247,6 +247,7 @@ void sim_clock_reset() {
     house_position_repairs = 0;
     house_position_lost = 0;
     coverage_stats_reset();
+    coverage_clear();
 }
 
 void sim_tick_run() {

@@ -9,6 +9,7 @@
 #include "app/scenario_start.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "city/coverage.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
@@ -47,6 +48,9 @@ struct StartTest : ::testing::Test {
         figure_route_owner[9] = 40;
         tick = 33;
         year = 17;
+        coverage_religion[2] = 77;
+        coverage_theatre = 40;
+        coverage_hospital = 12;
         build_tool = 5;
     }
 };
@@ -72,6 +76,10 @@ TEST_F(StartTest, AnEditorMapResetsEveryTableAndMakesTheMapFlags) {
     EXPECT_EQ(figure_route_owner[9], 0);
     EXPECT_EQ(tick, 0);
     EXPECT_EQ(year, SIM_YEAR_AFTER_RESET);
+    // The last game's coverage would set the gods' targets of the first week.
+    EXPECT_EQ(coverage_religion[2], 0);
+    EXPECT_EQ(coverage_theatre, 0);
+    EXPECT_EQ(coverage_hospital, 0);
     EXPECT_EQ(build_tool, 0);
     EXPECT_STREQ(scenario_player_name, "Gaius");
 
