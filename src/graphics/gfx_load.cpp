@@ -7,6 +7,7 @@
 #include "graphics/image_cache.h"
 #include "graphics/image_index.h"
 #include "graphics/pixel_convert.h"
+#include "platform/memory.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/log.h"
@@ -33,6 +34,9 @@ namespace {
 
 // The index being read; it replaces image_index only once it has been checked.
 ImageIndexBlock incoming_index;
+// image_pixels as gfx_load_graphics allocated it (a test may put a buffer
+// of its own there).
+uint8_t* large_pixels;
 // Bytes of the main region holding the current climate's file (the rest is 0).
 int32_t main_bytes_loaded;
 
@@ -190,7 +194,12 @@ void gfx_free() {
     gfx_enemy_nation_loaded = -1;
     image_pixels2_bytes = 0;
     std::memset(image_records2, 0, sizeof image_records2);
-    std::free(image_pixels);
+    if (image_pixels && image_pixels == large_pixels) {
+        platform_free_large(image_pixels, GFX_PIXELS_BYTES);
+    } else {
+        std::free(image_pixels);
+    }
+    large_pixels = nullptr;
     std::free(image_scratch);
     image_pixels = nullptr;
     image_scratch = nullptr;
@@ -215,7 +224,8 @@ int gfx_load_graphics() {
     if (graphics_hooks.loading_picture) graphics_hooks.loading_picture();
     screen_present(1);
     if (!image_pixels) {
-        image_pixels = static_cast<uint8_t*>(std::calloc(GFX_PIXELS_BYTES, 1));
+        image_pixels = static_cast<uint8_t*>(platform_alloc_large(GFX_PIXELS_BYTES));
+        large_pixels = image_pixels;
         main_bytes_loaded = 0;
     }
     if (!image_pixels) return 1;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/memory.h"
 #include "platform/platform_hooks.h"
 
 namespace {
@@ -39,6 +42,19 @@ int same_as_shown(const uint8_t* src, int32_t pitch) {
 }
 int video_started;
 
+// The window's surfaces and the texture are each a megabyte or more: they go
+// on large pages like the program's own pixel buffers.
+constexpr size_t SDL_LARGE_BYTES = size_t(1) << 20;
+void* sdl_malloc(size_t bytes) {
+    return bytes >= SDL_LARGE_BYTES ? platform_alloc_large_heap(bytes, 0) : std::malloc(bytes);
+}
+void* sdl_calloc(size_t count, size_t size) {
+    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    return count * size >= SDL_LARGE_BYTES ? platform_alloc_large_heap(count * size, 1) : std::calloc(count, size);
+}
+void* sdl_realloc(void* p, size_t bytes) { return std::realloc(p, bytes); }
+void sdl_free(void* p) { std::free(p); }
+
 std::array<int8_t, 8> answers;
 size_t answer_count;
 
@@ -60,6 +76,10 @@ void latin1_to_utf8(const char* in, char* out, size_t out_size) {
 
 int platform_video_start() {
     if (video_started) return 1;
+    // Every buffer of either allocator goes back through std::free, so the
+    // few SDL made before this call are freed the same way.
+    static int memory_set;
+    if (!memory_set) memory_set = SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free) == 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform_log("ERR:Video start failed:", SDL_GetError(), 0);
         return 0;
