@@ -118,34 +118,70 @@ void put_copy(BitWriter& w, int len, int dist) {
              dist_bits[high] + low);
 }
 
-// Match finder: chains of earlier positions by 3-byte hash, and the last position of
-// every 2-byte pair for length-2 copies.
+// Match finder: a binary tree of the earlier positions of the window under each
+// 3-byte hash, ordered by the bytes that follow, and the last position of every
+// 2-byte pair for length-2 copies. The tree is searched and updated in one walk,
+// the newest position becoming the root, so a walk meets for every length the
+// nearest position that reaches it.
 constexpr int HASH_SIZE = 1 << 15;
-constexpr int PREV_SIZE = 2 * WINDOW;
-// The parse looks for copies at every position, so each walk is short; a
-// deep walk at every DEEP_EVERY-th position finds the far repeats of long
-// periods (the short walks then meet them again among the last distances).
-constexpr int MAX_CHAIN = 16;
-constexpr int DEEP_CHAIN = 512;
-constexpr int DEEP_EVERY = 32;
-// A walk steps over at most this many times its budget of candidates.
-constexpr int SKIP_FACTOR = 2;
-// A match this long ends the search: longer ones are too rare to pay for the walk.
-constexpr int NICE_LENGTH = 258;
-constexpr int GOOD_LENGTH = 64;
+constexpr int TREE_SIZE = 2 * WINDOW;  // more than the window, a power of two
+// Walks step over at most this many nodes: repetitive data makes deep trees.
+constexpr int WALK_CUT = 8;
+// The tree orders positions by at most this many bytes; a longer copy found in
+// it is measured to its end afterwards.
+constexpr int TREE_LIMIT = 96;
+constexpr int32_t NO_POS = -1;
+// Positions kept in head and pair carry a base that rises from call to call,
+// so the tables need clearing only when it nears this.
+constexpr int32_t BASE_LIMIT = 1 << 30;
+// Inside a copy taken whole only its last positions go into the tree: the
+// bytes it copies are in the tree already, further back.
+constexpr int SKIP_TAIL = 12;
+
+// Runs of one byte value, kept by their end: a run with what follows it is
+// often repeated from the tail of an earlier, longer run, whose positions are
+// inside a copy taken whole and so not in the tree.
+struct RunEnd {
+    int32_t end;
+    int32_t len;
+};
+constexpr int RUN_SLOTS = 8;  // the last runs of each value
+constexpr int MIN_RUN = 4;
 
 struct Finder {
     std::array<int32_t, HASH_SIZE> head;
-    std::array<int32_t, PREV_SIZE> prev;
+    std::array<int32_t, 2 * TREE_SIZE> son;  // smaller, larger child of each position
     std::array<int32_t, 1 << 16> pair;
     const uint8_t* in;
     int32_t n;
-    int32_t inserted;  // positions below this are in the tables
+    int32_t inserted;   // positions below this are in the tables
+    int32_t base;       // added to the positions kept in head and pair
+    int32_t next_base;  // the next call's, 0 when it clears the tables
+    int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
     // Distances of the last copies: periodic data (tile rows, records) repeats them,
-    // and they are often further back than the hash chain's search reaches.
+    // and they are often further back than a walk reaches.
     std::array<int32_t, 2> recent;
+    std::array<std::array<RunEnd, RUN_SLOTS>, 256> runs;
+    std::array<uint8_t, 256> run_next;
+    int32_t run_scan;   // runs ending before this are recorded
+    int32_t run_start;  // where the run at run_scan began
 };
 Finder finder;
+
+// Records the runs of MIN_RUN bytes or more that end before upto.
+void record_runs_upto(Finder& f, int32_t upto) {
+    for (int32_t s = f.run_scan; s < upto; s++) {
+        if (s == 0 || f.in[s] == f.in[s - 1]) continue;
+        int32_t len = s - f.run_start;
+        if (len >= MIN_RUN) {
+            uint8_t v = f.in[f.run_start];
+            f.runs[v][f.run_next[v]] = {s, len};
+            f.run_next[v] = uint8_t((f.run_next[v] + 1) % RUN_SLOTS);
+        }
+        f.run_start = s;
+    }
+    if (upto > f.run_scan) f.run_scan = upto;
+}
 
 void remember_distance(Finder& f, int dist) {
     if (f.recent[0] != dist) {
@@ -156,18 +192,6 @@ void remember_distance(Finder& f, int dist) {
 
 inline uint32_t hash3(const uint8_t* p) {
     return ((uint32_t(p[0]) << 10) ^ (uint32_t(p[1]) << 5) ^ p[2]) & (HASH_SIZE - 1);
-}
-
-void finder_insert_upto(Finder& f, int32_t upto) {
-    for (int32_t p = f.inserted; p < upto; p++) {
-        if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = p;
-        if (p + 2 < f.n) {
-            uint32_t h = hash3(f.in + p);
-            f.prev[p & (PREV_SIZE - 1)] = f.head[h];
-            f.head[h] = p;
-        }
-    }
-    if (upto > f.inserted) f.inserted = upto;
 }
 
 // The copies on offer at one position: for each length the nearest distance
@@ -192,7 +216,9 @@ void add_step(Matches& ms, int len, int dist) {
     ms.m[ms.count++] = {len, dist};
 }
 
-int match_length(const uint8_t* a, const uint8_t* b, int limit) {
+// Inlined: the tree walk measures a copy at nearly every node.
+inline __attribute__((always_inline)) int match_length(const uint8_t* a, const uint8_t* b,
+                                                       int limit) {
     int len = 0;
     while (len + 8 <= limit) {
         uint64_t x, y;
@@ -205,38 +231,99 @@ int match_length(const uint8_t* a, const uint8_t* b, int limit) {
     return len;
 }
 
-// Every (length, nearest distance) step at p, longest last.
-void finder_steps(const Finder& f, int32_t p, int max_chain, Matches& ms) {
+// Puts p into the tree, and with ms the copies the walk meets into it (the
+// longest measured to its end, up to limit).
+void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
+    const uint8_t* cur = f.in + p;
+    uint32_t h = hash3(cur);
+    int32_t c = f.head[h] - f.base;
+    f.head[h] = p + f.base;
+    int32_t* smaller = &f.son[2 * (p & (TREE_SIZE - 1))];
+    int32_t* larger = smaller + 1;
+    int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
+    int len_smaller = 0, len_larger = 0, best = 2;
+    for (int cut = WALK_CUT; c != NO_POS && p - c <= WINDOW && cut > 0; cut--) {
+        int32_t* node = &f.son[2 * (c & (TREE_SIZE - 1))];
+        const uint8_t* cand = f.in + c;
+        int len = len_smaller < len_larger ? len_smaller : len_larger;
+        if (cand[len] == cur[len]) {
+            len += 1 + match_length(cand + len + 1, cur + len + 1, tree_limit - len - 1);
+            if (ms && len > best) {
+                best = len;
+                if (len == tree_limit && tree_limit < limit) len += match_length(cand + len, cur + len, limit - len);
+                add_step(*ms, len, p - c);
+            }
+            if (len >= tree_limit) {
+                // cur sorts as the node does: it takes the node's place.
+                *smaller = node[0];
+                *larger = node[1];
+                return;
+            }
+        }
+        if (cand[len] < cur[len]) {
+            *smaller = c;
+            smaller = node + 1;
+            c = *smaller;
+            len_smaller = len;
+        } else {
+            *larger = c;
+            larger = node;
+            c = *larger;
+            len_larger = len;
+        }
+    }
+    *smaller = NO_POS;
+    *larger = NO_POS;
+}
+
+// Positions from f.inserted up to upto go into the pair table and the tree.
+void finder_insert_upto(Finder& f, int32_t upto) {
+    for (int32_t p = f.inserted; p < upto; p++) {
+        if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = p + f.base;
+        if (p + 2 < f.n && p >= f.skip_to) {
+            int32_t avail = f.n - p;
+            tree_walk(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
+        }
+    }
+    if (upto > f.inserted) f.inserted = upto;
+}
+
+// Every (length, nearest distance) step at p, longest last; p joins the tables.
+void finder_steps(Finder& f, int32_t p, Matches& ms) {
     ms.count = 0;
+    finder_insert_upto(f, p);
     int32_t avail = f.n - p;
     if (avail < MIN_MATCH) return;
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
     const uint8_t* cur = f.in + p;
-    int32_t pc = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
+    int32_t pc = f.pair[(uint32_t(cur[0]) << 8) | cur[1]] - f.base;
     if (pc >= 0 && p - pc <= SHORT_WINDOW) add_step(ms, 2, p - pc);
+    f.pair[(uint32_t(cur[0]) << 8) | cur[1]] = p + f.base;
+    f.inserted = p + 1;
     if (avail < 3) return;
-    int best = 2;
-    int32_t c = f.head[hash3(cur)];
-    // Only candidates that pass the quick test spend the budget, so the tail of
-    // a long run (all the same three bytes) does not hide what lies before it.
-    int budget = max_chain;
-    int max_steps = SKIP_FACTOR * max_chain;
-    for (int chain = 0, steps = 0; c >= 0 && p - c <= WINDOW && chain < budget && steps < max_steps; steps++) {
-        const uint8_t* cand = f.in + c;
-        if (cand[best] == cur[best] && cand[0] == cur[0] && cand[1] == cur[1]) {
-            chain++;
-            int len = match_length(cand, cur, limit);
-            if (len > best) {
-                if (ms.count && ms.m[ms.count - 1].len == 2 && ms.m[ms.count - 1].dist > p - c) ms.count--;
-                add_step(ms, len, p - c);
-                best = len;
-                if (len >= limit || len >= NICE_LENGTH) break;
-                if (len >= GOOD_LENGTH && budget > chain + max_chain / 8) budget = chain + max_chain / 8;
+    tree_walk(f, p, &ms, limit);
+    // A length-2 step further than a longer copy's distance is no use.
+    if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) {
+        for (int k = 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
+        ms.count--;
+    }
+    int best = ms.count ? ms.m[ms.count - 1].len : 2;
+    // In a run: the earlier runs as long or longer, ending where this one would.
+    if (cur[0] == cur[1] && cur[1] == cur[2] && avail > MIN_RUN) {
+        int run = 1 + match_length(cur + 1, cur, limit - 1);
+        if (run >= MIN_RUN && run < limit) {
+            record_runs_upto(f, p);
+            for (const RunEnd& r : f.runs[cur[0]]) {
+                if (r.len < run || r.end - run < 0) continue;
+                int32_t c = r.end - run;
+                if (p - c > WINDOW || c >= p) continue;
+                int len = match_length(f.in + c, cur, limit);
+                if (len > best) {
+                    add_step(ms, len, p - c);
+                    best = len;
+                }
             }
         }
-        int32_t next = f.prev[c & (PREV_SIZE - 1)];
-        if (next >= c) break;
-        c = next;
     }
     for (int32_t d : f.recent) {
         if (d <= 0 || d > p || d > WINDOW) continue;
@@ -259,13 +346,22 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-constexpr int TAKE_LENGTH = 48;
+constexpr int TAKE_LENGTH = 20;
 struct Parse {
     std::array<uint32_t, SEGMENT + 1> cost;
-    std::array<uint16_t, SEGMENT + 1> len;   // of the step that arrives here, 1 a literal
-    std::array<uint16_t, SEGMENT + 1> dist;
+    // The step that arrives here: its length (1 a literal) in the low 16 bits,
+    // its distance above.
+    std::array<uint32_t, SEGMENT + 1> step;
     std::array<Match, SEGMENT + 1> path;
 };
+constexpr uint32_t LITERAL_STEP = 1;
+// The bits of a copy's length field by length, for the parse's inner loop.
+constexpr std::array<uint8_t, MAX_MATCH + 1> make_length_bits() {
+    std::array<uint8_t, MAX_MATCH + 1> t{};
+    for (int len = MIN_MATCH; len <= MAX_MATCH; len++) t[len] = length_codes[len].count;
+    return t;
+}
+constexpr auto length_bits = make_length_bits();
 Parse parse;
 
 void put_literal(BitWriter& w, uint8_t b) { put_bits(w, uint32_t(b) << 1, 9); }
@@ -274,7 +370,7 @@ void put_literal(BitWriter& w, uint8_t b) { put_bits(w, uint32_t(b) << 1, 9); }
 void emit_parse(BitWriter& w, Finder& f, int32_t start, int end) {
     Parse& ps = parse;
     int k = 0;
-    for (int i = end; i > 0; i -= ps.len[i]) ps.path[k++] = {ps.len[i], ps.dist[i]};
+    for (int i = end; i > 0; i -= int(ps.step[i] & 0xFFFF)) ps.path[k++] = {int(ps.step[i] & 0xFFFF), int(ps.step[i] >> 16)};
     int32_t p = start;
     while (k > 0) {
         const Match& m = ps.path[--k];
@@ -299,11 +395,25 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     put_bits(w, DICT_BITS, 8);
     if (in_len > 0x7FFFFFF0u) return PKWARE_OUTPUT_FULL;
     Finder& f = finder;
-    f.head.fill(-1);
-    f.pair.fill(-1);
+    // The tables keep what earlier calls put in them, each call's positions
+    // raised above the last's by more than the window: none of them is near
+    // enough to be taken for one of this input's.
     f.in = in;
     f.n = static_cast<int32_t>(in_len);
+    if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
+        f.head.fill(NO_POS);
+        f.pair.fill(NO_POS);
+        f.base = f.n > BASE_LIMIT - WINDOW - 1 ? 0 : WINDOW + 1;
+    } else {
+        f.base = f.next_base;
+    }
+    f.next_base = f.base == 0 ? 0 : f.base + f.n + WINDOW + 1;
     f.inserted = 0;
+    f.skip_to = 0;
+    for (auto& slots : f.runs) slots.fill({-WINDOW - 1, 0});
+    f.run_next.fill(0);
+    f.run_scan = 0;
+    f.run_start = 0;
     f.recent = {0, 0};
     Parse& ps = parse;
     Matches ms;
@@ -320,10 +430,9 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             uint32_t here = ps.cost[i];
             if (here + 9 < ps.cost[i + 1]) {
                 ps.cost[i + 1] = here + 9;
-                ps.len[i + 1] = 1;
+                ps.step[i + 1] = LITERAL_STEP;
             }
-            finder_insert_upto(f, p);
-            finder_steps(f, p, (i & (DEEP_EVERY - 1)) ? MAX_CHAIN : DEEP_CHAIN, ms);
+            finder_steps(f, p, ms);
             if (ms.count == 0) continue;
             const Match& longest = ms.m[ms.count - 1];
             if (longest.len >= TAKE_LENGTH) {
@@ -337,17 +446,28 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                 break;
             }
             int from = 2;
+            uint32_t* cost = ps.cost.data() + i;
+            uint32_t* step = ps.step.data() + i;
             for (int k = 0; k < ms.count; k++) {
                 const Match& m = ms.m[k];
                 int top = m.len < span - i ? m.len : span - i;
-                if (from == 2 && m.dist > SHORT_WINDOW) from = 3;
-                for (int len = from; len <= top; len++) {
-                    uint32_t c = here + uint32_t(copy_bits(len, m.dist));
-                    if (c < ps.cost[i + len]) {
-                        ps.cost[i + len] = c;
-                        ps.len[i + len] = uint16_t(len);
-                        ps.dist[i + len] = uint16_t(m.dist);
+                uint32_t dist_step = uint32_t(m.dist) << 16;
+                if (from == 2) {
+                    uint32_t c = here + uint32_t(copy_bits(MIN_MATCH, m.dist));
+                    if (m.dist <= SHORT_WINDOW && c < cost[MIN_MATCH]) {
+                        cost[MIN_MATCH] = c;
+                        step[MIN_MATCH] = dist_step | MIN_MATCH;
                     }
+                    from = 3;
+                }
+                // Past length 2 a copy's distance costs the same at every length.
+                uint32_t base = here + dist_bits[(m.dist - 1) >> DICT_BITS] + DICT_BITS;
+                for (int len = from; len <= top; len++) {
+                    uint32_t c = base + length_bits[len];
+                    uint32_t old = cost[len];
+                    bool better = c < old;
+                    cost[len] = better ? c : old;
+                    step[len] = better ? (dist_step | uint32_t(len)) : step[len];
                 }
                 from = m.len + 1;
             }
@@ -358,6 +478,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             put_copy(w, take.len, take.dist);
             remember_distance(f, take.dist);
             start += take.len;
+            f.skip_to = start - SKIP_TAIL;
         }
     }
     const LengthCode& end_code = length_codes[END_LENGTH];

@@ -52,6 +52,23 @@ Bytes repeat_text(size_t n) {
     return b;
 }
 
+// Resembles the saved routes: 500-byte rows of direction runs, the rest zero,
+// many rows starting alike, as walkers leave one building along one street.
+Bytes route_rows(size_t rows) {
+    Bytes b(rows * 500, 0);
+    uint32_t seed = 777;
+    for (size_t r = 0; r < rows; r++) {
+        size_t at = r * 500, used = 0;
+        int legs = 1 + int(next_random(&seed) % 4);
+        for (int leg = 0; leg < legs && used < 450; leg++) {
+            uint8_t dir = static_cast<uint8_t>(2 * (next_random(&seed) % 4));
+            size_t len = 5 + next_random(&seed) % (r % 3 == 0 ? 120 : 40);
+            for (size_t k = 0; k < len && used < 450; k++) b[at + used++] = dir;
+        }
+    }
+    return b;
+}
+
 Bytes ours_implode(const Bytes& in) {
     Bytes out(pkware_implode_bound(in.size()));
     size_t n = 0;
@@ -86,6 +103,7 @@ std::vector<Sample> samples() {
         {"text", repeat_text(20000)},
         {"short pairs", pairs},
         {"save-like 600000", save_like(600000)},
+        {"route rows", route_rows(300)},
     };
 }
 
@@ -150,10 +168,27 @@ TEST(Pkware, OutputStaysWithinOnePercentOfStormLibs) {
         Bytes data;
     };
     for (const Case& c : {Case{"save-like", save_like(600000)}, Case{"tile rows", rows},
-                          Case{"text", repeat_text(20000)}, Case{"zero grid", Bytes(26244, 0)}}) {
+                          Case{"text", repeat_text(20000)}, Case{"zero grid", Bytes(26244, 0)},
+                          Case{"route rows", route_rows(600)}}) {
         SCOPED_TRACE(c.name);
         EXPECT_LE(ours_implode(c.data).size() * 100, storm_implode(c.data).size() * 101);
     }
+}
+
+// The finder keeps its tables from call to call: what an earlier input left in
+// them must never show in the next one's stream.
+TEST(Pkware, AStreamDoesNotDependOnWhatWasImplodedBefore) {
+    const Bytes first = ours_implode(repeat_text(20000));
+    const Bytes route = ours_implode(route_rows(40));
+    for (const Sample& s : samples()) ours_implode(s.data);
+    EXPECT_TRUE(ours_implode(repeat_text(20000)) == first);
+    // The same bytes again right after themselves, and shifted by one.
+    Bytes rows = route_rows(40);
+    EXPECT_TRUE(ours_implode(rows) == route);
+    Bytes shifted(rows.begin() + 1, rows.end());
+    Bytes shifted_first = ours_implode(shifted);
+    ours_implode(rows);
+    EXPECT_TRUE(ours_implode(shifted) == shifted_first);
 }
 
 TEST(Pkware, CompressesRunsHardAndRandomDataBarelyGrows) {
