@@ -220,17 +220,22 @@ void report_city(benchmark::State& state) {
     state.counters["figure_records_held"] = held;
 }
 
-// The figure counts of a run: the fewest and most alive after any tick.
+// The figure counts of a run: the fewest, the most and the mean alive after
+// any tick.
 struct FigureRange {
     int32_t least = FIGURE_CAPACITY, most = 0;
+    double sum = 0, ticks = 0;
     void see() {
         int32_t n = live_figures();
         least = std::min(least, n);
         most = std::max(most, n);
+        sum += n;
+        ticks++;
     }
     void report(benchmark::State& state) const {
         state.counters["figures_least"] = least;
         state.counters["figures_most"] = most;
+        state.counters["figures_mean"] = ticks > 0 ? sum / ticks : 0;
     }
 };
 

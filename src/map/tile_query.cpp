@@ -102,14 +102,23 @@ void map_desirability_add_ring(int32_t x, int32_t y, int32_t size, int32_t d, in
     if (!ring_args_valid(size, d, 0)) return;
     const MapGeometry& g = map_geometry;
     int whole = x - d >= -1 && y - d >= -1 && x + d + size - 1 <= g.map_width && y + d + size - 1 <= g.map_height;
-    for (int32_t i = 0; i < map_ring_count[size][d]; i++) {
-        if (!whole && map_ring_tile_outside(x, y, size, d, i)) continue;
-        const RingCoord& c = map_ring_coords[size][map_ring_start[size][d] + i];
-        int32_t o = map_grid_offset(x + c.dx, y + c.dy);
-        if (!map_offset_valid(o)) continue;
-        int32_t v = map_desirability[o] + value;
-        map_desirability[o] = static_cast<int8_t>(v < -100 ? -100 : v > 100 ? 100 : v);
+    // The ring is read into locals first: every byte stored into the grid
+    // may alias any table, so the loop would read them all again per tile.
+    const RingCoord* ring = &map_ring_coords[size][map_ring_start[size][d]];
+    const int32_t count = map_ring_count[size][d];
+    const int32_t centre = map_grid_offset(x, y);
+    int8_t* grid = map_desirability.data();
+    auto add = [grid, value](int32_t o) {
+        if (!map_offset_valid(o)) return;
+        int32_t v = grid[o] + value;
+        grid[o] = static_cast<int8_t>(v < -100 ? -100 : v > 100 ? 100 : v);
+    };
+    if (whole) {
+        for (int32_t i = 0; i < count; i++) add(centre + ring[i].dx + MAP_GRID_SIDE * ring[i].dy);
+        return;
     }
+    for (int32_t i = 0; i < count; i++)
+        if (!map_ring_tile_outside(x, y, size, d, i)) add(centre + ring[i].dx + MAP_GRID_SIDE * ring[i].dy);
 }
 
 void map_desirability_add(int32_t x, int32_t y, int32_t size, int32_t value, int32_t rings_per_step, int32_t step,
