@@ -23,10 +23,7 @@ struct Shown {
 };
 
 // Types still drawn as a numbered stand-in: each leaves this list with its art.
-const std::set<int> stand_ins = {
-    BUILDING_GLADIATOR_PIT,     BUILDING_LION_PIT,         BUILDING_ACTOR_PIT, BUILDING_CHARIOT_PIT,
-    BUILDING_STATUE_LARGE,      BUILDING_GOV_PALACE_MEDIUM, BUILDING_GOV_PALACE_LARGE, BUILDING_MILITARY_ACADEMY,
-};
+const std::set<int> stand_ins = {};
 
 // The picture each type's footprint gets: the type table's group and offset,
 // except where placement chooses another.

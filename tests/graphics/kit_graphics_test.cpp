@@ -190,20 +190,14 @@ const std::set<int> flat_by_nature = {IMAGE_GROUP_FONTS,        IMAGE_GROUP_FIXE
                                       IMAGE_GROUP_PANEL,        IMAGE_GROUP_INNER_PANEL,        IMAGE_GROUP_BUTTON_FRAME,
                                       IMAGE_GROUP_GRAPH_BARS};
 
-// Groups with images whose own art is still to come: the training pits, the
-// larger governors' houses and the military academy, building pieces (plaza,
-// workshop stock, the warehouse's mark, the arch's side part), and interface
-// pictures (message list and window icons, resource icons past the goods, the
-// unread first pictures of the gods' group, row pictures past the legion's,
-// the desert's build buttons). Each is named, so that a group drawn since
-// fails here and leaves the list.
+// Groups with images whose own art is still to come: interface pictures
+// (message list and window icons, resource icons past the goods, the unread
+// first pictures of the gods' group, row pictures past the legion's, the
+// desert's build buttons). Each is named, so that a group drawn since fails
+// here and leaves the list.
 const std::set<int> groups_still_to_draw = {
-    IMAGE_GROUP_GLADIATOR_PIT,     IMAGE_GROUP_LION_PIT,          IMAGE_GROUP_ACTOR_PIT,
-    IMAGE_GROUP_CHARIOT_PIT,       IMAGE_GROUP_GOV_PALACE_MEDIUM, IMAGE_GROUP_GOV_PALACE_LARGE,
-    IMAGE_GROUP_MILITARY_ACADEMY,  IMAGE_GROUP_PLAZA,
-    IMAGE_GROUP_TRIUMPHAL_ARCH,    IMAGE_GROUP_ARROWS,
-    IMAGE_GROUP_GODS,              IMAGE_GROUP_RESOURCE_ICONS,    IMAGE_GROUP_MESSAGE_ORNAMENTS,
-    IMAGE_GROUP_ROW_PICTURES,      IMAGE_GROUP_BUILD_PICTURES_SOUTH,
+    IMAGE_GROUP_ARROWS,         IMAGE_GROUP_GODS,         IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_MESSAGE_ORNAMENTS,
+    IMAGE_GROUP_ROW_PICTURES,   IMAGE_GROUP_BUILD_PICTURES_SOUTH,
 };
 
 TEST(KitGraphics, NoImageOfAUsedGroupIsAFlatStandIn) {

@@ -1,8 +1,9 @@
 // Through the whole program under the replay driver: a street of the city's
 // services, temples, schools, venues, farms and works at 1024 x 768 in game
-// mode, each drawn as itself: the screen around every building's footprint
-// shows a picture of many colours, never a stand-in block of one colour and
-// its number.
+// mode, and a second one of the training grounds, the governor's villa and
+// palace, the large statue, both arches and a plaza, each drawn as itself:
+// the screen around every building's footprint shows a picture of many
+// colours, never a stand-in block of one colour and its number.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,7 +16,10 @@
 #include "graphics/image_index.h"
 #include "map/building.h"
 #include "map/footprint.h"
+#include "map/build_tools.h"
+#include "map/building_parts.h"
 #include "map/grid.h"
+#include "map/terrain.h"
 #include "map/tile_query.h"
 #include "replay.h"
 #include "shell/settings.h"
@@ -78,7 +82,55 @@ const Placed street[] = {
     {BUILDING_GATEHOUSE, IMAGE_GROUP_GATEHOUSE, 1, 2, 9, 19},  // its banner over the road's axis 1
 };
 
+// The second street; sub_type 1 and 2 are the arches' axes.
+struct PlacedAxis {
+    Placed at;
+    int16_t sub_type;
+};
+const PlacedAxis grounds[] = {
+    {{BUILDING_GLADIATOR_PIT, IMAGE_GROUP_GLADIATOR_PIT, 0, 3, 0, 0}, 0},
+    {{BUILDING_LION_PIT, IMAGE_GROUP_LION_PIT, 0, 3, 4, 0}, 0},
+    {{BUILDING_ACTOR_PIT, IMAGE_GROUP_ACTOR_PIT, 0, 3, 8, 0}, 0},
+    {{BUILDING_CHARIOT_PIT, IMAGE_GROUP_CHARIOT_PIT, 0, 3, 12, 0}, 0},
+    {{BUILDING_MILITARY_ACADEMY, IMAGE_GROUP_MILITARY_ACADEMY, 0, 3, 5, 11}, 0},
+    {{BUILDING_GOV_PALACE_MEDIUM, IMAGE_GROUP_GOV_PALACE_MEDIUM, 0, 4, 0, 5}, 0},
+    {{BUILDING_GOV_PALACE_LARGE, IMAGE_GROUP_GOV_PALACE_LARGE, 0, 5, 5, 5}, 0},
+    {{BUILDING_STATUE_LARGE, IMAGE_GROUP_STATUES, 2, 3, 11, 5}, 0},
+    {{BUILDING_ARCH, IMAGE_GROUP_TRIUMPHAL_ARCH, 0, 3, 15, 5}, 1},
+    {{BUILDING_ARCH, IMAGE_GROUP_TRIUMPHAL_ARCH, 2, 3, 19, 5}, 2},
+};
+constexpr int32_t plaza_dx = 12, plaza_dy = 10, plaza_w = 5, plaza_h = 3;
+
 int32_t street_x, street_y, street_centre_dx = 10, street_centre_dy = 11;
+
+void build_grounds() {
+    editor_mode = 0;
+    settings_game_paused = 1;
+    sidepanel_collapsed = 0;
+    street_x = map_geometry.map_width / 2 - 12;
+    street_y = map_geometry.map_height / 2 - 8;
+    for (const PlacedAxis& g : grounds) {
+        const Placed& p = g.at;
+        int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
+        building_records[id].state = BUILDING_STATE_IN_USE;
+        building_records[id].sub_type = g.sub_type;
+        footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
+                      TERRAIN_BUILDING);
+        if (p.type == BUILDING_ARCH) build_arch_roads(street_x + p.dx, street_y + p.dy, g.sub_type);
+    }
+    // A plaza: road tiles marked as plaza, their pictures chosen by the plaza rule.
+    for (int32_t y = 0; y < plaza_h; y++)
+        for (int32_t x = 0; x < plaza_w; x++) {
+            const int32_t o = map_grid_offset(street_x + plaza_dx + x, street_y + plaza_dy + y);
+            map_terrain[o] = TERRAIN_ROAD;
+            map_tile_bits[o] = 0x80;
+            map_images[o] = 0;
+            map_footprint_pos[o] = 0x40;
+        }
+    terrain_refresh_plazas(0, 0, map_geometry.map_width - 1, map_geometry.map_height - 1, 1);
+    cityview_centre_on(map_grid_offset(street_x + 11, street_y + 8));
+    ui_redraw = 1;
+}
 
 void build_street() {
     editor_mode = 0;
@@ -102,6 +154,7 @@ void build_street() {
 
 void street_step(int32_t n) {
     if (n == 1) build_street();
+    if (n == 2) build_grounds();
 }
 
 uint32_t bmp_pixel(const std::string& bmp, int x, int y) {
@@ -142,6 +195,34 @@ TEST_F(ReplayStreet, EveryBuildingIsDrawnAsItself) {
         EXPECT_GT(colours.size(), 9u);
     }
     EXPECT_GT(on_screen, 20);
+}
+
+TEST_F(ReplayStreet, TrainingGroundsResidencesAndMonumentsAreDrawnAsThemselves) {
+    std::string script = std::string(enter_editor) + to_1024 + "step 2\nmove 500 700\nframes 3\nshot grounds.bmp\n";
+    replay_step_hook = street_step;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    std::string bmp = test_read_file("grounds.bmp");
+    ASSERT_EQ(bmp.size(), 54u + 1024u * 768u * 3u);
+    test_keep_shot("grounds.bmp");
+    int on_screen = 0;
+    auto many_colours = [&](int32_t dx, int32_t dy, int32_t size) {
+        int32_t x = 0, y = 0;
+        if (!test_pixel_of_tile(map_grid_offset(street_x + dx, street_y + dy), &x, &y)) return;
+        if (x < 20 * size || x + 20 * size > 1024 - 170 || y < 20 || y + 30 * size > 760) return;
+        on_screen++;
+        std::set<uint32_t> colours;
+        for (int32_t sy = y - 10; sy < y + 30 * (size - 1) + 8; sy++)
+            for (int32_t sx = x - 20 * size; sx < x + 20 * size; sx++) colours.insert(bmp_pixel(bmp, sx, sy));
+        EXPECT_GT(colours.size(), 9u);
+    };
+    for (const PlacedAxis& g : grounds) {
+        SCOPED_TRACE(g.at.type);
+        many_colours(g.at.dx, g.at.dy, g.at.size);
+    }
+    SCOPED_TRACE("plaza");
+    many_colours(plaza_dx, plaza_dy, 2);
+    EXPECT_EQ(on_screen, int(sizeof grounds / sizeof grounds[0]) + 1);
 }
 
 }  // namespace

@@ -337,12 +337,40 @@ void governor_house(ArtImage& im) {
 
 // ---- statues, the mission post and the warehouse --------------------------------
 
+// The large statue: a rider on a rearing horse in bronze, high on a stepped
+// marble plinth inside a ring of columns.
+void equestrian_statue(ArtImage& im) {
+    Ground g = ground_of(im);
+    diamond(im, inner(g, 3), tone(marble, 4, 5));
+    colonnade(im, inner(g, 4), 14, 20, marble);
+    block(im, Ground{g.cx, g.cy, 40, 20}, 4, stone, tone(stone, 6, 5));
+    block(im, Ground{g.cx, g.cy - 4, 30, 15}, 4, marble, tone(marble, 9, 10));
+    block(im, Ground{g.cx, g.cy - 8, 13, 7}, 16, marble, tone(marble, 9, 10));
+    art_fill_rect(im, g.cx - 13, g.cy - 12, 26, 2, tone(gold, 4, 5));
+    const Rgb bronze{18, 14, 6};
+    const int32_t x = g.cx, y = g.cy - 24;  // the top of the plinth
+    for (int32_t leg : {-6, -3, 4, 7}) art_line(im, x + leg, y - 6, x + leg + (leg < 0 ? -1 : 1), y, 1, tone(bronze, 3, 4));
+    art_ellipse(im, x, y - 8, 9, 4, tone(bronze));
+    art_ellipse(im, x + 2, y - 7, 7, 3, tone(bronze, 4, 5));
+    art_line(im, x - 7, y - 10, x - 11, y - 17, 3, tone(bronze));       // the neck raised
+    art_fill_rect(im, x - 14, y - 19, 5, 3, tone(bronze, 6, 5));         // the head
+    art_line(im, x + 9, y - 9, x + 12, y - 3, 1, tone(bronze, 3, 4));    // the tail
+    art_fill_rect(im, x - 2, y - 19, 5, 8, tone(bronze, 6, 5));          // the rider
+    art_fill_rect(im, x + 1, y - 19, 2, 8, tone(bronze, 4, 5));
+    art_disc(im, x, y - 21, 2, tone(bronze, 6, 5));
+    art_line(im, x - 2, y - 17, x - 6, y - 25, 1, tone(bronze));         // the raised arm
+    art_fill_rect(im, x - 7, y - 28, 2, 3, tone(gold));                  // and its laurel
+}
+
 // A statue on its plinth: a standing figure raising a spear, larger with the footprint.
 void statue(ArtImage& im) {
     Ground g = ground_of(im);
     const int32_t n = std::max(1, im.tiles), k = im.index;
+    if (k == 2) {
+        equestrian_statue(im);
+        return;
+    }
     if (n > 1) diamond(im, inner(g, 3), tone(marble, 4, 5));
-    if (k == 2) colonnade(im, inner(g, 4), 14, 20, marble);
     Ground plinth = inner(g, 0, 0, 0);
     plinth.hw = 6 + 5 * n;
     plinth.hh = 3 + 2 * n + n / 2;

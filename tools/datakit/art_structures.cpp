@@ -1,6 +1,6 @@
 // The public buildings whose pictures stand on their footprints: market,
 // reservoir, granary, senate, baths, fort, barracks, docks, wharves,
-// shipyards, gatehouses, triumphal arches, fountains, native huts and the
+// shipyards, gatehouses, fountains, native huts and the
 // hippodrome. Each is built from a few isometric solids (walled blocks, hipped
 // roofs, domes, courtyards, colonnades) lit from the left, in the colours of
 // its kind, with the one feature that tells it apart at a glance.
@@ -84,17 +84,15 @@ void barracks(ArtImage& im) {
     flag(im, g.cx + g.hw / 2, g.cy - 22, tone({26, 3, 3}));
 }
 
-void gate_or_arch(ArtImage& im, bool arch) {
+void gatehouse(ArtImage& im) {
     Ground g = ground_of(im);
     const bool across = im.index % 2 == 0;  // the axis the road runs along
     const int32_t sx = across ? g.hw / 2 : -g.hw / 2;
     const int32_t sy = g.hh / 2;
-    Rgb wall = arch ? marble : stone;
-    block(im, Ground{g.cx - sx, g.cy - sy, g.hw / 3, g.hh / 3}, arch ? 40 : 34, wall, tone(wall, 5, 6));
-    block(im, Ground{g.cx + sx, g.cy + sy, g.hw / 3, g.hh / 3}, arch ? 40 : 34, wall, tone(wall, 5, 6));
+    block(im, Ground{g.cx - sx, g.cy - sy, g.hw / 3, g.hh / 3}, 34, stone, tone(stone, 5, 6));
+    block(im, Ground{g.cx + sx, g.cy + sy, g.hw / 3, g.hh / 3}, 34, stone, tone(stone, 5, 6));
     // The span over the road.
-    art_line(im, g.cx - sx, g.cy - sy - (arch ? 44 : 36), g.cx + sx, g.cy + sy - (arch ? 44 : 36), 6, tone(wall, 4, 5));
-    if (arch) art_fill_rect(im, g.cx - 6, g.cy - 58, 12, 6, tone(gold));
+    art_line(im, g.cx - sx, g.cy - sy - 36, g.cx + sx, g.cy + sy - 36, 6, tone(stone, 4, 5));
 }
 
 void fountain(ArtImage& im) {
@@ -168,8 +166,7 @@ Draw drawer_of(int g) {
     case IMAGE_GROUP_DOCK_FACING_3: return [](ArtImage& im) { waterside(im, 3, tiles, true); };
     case IMAGE_GROUP_WHARF: return [](ArtImage& im) { waterside(im, im.index, thatch, false); };
     case IMAGE_GROUP_SHIPYARD: return [](ArtImage& im) { waterside(im, im.index, wood, true); };
-    case IMAGE_GROUP_GATEHOUSE: return [](ArtImage& im) { gate_or_arch(im, false); };
-    case IMAGE_GROUP_TRIUMPHAL_ARCH: return [](ArtImage& im) { gate_or_arch(im, true); };
+    case IMAGE_GROUP_GATEHOUSE: return gatehouse;
     case IMAGE_GROUP_NATIVE_HUTS: return [](ArtImage& im) { native_hut(im, im.tiles > 1); };
     case IMAGE_GROUP_HIPPODROME:
     case IMAGE_GROUP_HIPPODROME_ROTATED: return hippodrome;
