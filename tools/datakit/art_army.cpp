@@ -2,7 +2,9 @@
 // above the south, one picture per view direction (0 up the screen's
 // north-east, clockwise) and frame, with helmets, shields and weapons that
 // tell the kinds apart; the ballista and the flying missiles by direction.
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "art.h"
 #include "art_army.h"
@@ -111,41 +113,22 @@ void draw_mount(ArtImage& im, int mounted, int d, int frame, bool fallen, int* o
     *ox = 9, *oy = -2;
 }
 
-void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
-    int ox = 0, oy = 0;
-    if (l.mounted) draw_mount(im, l.mounted, d, frame, pose == Pose::Dying, &ox, &oy);
-    if (pose == Pose::Dying) {
-        draw_fallen(im, l, frame, ox, oy);
-        return;
+// How a direction is seen: from the front, half turned, from the side, half
+// from behind, from behind. Directions 4..6 are drawn as the mirrors of 2..0.
+enum class View { Front, FrontSide, Side, BackSide, Back };
+
+View view_of(int d) {
+    switch (d) {
+        case 3: return View::Front;
+        case 2: return View::FrontSide;
+        case 1: return View::Side;
+        case 0: return View::BackSide;
+        default: return View::Back;
     }
-    // Head and helmet.
-    art_fill_rect(im, ox + 4, oy + 8 - 7 + 0, 4, 4, l.skin);
-    if (l.helmet) {
-        art_fill_rect(im, ox + 4, oy + 1, 4, 2, l.helmet);
-        if (l.crest) art_fill_rect(im, ox + 5, oy + 0, 2, 1, l.crest);
-    }
-    art_put(im, ox + 6 + dir_dx[d], oy + 3 + (dir_dy[d] > 0 ? 0 : -1 + 1), dark());
-    // Body.
-    art_fill_rect(im, ox + 3, oy + 5, 6, 7, l.tunic);
-    art_frame_rect(im, ox + 3, oy + 5, 6, 7, dark());
-    if (!l.mounted) {
-        int step = pose == Pose::Walk ? (frame % 4 < 2 ? 1 : -1) : 0;
-        art_fill_rect(im, ox + 4 - (step > 0), oy + 12, 2, 5, dark());
-        art_fill_rect(im, ox + 6 + (step < 0), oy + 12, 2, 5, dark());
-    }
-    // The shield on the side toward the viewer.
-    if (l.shield) {
-        int sx = dir_dx[d] > 0 ? ox + 1 : dir_dx[d] < 0 ? ox + 7 : ox + 2;
-        if (pose == Pose::Shields) {
-            art_fill_rect(im, ox + 2, oy + 0, 8, 4, l.shield);  // raised over the head
-            art_frame_rect(im, ox + 2, oy + 0, 8, 4, dark());
-        } else {
-            art_fill_rect(im, sx, oy + 6, 4, 6, l.shield);
-            art_frame_rect(im, sx, oy + 6, 4, 6, dark());
-            art_put(im, sx + 1, oy + 8, art_rgb(28, 24, 8));
-        }
-    }
-    // The weapon arm: forward while fighting or throwing, by the frame.
+}
+
+// The weapon arm: forward while fighting or throwing, by the frame.
+void draw_weapon(ArtImage& im, const Look& l, Pose pose, int d, int frame, int ox, int oy) {
     int hx = ox + 6 + 2 * dir_dx[d] / 2, hy = oy + 7;
     int reach = pose == Pose::Fight ? (frame % 3) + 1 : pose == Pose::Throw ? (frame < 3 ? -frame : frame - 2) : 0;
     int tx = hx + dir_dx[d] * (2 + reach), ty = hy + dir_dy[d] * (1 + reach / 2) - (pose == Pose::Throw ? 3 : 0);
@@ -159,12 +142,110 @@ void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
         case Weapon::Club: art_line(im, hx, hy, tx, ty - 1, 1, wood); break;
         case Weapon::None: break;
     }
-    if (pose == Pose::Rock) {
-        // Fists raised: an angry crowd rocking back and forth.
-        int up = frame % 4;
-        art_fill_rect(im, ox + 2, oy + 2 - up / 2, 1, 4, l.skin);
-        art_fill_rect(im, ox + 9, oy + 2 - (3 - up) / 2, 1, 4, l.skin);
+}
+
+// The person seen in direction d of 0..3 or 7 (facing right or straight up
+// or down): legs striding along the way it goes in the turned views, the
+// body narrower from the side, the face toward the facing and the back of
+// the head (hair or helmet) away from it, the shield on the arm nearer the
+// viewer, and the weapon behind the body when seen from behind.
+void draw_person_facing(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
+    int ox = 0, oy = 0;
+    if (l.mounted) draw_mount(im, l.mounted, d, frame, pose == Pose::Dying, &ox, &oy);
+    if (pose == Pose::Dying) {
+        draw_fallen(im, l, frame, ox, oy);
+        return;
     }
+    const View v = view_of(d);
+    const bool behind = v == View::Back || v == View::BackSide;
+    const bool turned = v == View::Side || v == View::FrontSide || v == View::BackSide;
+    const uint16_t hair = l.helmet ? l.helmet : art_rgb(8, 5, 3), shade = art_rgb(2, 2, 3);
+    if (behind) draw_weapon(im, l, pose, d, frame, ox, oy);
+    if (!l.mounted) {
+        const int walk = pose == Pose::Walk;
+        if (turned) {
+            // One leg ahead of the other, swapping through the walk.
+            static constexpr int stride[4] = {-2, -1, 2, 1};
+            const int s = walk ? stride[frame % 4] : 0;
+            art_fill_rect(im, ox + 5 - s / 2 - (s < 0), oy + 12, 2, 5, art_rgb(9, 8, 8));
+            art_fill_rect(im, ox + 5 + s / 2 + (s > 0), oy + 12, 2, 5, dark());
+        } else {
+            const int step = walk ? (frame % 4 < 2 ? 1 : -1) : 0;
+            art_fill_rect(im, ox + 4 - (step > 0), oy + 12, 2, 5 - (step < 0), dark());
+            art_fill_rect(im, ox + 6 + (step < 0), oy + 12, 2, 5 - (step > 0), dark());
+        }
+    }
+    // The body, and its belt.
+    const int bx = v == View::Side ? ox + 4 : ox + 3, bw = v == View::Side ? 5 : 6;
+    art_fill_rect(im, bx, oy + 5, bw, 7, l.tunic);
+    art_frame_rect(im, bx, oy + 5, bw, 7, dark());
+    art_fill_rect(im, bx + 1, oy + 9, bw - 2, 1, shade);
+    // Head: skin, with hair or helmet over the back of it.
+    art_fill_rect(im, ox + 4, oy + 1, 4, 4, l.skin);
+    switch (v) {
+        case View::Front:
+            art_fill_rect(im, ox + 4, oy + 1, 4, l.helmet ? 2 : 1, hair);
+            art_put(im, ox + 5, oy + 3, dark());
+            art_put(im, ox + 6, oy + 3, dark());
+            break;
+        case View::FrontSide:
+            art_fill_rect(im, ox + 4, oy + 1, 4, l.helmet ? 2 : 1, hair);
+            art_fill_rect(im, ox + 4, oy + 1, 1, 3, hair);
+            art_put(im, ox + 6, oy + 3, dark());
+            art_put(im, ox + 7, oy + 3, dark());
+            break;
+        case View::Side:
+            art_fill_rect(im, ox + 4, oy + 1, 4, l.helmet ? 2 : 1, hair);
+            art_fill_rect(im, ox + 4, oy + 1, 2, 3, hair);
+            art_put(im, ox + 7, oy + 3, dark());
+            art_put(im, ox + 8, oy + 3, l.skin);  // the nose
+            break;
+        case View::BackSide:
+            art_fill_rect(im, ox + 4, oy + 1, 3, 4, hair);
+            art_fill_rect(im, ox + 7, oy + 1, 1, 2, hair);
+            break;
+        case View::Back:
+            art_fill_rect(im, ox + 4, oy + 1, 4, 4, hair);
+            art_fill_rect(im, ox + 5, oy + 4, 2, 1, l.skin);  // the neck
+            break;
+    }
+    if (l.helmet && l.crest) {
+        if (turned) art_fill_rect(im, ox + 4, oy + 0, 4, 1, l.crest);  // the crest runs front to back
+        else art_fill_rect(im, ox + 5, oy + 0, 2, 1, l.crest);
+    }
+    // The shield on the arm nearer the viewer.
+    if (l.shield) {
+        if (pose == Pose::Shields) {
+            art_fill_rect(im, ox + 2, oy + 0, 8, 4, l.shield);  // raised over the head
+            art_frame_rect(im, ox + 2, oy + 0, 8, 4, dark());
+        } else {
+            static constexpr int at[5] = {7, 6, 6, 2, 1};  // by View
+            const int sx = ox + at[int(v)], sw = v == View::Side ? 3 : 4;
+            art_fill_rect(im, sx, oy + 6, sw, 6, l.shield);
+            art_frame_rect(im, sx, oy + 6, sw, 6, dark());
+            if (!behind) art_put(im, sx + 1, oy + 8, art_rgb(28, 24, 8));  // its boss
+        }
+    }
+    if (!behind) draw_weapon(im, l, pose, d, frame, ox, oy);
+    if (pose == Pose::Rock) {
+        // Fists shaken in turn by an angry crowd rocking back and forth
+        // (frames 0..7 from one side to the other), shouting on every other.
+        const int k = frame % 8, left = k / 2, right = (7 - k) / 2;
+        art_fill_rect(im, ox + 2, oy + 4 - left, 1, 3 + left, l.skin);
+        art_fill_rect(im, ox + 9, oy + 4 - right, 1, 3 + right, l.skin);
+        art_put(im, ox + 2, oy + 3 - left, dark());
+        art_put(im, ox + 9, oy + 3 - right, dark());
+        if (k % 2) art_fill_rect(im, ox + 5, oy + 4, 2, 1, art_rgb(12, 2, 2));
+    }
+}
+
+void draw_person(ArtImage& im, const Look& l, Pose pose, int d, int frame) {
+    const bool mirrored = d >= 4 && d <= 6;
+    draw_person_facing(im, l, pose, mirrored ? 6 - d : d, frame);
+    if (!mirrored) return;
+    for (int32_t y = 0; y < im.height; y++)
+        for (int32_t x = 0; x < im.width / 2; x++)
+            std::swap(im.pixels[size_t(y * im.width + x)], im.pixels[size_t(y * im.width + im.width - 1 - x)]);
 }
 
 void frame_of(int index, int base, int* d, int* f) {
@@ -231,22 +312,38 @@ void ballista(ArtImage& im) {
     if (f == 0) art_put(im, ex, ey, steel);
 }
 
-// Sixteen flight directions: javelins, arrows and bolts as short lines.
+// Sixteen flight directions (0 the map's north, clockwise, as the view
+// draws them: north up-right, east down-right): javelins, arrows and bolts
+// as shafts along the flight with their heads in front, an arrow's fletching
+// behind, a bolt twice as thick.
 void missile(ArtImage& im) {
     art_resize(im, 16, 16);
     art_clear(im, ART_CLEAR);
     im.sprite_offset_x = 8;
     im.sprite_offset_y = 8;
-    int kind = im.index / 16, d = im.index % 16;
-    static constexpr int mx[16] = {2, 3, 4, 4, 4, 3, 2, 0, -2, -3, -4, -4, -4, -3, -2, 0};
-    static constexpr int my[16] = {-1, -1, 0, 0, 1, 1, 1, 2, 1, 1, 0, 0, -1, -1, -1, -2};
-    int len = kind == 2 ? 2 : kind == 1 ? 1 : 2;
-    int x0 = 8 - mx[d] * len / 2, y0 = 8 - my[d] * len / 2, x1 = 8 + mx[d] * len / 2, y1 = 8 + my[d] * len / 2;
-    uint16_t shaft = kind == 2 ? art_rgb(14, 9, 4) : art_rgb(20, 14, 7);
-    art_line(im, x0, y0, x1, y1, 1, shaft);
-    if (kind == 2) art_line(im, x0, y0 + 1, x1, y1 + 1, 1, shaft);  // the heavy bolt
-    art_put(im, x1, y1, art_rgb(26, 26, 28));
-    if (kind == 1) art_put(im, x0, y0, art_rgb(28, 28, 28));  // the arrow's fletching
+    const int kind = im.index / 16, d = im.index % 16;
+    const double a = d * 3.14159265358979 / 8.0, mx = std::sin(a), my = -std::cos(a);
+    double sx = 2 * mx - 2 * my, sy = mx + my;
+    const double n = std::sqrt(sx * sx + sy * sy);
+    sx /= n;
+    sy /= n;
+    const double half = kind == 0 ? 6.5 : kind == 1 ? 4.5 : 5.5;
+    auto at = [&](double t, int32_t* x, int32_t* y) {
+        *x = 8 + int32_t(std::lround(sx * t));
+        *y = 8 + int32_t(std::lround(sy * t));
+    };
+    int32_t x0, y0, x1, y1, hx, hy;
+    at(-half, &x0, &y0);
+    at(half, &x1, &y1);
+    at(half - 1.5, &hx, &hy);
+    const uint16_t shaft = kind == 2 ? art_rgb(14, 9, 4) : art_rgb(20, 14, 7), iron = art_rgb(26, 26, 28);
+    art_line(im, x0, y0, x1, y1, kind == 2 ? 2 : 1, shaft);
+    art_line(im, hx, hy, x1, y1, kind == 2 ? 2 : 1, iron);  // the head
+    if (kind == 1) {  // the fletching across the tail
+        const int32_t px = int32_t(std::lround(-sy * 1.5)), py = int32_t(std::lround(sx * 1.5));
+        art_put(im, x0 + px, y0 + py, art_rgb(28, 28, 28));
+        art_put(im, x0 - px, y0 - py, art_rgb(28, 28, 28));
+    }
 }
 
 }  // namespace
