@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "graphics/gfx_load.h"
 #include "graphics/image_groups.h"
@@ -44,6 +45,40 @@ std::basic_string<uint16_t> sprite_pixels(const ImageRecord& r) {
 std::string stored(const ImageRecord& r) {
     if (r.external || r.length <= 0) return {};
     return std::string(reinterpret_cast<const char*>(image_pixels + r.offset), size_t(r.length));
+}
+
+// A sprite laid out as its width x height pixels (0 for transparent), from
+// the pixel data it lies in.
+std::vector<uint16_t> laid_out(const ImageRecord& r, const uint8_t* pixels) {
+    std::vector<uint16_t> out(size_t(r.width) * size_t(r.height), 0);
+    if (r.kind != IMAGE_KIND_SPRITE || r.external || !r.rle || !pixels) return out;
+    const uint8_t* d = pixels + r.offset;
+    size_t at = 0;
+    for (int32_t i = 0; i < r.length && at < out.size();) {
+        if (d[i] == RLE_SKIP) {
+            at += d[i + 1];
+            i += 2;
+            continue;
+        }
+        int32_t n = d[i++];
+        for (int32_t k = 0; k < n && at < out.size(); k++, i += 2) std::memcpy(&out[at++], d + i, 2);
+    }
+    return out;
+}
+
+// 1 when b is a left to right mirror of a.
+bool mirrors(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, int32_t w) {
+    if (a.size() != b.size() || w <= 0) return false;
+    for (size_t y = 0; y < a.size() / size_t(w); y++)
+        for (size_t x = 0; x < size_t(w); x++)
+            if (a[y * size_t(w) + x] != b[y * size_t(w) + size_t(w) - 1 - x]) return false;
+    return true;
+}
+
+size_t differing(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); i++) n += a[i] != b[i];
+    return n;
 }
 
 size_t colours(const std::basic_string<uint16_t>& p) { return std::set<uint16_t>(p.begin(), p.end()).size(); }
@@ -94,6 +129,39 @@ TEST_F(KitFigures, FishJumpAndDriftersFloat) {
         for (int i = 0; i <= 4; i++) EXPECT_FALSE(sprite_pixels(at(IMAGE_GROUP_RIVER_DRIFTER + v, i)).empty()) << v;
         EXPECT_NE(stored(at(IMAGE_GROUP_RIVER_DRIFTER + v, 0)), stored(at(IMAGE_GROUP_RIVER_DRIFTER + v, 4))) << v;
     }
+}
+
+// Soldiers, rioters and invaders turn their bodies with their way: seen
+// from behind they show the back of the head and the shield, not the face,
+// so the view up the screen differs from the view down it in many pixels;
+// the left views are mirrors of the right ones. Missiles fly in sixteen
+// directions of their own, and the protesters' standing frames rock.
+TEST_F(KitFigures, SoldiersTurnWithTheirWayAndMissilesFlyInSixteenDirections) {
+    struct Walker {
+        int group, first;  // the first walking picture
+    };
+    const Walker soldiers[] = {{IMAGE_GROUP_LEGION_JAVELIN, 0}, {IMAGE_GROUP_LEGION_HEAVY, 0},
+                               {IMAGE_GROUP_SENTRY, 0},         {IMAGE_GROUP_ENEMY_LEGION, 48},
+                               {IMAGE_GROUP_CRIMINAL, 0}};
+    auto check = [](const ImageRecord* r, const uint8_t* pixels, const std::string& what) {
+        std::vector<std::vector<uint16_t>> views;
+        for (int d = 0; d < 8; d++) views.push_back(laid_out(r[d], pixels));
+        EXPECT_GE(differing(views[3], views[7]), 12u) << what << ": the front and the back";
+        for (int d : {0, 1, 2}) EXPECT_TRUE(mirrors(views[size_t(d)], views[size_t(6 - d)], r[0].width)) << what << " " << d;
+    };
+    for (const Walker& w : soldiers)
+        check(&image_records[image_group_start[w.group] + w.first], image_pixels, "group " + std::to_string(w.group));
+    ASSERT_TRUE(gfx_load_enemy_pictures());
+    for (int first : {201, 449, 601}) check(&image_records2[first], image_pixels2, "invaders from " + std::to_string(first));
+    for (int nation : {0, 7, 13}) {
+        ASSERT_TRUE(gfx_load_enemy_nation(nation));
+        check(&image_records2[449], image_pixels2, "nation " + std::to_string(nation));
+    }
+    std::set<std::string> flights, rocking;
+    for (int i = 0; i < 48; i++) flights.insert(stored(at(IMAGE_GROUP_MISSILES, i)));
+    EXPECT_EQ(flights.size(), 48u);
+    for (int k = 0; k < 8; k++) rocking.insert(stored(at(IMAGE_GROUP_CRIMINAL, 104 + k)));
+    EXPECT_EQ(rocking.size(), 8u);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x5631fdaa55e55348ull},
-    {1, "north", 11, FIGURE_WOLF, 0x9e9736e760b119d0ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x8b6ef71e043a3c98ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x1b5165909a809e08ull},
+    {1, "north", 11, FIGURE_WOLF, 0xf688e79a4c2b9110ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xe613537343b3cbd8ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

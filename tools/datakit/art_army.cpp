@@ -177,7 +177,9 @@ void draw_person_facing(ArtImage& im, const Look& l, Pose pose, int d, int frame
     }
     // The body, and its belt.
     const int bx = v == View::Side ? ox + 4 : ox + 3, bw = v == View::Side ? 5 : 6;
-    art_fill_rect(im, bx, oy + 5, bw, 7, l.tunic);
+    // From behind the tunic's back is in its own shade.
+    const uint16_t tunic = behind ? uint16_t((l.tunic >> 1) & 0x3DEF) + uint16_t((l.tunic >> 2) & 0x1CE7) : l.tunic;
+    art_fill_rect(im, bx, oy + 5, bw, 7, tunic);
     art_frame_rect(im, bx, oy + 5, bw, 7, dark());
     art_fill_rect(im, bx + 1, oy + 9, bw - 2, 1, shade);
     // Head: skin, with hair or helmet over the back of it.
@@ -402,7 +404,8 @@ int art_enemy_picture(ArtImage& im) {
         else if (id < 393) draw_person(im, l, Pose::Fight, (id - 297) % 8, (id - 297) / 8);
         else if (id < 441) draw_person(im, l, Pose::Fight, (id - 393) % 8, (id - 393) / 8);
         else draw_person(im, l, Pose::Dying, 0, id - 441);
-        art_fill_rect(im, 5, 0, 1, 2, art_rgb(28, 4, 4));  // a feather
+        const int d = (id - 201) % 8;  // on the same side of the head as it turns
+        if (id < 441) art_fill_rect(im, d >= 4 && d <= 6 ? 6 : 5, 0, 1, 2, art_rgb(28, 4, 4));  // a feather
         return 1;
     }
     if (id < 600) {
