@@ -62,19 +62,23 @@ const char* const* pixel_names() {
 }
 
 // Reads an index file into incoming_index; 1 when it could be read and fits.
+// The file goes straight into place (no buffer of its own to fault in and
+// copy); on a failure incoming_index may hold part of it, which nothing
+// uses before the next read.
 int read_index(const char* name) {
-    FileBytes f = read_bounded(name, int32_t(sizeof(ImageIndexBlock)));
-    int ok = f.size > 0;
-    if (ok && f.size != int32_t(sizeof(ImageIndexBlock))) {
-        log_line("ERR:Graphics index truncated:", name, log_number(f.size));
-        ok = 0;
+    constexpr int32_t block = int32_t(sizeof(ImageIndexBlock));
+    int32_t got = file_read_at(name, &incoming_index, sizeof incoming_index, 0);
+    if (got <= 0) return 0;
+    uint8_t beyond;
+    if (got == block && file_read_at(name, &beyond, 1, block) > 0) {
+        log_line("ERR:File too long for its buffer:", name, log_number(block));
+        return 0;
     }
-    if (ok) {
-        std::memset(&incoming_index, 0, sizeof incoming_index);
-        std::memcpy(&incoming_index, f.data, size_t(f.size));
+    if (got != block) {
+        log_line("ERR:Graphics index truncated:", name, log_number(got));
+        return 0;
     }
-    std::free(f.data);
-    return ok;
+    return 1;
 }
 
 // Makes incoming_index and the main pixel data now at image_pixels the
