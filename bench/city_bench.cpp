@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -39,21 +40,30 @@
 #include "map/tile_query.h"
 #include "scenario/trade.h"
 #include "scenario/mapfile.h"
+#include "shell/file.h"
 #include "shell/game_mode.h"
 #include "shell/random.h"
 
 namespace {
 
-// The kit copied into a folder of its own, set up once for every benchmark.
+// The kit copied into a folder of its own, set up once for every benchmark
+// and removed when the program ends (a copy of the kit is 90 MB). Each
+// benchmark enters it again: the one run before may have gone elsewhere.
+char kit_copy[] = "/tmp/zvbench.XXXXXX";
 bool enter_kit() {
     static const bool ready = [] {
-        char tmpl[] = "/tmp/zvbench.XXXXXX";
-        if (!mkdtemp(tmpl)) return false;
+        if (!mkdtemp(kit_copy)) return false;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(kit_copy, ec);
+        });
         std::error_code ec;
-        std::filesystem::copy(ZV_KIT_DIR, tmpl, std::filesystem::copy_options::recursive, ec);
-        return !ec && chdir(tmpl) == 0 && headless_setup();
+        std::filesystem::copy(ZV_KIT_DIR, kit_copy, std::filesystem::copy_options::recursive, ec);
+        return !ec && chdir(kit_copy) == 0 && headless_setup();
     }();
-    return ready;
+    if (!ready || chdir(kit_copy) != 0) return false;
+    file_remember_start_dir();
+    return true;
 }
 
 // A plain 160 x 160 map with a pond by its west edge for the first
