@@ -356,10 +356,23 @@ void BM_FullCityAutosave(benchmark::State& state) {
         top_up_figures();
         headless_tick();
     }
-    for (auto _ : state) benchmark::DoNotOptimize(savegame_save("last.sav"));
+    // The first save implodes every chunk row; each later one follows a
+    // month of play, as the autosave does, and re-implodes what it changed.
+    double first = thread_us();
+    savegame_save("last.sav");
+    state.counters["cpu_ms_first_save"] = (thread_us() - first) / 1e3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int32_t t = 0; t < 16 * 50; t++) {
+            top_up_figures();
+            headless_tick();
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(savegame_save("last.sav"));
+    }
     report_city(state);
 }
-BENCHMARK(BM_FullCityAutosave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCityAutosave)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // Ticks a second with nothing drawn, the full city beside an empty map.
 void BM_TickRate(benchmark::State& state) {

@@ -61,6 +61,12 @@ constexpr int32_t SAVEGAME_YEAR_MAX = 100000;
 std::array<uint8_t, SAVEGAME_FILE_MAX> savegame_file;
 std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_stage;
 std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_backup;
+// The last save's chunk rows and chunks: a month changes few of the grids, and
+// the autosave stores those it left alone as they were stored the last time.
+std::array<uint8_t, SAVEGAME_BLOCK_BYTES> savegame_memo_blocks;
+std::array<uint8_t, SAVEGAME_FILE_MAX> savegame_memo_chunks;
+SaveRowsMemo savegame_memo{savegame_memo_blocks.data(), savegame_memo_blocks.size(),
+                           savegame_memo_chunks.data(), savegame_memo_chunks.size(), nullptr, 0, {}};
 
 // Ids of a grid or table (a plain or std::array) outside 0..capacity - 1 become 0.
 template <typename Ids>
@@ -270,7 +276,8 @@ int savegame_save(const char* name) {
     file_dir_restore();
     savegame_version = SAVEGAME_VERSION;
     size_t n = 0;
-    if (!save_rows_write(savegame_blocks, savegame_file.data(), savegame_file.size(), &n) ||
+    if (!save_rows_write_memo(savegame_blocks, savegame_file.data(), savegame_file.size(), &n,
+                              &savegame_memo) ||
         !file_write_replace(name, savegame_file.data(), n)) {
         log_line("ERR:Could not save game ", name, 0);
         return 1;

@@ -455,3 +455,83 @@ TEST(SaveGame, AFailedSaveReportsItAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file a writer with no memory of earlier saves makes of the game as it stands.
+std::string fresh_file() {
+    std::string file(SAVEGAME_FILE_MAX, '\0');
+    size_t n = 0;
+    EXPECT_EQ(save_rows_write(savegame_blocks, reinterpret_cast<uint8_t*>(file.data()), file.size(), &n), 1);
+    file.resize(n);
+    return file;
+}
+
+// The autosave stores the chunk rows a month left alone as it stored them the
+// last time: every file must still be byte for byte the one a fresh writer makes.
+TEST(SaveGame, EverySaveWritesWhatAFreshWriterWrites) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("start.sav");
+    const int32_t tile = map_grid_offset(20, 30);
+    const uint16_t image = map_images[tile];
+    struct Step {
+        const char* name;
+        void (*change)();
+    };
+    static int32_t changed_tile;
+    static uint16_t old_image;
+    changed_tile = tile;
+    old_image = image;
+    const Step steps[] = {
+        {"saved as loaded", [] {}},
+        {"nothing changed", [] {}},
+        {"one tile's picture", [] { map_images[changed_tile] = uint16_t(old_image + 7); }},
+        {"one byte of a figure record", [] { reinterpret_cast<uint8_t*>(&figure_records[5])[9] ^= 0x10; }},
+        {"a raw row only", [] { tick = (tick + 1) % SIM_TICKS_PER_WEEK; }},
+        {"the picture back as it was", [] { map_images[changed_tile] = old_image; }},
+        {"the last row's last byte", [] {
+             const SaveBlockEntry* last = nullptr;
+             for (const SaveBlockEntry* r = savegame_blocks; r->length; r++)
+                 if (r->compressed) last = r;
+             static_cast<uint8_t*>(last->block)[last->length - 1] ^= 1;
+         }},
+        {"every row anew", [] { fill_rows(2); }},
+        {"after loading the first game", [] { ASSERT_EQ(savegame_load("start.sav"), 0); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        ASSERT_EQ(savegame_save("month.sav"), 0);
+        EXPECT_TRUE(test_read_file("month.sav") == fresh_file());
+    }
+}
+
+// A memo too small for the rows keeps nothing and changes nothing.
+TEST(SaveGame, AMemoTooSmallForTheRowsKeepsNothing) {
+    TestDir dir;
+    make_game("start.sav");
+    std::vector<uint8_t> blocks(1000), chunks(SAVEGAME_FILE_MAX), out(SAVEGAME_FILE_MAX);
+    SaveRowsMemo memo{blocks.data(), blocks.size(), chunks.data(), chunks.size(), nullptr, 0, {}};
+    for (int pass = 0; pass < 2; pass++) {
+        size_t n = 0;
+        ASSERT_EQ(save_rows_write_memo(savegame_blocks, out.data(), out.size(), &n, &memo), 1);
+        EXPECT_EQ(memo.rows, 0);
+        EXPECT_TRUE(std::string(out.begin(), out.begin() + long(n)) == fresh_file());
+    }
+    // Room for every row: the second pass copies them all from the memo.
+    std::vector<uint8_t> all(SAVEGAME_BLOCK_BYTES);
+    memo = {all.data(), all.size(), chunks.data(), chunks.size(), nullptr, 0, {}};
+    for (int pass = 0; pass < 2; pass++) {
+        size_t n = 0;
+        ASSERT_EQ(save_rows_write_memo(savegame_blocks, out.data(), out.size(), &n, &memo), 1);
+        EXPECT_EQ(memo.rows, SAVEGAME_CHUNK_ROWS);
+        EXPECT_TRUE(std::string(out.begin(), out.begin() + long(n)) == fresh_file());
+    }
+    // An output with no room fails and forgets.
+    size_t n = 0;
+    EXPECT_EQ(save_rows_write_memo(savegame_blocks, out.data(), 100, &n, &memo), 0);
+    EXPECT_EQ(memo.rows, 0);
+}
+
+}  // namespace
