@@ -1,0 +1,48 @@
+// A saved game shows, once loaded, the very pictures the city showed when it
+// was saved: the picture grid is a row of the file and the rebuild after a
+// load re-picks none of them, even after another game ran in between.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/savegame.h"
+#include "headless.h"
+#include "map/grid.h"
+#include "shell/game_mode.h"
+#include "test_dir.h"
+
+namespace {
+
+std::vector<uint16_t> pictures() { return std::vector<uint16_t>(map_images.begin(), map_images.end()); }
+
+int32_t tiles_differing(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    int32_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++) n += a[i] != b[i];
+    return n;
+}
+
+TEST(DemoCity, ALoadedGameShowsThePicturesItWasSavedWith) {
+    TestDir dir;
+    test_copy_kit();
+    int mode = editor_mode;
+    ASSERT_TRUE(headless_setup());
+    std::string error;
+    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    // Two months and a half: houses have grown, walkers are out.
+    for (int32_t t = 0; t < 2 * 16 * 50 + 8 * 50 + 13; t++) headless_tick();
+    const std::vector<uint16_t> saved = pictures();
+    ASSERT_EQ(savegame_save("pictures.sav"), 0);
+    // The same game saved and loaded at once.
+    ASSERT_TRUE(headless_start("pictures.sav", &error)) << error;
+    EXPECT_EQ(tiles_differing(pictures(), saved), 0);
+    // Another game run in between: the demo city from its start.
+    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    for (int32_t t = 0; t < 16 * 50; t++) headless_tick();
+    ASSERT_GT(tiles_differing(pictures(), saved), 0);
+    ASSERT_TRUE(headless_start("pictures.sav", &error)) << error;
+    EXPECT_EQ(tiles_differing(pictures(), saved), 0);
+    editor_mode = mode;
+}
+
+}  // namespace
