@@ -27,17 +27,27 @@ void building_decay_houses_covered() {
     }
 }
 
+namespace {
+
+// The water floods from the river entry; a map without one (its point unset,
+// -1) has no water a boat comes in by, and nothing to flood from.
+int flood_from_river_entry() {
+    int32_t x = scenario_settings.river_entry_x, y = scenario_settings.river_entry_y;
+    return map_tile_inside(x, y) && route_flood_water(x, y);
+}
+
+}  // namespace
+
 void building_update_dock_reach() {
-    route_flood_water(scenario_settings.river_entry_x, scenario_settings.river_entry_y);
+    int flooded = flood_from_river_entry();
     for (BuildingRecord& b : building_records) {
         if (b.state != BUILDING_STATE_IN_USE || b.house_size || b.type != BUILDING_DOCK) continue;
-        b.has_water_access = map_water_reached_beside(b.x, b.y, 3) ? 1 : 0;
+        b.has_water_access = flooded && map_water_reached_beside(b.x, b.y, 3) ? 1 : 0;
     }
 }
 
 int building_dock_site_reachable(int32_t x, int32_t y) {
-    route_flood_water(scenario_settings.river_entry_x, scenario_settings.river_entry_y);
-    return map_water_reached_beside(x, y, 3);
+    return flood_from_river_entry() && map_water_reached_beside(x, y, 3);
 }
 
 namespace {

@@ -161,6 +161,31 @@ TEST(DockReach, ADockIsReachedWhenTheRiverLeadsToItsSide) {
     EXPECT_EQ(building_dock_site_reachable(47, 43), 0);
 }
 
+// A map without a river entry (its point unset, -1, or off the map) has no
+// water a boat comes in by: no dock is reached and no flood is started.
+TEST(DockReach, WithoutARiverEntryNoDockIsReached) {
+    PlayScene scene;
+    for (int32_t y = 16; y <= 24; y++)
+        for (int32_t x = 0; x <= 35; x++) map_terrain[map_grid_offset(x, y)] = TERRAIN_WATER;
+    route_grid_build_water();
+    int32_t dock = building_create(CITY_PLAYER, BUILDING_DOCK, 20, 19);
+    building_records[dock].state = BUILDING_STATE_IN_USE;
+    const int16_t entries[][2] = {{-1, -1}, {-1, 20}, {0, -1}, {0, 1000}, {1000, 20}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e[0] * 10000 + e[1]);
+        // A flood that ran before leaves its distances behind.
+        scenario_settings.river_entry_x = 0;
+        scenario_settings.river_entry_y = 20;
+        ASSERT_EQ(building_dock_site_reachable(10, 19), 1);
+        scenario_settings.river_entry_x = e[0];
+        scenario_settings.river_entry_y = e[1];
+        building_records[dock].has_water_access = 1;
+        building_update_dock_reach();
+        EXPECT_EQ(building_records[dock].has_water_access, 0);
+        EXPECT_EQ(building_dock_site_reachable(10, 19), 0);
+    }
+}
+
 TEST(FireSpread, ABurningRuinSetsFireDownwindElseToEitherSide) {
     // The wind blows east (direction 2): east first, then north-east, then
     // south-east; never west, and never into a fire-proof building.

@@ -114,6 +114,8 @@ TEST(DemoCity, ThreeYearsMatchTheStoredTrace) {
     ASSERT_EQ(got.size(), 37u);
     ASSERT_EQ(want.size(), got.size());
     for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i], want[i]) << "row " << i;
+    // The demo map has no river: nothing floods the water from an unset entry.
+    EXPECT_EQ(test_read_file("status.txt").find("Route start off the map"), std::string::npos);
 }
 
 TEST(DemoCity, GameSavedInTheMiddleOfAMonthRunsOnTheSame) {
