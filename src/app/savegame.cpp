@@ -7,8 +7,10 @@
 #include "app/frame.h"
 #include "app/savegame_holder.h"
 #include "city/risk.h"
+#include "city/water_supply.h"
 #include "city/sim_tick.h"
 #include "map/building.h"
+#include "map/city_record.h"
 #include "city/building_update.h"
 #include "city/city_update.h"
 #include "city/city_message.h"
@@ -23,6 +25,7 @@
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
+#include "figures/formation_army.h"
 #include "figures/route.h"
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
@@ -31,6 +34,7 @@
 #include "map/undo.h"
 #include "scenario/chunk.h"
 #include "scenario/empire.h"
+#include "scenario/invasion.h"
 #include "scenario/mapfile.h"
 #include "scenario/save_rows.h"
 #include "map/scenario_settings.h"
@@ -166,6 +170,10 @@ int32_t check_records() {
             mended += mend_id(&b.dock_boat_id, FIGURE_CAPACITY);
         } else if (b.type == BUILDING_WHARF) {
             mended += mend_id(&b.wharf_boat_id, FIGURE_CAPACITY);
+        } else if (b.type == BUILDING_TOWER || b.type == BUILDING_RUINS) {
+            // A house keeps its tax income in these bytes; a tower its ballista,
+            // a ruin the prefect who attends it.
+            mended += mend_id(&b.figure_id4, FIGURE_CAPACITY);
         }
     }
     for (int32_t i = 1; i < FIGURE_CAPACITY; i++) {
@@ -193,6 +201,25 @@ int32_t check_records() {
     return mended + check_storage_owners();
 }
 
+// Ids kept outside the building and figure records: the buildings each city
+// record names, the invading armies' lead formations and targets, the lists
+// of wells and burning ruins, and the empire objects of the invasion warnings.
+int32_t check_links() {
+    int32_t mended = 0;
+    for (CityRecord& c : city_records) {
+        for (int32_t* id : {&c.senate_building_id, &c.barracks_building_id, &c.type50_building_id,
+                            &c.trade_centre_id})
+            mended += mend_value(id, 0, BUILDING_CAPACITY - 1, 0);
+        mended += mend_ids(c.docks_list, BUILDING_CAPACITY);
+    }
+    for (int32_t& id : army_lead_formation) mended += mend_value(&id, 0, FORMATION_CAPACITY - 1, 0);
+    for (int32_t& id : army_target_building) mended += mend_value(&id, 0, BUILDING_CAPACITY - 1, 0);
+    mended += mend_ids(risk_burning_ruin_list, BUILDING_CAPACITY);
+    mended += mend_ids(water_well_list, BUILDING_CAPACITY);
+    for (InvasionWarning& w : invasion_warnings) mended += mend_id(&w.empire_object, EMPIRE_OBJECT_COUNT);
+    return mended;
+}
+
 // Every stored value of the committed rows that indexes a table or places a tile.
 // 0 when the map geometry cannot be one of ours: the caller then puts the old
 // state back.
@@ -213,6 +240,7 @@ int check_loaded(const char* name) {
     mended += mend_ids(map_figure_ids, FIGURE_CAPACITY);
     mended += mend_ids(figure_route_owner, FIGURE_CAPACITY);
     mended += check_records();
+    mended += check_links();
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
     mended += trade_tables_mend();
     SavegameHeld& h = savegame_held;

@@ -7,6 +7,10 @@
 #include "app/frame.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "scenario/invasion.h"
+#include "city/water_supply.h"
+#include "city/risk.h"
+#include "figures/formation_army.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
 #include "cityview/overlay.h"
@@ -378,6 +382,74 @@ TEST(SaveGame, CrossTableIdsAreCutAndStoresGetTheirSettingsBack) {
     const Bytes mended = current_rows();
     ASSERT_EQ(savegame_load("mended.sav"), 0);
     EXPECT_TRUE(current_rows() == mended);
+}
+
+// The ids kept outside the building and figure records, each damaged in a
+// file: cut to 0 on loading, and the rest of the row loads as saved.
+TEST(SaveGame, IdsOutsideTheRecordsAreCut) {
+    TestDir dir;
+    test_copy_kit();
+    make_game("base.sav");
+    CityRecord& city = city_current_record();
+    struct Field {
+        const char* name;
+        void (*damage)();
+        int32_t (*read)();
+    };
+    const Field fields[] = {
+        {"the senate", [] { city_current_record().senate_building_id = 2000; },
+         [] { return city_current_record().senate_building_id; }},
+        {"the barracks", [] { city_current_record().barracks_building_id = -4; },
+         [] { return city_current_record().barracks_building_id; }},
+        {"the trade centre", [] { city_current_record().trade_centre_id = 70000; },
+         [] { return city_current_record().trade_centre_id; }},
+        {"the second dock", [] { city_current_record().docks_list[1] = 2001; },
+         [] { return int32_t(city_current_record().docks_list[1]); }},
+        {"an army's lead formation", [] { army_lead_formation[3] = 50; }, [] { return army_lead_formation[3]; }},
+        {"an army's target", [] { army_target_building[24] = -1; }, [] { return army_target_building[24]; }},
+        {"a burning ruin listed", [] { risk_burning_ruin_list[7] = 2000; },
+         [] { return int32_t(risk_burning_ruin_list[7]); }},
+        {"a well listed", [] { water_well_list[0] = -300; }, [] { return int32_t(water_well_list[0]); }},
+        {"a warning's empire object", [] { invasion_warnings[5].empire_object = 200; },
+         [] { return int32_t(invasion_warnings[5].empire_object); }},
+        {"a tower's ballista", [] {
+             BuildingRecord& b = building_records[30];
+             b.state = BUILDING_STATE_IN_USE;
+             b.type = BUILDING_TOWER;
+             b.house_size = 0;
+             b.x = b.y = 20;
+             b.grid_offset = int16_t(map_grid_offset(20, 20));
+             b.figure_id4 = 1000;
+         },
+         [] { return int32_t(building_records[30].figure_id4); }},
+    };
+    // In range, the same ids load as saved.
+    city.senate_building_id = 17;
+    city.docks_list[1] = 1999;
+    army_lead_formation[3] = 49;
+    water_well_list[1] = 12;
+    ASSERT_EQ(savegame_save("good.sav"), 0);
+    for (const Field& f : fields) f.damage();
+    ASSERT_EQ(savegame_save("odd.sav"), 0);
+    ASSERT_EQ(savegame_load("odd.sav"), 0);
+    for (const Field& f : fields) EXPECT_EQ(f.read(), 0) << f.name;
+    EXPECT_EQ(army_lead_formation[4], 0);
+    EXPECT_EQ(water_well_list[1], 12);
+    ASSERT_EQ(savegame_load("good.sav"), 0);
+    EXPECT_EQ(city_current_record().senate_building_id, 17);
+    EXPECT_EQ(city_current_record().docks_list[1], 1999);
+    EXPECT_EQ(army_lead_formation[3], 49);
+    // A house keeps its tax income in the ballista's bytes: never cut.
+    BuildingRecord& house = building_records[31];
+    house.state = BUILDING_STATE_IN_USE;
+    house.type = static_cast<int16_t>(BUILDING_HOUSE_L0 + 5);
+    house.house_size = 1;
+    house.x = house.y = 22;
+    house.grid_offset = int16_t(map_grid_offset(22, 22));
+    house.house_tax_income = 3000;
+    ASSERT_EQ(savegame_save("house.sav"), 0);
+    ASSERT_EQ(savegame_load("house.sav"), 0);
+    EXPECT_EQ(building_records[31].house_tax_income, 3000);
 }
 
 TEST(SaveGame, MissionPacksReadTheIndexedGame) {
