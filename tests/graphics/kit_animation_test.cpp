@@ -4,6 +4,7 @@
 // two frames show the same.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ const Animated animated[] = {
     {IMAGE_GROUP_FOUNTAIN_61_UP, 0, 0}, {IMAGE_GROUP_FOUNTAIN_UP_TO_20, 0, 0},
     {IMAGE_GROUP_FOUNTAIN_21_TO_40, 0, 0}, {IMAGE_GROUP_FOUNTAIN_41_TO_60, 0, 0},
     {IMAGE_GROUP_RESERVOIR, 0, 0},      {IMAGE_GROUP_WAREHOUSE, 0, 16},
+    {IMAGE_GROUP_DOCK_FACING_0, 0, 0},  {IMAGE_GROUP_DOCK_FACING_1, 0, 0},
+    {IMAGE_GROUP_DOCK_FACING_2, 0, 0},  {IMAGE_GROUP_DOCK_FACING_3, 0, 0},
 };
 
 constexpr int32_t X = 300, Y = 300;
@@ -102,6 +105,26 @@ TEST(KitAnimation, EveryWorkingBuildingHasFramesThatMoveOnItsPicture) {
             }
         }
     }
+    EXPECT_TRUE(screen_guards_intact(screen));
+}
+
+// The granary animates too, which is what shows its cupola and the piles of
+// its stock; its frames follow the cupola and the four piles.
+TEST(KitAnimation, TheGranaryShowsItsCupolaAndItsFramesFollowItsPiles) {
+    TestDir dir;
+    TestScreen screen;
+    ASSERT_TRUE(kit_graphics_load(&screen, 640, 480));
+    const int32_t id = image_group_start[IMAGE_GROUP_GRANARY];
+    const ImageRecord& r = image_records[id];
+    ASSERT_GT(r.anim_frames, 0);
+    ASSERT_LT(id + 5 + r.anim_frames, image_group_start[IMAGE_GROUP_GRANARY + 1]);
+    std::set<std::string> frames;
+    for (int32_t f = 1; f <= r.anim_frames; f++) {
+        const ImageRecord& s = image_records[id + 5 + f];
+        EXPECT_EQ(s.kind, IMAGE_KIND_SPRITE) << f;
+        frames.insert(std::string(reinterpret_cast<const char*>(image_pixels + s.offset), size_t(s.length)));
+    }
+    EXPECT_EQ(frames.size(), size_t(r.anim_frames));
     EXPECT_TRUE(screen_guards_intact(screen));
 }
 

@@ -42,9 +42,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x1b5165909a809e08ull},
-    {1, "north", 11, FIGURE_WOLF, 0xf688e79a4c2b9110ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xe613537343b3cbd8ull},
+    {0, "central", 13, FIGURE_SHEEP, 0xb7746400b54604e0ull},
+    {1, "north", 11, FIGURE_WOLF, 0x0d62d2cf14eca038ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x4421eda77b9efab8ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Motion { Flag, Smoke, Steam, Fire, Jet, Crank, Stripes, Worker, Crowd, Wheel, Wine, Stalls };
+enum class Motion { Flag, Smoke, Steam, Fire, Jet, Crank, Stripes, Worker, Crowd, Wheel, Wine, Stalls, Hoist, Vane };
 enum class Tool { None, Pick, Hammer, Saw, Spade, Pointer, Orator };
 
 constexpr Rgb dark{5, 5, 6}, ash{22, 22, 22}, flame{31, 20, 3}, ember{28, 8, 2}, skin{27, 20, 14}, must{16, 4, 14};
@@ -71,6 +71,10 @@ constexpr Anim anims[] = {
     {IMAGE_GROUP_MARKET_DESIRABLE, 0, 4, 12, 1, Motion::Stalls, {}, Tool::None, 0, 0},
     {IMAGE_GROUP_BATHS, 0, 4, 8, 0, Motion::Steam, {30, 30, 30}, Tool::None, 0, 0},
     {IMAGE_GROUP_BATHS_WORKING_DESIRABLE, 0, 4, 8, 0, Motion::Steam, {30, 30, 30}, Tool::None, 0, 0},
+    {IMAGE_GROUP_DOCK_FACING_0, 0, 4, 6, 1, Motion::Hoist, {17, 11, 5}, Tool::None, 0, 0},
+    {IMAGE_GROUP_DOCK_FACING_1, 0, 4, 6, 1, Motion::Hoist, {17, 11, 5}, Tool::None, 0, 0},
+    {IMAGE_GROUP_DOCK_FACING_2, 0, 4, 6, 1, Motion::Hoist, {17, 11, 5}, Tool::None, 0, 0},
+    {IMAGE_GROUP_DOCK_FACING_3, 0, 4, 6, 1, Motion::Hoist, {17, 11, 5}, Tool::None, 0, 0},
     {IMAGE_GROUP_FOUNTAIN_61_UP, 0, 3, 4, 0, Motion::Jet, {}, Tool::None, 0, -16},
     {IMAGE_GROUP_FOUNTAIN_UP_TO_20, 0, 3, 4, 0, Motion::Jet, {}, Tool::None, 0, -16},
     {IMAGE_GROUP_FOUNTAIN_21_TO_40, 0, 3, 4, 0, Motion::Jet, {}, Tool::None, 0, -16},
@@ -161,6 +165,16 @@ Point place_of(const ArtImage& im, const Anim& a) {
     }
     case IMAGE_GROUP_MARKET:
     case IMAGE_GROUP_MARKET_DESIRABLE: return {g.cx, g.cy + 2};
+    case IMAGE_GROUP_DOCK_FACING_0:
+    case IMAGE_GROUP_DOCK_FACING_1:
+    case IMAGE_GROUP_DOCK_FACING_2:
+    case IMAGE_GROUP_DOCK_FACING_3: {
+        // The tip of the crane's arm, which stands opposite the shed.
+        const int dir = a.group == IMAGE_GROUP_DOCK_FACING_0 ? 0 : 1 + a.group - IMAGE_GROUP_DOCK_FACING_1;
+        const int32_t dx[4] = {-g.hw / 3, g.hw / 3, g.hw / 3, -g.hw / 3}, dy[4] = {-g.hh / 3, -g.hh / 3, g.hh / 4, g.hh / 4};
+        const int32_t x = g.cx - dx[dir], y = g.cy - 4 - dy[dir];
+        return {x + (dir & 1 ? -16 : 16), y - 23};
+    }
     case IMAGE_GROUP_BATHS:
     case IMAGE_GROUP_BATHS_WORKING_DESIRABLE: return {g.cx - 6, g.cy - 16};
     case IMAGE_GROUP_THEATRE: {
@@ -228,6 +242,8 @@ Frame motion_frame(const Anim& a) {
     case Motion::Wheel: return {16, 14, {8, 9}};
     case Motion::Wine: return {30, 24, {8, 15}};
     case Motion::Stalls: return {64, 28, {32, 18}};
+    case Motion::Hoist: return {9, 26, {4, 0}};
+    case Motion::Vane: return {24, 24, {12, 19}};
     }
     return {1, 1, {0, 0}};
 }
@@ -464,6 +480,27 @@ void stalls(ArtImage& im, Point p, int f) {
     }
 }
 
+// A load of goods on the crane's rope, let down to the ship and drawn up.
+void hoist(ArtImage& im, Point p, int f) {
+    const int32_t drop = 5 + 4 * f;
+    art_fill_rect(im, p.x, p.y, 1, drop, tone(dark, 3, 1));
+    art_fill_rect(im, p.x - 3, p.y + drop, 7, 5, tone(wood, 6, 5));
+    art_frame_rect(im, p.x - 3, p.y + drop, 7, 5, tone(wood, 2, 3));
+    art_fill_rect(im, p.x - 2, p.y + drop + 1, 5, 1, tone(sand, 4, 5));  // sacks in the net
+}
+
+// The granary's weather vane on its cupola, turning with the wind: frame f
+// points it a quarter further round.
+void vane(ArtImage& im, Point p, int f) {
+    const int32_t tipx[4] = {5, 0, -5, 0}, tipy[4] = {0, 2, 0, -2};
+    const int k = (f - 1) % 4;
+    const int32_t x = p.x - 1, y = p.y - 16;  // above the cupola's finial
+    art_fill_rect(im, x, y, 1, 3, tone(dark, 3, 1));
+    art_line(im, x - tipx[k], y - tipy[k], x + tipx[k], y + tipy[k], 1, tone(gold, 4, 5));
+    art_put(im, x + tipx[k], y + tipy[k], tone(gold, 6, 5));  // the arrow's head
+    art_disc(im, x - tipx[k], y - tipy[k], 1, tone(gold, 3, 4));  // its tail
+}
+
 void draw_frame(ArtImage& im, const Anim& a, int f) {
     const Frame fr = motion_frame(a);
     art_resize(im, fr.w, fr.h);
@@ -491,6 +528,8 @@ void draw_frame(ArtImage& im, const Anim& a, int f) {
     case Motion::Wheel: press_wheel(im, p, f); break;
     case Motion::Wine: wine(im, p, f); break;
     case Motion::Stalls: stalls(im, p, f); break;
+    case Motion::Hoist: hoist(im, p, f); break;
+    case Motion::Vane: vane(im, p, f); break;
     }
 }
 
@@ -577,6 +616,25 @@ void baths_preview_water(ArtImage& im) {
                 art_put(im, x, y, (x + 2 * y) % 7 ? tone(water) : tone({22, 26, 31}));
 }
 
+// The granary: its cupola (image 1) and stock piles (2..5) are drawn by the
+// city view at the picture's corner plus its offsets and at fixed places,
+// and its frames follow them (6..9), laid where the cupola stands.
+constexpr Anim granary_vane{IMAGE_GROUP_GRANARY, 5, 4, 12, 0, Motion::Vane, {}, Tool::None, 0, 0};
+
+void granary(ArtImage& im) {
+    if (im.index == 0 && im.kind == ArtKind::Tile) {
+        // The cupola's foot on the roof's peak: 77, 11 from the corner, where
+        // the view lays the frames.
+        im.anim_frames = int16_t(granary_vane.frames);
+        im.anim_speed = granary_vane.speed;
+        im.sprite_offset_x = 77;
+        im.sprite_offset_y = 11;
+        return;
+    }
+    if (im.index > granary_vane.base && im.index <= granary_vane.base + granary_vane.frames && im.kind == ArtKind::Sprite)
+        draw_frame(im, granary_vane, im.index - granary_vane.base);
+}
+
 }  // namespace
 
 void art_anim(ArtImage& image) {
@@ -586,6 +644,10 @@ void art_anim(ArtImage& image) {
     }
     if (image.group == IMAGE_GROUP_WAREHOUSE_MARK) {
         warehouse_mark(image);
+        return;
+    }
+    if (image.group == IMAGE_GROUP_GRANARY) {
+        granary(image);
         return;
     }
     const Anim* a = anim_of(image.group, image.index);
