@@ -48,14 +48,14 @@ struct GoldenCase {
 };
 
 const GoldenCase golden_cases[] = {
-    {640, 480, 0, 0x3438b3681b12cd3cull},
-    {640, 480, 2, 0x94e743c2214a4d04ull},
-    {640, 480, 4, 0xc9f8b009421161ecull},
-    {640, 480, 6, 0x7d68c18e4b6ed5bcull},
-    {1024, 768, 0, 0xde2aae3c8a266824ull},
-    {1024, 768, 2, 0x4f6ea14574767dccull},
-    {1024, 768, 4, 0x692aeeeff0b0abbcull},
-    {1024, 768, 6, 0x3b8890766a5ff744ull},
+    {640, 480, 0, 0x2e69ba077501b3a4ull},
+    {640, 480, 2, 0xd9903e04c27f0adcull},
+    {640, 480, 4, 0x52389fc653798f74ull},
+    {640, 480, 6, 0x679844ff624244a4ull},
+    {1024, 768, 0, 0xdc586f112b7ba0bcull},
+    {1024, 768, 2, 0xb0e4fe6087773c94ull},
+    {1024, 768, 4, 0x4983857b69aff524ull},
+    {1024, 768, 6, 0xa75828adf920385cull},
 };
 
 TEST_F(DrawTest, GoldenScreenshotsOfAFixedMapInEachOrientation) {

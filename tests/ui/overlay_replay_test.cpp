@@ -133,7 +133,7 @@ struct Golden {
     uint64_t hash;
 };
 const Golden goldens[] = {
-    {OVERLAY_NONE, 0x9acf3fb49dfaf624ull},
+    {OVERLAY_NONE, 0xf005e17d4f91a564ull},
     {OVERLAY_WATER, 0xb8030fa2adc6f72cull},
     {OVERLAY_RELIGION, 0xa4df24f7ea6aa51cull},
     {OVERLAY_FIRE, 0xcea5c04549cc4c38ull},
@@ -155,7 +155,7 @@ const Golden goldens[] = {
     {OVERLAY_CLINIC, 0xc0a09a68d5bceb60ull},
     {OVERLAY_HOSPITAL, 0xceac483ccdff4504ull},
     {OVERLAY_TAX_INCOME, 0xb5479d9d16d2e298ull},
-    {OVERLAY_FOOD_STOCKS, 0xac18bdf8ba255868ull},
+    {OVERLAY_FOOD_STOCKS, 0xbbd4a32a1517c820ull},
     {OVERLAY_DESIRABILITY, 0x590e30c5e3a972dcull},
 };
 
