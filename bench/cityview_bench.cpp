@@ -1,12 +1,14 @@
 // The city view's whole frame at 1024 x 768 on a busy 160 x 160 map (trees,
 // water, buildings of every size, 800 figures) in each orientation, beside a
-// memset of the same back buffer, an overlay frame of the same view, the side
-// panel's minimap of the whole map, and the frames of a construction drag (the
-// price run and the view with its ghost); heap allocations per frame are counted.
+// memset of the same back buffer (apart, and in turn within one run), an
+// overlay frame of the same view, the side panel's minimap of the whole map,
+// and the frames of a construction drag (the price run and the view with its
+// ghost); heap allocations per frame are counted.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -149,6 +151,33 @@ void BM_CityViewFrame(benchmark::State& state) {
         double(heap_allocations.load() - before) / double(state.iterations() ? state.iterations() : 1);
 }
 BENCHMARK(BM_CityViewFrame)->Arg(0)->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// The same frame in turn with a memset of the back buffer, each timed on its
+// own: "ratio" is the frame's time over the memset's within one run, which a
+// loaded machine moves less than two separate figures.
+void BM_CityViewFrameBesideMemset(benchmark::State& state) {
+    CityViewSetup* view = busy_view(state, 0);
+    if (!view) return;
+    CityViewSetup& s = *view;
+    double frame_s = 0, memset_s = 0;
+    for (auto _ : state) {
+        auto a = std::chrono::steady_clock::now();
+        std::memset(s.screen.data(), 0, s.screen.size() * 2);
+        benchmark::ClobberMemory();
+        auto b = std::chrono::steady_clock::now();
+        frame_now_ms += 25;
+        cityview_draw_at_camera();
+        benchmark::ClobberMemory();
+        auto c = std::chrono::steady_clock::now();
+        double f = std::chrono::duration<double>(c - b).count();
+        frame_s += f;
+        memset_s += std::chrono::duration<double>(b - a).count();
+        state.SetIterationTime(f);
+    }
+    state.counters["memset_us"] = state.iterations() ? 1e6 * memset_s / double(state.iterations()) : 0;
+    state.counters["ratio"] = memset_s > 0 ? frame_s / memset_s : 0;
+}
+BENCHMARK(BM_CityViewFrameBesideMemset)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same frame in an overlay view: fire (columns on every building), water
 // (range colours), desirability (a band on every tile) and school.

@@ -42,6 +42,12 @@ void cityview_walk_rows(RowFn row_fn) {
     }
 }
 
+// How many times the late pass draws the figure: once in flight, once more
+// leaving a building.
+inline int cityview_late_draws(const FigureRecord& r) {
+    return (r.free_position && r.ghost == 0) + (r.in_building_ticks != 0);
+}
+
 // Calls fn(id) for each figure in the tile's list, in order. The walk ends at
 // an id outside the array and after as many steps as there are figures, so a
 // cyclic list from a damaged file cannot hang a frame.
@@ -49,6 +55,9 @@ template <typename Fn>
 void cityview_walk_figures(int32_t grid_offset, Fn fn) {
     int32_t id = map_figure_ids[static_cast<size_t>(grid_offset)];
     for (int32_t steps = 0; steps < FIGURE_CAPACITY - 1 && figure_id_valid(id); steps++) {
+        // The next record is asked for while this figure is drawn.
+        if (int32_t next = figure_records[id].next_on_tile; figure_id_valid(next))
+            __builtin_prefetch(&figure_records[next]);
         fn(id);
         id = figure_records[id].next_on_tile;
     }
@@ -61,7 +70,7 @@ template <typename Fn>
 void cityview_walk_figures_noting_late(const ViewCell& c, Fn fn) {
     cityview_walk_figures(c.g, [&](int32_t f) {
         fn(f);
-        cityview_late_figures_note(f, c.i, c.j);
+        if (cityview_late_draws(figure_records[f])) cityview_late_figures_note(f, c.i, c.j);
     });
 }
 

@@ -28,9 +28,6 @@ std::array<LateFigure, LATE_MAX> late_figures;
 int32_t late_count;
 int late_noted;  // 1 while the list holds this frame's figures
 
-// How many times the late pass draws the figure: once in flight, once more leaving a building.
-int late_draws(const FigureRecord& r) { return (r.free_position && r.ghost == 0) + (r.in_building_ticks != 0); }
-
 }  // namespace
 
 void cityview_late_figures_begin() {
@@ -39,7 +36,7 @@ void cityview_late_figures_begin() {
 }
 
 void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col) {
-    for (int k = late_draws(figure_records[figure_id]); k > 0 && late_noted; k--) {
+    for (int k = cityview_late_draws(figure_records[figure_id]); k > 0 && late_noted; k--) {
         if (late_count == LATE_MAX) late_noted = 0;
         else late_figures[static_cast<size_t>(late_count++)] = {figure_id, row, col};
     }
@@ -60,7 +57,7 @@ void cityview_draw_late(int32_t mode) {
                 return;
             }
             cityview_walk_figures(c.g, [&](int32_t f) {
-                for (int k = late_draws(figure_records[f]); k > 0; k--) cityview_draw_figure(f, c.x, c.y, mode);
+                for (int k = cityview_late_draws(figure_records[f]); k > 0; k--) cityview_draw_figure(f, c.x, c.y, mode);
             });
         });
         if (map_style != 0) return;

@@ -213,8 +213,13 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
 void cityview_draw_rows(int32_t mode) {
     cityview_late_figures_begin();
     cityview_walk_rows([&](auto each) {
+        // The first figure of each tile is asked for while the row's tops
+        // are drawn: the figure sweep that follows finds it at hand.
         each([](ViewCell c) {
-            if (c.g < VIEW_CELL_OFF_MAP) draw_top(c);
+            if (c.g >= VIEW_CELL_OFF_MAP) return;
+            if (int32_t f = map_figure_ids[static_cast<size_t>(c.g)]; figure_id_valid(f))
+                __builtin_prefetch(&figure_records[f]);
+            draw_top(c);
         });
         each([&](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;

@@ -84,29 +84,30 @@ void set_blit(const ImageRecord& r, int32_t x, int32_t y) {
     blit_pixel_offset = r.offset;
 }
 
-int clip_both() {
-    BlitBounds b = blit_bounds();
+// A blit at (x, y) of w x h wholly inside the bounds, as nearly every picture
+// of a frame is: the blit left as clipping would leave it, without its walk.
+inline int clip_whole(const BlitBounds& b, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0 || x < b.left || int64_t(x) + w > b.right || y < b.top || int64_t(y) + h > b.bottom)
+        return 0;
+    blit_clip_x = blit_clip_y = CLIP_WHOLE;
+    blit_skip_left = blit_skip_top = 0;
+    blit_draw_width = w;
+    blit_draw_rows = h;
+    blit_src_skip = 0;
+    blit_dst_skip = (screen_mode_width - w) * 2;
+    return 1;
+}
+
+// The current blit clipped against the bounds; 0 when nothing is left.
+int clip_cut(const BlitBounds& b) {
     clip_horizontal(b);
     clip_vertical(b);
     return blit_clip_y != CLIP_OUTSIDE;
 }
 
-// A plain diamond wholly inside the clip, as nearly every ground tile of a
-// frame is: drawn at once, the blit left as clipping would leave it.
-int draw_whole_diamond(const uint8_t* data) {
+int clip_both() {
     BlitBounds b = blit_bounds();
-    if (image_tint_mask || blit_x < b.left || int64_t(blit_x) + ISO_TILE_WIDTH > b.right || blit_y < b.top ||
-        int64_t(blit_y) + ISO_TILE_HEIGHT > b.bottom)
-        return 0;
-    blit_height = ISO_TILE_HEIGHT;
-    blit_clip_x = blit_clip_y = CLIP_WHOLE;
-    blit_skip_left = blit_skip_top = 0;
-    blit_draw_width = ISO_TILE_WIDTH;
-    blit_draw_rows = ISO_TILE_HEIGHT;
-    blit_src_skip = 0;
-    blit_dst_skip = (screen_mode_width - ISO_TILE_WIDTH) * 2;
-    iso_draw_tile_inside(data);
-    return 1;
+    return clip_whole(b, blit_x, blit_y, blit_width, blit_height) || clip_cut(b);
 }
 
 // The plain source advanced past the rows and columns cut away.
@@ -201,20 +202,27 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     }
     const uint8_t* data = internal_data(*r);
     if (!data) return 0;
+    int32_t height = r->height;
+    BlitBounds b = blit_bounds();
     if (r->kind == IMAGE_KIND_ISOMETRIC) {
         switch (r->width) {
         case 58:
-            if (draw_whole_diamond(data)) return blit_draw_width;
-            blit_height = 30;
+            // A plain diamond wholly inside, as nearly every ground tile is:
+            // drawn at once.
+            blit_height = int16_t(height = ISO_TILE_HEIGHT);
+            if (!image_tint_mask && clip_whole(b, x, y, ISO_TILE_WIDTH, ISO_TILE_HEIGHT)) {
+                iso_draw_tile_inside(data);
+                return ISO_TILE_WIDTH;
+            }
             break;
-        case 26: blit_height = 14; break;
-        case 10: blit_height = 6; break;
+        case 26: blit_height = int16_t(height = 14); break;
+        case 10: blit_height = int16_t(height = 6); break;
         case 118: case 178: case 238: case 298:
             return iso_draw_footprint(data, image_footprint_tiles(r->width));
         default: break;
         }
     }
-    if (!clip_both()) return 0;
+    if (!clip_whole(b, x, y, r->width, height) && !clip_cut(b)) return 0;
     switch (r->kind) {
     case IMAGE_KIND_SPRITE:
         if (r->rle) {

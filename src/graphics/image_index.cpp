@@ -19,11 +19,6 @@ uint8_t* image_pixels2;
 int32_t image_pixels2_bytes;
 int32_t gfx_pixels_used;
 
-const ImageRecord* image_record(int32_t id) {
-    if (id <= 0 || id >= IMAGE_RECORD_COUNT) return nullptr;
-    return &image_records[id];
-}
-
 int image_footprint_tiles(int32_t width) {
     switch (width) {
     case 58: return 1;

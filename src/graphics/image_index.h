@@ -98,8 +98,12 @@ extern uint8_t* image_pixels2;      // the second index's pixel data, or nullptr
 extern int32_t image_pixels2_bytes;
 extern int32_t gfx_pixels_used;
 
-// The record of an id, or nullptr outside 1..9999.
-const ImageRecord* image_record(int32_t id);
+// The record of an id, or nullptr outside 1..9999. Inline: every drawn
+// picture asks for its record, often twice.
+inline const ImageRecord* image_record(int32_t id) {
+    if (id <= 0 || id >= IMAGE_RECORD_COUNT) return nullptr;
+    return &image_index.records[id];
+}
 inline int32_t image_width(int32_t id) { const ImageRecord* r = image_record(id); return r ? r->width : 0; }
 inline int32_t image_height(int32_t id) { const ImageRecord* r = image_record(id); return r ? r->height : 0; }
 
