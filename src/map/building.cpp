@@ -18,10 +18,6 @@ const BuildingTypeInfo& building_type_row(int32_t type) {
     return building_type_info[type >= 0 && type < BUILDING_TYPE_COUNT ? type : 0];
 }
 
-BuildingRecord* building_get(int32_t id) {
-    return building_id_valid(id) ? &building_records[id] : nullptr;
-}
-
 void building_clear_all() {
     std::memset(building_records, 0, sizeof building_records);
     ever = 0;

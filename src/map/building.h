@@ -414,9 +414,10 @@ extern int32_t last_building;           // highest id not free, recounted at tic
 extern int32_t ever;                    // largest last_building since the array was cleared
 
 // The record of id 1..1999; nullptr for 0 and for any id out of range (ids
-// come from tiles, figures and files).
-BuildingRecord* building_get(int32_t id);
+// come from tiles, figures and files). Inline: the draw passes ask for it
+// on every tile.
 inline int building_id_valid(int32_t id) { return id > 0 && id < BUILDING_CAPACITY; }
+inline BuildingRecord* building_get(int32_t id) { return building_id_valid(id) ? &building_records[id] : nullptr; }
 
 void building_clear_all();
 // The only way a record comes to life; 0 when no slot is free.

@@ -75,17 +75,22 @@ int route_flood_water(int32_t x, int32_t y) {
 
 int route_flood_water_8(int32_t x, int32_t y) {
     if (water_begin(x, y) < 0) return 0;
+    // No tile waits here and each enters the queue once at most (its
+    // distance is set first), so the queue cannot wrap: its ends step
+    // without the wrap test, as a plain search's do.
     WaterQueue q;
     for (int32_t taken = 0; taken < ROUTE_WATER_TAKE_MAX && q.head != q.tail; taken++) {
-        int32_t cur = q.pop();
+        int32_t cur = q.queue[q.head++];
         int16_t d = static_cast<int16_t>(q.distance[cur] + 1);
         for (int32_t step : eight_ways) {
             int32_t n = cur + step;
             if (q.distance[n] != 0 || q.grid[n] == ROUTE_BLOCKED) continue;
             q.distance[n] = d;
-            q.push(n);
+            q.queue[q.tail++] = static_cast<int16_t>(n);
         }
     }
+    if (q.head == ROUTE_QUEUE_SIZE) q.head = 0;
+    if (q.tail == ROUTE_QUEUE_SIZE) q.tail = 0;
     q.store();
     return 1;
 }
