@@ -453,10 +453,13 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                 int top = m.len < span - i ? m.len : span - i;
                 uint32_t dist_step = uint32_t(m.dist) << 16;
                 if (from == 2) {
-                    uint32_t c = here + uint32_t(copy_bits(MIN_MATCH, m.dist));
-                    if (m.dist <= SHORT_WINDOW && c < cost[MIN_MATCH]) {
-                        cost[MIN_MATCH] = c;
-                        step[MIN_MATCH] = dist_step | MIN_MATCH;
+                    // Length-2 copies reach only SHORT_WINDOW back.
+                    if (m.dist <= SHORT_WINDOW) {
+                        uint32_t c = here + uint32_t(copy_bits(MIN_MATCH, m.dist));
+                        if (c < cost[MIN_MATCH]) {
+                            cost[MIN_MATCH] = c;
+                            step[MIN_MATCH] = dist_step | MIN_MATCH;
+                        }
                     }
                     from = 3;
                 }
