@@ -48,6 +48,15 @@ struct Blit : ::testing::Test {
         ui_window_id = 0;
     }
     void TearDown() override { EXPECT_TRUE(screen_guards_intact(screen)); }
+    // Image id as an external picture of bitmap record b named name, its data
+    // at byte offset - 1 of that file.
+    void put_external(int32_t id, ImageRecord r, int b, const char* name, int32_t offset) {
+        std::strcpy(image_bitmaps[b].name, name);
+        r.external = 1;
+        r.bitmap_index = uint8_t(b);
+        r.offset = offset;
+        image_records[id] = r;
+    }
     void put_tile(int32_t id, int tiles) {
         ImageRecord r = record_of(IMAGE_KIND_ISOMETRIC, int16_t(60 * tiles - 2), int16_t(30 * tiles),
                                   tiles * tiles * ISO_TILE_BYTES);
@@ -228,12 +237,7 @@ TEST_F(Blit, ExternalImagesFromTheirPixelFile) {
     std::vector<uint8_t> bytes = pixel_bytes(px);
     file.insert(file.end(), bytes.begin(), bytes.end());
     test_write_file("555/Pics.555", std::string(file.begin(), file.end()));
-    std::strcpy(image_bitmaps[3].name, "pics.bmp");
-    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 6, 2, 24);
-    r.external = 1;
-    r.bitmap_index = 3;
-    r.offset = 11;
-    image_records[6] = r;
+    put_external(6, record_of(IMAGE_KIND_SPRITE, 6, 2, 24), 3, "pics.bmp", 11);
     screen_clip_left = 12;
     EXPECT_EQ(image_draw(6, 10, 10), 6);  // cut, still the full width
     EXPECT_EQ(screen_copy()[size_t(10 * W + 12)], 0xFFDF);
@@ -258,12 +262,7 @@ TEST_F(Blit, ExternalPicturesFollowTheDisplayFormat) {
     std::vector<uint16_t> px(4, 0x7C00);  // pure red in 5-5-5
     std::vector<uint8_t> bytes = pixel_bytes(px);
     test_write_file("pics.555", std::string(bytes.begin(), bytes.end()));
-    std::strcpy(image_bitmaps[3].name, "pics.bmp");
-    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 2, 2, 8);
-    r.external = 1;
-    r.bitmap_index = 3;
-    r.offset = 1;
-    image_records[6] = r;
+    put_external(6, record_of(IMAGE_KIND_SPRITE, 2, 2, 8), 3, "pics.bmp", 1);
     ASSERT_TRUE(gfx_scratch_allocate());
     screen_pixel_format = PIXEL_FORMAT_555;
     EXPECT_EQ(image_draw(6, 0, 0), 2);
@@ -281,13 +280,9 @@ TEST_F(Blit, ExternalRunLengthSpritesAreConvertedAndNeverTinted) {
     std::string file(5, '\0');
     file.append(reinterpret_cast<const char*>(rows), sizeof rows);
     test_write_file("sprites.555", file);
-    std::strcpy(image_bitmaps[4].name, "sprites.bmp");
     ImageRecord r = record_of(IMAGE_KIND_SPRITE, 3, 2, int32_t(sizeof rows));
     r.rle = 1;
-    r.external = 1;
-    r.bitmap_index = 4;
-    r.offset = 6;
-    image_records[6] = r;
+    put_external(6, r, 4, "sprites.bmp", 6);
     ASSERT_TRUE(gfx_scratch_allocate());
     screen_pixel_format = PIXEL_FORMAT_565;
     image_tint_mask = 0xF863;

@@ -103,20 +103,28 @@ constexpr int32_t plaza_dx = 12, plaza_dy = 10, plaza_w = 5, plaza_h = 3;
 
 int32_t street_x, street_y, street_centre_dx = 10, street_centre_dy = 11;
 
-void build_grounds() {
+// Game mode, paused, the side panel open; the street begins left of the map's middle.
+void start_street(int32_t left) {
     editor_mode = 0;
     settings_game_paused = 1;
     sidepanel_collapsed = 0;
-    street_x = map_geometry.map_width / 2 - 12;
+    street_x = map_geometry.map_width / 2 - left;
     street_y = map_geometry.map_height / 2 - 8;
+}
+
+void place(const Placed& p, int16_t sub_type) {
+    int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
+    building_records[id].state = BUILDING_STATE_IN_USE;
+    building_records[id].sub_type = sub_type;
+    footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
+                  TERRAIN_BUILDING);
+}
+
+void build_grounds() {
+    start_street(12);
     for (const PlacedAxis& g : grounds) {
-        const Placed& p = g.at;
-        int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
-        building_records[id].state = BUILDING_STATE_IN_USE;
-        building_records[id].sub_type = g.sub_type;
-        footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
-                      TERRAIN_BUILDING);
-        if (p.type == BUILDING_ARCH) build_arch_roads(street_x + p.dx, street_y + p.dy, g.sub_type);
+        place(g.at, g.sub_type);
+        if (g.at.type == BUILDING_ARCH) build_arch_roads(street_x + g.at.dx, street_y + g.at.dy, g.sub_type);
     }
     // A plaza: road tiles marked as plaza, their pictures chosen by the plaza rule.
     for (int32_t y = 0; y < plaza_h; y++)
@@ -133,18 +141,8 @@ void build_grounds() {
 }
 
 void build_street() {
-    editor_mode = 0;
-    settings_game_paused = 1;
-    sidepanel_collapsed = 0;
-    street_x = map_geometry.map_width / 2 - 14;
-    street_y = map_geometry.map_height / 2 - 8;
-    for (const Placed& p : street) {
-        int32_t id = building_create(1, p.type, street_x + p.dx, street_y + p.dy);
-        building_records[id].state = BUILDING_STATE_IN_USE;
-        if (p.type == BUILDING_GATEHOUSE) building_records[id].sub_type = 1;
-        footprint_add(id, street_x + p.dx, street_y + p.dy, p.size, p.size, image_group_start[p.group] + p.offset,
-                      TERRAIN_BUILDING);
-    }
+    start_street(14);
+    for (const Placed& p : street) place(p, p.type == BUILDING_GATEHOUSE ? 1 : 0);
     int32_t farm = building_create(1, BUILDING_VINE_FARM, street_x, street_y + 14);
     building_records[farm].state = BUILDING_STATE_IN_USE;
     footprint_add_farm(farm, street_x, street_y + 14, image_group_start[IMAGE_GROUP_FARM_FIELDS] + 20, 100);
@@ -162,6 +160,18 @@ uint32_t bmp_pixel(const std::string& bmp, int x, int y) {
     return uint32_t(uint8_t(bmp[at + 2])) << 16 | uint32_t(uint8_t(bmp[at + 1])) << 8 | uint8_t(bmp[at]);
 }
 
+// The colours on screen around the footprint of size tiles whose top corner
+// tile is at (dx, dy) from the street's first tile; -1 when it lies off the view.
+int colours_around(const std::string& bmp, int32_t dx, int32_t dy, int32_t size) {
+    int32_t x = 0, y = 0;
+    if (!test_pixel_of_tile(map_grid_offset(street_x + dx, street_y + dy), &x, &y)) return -1;
+    if (x < 20 * size || x + 20 * size > 1024 - 170 || y < 20 || y + 30 * size > 760) return -1;
+    std::set<uint32_t> colours;
+    for (int32_t sy = y - 10; sy < y + 30 * (size - 1) + 8; sy++)
+        for (int32_t sx = x - 20 * size; sx < x + 20 * size; sx++) colours.insert(bmp_pixel(bmp, sx, sy));
+    return int(colours.size());
+}
+
 struct ReplayStreet : testing::Test {
     TestDir dir;
     void SetUp() override { test_copy_kit(); }
@@ -170,59 +180,44 @@ struct ReplayStreet : testing::Test {
         editor_mode = 0;
         settings_game_paused = 0;
     }
+    // Plays step n of the streets at 1024 x 768 and returns its screenshot.
+    std::string shot_of_step(int n, const std::string& name) {
+        std::string script = std::string(enter_editor) + to_1024 + "step " + std::to_string(n) +
+                             "\nmove 500 700\nframes 3\nshot " + name + "\n";
+        replay_step_hook = street_step;
+        EXPECT_EQ(replay_run_text(script.c_str()), 0);
+        EXPECT_EQ(replay_errors, 0);
+        std::string bmp = test_read_file(name);
+        EXPECT_EQ(bmp.size(), 54u + 1024u * 768u * 3u);
+        test_keep_shot(name);
+        return bmp;
+    }
 };
 
+// A stand-in block is its colour in three shades, a dark edge and white digits over the ground.
 TEST_F(ReplayStreet, EveryBuildingIsDrawnAsItself) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 500 700\nframes 3\nshot street.bmp\n";
-    replay_step_hook = street_step;
-    ASSERT_EQ(replay_run_text(script.c_str()), 0);
-    EXPECT_EQ(replay_errors, 0);
-    std::string bmp = test_read_file("street.bmp");
+    const std::string bmp = shot_of_step(1, "street.bmp");
     ASSERT_EQ(bmp.size(), 54u + 1024u * 768u * 3u);
-    test_keep_shot("street.bmp");
     int on_screen = 0;
     for (const Placed& p : street) {
         SCOPED_TRACE(p.type);
-        // The building's top corner tile on screen; its footprint spreads below it.
-        int32_t x = 0, y = 0;
-        if (!test_pixel_of_tile(map_grid_offset(street_x + p.dx, street_y + p.dy), &x, &y)) continue;
-        if (x < 20 * p.size || x + 20 * p.size > 1024 - 170 || y < 20 || y + 30 * p.size > 760) continue;
+        const int colours = colours_around(bmp, p.dx, p.dy, p.size);
+        if (colours < 0) continue;
         on_screen++;
-        std::set<uint32_t> colours;
-        for (int32_t sy = y - 10; sy < y + 30 * (p.size - 1) + 8; sy++)
-            for (int32_t sx = x - 20 * p.size; sx < x + 20 * p.size; sx++) colours.insert(bmp_pixel(bmp, sx, sy));
-        // A stand-in block is its colour in three shades, a dark edge and white digits over the ground.
-        EXPECT_GT(colours.size(), 9u);
+        EXPECT_GT(colours, 9);
     }
     EXPECT_GT(on_screen, 20);
 }
 
 TEST_F(ReplayStreet, TrainingGroundsResidencesAndMonumentsAreDrawnAsThemselves) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 2\nmove 500 700\nframes 3\nshot grounds.bmp\n";
-    replay_step_hook = street_step;
-    ASSERT_EQ(replay_run_text(script.c_str()), 0);
-    EXPECT_EQ(replay_errors, 0);
-    std::string bmp = test_read_file("grounds.bmp");
+    const std::string bmp = shot_of_step(2, "grounds.bmp");
     ASSERT_EQ(bmp.size(), 54u + 1024u * 768u * 3u);
-    test_keep_shot("grounds.bmp");
-    int on_screen = 0;
-    auto many_colours = [&](int32_t dx, int32_t dy, int32_t size) {
-        int32_t x = 0, y = 0;
-        if (!test_pixel_of_tile(map_grid_offset(street_x + dx, street_y + dy), &x, &y)) return;
-        if (x < 20 * size || x + 20 * size > 1024 - 170 || y < 20 || y + 30 * size > 760) return;
-        on_screen++;
-        std::set<uint32_t> colours;
-        for (int32_t sy = y - 10; sy < y + 30 * (size - 1) + 8; sy++)
-            for (int32_t sx = x - 20 * size; sx < x + 20 * size; sx++) colours.insert(bmp_pixel(bmp, sx, sy));
-        EXPECT_GT(colours.size(), 9u);
-    };
     for (const PlacedAxis& g : grounds) {
         SCOPED_TRACE(g.at.type);
-        many_colours(g.at.dx, g.at.dy, g.at.size);
+        EXPECT_GT(colours_around(bmp, g.at.dx, g.at.dy, g.at.size), 9);
     }
     SCOPED_TRACE("plaza");
-    many_colours(plaza_dx, plaza_dy, 2);
-    EXPECT_EQ(on_screen, int(sizeof grounds / sizeof grounds[0]) + 1);
+    EXPECT_GT(colours_around(bmp, plaza_dx, plaza_dy, 2), 9);
 }
 
 }  // namespace
