@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -110,16 +111,32 @@ void busy_map(int32_t orientation) {
     cityview_centre_on(map_grid_offset(80, 70));
 }
 
+// A mark of the graphics in memory: the pixel buffer, a sample of its bytes
+// and every image record.
+uint64_t graphics_mark() {
+    uint64_t h = 1469598103934665603ull ^ uint64_t(reinterpret_cast<uintptr_t>(image_pixels));
+    auto mix = [&h](const uint8_t* p, size_t n, size_t step) {
+        for (size_t i = 0; i < n; i += step) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    if (image_pixels) mix(image_pixels, GFX_PIXELS_BYTES, 61);
+    mix(reinterpret_cast<const uint8_t*>(&image_index), sizeof image_index, 1);
+    return h;
+}
+
+// The kit's graphics, loaded again whenever a benchmark run since the last
+// load put pictures of its own in their place (the sprite benchmarks) or
+// freed them (the start-up): a frame over pictures that are not the kit's
+// walks run-length data that is not there, thousands of times slower.
 CityViewSetup& setup() {
     static CityViewSetup s;
-    static int done = 0;
-    if (done) return s;
-    done = 1;
+    static uint64_t loaded_mark = 0;
+    if (s.ok && graphics_mark() == loaded_mark) return s;
     screen_pixels = s.screen.data();
     screen_set_geometry(W, H);
     screen_pixel_format = PIXEL_FORMAT_555;
     gfx_climate_loaded = -1;
     s.ok = bench_kit_graphics_load();
+    loaded_mark = graphics_mark();
     return s;
 }
 
