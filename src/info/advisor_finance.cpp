@@ -19,12 +19,11 @@ namespace {
 
 constexpr int32_t TEXT = TEXT_GROUP_FINANCE_ADVISOR;
 constexpr int32_t CHIEF = TEXT_GROUP_CHIEF_ADVISOR;
-constexpr int16_t ARROW_DOWN = 17, ARROW_UP = 15;
 constexpr int32_t INTEREST_PERCENT = 10;
 
 ArrowButton tax_arrows[2] = {
-    {180, 70, ARROW_DOWN, 24, advisor_tax_change, 0, 0, 0, 4, 1, 0},
-    {204, 70, ARROW_UP, 24, advisor_tax_change, 0, 0, 0, 4, 0, 0},
+    {180, 70, ARROW_IMAGE_DOWN, 24, advisor_tax_change, 0, 0, 0, 4, 1, 0},
+    {204, 70, ARROW_IMAGE_UP, 24, advisor_tax_change, 0, 0, 0, 4, 0, 0},
 };
 
 struct AccountRow {
@@ -50,8 +49,6 @@ constexpr AccountRow accounts[] = {
 };
 
 void arrows_draw() {
-    for (ArrowButton& a : tax_arrows)
-        a.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] + (a.param1 ? ARROW_DOWN : ARROW_UP));
     button_arrow_draw(advisor_panel_x, advisor_panel_y, tax_arrows, 2);
 }
 

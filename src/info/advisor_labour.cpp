@@ -28,7 +28,6 @@ namespace {
 constexpr int32_t TEXT = TEXT_GROUP_LABOUR_ADVISOR;
 constexpr int32_t SECTORS = LABOUR_CATEGORIES_USED;
 constexpr int32_t WAGES_MAX = 100;
-constexpr int16_t ARROW_DOWN = 17, ARROW_UP = 15;  // of the arrows' group
 constexpr int32_t HINT_GROUP = TEXT_GROUP_TITLE, HINT_BACK = 3;
 
 constexpr TextButton sector_row(int32_t i) {
@@ -39,8 +38,8 @@ TextButton sector_rows[SECTORS] = {sector_row(0), sector_row(1), sector_row(2), 
                                    sector_row(5), sector_row(6), sector_row(7), sector_row(8)};
 
 ArrowButton wage_arrows[2] = {
-    {158, 354, ARROW_DOWN, 24, advisor_wages_change, 0, 0, 0, 4, 1, 0},
-    {182, 354, ARROW_UP, 24, advisor_wages_change, 0, 0, 0, 4, 0, 0},
+    {158, 354, ARROW_IMAGE_DOWN, 24, advisor_wages_change, 0, 0, 0, 4, 1, 0},
+    {182, 354, ARROW_IMAGE_UP, 24, advisor_wages_change, 0, 0, 0, 4, 0, 0},
 };
 
 constexpr TextButton priority_box(int32_t i) {
@@ -57,8 +56,6 @@ TextButton priority_buttons[1 + SECTORS] = {
 LabourCategoryRecord& sector(int32_t i) { return city_current_record().labour_categories[static_cast<size_t>(i)]; }
 
 void arrows_draw() {
-    for (ArrowButton& a : wage_arrows)
-        a.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] + (a.param1 ? ARROW_DOWN : ARROW_UP));
     button_arrow_draw(advisor_panel_x, advisor_panel_y, wage_arrows, 2);
 }
 

@@ -48,7 +48,6 @@ constexpr int32_t MONEY_ICON = 16;  // of the resource icons
 constexpr int32_t WEAPONS_ICON = 13;
 constexpr int32_t DONATION_ALL = 1000000;
 constexpr int32_t donation_presets[5] = {0, 500, 2000, 5000, DONATION_ALL};
-constexpr int16_t ARROW_DOWN = 17, ARROW_UP = 15;
 constexpr int32_t CONFIRM_NO_LEGIONS = 8, CONFIRM_NONE_CHOSEN = 10, CONFIRM_CANNOT = 6, CONFIRM_SEND_LEGIONS = 12,
                   CONFIRM_SEND_REQUEST = 4;
 
@@ -93,8 +92,8 @@ TextButton donation_buttons[2 + 5] = {
     preset(0), preset(1), preset(2), preset(3), preset(4),
 };
 ArrowButton donation_arrows[2] = {
-    {280, 242, ARROW_DOWN, 24, advisor_donation_step, 0, 0, 0, 4, 1, 0},
-    {304, 242, ARROW_UP, 24, advisor_donation_step, 0, 0, 0, 4, 0, 0},
+    {280, 242, ARROW_IMAGE_DOWN, 24, advisor_donation_step, 0, 0, 0, 4, 1, 0},
+    {304, 242, ARROW_IMAGE_UP, 24, advisor_donation_step, 0, 0, 0, 4, 0, 0},
 };
 
 constexpr TextButton gift_row(int32_t k) { return text_button(208, 213 + 20 * k, 528, 233 + 20 * k, advisor_gift_choose, k + 1); }
@@ -122,8 +121,6 @@ void icon(int32_t r, int32_t x, int32_t y) {
 }
 
 void arrows_draw(ArrowButton* arrows, int32_t count) {
-    for (int32_t i = 0; i < count; i++)
-        arrows[i].image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] + (arrows[i].param1 ? ARROW_DOWN : ARROW_UP));
     button_arrow_draw(screen_ui_x, screen_ui_y, arrows, count);
 }
 

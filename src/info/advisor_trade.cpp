@@ -38,7 +38,6 @@ constexpr int32_t TRADE_NONE = 0, TRADE_IMPORT = 1, TRADE_EXPORT = 2;
 constexpr int32_t EXPORT_MAX = 100;
 constexpr int32_t MESSAGE_TRADE_GOOD_HELP = 46;
 constexpr int32_t INDUSTRY_OFF_ITEM = 5;  // of the answers' group
-constexpr int16_t ARROW_DOWN = 17, ARROW_UP = 15;
 
 constexpr TextButton row(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ButtonCallback cb, int32_t param = 0) {
     return {static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2),
@@ -56,8 +55,8 @@ TextButton status_button[1] = {row(98, 212, 530, 242, advisor_trade_status_cycle
 TextButton industry_button[1] = {row(98, 250, 530, 280, advisor_industry_toggle)};
 TextButton stockpile_button[1] = {row(98, 288, 530, 338, advisor_stockpile_toggle)};
 ArrowButton export_arrows[2] = {
-    {314, 215, ARROW_DOWN, 24, advisor_export_amount_step, 0, 0, 0, 4, 1, 0},
-    {338, 215, ARROW_UP, 24, advisor_export_amount_step, 0, 0, 0, 4, 0, 0},
+    {314, 215, ARROW_IMAGE_DOWN, 24, advisor_export_amount_step, 0, 0, 0, 4, 1, 0},
+    {338, 215, ARROW_IMAGE_UP, 24, advisor_export_amount_step, 0, 0, 0, 4, 0, 0},
 };
 ImageButton dialog_buttons[2] = {
     {58, 332, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_MESSAGE_ORNAMENTS, 0, trade_good_help_click, ui_callback_none, 1, 0, 0,
@@ -80,8 +79,6 @@ void icon(int32_t r, int32_t x, int32_t y) {
 int exported(int32_t r) { return city_current_record().trade_status[r] == TRADE_EXPORT; }
 
 void arrows_draw() {
-    for (ArrowButton& a : export_arrows)
-        a.image = static_cast<int16_t>(image_group_start[IMAGE_GROUP_ARROWS] + (a.param1 ? ARROW_DOWN : ARROW_UP));
     button_arrow_draw(screen_ui_x, screen_ui_y, export_arrows, 2);
 }
 

@@ -52,6 +52,10 @@ struct ArrowButton {
     int32_t param1, param2;
 };
 
+// The arrow buttons' pictures, read by their fixed image ids right after the
+// panel pieces: one higher and one lower (each +1 while held).
+inline constexpr int16_t ARROW_IMAGE_UP = 15, ARROW_IMAGE_DOWN = 17;
+
 inline constexpr int32_t BUTTON_PRESSED_FRAMES = 20;
 inline constexpr uint32_t BUTTON_ARROW_TICK_MS = 30;
 

@@ -25,9 +25,6 @@ namespace {
 
 constexpr uint16_t COLOUR_ROW = 0x02BF;
 constexpr uint16_t COLOUR_ROW_HOVER = 0xFAC1;
-// The arrows are read by their fixed image ids: one lower, one higher (+1 while held).
-constexpr int16_t ARROW_DOWN_IMAGE = 17;
-constexpr int16_t ARROW_UP_IMAGE = 15;
 
 TextButton display_rows[] = {
     {144, 136, 336, 156, display_fullscreen_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
@@ -46,14 +43,14 @@ TextButton sound_rows[] = {
 };
 // Relative to origin + (208, 60): one lower (param1 1) at x 112, one higher at x 136.
 ArrowButton sound_arrows[] = {
-    {112, 100, ARROW_DOWN_IMAGE, 24, sound_music_volume_click, 0, 0, 0, 4, 1, 0},
-    {136, 100, ARROW_UP_IMAGE, 24, sound_music_volume_click, 0, 0, 0, 4, 0, 0},
-    {112, 130, ARROW_DOWN_IMAGE, 24, sound_speech_volume_click, 0, 0, 0, 4, 1, 0},
-    {136, 130, ARROW_UP_IMAGE, 24, sound_speech_volume_click, 0, 0, 0, 4, 0, 0},
-    {112, 160, ARROW_DOWN_IMAGE, 24, sound_effects_volume_click, 0, 0, 0, 4, 1, 0},
-    {136, 160, ARROW_UP_IMAGE, 24, sound_effects_volume_click, 0, 0, 0, 4, 0, 0},
-    {112, 190, ARROW_DOWN_IMAGE, 24, sound_city_volume_click, 0, 0, 0, 4, 1, 0},
-    {136, 190, ARROW_UP_IMAGE, 24, sound_city_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 100, ARROW_IMAGE_DOWN, 24, sound_music_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 100, ARROW_IMAGE_UP, 24, sound_music_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 130, ARROW_IMAGE_DOWN, 24, sound_speech_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 130, ARROW_IMAGE_UP, 24, sound_speech_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 160, ARROW_IMAGE_DOWN, 24, sound_effects_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 160, ARROW_IMAGE_UP, 24, sound_effects_volume_click, 0, 0, 0, 4, 0, 0},
+    {112, 190, ARROW_IMAGE_DOWN, 24, sound_city_volume_click, 0, 0, 0, 4, 1, 0},
+    {136, 190, ARROW_IMAGE_UP, 24, sound_city_volume_click, 0, 0, 0, 4, 0, 0},
 };
 TextButton speed_rows[] = {
     {144, 232, 336, 252, dialog_close_click, ui_callback_none, 0, TEXT_BUTTON_LEFT, 0, 0},
@@ -61,10 +58,10 @@ TextButton speed_rows[] = {
 };
 // Relative to origin + (128, 40).
 ArrowButton speed_arrows[] = {
-    {112, 100, ARROW_DOWN_IMAGE, 24, window_speed_game_step, 0, 0, 0, 4, 1, 0},
-    {136, 100, ARROW_UP_IMAGE, 24, window_speed_game_step, 0, 0, 0, 4, 0, 0},
-    {112, 136, ARROW_DOWN_IMAGE, 24, speed_scroll_step_click, 0, 0, 0, 4, 1, 0},
-    {136, 136, ARROW_UP_IMAGE, 24, speed_scroll_step_click, 0, 0, 0, 4, 0, 0},
+    {112, 100, ARROW_IMAGE_DOWN, 24, window_speed_game_step, 0, 0, 0, 4, 1, 0},
+    {136, 100, ARROW_IMAGE_UP, 24, window_speed_game_step, 0, 0, 0, 4, 0, 0},
+    {112, 136, ARROW_IMAGE_DOWN, 24, speed_scroll_step_click, 0, 0, 0, 4, 1, 0},
+    {136, 136, ARROW_IMAGE_UP, 24, speed_scroll_step_click, 0, 0, 0, 4, 0, 0},
 };
 
 int32_t step_within(int32_t value, int32_t lower, int32_t step, int32_t low, int32_t high) {

@@ -190,15 +190,10 @@ const std::set<int> flat_by_nature = {IMAGE_GROUP_FONTS,        IMAGE_GROUP_FIXE
                                       IMAGE_GROUP_PANEL,        IMAGE_GROUP_INNER_PANEL,        IMAGE_GROUP_BUTTON_FRAME,
                                       IMAGE_GROUP_GRAPH_BARS};
 
-// Groups with images whose own art is still to come: interface pictures
-// (message list and window icons, resource icons past the goods, the unread
-// first pictures of the gods' group, row pictures past the legion's, the
-// desert's build buttons). Each is named, so that a group drawn since fails
+// Groups with images whose own art is still to come: none now. A group put
+// here must still show a flat stand-in, so that a group drawn since fails
 // here and leaves the list.
-const std::set<int> groups_still_to_draw = {
-    IMAGE_GROUP_ARROWS,         IMAGE_GROUP_GODS,         IMAGE_GROUP_RESOURCE_ICONS, IMAGE_GROUP_MESSAGE_ORNAMENTS,
-    IMAGE_GROUP_ROW_PICTURES,   IMAGE_GROUP_BUILD_PICTURES_SOUTH,
-};
+const std::set<int> groups_still_to_draw = {};
 
 TEST(KitGraphics, NoImageOfAUsedGroupIsAFlatStandIn) {
     TestDir dir;

@@ -1,6 +1,5 @@
 // The information windows' pictures: the people, workers and "get" icons of
-// the window buttons' group, a portrait of every kind of figure, the five
-// gods, the legion's formations, standards and soldiers, and the morale gauge.
+// the window buttons' group, a portrait of every kind of figure, the legion's formations, standards and soldiers, and the morale gauge.
 #include <algorithm>
 #include <cstdlib>
 
@@ -133,45 +132,6 @@ void portrait(ArtImage& im) {
     art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
 }
 
-// The gods (group 95, 21..25): a statue on a plinth with its sign.
-void god(ArtImage& im) {
-    const int g = im.index - 21;
-    static const uint16_t grounds[5] = {rgb(20, 18, 8), rgb(6, 12, 22), rgb(18, 14, 20), rgb(20, 6, 4),
-                                        rgb(26, 14, 18)};
-    art_clear(im, grounds[g]);
-    const int cx = im.width / 2;
-    const uint16_t marble = rgb(28, 28, 26), shade = rgb(20, 20, 19);
-    art_fill_rect(im, cx - 20, im.height - 12, 40, 12, shade);
-    body(im, cx, 34, 14, marble);
-    art_fill_rect(im, 0, im.height - 12, im.width, 12, shade);
-    art_disc(im, cx, 24, 9, marble);
-    switch (g) {
-        case 0:  // a sheaf of wheat
-            for (int i = -2; i <= 2; i++) art_line(im, cx + 18, 70, cx + 18 + 3 * i, 40, 1, rgb(30, 24, 4));
-            for (int i = -2; i <= 2; i++) art_disc(im, cx + 18 + 3 * i, 40, 2, rgb(30, 24, 4));
-            break;
-        case 1:  // a trident
-            art_line(im, cx + 20, 76, cx + 20, 30, 2, rgb(24, 24, 26));
-            for (int i = -1; i <= 1; i++) art_line(im, cx + 20 + 5 * i, 36, cx + 20 + 5 * i, 26, 2, rgb(24, 24, 26));
-            art_fill_rect(im, cx + 14, 36, 13, 2, rgb(24, 24, 26));
-            break;
-        case 2:  // a purse of coins
-            art_disc(im, cx + 20, 58, 7, rgb(22, 14, 6));
-            art_disc(im, cx + 20, 48, 3, rgb(30, 26, 6));
-            break;
-        case 3:  // a sword and a shield
-            art_disc(im, cx - 20, 56, 9, rgb(24, 4, 4));
-            art_line(im, cx + 20, 74, cx + 20, 36, 2, rgb(26, 26, 28));
-            art_fill_rect(im, cx + 15, 64, 11, 2, rgb(20, 14, 4));
-            break;
-        default:  // a rose
-            art_disc(im, cx + 20, 40, 5, rgb(30, 6, 10));
-            art_line(im, cx + 20, 44, cx + 20, 70, 1, rgb(4, 16, 4));
-            break;
-    }
-    art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
-}
-
 // Formations (group 197, 0..6), seen from above: 0 a close block, 2 and 3
 // double lines across and along, 4 the charge, 5 and 6 open lines.
 void formation(ArtImage& im) {
@@ -262,9 +222,6 @@ void art_info(ArtImage& image) {
         // pictures, which are drawn as such.
         case IMAGE_GROUP_PORTRAITS:
             if (image.index > 12 && image.index < 63) portrait(image);
-            break;
-        case IMAGE_GROUP_GODS:
-            if (image.index >= 21 && image.index <= 25) god(image);
             break;
         case IMAGE_GROUP_ROW_PICTURES:
             if (image.index <= 6) formation(image);

@@ -1,7 +1,8 @@
 // The game's side panel: the carved wooden panel in its expanded and collapsed
 // forms with their lower extensions, the advisors and empire buttons, the
 // briefing and rotation buttons, the slide arrows, the twelve build-group
-// buttons with undo and go-to, and the build pictures above them. Each
+// buttons with undo and go-to, and the build pictures above them (the
+// desert's own for four groups). Each
 // button comes as normal, lit (hovered), pressed and greyed (disabled).
 #include <algorithm>
 #include <cstdlib>
@@ -90,11 +91,20 @@ void group_icon(ArtImage& im, int c, int x, int y, int s, Ink ink) {
         art_triangle(im, x + s / 10, cy, x + s - s / 10, cy, cx, y + s / 8, ink(25, 7, 4));
         art_fill_rect(im, cx - u, cy + s / 8, 2 * u + 1, s * 2 / 5 - s / 8, dark);
         break;
-    case 2:  // clear land: a shovel
-        art_line(im, x + s / 4, y + s / 5, x + s * 3 / 5, y + s * 3 / 5, u + 2, ink(18, 11, 5));
-        art_triangle(im, x + s * 3 / 5 - s / 8, y + s * 3 / 5 + s / 20, x + s * 3 / 5 + s / 20, y + s * 3 / 5 - s / 8,
-                 x + s * 7 / 8, y + s * 7 / 8, ink(20, 20, 22));
+    case 2: {  // clear land: a spade driven into a heap of earth
+        art_ellipse(im, cx + s / 6, y + s - s / 6, s / 3, s / 9, ink(15, 9, 4));
+        const int hx = cx + s / 12, hy = cy + s / 12;  // where the handle meets the blade
+        art_line(im, x + s / 5, y + s / 5, hx, hy, u + 1, ink(18, 11, 5));
+        art_line(im, x + s / 10, y + s * 3 / 10, x + s * 3 / 10, y + s / 10, u + 1, ink(18, 11, 5));  // the grip
+        const int w = std::max(2, s / 8), l = s * 3 / 10;
+        const int ax = hx + w, ay = hy - w, bx = hx - w, by = hy + w;  // the blade's shoulders
+        const uint16_t steel = ink(21, 21, 23);
+        art_triangle(im, ax, ay, bx, by, ax + l, ay + l, steel);
+        art_triangle(im, bx, by, ax + l, ay + l, bx + l, by + l, steel);
+        art_triangle(im, ax + l, ay + l, bx + l, by + l, hx + l + w, hy + l + w, steel);
+        art_line(im, ax, ay, ax + l, ay + l, 1, ink(29, 29, 30));  // its lit edge
         break;
+    }
     case 3:  // road: a paved road running into the distance
         art_triangle(im, cx - s / 10, y + s / 8, cx + s / 10, y + s / 8, x + s - s / 8, y + s - s / 8, ink(17, 15, 12));
         art_triangle(im, cx - s / 10, y + s / 8, x + s / 8, y + s - s / 8, x + s - s / 8, y + s - s / 8, ink(17, 15, 12));
@@ -246,6 +256,32 @@ void build_picture(ArtImage& im) {
     group_icon(im, picture_groups[im.index], 4, 4, im.width - 8, Ink{false});
 }
 
+// The desert's own pictures of four groups: the tool over sunlit dunes with a
+// palm, where the other climates show it on parchment.
+constexpr int desert_groups[4] = {2, 3, 4, 11};
+
+void desert_build_picture(ArtImage& im) {
+    const int w = im.width, h = im.height;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const int dune = h / 3 + (x * x) % 37 / 12 - x / 9;  // the skyline of the dunes
+            const int ripple = ((x + 2 * y) / 3) % 4 == 0 ? -2 : 0;
+            art_put(im, x, y, y < dune ? rgb(24 - y / 4, 27 - y / 6, 31) : rgb(30 + ripple, 24 + ripple, 13 + ripple));
+        }
+    art_disc(im, w - 9, 7, 4, rgb(31, 30, 20));  // the sun
+    // A palm on the left dune: a leaning trunk, drooping fronds and dates.
+    const uint16_t trunk = rgb(17, 11, 5), frond = rgb(5, 17, 4);
+    const int px = 8, py = h / 2 - 5;
+    art_line(im, 4, h - 5, px, py, 2, trunk);
+    for (int k = 0; k < 5; k++) {
+        static const int ends[5][2] = {{-7, 4}, {-6, -3}, {0, -6}, {6, -3}, {7, 4}};
+        art_line(im, px, py, px + ends[k][0], py + ends[k][1], 2, frond);
+    }
+    art_disc(im, px, py + 2, 1, rgb(12, 6, 2));
+    group_icon(im, desert_groups[im.index & 3], 8, 6, w - 12, Ink{false});
+    carve_frame(im, 0, 0, w, h, false);
+}
+
 }  // namespace
 
 void art_sidepanel(ArtImage& image) {
@@ -260,6 +296,7 @@ void art_sidepanel(ArtImage& image) {
     case IMAGE_GROUP_PORTRAITS:
         if (image.index <= 12) build_picture(image);
         break;
+    case IMAGE_GROUP_BUILD_PICTURES_SOUTH: desert_build_picture(image); break;
     default: break;
     }
 }
