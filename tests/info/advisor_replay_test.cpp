@@ -8,12 +8,10 @@
 #include <string>
 
 #include "advisor_city.h"
-#include "graphics/image_draw.h"
 #include "info/advisors.h"
 #include "map/city_record.h"
 #include "replay.h"
 #include "ui/sidepanel.h"
-#include "shell/display.h"
 #include "shell/window_id.h"
 #include "ui/button.h"
 #include "test_dir.h"
@@ -33,22 +31,6 @@ std::vector<Seen> seen;
 // The dialog origin at 1024 x 768.
 constexpr int32_t UI_X = (1024 - 640) / 2, UI_Y = (768 - 480) / 2;
 
-// 1 when the screen already shows image id at (x, y): drawing it there again
-// changes no pixel of its 24 x 24 box (the box is put back either way).
-int shows_image(int32_t id, int32_t x, int32_t y) {
-    std::vector<uint16_t> before;
-    for (int32_t r = 0; r < 24; r++)
-        for (int32_t c = 0; c < 24; c++) before.push_back(screen_pixels[(y + r) * (screen_pitch / 2) + x + c]);
-    image_draw(id, x, y);
-    int same = 1;
-    for (int32_t r = 0, k = 0; r < 24; r++)
-        for (int32_t c = 0; c < 24; c++, k++) {
-            uint16_t& p = screen_pixels[(y + r) * (screen_pitch / 2) + x + c];
-            if (p != before[size_t(k)]) same = 0;
-            p = before[size_t(k)];
-        }
-    return same;
-}
 int wage_arrows_shown = -1;
 
 void city_step(int32_t n) {
@@ -59,8 +41,8 @@ void city_step(int32_t n) {
     }
     // The wage arrows are the arrow pictures, not the message list's icons.
     if (n == 2)
-        wage_arrows_shown = shows_image(ARROW_IMAGE_DOWN, UI_X + 158, UI_Y + 354) &&
-                            shows_image(ARROW_IMAGE_UP, UI_X + 182, UI_Y + 354);
+        wage_arrows_shown = replay_screen_shows_image(ARROW_IMAGE_DOWN, UI_X + 158, UI_Y + 354) &&
+                            replay_screen_shows_image(ARROW_IMAGE_UP, UI_X + 182, UI_Y + 354);
     const CityRecord& c = city_current_record();
     seen.push_back({n, ui_window_id, advisor_current, c.labour_categories[2].priority, c.wages});
 }

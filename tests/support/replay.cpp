@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/frame.h"
 #include "app/floor_hooks.h"
@@ -11,6 +12,9 @@
 #include "ui/sidepanel.h"
 #include "app/window_proc.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_index.h"
+#include "shell/display.h"
 #include "graphics/screenshot.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -249,4 +253,21 @@ uint64_t replay_hash_file(const char* path) {
     }
     std::fclose(f);
     return h;
+}
+
+int replay_screen_shows_image(int32_t id, int32_t x, int32_t y) {
+    if (id <= 0 || id >= IMAGE_RECORD_COUNT || !screen_pixels) return 0;
+    const int32_t w = image_records[id].width, h = image_records[id].height, row = screen_pitch / 2;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > row || y + h > screen_height) return 0;
+    std::vector<uint16_t> before;
+    for (int32_t r = 0; r < h; r++) before.insert(before.end(), screen_pixels + (y + r) * row + x, screen_pixels + (y + r) * row + x + w);
+    image_draw(id, x, y);
+    int same = 1;
+    for (int32_t r = 0, k = 0; r < h; r++)
+        for (int32_t c = 0; c < w; c++, k++) {
+            uint16_t& p = screen_pixels[(y + r) * row + x + c];
+            if (p != before[size_t(k)]) same = 0;
+            p = before[size_t(k)];
+        }
+    return same;
 }

@@ -41,6 +41,10 @@ void replay_insert(const char* more);
 // Runs the script text in the current directory (which holds the data kit);
 // returns the program's exit code.
 int replay_run_text(const char* script);
+// 1 when the back buffer already shows image id at (x, y): drawing it there
+// again changes no pixel of its box (the box is put back either way). For a
+// step hook, to see that a window drew the picture it should.
+int replay_screen_shows_image(int32_t id, int32_t x, int32_t y);
 // FNV-1a (64-bit) of a whole file, for comparing screenshots with a known
 // value; 0 when the file cannot be read.
 uint64_t replay_hash_file(const char* path);

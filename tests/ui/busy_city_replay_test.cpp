@@ -13,9 +13,12 @@
 #include "figures/figure.h"
 #include "figures/formation.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
 #include "headless.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "map/construction.h"
 #include "map/grid.h"
 #include "map/scenario_settings.h"
 #include "replay.h"
@@ -149,6 +152,32 @@ TEST_F(BusyCity, EachClimateAsAGoldenPicture) {
         if (sc.hash) EXPECT_EQ(h, sc.hash) << std::hex << h;
         else ADD_FAILURE() << "new golden " << std::hex << h;
     }
+}
+
+// In the desert the panel shows the desert's own picture of a build group:
+// with the clear-land tool chosen, the spade over the dunes.
+int32_t desert_tool = -1, desert_picture_shown = -1;
+void desert_stage(int32_t n) {
+    stage(n);
+    if (n != 2) return;
+    desert_tool = build_tool;
+    desert_picture_shown =
+        replay_screen_shows_image(image_group_start[IMAGE_GROUP_BUILD_PICTURES_SOUTH], side_panel_x1 + 6, 239);
+}
+
+TEST_F(BusyCity, TheDesertShowsItsOwnBuildPicture) {
+    scene = &scenes[2];
+    loaded = -1;
+    const int32_t x = 1024 - 162 - 24 + 63 + 20, y = 24 + 277 + 13;  // the clear-land button
+    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nmove " + std::to_string(x) + " " +
+                         std::to_string(y) + "\nframes 1\npress left\nframes 1\nrelease left\nframes 3\nstep 2\nshot desert_tool.bmp\n";
+    replay_step_hook = desert_stage;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    ASSERT_EQ(loaded, 0);
+    test_keep_shot("desert_tool.bmp");
+    EXPECT_NE(desert_tool, 0);
+    EXPECT_EQ(desert_picture_shown, 1);
 }
 
 }  // namespace

@@ -265,45 +265,94 @@ void festival(ArtImage& im) {
     art_frame_rect(im, 0, 0, im.width, im.height, rgb(6, 4, 3));
 }
 
-// The five gods in their temples' colours, each with what they stand for:
-// wheat for the farm god, a trident for the sea, a purse for commerce, a
-// spear for war and a rose for love. Chosen pictures glow.
+// The five gods as statues come alive in their temples' niches, each with
+// what they stand for: Ceres crowned with wheat and holding a sheaf, Neptune
+// bearded with his trident over the waves, Mercury in his winged hat with the
+// herald's staff, Mars helmeted with spear and shield, Venus with long hair
+// and a rose. The chosen god's niche glows gold.
 void god(ArtImage& im, int g, int chosen) {
     const uint16_t robes[5] = {rgb(24, 18, 4), rgb(4, 12, 26), rgb(6, 20, 14), rgb(24, 4, 4), rgb(28, 12, 20)};
+    const uint16_t folds[5] = {rgb(17, 12, 2), rgb(2, 7, 18), rgb(3, 13, 8), rgb(16, 2, 2), rgb(20, 7, 14)};
     for (int y = 0; y < im.height; y++)
         for (int x = 0; x < im.width; x++) {
             const int n = int(noise(x, y, 19 + uint32_t(g)) % 2);
-            art_put(im, x, y, chosen ? rgb(30, 27, 14 + n) : rgb(18 + n, 17 + n, 16));
+            const int dx = x - 40, dy = y - 30;
+            const bool niche = (y >= 30 && x >= 12 && x < 68) || dx * dx + dy * dy < 28 * 28;
+            uint16_t c = chosen ? rgb(29, 25, 12 + n) : rgb(19 + n, 18 + n, 16);
+            if (niche) {
+                const int glow = chosen ? std::max(0, 12 - (dx * dx + dy * dy) / 80) : 0;
+                c = chosen ? rgb(24 + glow / 2, 19 + glow / 2, 6 + glow) : rgb(10 + n, 10 + n, 11);
+            }
+            art_put(im, x, y, c);
         }
-    const uint16_t skin = rgb(28, 20, 14), ink = rgb(4, 3, 2);
-    art_round_disc(im, 40, 22, 10, skin);
-    art_ellipse(im, 36, 21, 1, 1, ink);
-    art_ellipse(im, 44, 21, 1, 1, ink);
-    art_fill_rect(im, 37, 27, 6, 1, rgb(18, 8, 6));
-    art_fill_rect(im, 30, 10, 20, 4, g == 3 ? rgb(20, 21, 23) : rgb(30, 24, 6));
-    art_triangle(im, 18, 88, 62, 88, 40, 30, robes[g]);
-    art_fill_rect(im, 26, 40, 28, 48, robes[g]);
-    const uint16_t hold = rgb(30, 24, 6);
+    art_fill_rect(im, 8, 82, 64, 8, rgb(24, 23, 21));  // the plinth
+    art_fill_rect(im, 8, 82, 64, 1, rgb(30, 30, 28));
+    const uint16_t skin = rgb(28, 20, 14), ink = rgb(4, 3, 2), gold = rgb(30, 24, 6), iron = rgb(21, 21, 23);
+    const uint16_t hair = g == 0 ? rgb(29, 23, 8) : g == 1 ? rgb(27, 27, 27) : g == 4 ? rgb(12, 6, 3) : rgb(10, 6, 3);
+    // The robe: shoulders widening to the plinth, with its folds and a drape across.
+    for (int y = 36; y < 82; y++) {
+        const int half = 11 + (y - 36) / 4;
+        art_fill_rect(im, 40 - half, y, 2 * half, 1, robes[g]);
+    }
+    for (int k = -2; k <= 2; k++) art_line(im, 40 + 4 * k, 50, 40 + 6 * k, 81, 1, folds[g]);
+    art_line(im, 29, 38, 50, 60, 3, rgb(28, 27, 24));
+    // Long hair behind the head, then the head, the neck and the face.
+    if (g == 4) art_fill_rect(im, 30, 22, 20, 20, hair);
+    art_fill_rect(im, 37, 30, 6, 7, skin);
+    art_round_disc(im, 40, 24, 9, skin);
+    art_fill_rect(im, 31, 14, 18, 5, hair);
+    art_put(im, 36, 23, ink);
+    art_put(im, 44, 23, ink);
+    art_fill_rect(im, 38, 28, 5, 1, rgb(18, 8, 6));
+    // The right arm comes out of the robe to the hand holding the sign.
+    art_line(im, 50, 42, 58, 54, 3, skin);
+    art_round_disc(im, 59, 55, 2, skin);
     switch (g) {
-        case 0:
-            for (int k = 0; k < 3; k++) art_line(im, 64 + 3 * k, 70, 62 + 4 * k, 36, 1, hold);
+        case 0:  // Ceres: a crown of wheat ears and a sheaf in the hand
+            for (int k = 0; k < 6; k++) art_line(im, 31 + 3 * k, 15, 30 + 4 * k, 10, 1, gold);
+            for (int k = -2; k <= 2; k++) {
+                art_line(im, 59, 58, 59 + 3 * k, 36, 1, rgb(20, 16, 4));
+                art_ellipse(im, 59 + 3 * k, 36, 1, 3, gold);
+            }
+            art_fill_rect(im, 56, 54, 7, 2, rgb(18, 10, 4));
             break;
-        case 1:
-            art_line(im, 66, 86, 66, 30, 2, rgb(20, 21, 23));
-            for (int k = -1; k <= 1; k++) art_line(im, 66 + 5 * k, 36, 66 + 5 * k, 28, 2, rgb(20, 21, 23));
-            art_fill_rect(im, 61, 36, 11, 2, rgb(20, 21, 23));
+        case 1:  // Neptune: a white beard, the trident, the waves at his feet
+            art_ellipse(im, 40, 31, 8, 5, hair);
+            art_fill_rect(im, 38, 28, 5, 1, rgb(18, 8, 6));
+            art_line(im, 62, 84, 62, 22, 2, iron);
+            for (int k = -1; k <= 1; k++) art_line(im, 62 + 5 * k, 24, 62 + 5 * k, 14, 2, iron);
+            art_fill_rect(im, 57, 24, 11, 2, iron);
+            for (int x = 8; x < 72; x += 8) art_arc(im, x + 4, 82, 4, 180, 360, 2, rgb(10, 18, 30));
             break;
-        case 2:
-            art_ellipse(im, 66, 64, 7, 8, rgb(18, 10, 4));
-            art_fill_rect(im, 62, 54, 8, 3, hold);
+        case 2:  // Mercury: a winged hat and the herald's staff with its two snakes
+            art_fill_rect(im, 29, 13, 22, 4, rgb(26, 26, 24));
+            art_triangle(im, 28, 16, 22, 8, 31, 13, rgb(31, 31, 31));
+            art_triangle(im, 52, 16, 58, 8, 49, 13, rgb(31, 31, 31));
+            art_line(im, 62, 84, 62, 20, 2, gold);
+            for (int y = 28; y < 60; y += 8) {
+                art_line(im, 58, y, 66, y + 4, 1, rgb(4, 16, 6));
+                art_line(im, 66, y + 4, 58, y + 8, 1, rgb(4, 16, 6));
+            }
+            art_triangle(im, 62, 20, 54, 16, 60, 24, rgb(31, 31, 31));
+            art_triangle(im, 62, 20, 70, 16, 64, 24, rgb(31, 31, 31));
             break;
-        case 3:
-            art_line(im, 66, 86, 66, 20, 2, rgb(14, 9, 5));
-            art_triangle(im, 62, 22, 70, 22, 66, 10, rgb(20, 21, 23));
+        case 3:  // Mars: a crested helmet, a spear and a round shield
+            art_fill_rect(im, 30, 12, 20, 8, iron);
+            art_fill_rect(im, 30, 19, 3, 8, iron);
+            art_fill_rect(im, 47, 19, 3, 8, iron);
+            art_ellipse(im, 40, 9, 11, 3, rgb(28, 4, 3));
+            art_line(im, 62, 84, 62, 18, 2, rgb(14, 9, 5));
+            art_triangle(im, 58, 20, 66, 20, 62, 8, iron);
+            art_round_disc(im, 22, 58, 12, gold);
+            art_round_disc(im, 22, 58, 10, rgb(24, 4, 4));
+            art_round_disc(im, 22, 58, 3, gold);
             break;
-        default:
-            art_line(im, 66, 86, 64, 50, 1, rgb(4, 18, 4));
-            art_round_disc(im, 64, 46, 5, rgb(28, 4, 10));
+        default:  // Venus: long dark hair, a rose held up, a shell behind her
+            art_arc(im, 40, 30, 26, 200, 340, 2, rgb(30, 24, 24));
+            art_line(im, 59, 53, 59, 36, 1, rgb(4, 18, 4));
+            art_ellipse(im, 56, 44, 3, 1, rgb(4, 18, 4));
+            art_round_disc(im, 59, 33, 4, rgb(28, 4, 10));
+            art_round_disc(im, 59, 33, 2, rgb(31, 12, 16));
             break;
     }
     art_frame_rect(im, 0, 0, im.width, im.height, chosen ? rgb(31, 28, 8) : rgb(6, 4, 3));
