@@ -45,9 +45,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0xb7746400b54604e0ull},
-    {1, "north", 11, FIGURE_WOLF, 0x0d62d2cf14eca038ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x4421eda77b9efab8ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x3a0a2dde54586548ull},
+    {1, "north", 11, FIGURE_WOLF, 0x28a231a4dabf9f20ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x2d9d8d1e3cd3a7b0ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
