@@ -6,6 +6,8 @@
 #include "app/new_map.h"
 #include "headless.h"
 #include "app/scenario_start.h"
+#include "figures/figure.h"
+#include "figures/formation.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "city/city_message.h"
@@ -16,6 +18,7 @@
 #include "scenario/mapfile.h"
 #include "map/model.h"
 #include "map/scenario_settings.h"
+#include "map/storage_settings.h"
 #include "map/undo.h"
 #include "shell/game_mode.h"
 
@@ -70,6 +73,12 @@ PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
 }
 
 PlayScene::~PlayScene() {
+    // The city goes with the scene: an invader or a building left standing
+    // would refuse the next test's buildings near it.
+    figure_clear_all();
+    formation_clear_all();
+    building_clear_all();
+    storage_clear_all();
     city_notify_hooks = saved_notify_hooks;
     city_message_popup_hook = saved_popup_hook;
     city_message_posted_hook = saved_posted_hook;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "replay.h"
+#include "shell/text.h"
 #include "test_dir.h"
 #include "ui/menu_bar.h"
 #include "ui/message_window.h"
@@ -54,7 +55,9 @@ TEST(HelpReplay, ContentsLinkBackCloseAndAbout) {
     ASSERT_GE(msgwin_link_count, 10);  // one per topic and the about page
     const MsgwinLink second = msgwin_links[1];
     const int target = second.target;
-    EXPECT_EQ(target, 2);  // "Painting the land"
+    // The editor's pages keep apart from the records the buildings' help buttons open.
+    EXPECT_EQ(target, 151);
+    EXPECT_STREQ(msgwin_string(msgwin_entries[target].title), "Painting the land");
     test_keep_shot("contents.bmp");
 
     Script s;

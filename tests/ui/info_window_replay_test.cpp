@@ -26,6 +26,8 @@
 #include "map/storage_settings.h"
 #include "map/terrain.h"
 #include "replay.h"
+#include "shell/text.h"
+#include "ui/message_window.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
@@ -305,6 +307,42 @@ TEST_F(InfoReplay, DeveloperScreensAndThePreviewOverATown) {
     EXPECT_EQ(building_records[town.house].type, house_before_preview.type);
     EXPECT_EQ(building_records[town.house].sentiment, house_before_preview.sentiment);
     EXPECT_EQ(building_records[town.house].house_tax_coverage, house_before_preview.house_tax_coverage);
+}
+
+// The help button of a building's window opens that building's own page:
+// the market's help is the page about markets (record 2), not an editor page.
+int32_t help_window = -1, help_record = -1;
+std::string help_title;
+
+void help_steps(int32_t n) {
+    if (n < 70) {
+        steps(n);
+        return;
+    }
+    if (n == 70) {  // the market's window is open: press its help button
+        const InfoWindowContext& c = info_context;
+        const int32_t x = c.info_x + 14 + 13, y = c.info_y + 16 * c.info_height_blocks - 40 + 13;
+        replay_insert((test_click(x, y, "left") + "step 71\nshot market_help.bmp\n").c_str());
+        return;
+    }
+    help_window = ui_window_id;
+    help_record = msgwin_message;
+    help_title = msgwin_string(msgwin_entries[msgwin_message].title);
+}
+
+TEST_F(InfoReplay, TheMarketsHelpButtonOpensThePageAboutMarkets) {
+    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    replay_step_hook = help_steps;
+    ASSERT_EQ(replay_run_text(start.c_str()), 0);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(test_pixel_of_tile(building_records[town.market].grid_offset, &x, &y));
+    const std::string script = start + test_click(x, y, "right") + "step 70\nframes 2\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(help_window, WINDOW_MESSAGE);
+    EXPECT_EQ(help_record, 2);
+    EXPECT_EQ(help_title, "Market");
+    test_keep_shot("market_help.bmp");
 }
 
 }  // namespace

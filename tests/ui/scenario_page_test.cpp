@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/new_map.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
 #include "record_bytes.h"
 #include "replay.h"
 #include "scenario/editor/allowed_buildings.h"
@@ -20,6 +23,8 @@
 #include "scenario/editor/win_criteria.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
+#include "shell/display.h"
+#include "shell/game_mode.h"
 #include "test_dir.h"
 #include "ui/editor_panel.h"
 #include "ui/textinput.h"
@@ -338,6 +343,77 @@ TEST(ScenarioPage, TypingTheScenarioNameMarksTheMapUnsaved) {
     EXPECT_EQ(mapfile_saved, 0);
     editor_panel_page = 0;
     textinput_active = 0;
+}
+
+// The invaders wear the chosen nation's pictures: picking an enemy in the
+// scenario page loads that nation's set at once, a map loaded in the editor
+// brings its own nation's, and so does a game started from it.
+struct NationSeen {
+    int32_t nation = -2;
+    bool pixels_of_nation = false;
+};
+NationSeen nation_seen[4];
+
+// The loaded set is the nation's files: their pixel bytes and every
+// picture's size (the pixels themselves are turned to the screen's format).
+bool pixels_are_nations(int32_t nation) {
+    char index[32], pixels[32];
+    gfx_enemy_nation_files(nation, screen_pixel_format, index, pixels, sizeof index);
+    const std::string records = test_read_file(index), file = test_read_file(pixels);
+    if (file.empty() || !image_pixels2 || static_cast<size_t>(image_pixels2_bytes) != file.size()) return false;
+    if (records.size() != sizeof image_records2) return false;
+    const ImageRecord* r = reinterpret_cast<const ImageRecord*>(records.data());
+    for (int32_t id = 0; id < IMAGE_RECORD2_COUNT; id++)
+        if (r[id].width != image_records2[id].width || r[id].height != image_records2[id].height) return false;
+    return true;
+}
+
+void nation_steps(int32_t n) {
+    if (n == 10) {  // back to the shared set of start-up, as if no nation had been chosen
+        ASSERT_EQ(gfx_load_enemy_pictures(), 1);
+        return;
+    }
+    if (n == 3) {
+        gfx_load_enemy_pictures();
+        editor_mode = 0;
+        scenario_start_from_map("foe");
+    }
+    if (n < 0 || n >= 4) return;
+    nation_seen[n].nation = gfx_enemy_nation_loaded;
+    nation_seen[n].pixels_of_nation = gfx_enemy_nation_loaded >= 0 && pixels_are_nations(gfx_enemy_nation_loaded);
+}
+
+TEST(ScenarioPage, TheChosenEnemyNationsInvadersAreLoaded) {
+    TestDir dir;
+    test_copy_kit();
+    PageScript s;
+    s.open_editor();
+    s.click(SCENARIO_PAGE_BUTTON_X, SCENARIO_PAGE_BUTTON_Y, 3);
+    s.row(editor_scenario_buttons[3]);  // enemy
+    s.pick(20, 40, 5);
+    s.line("step 0");
+    s.row(editor_scenario_buttons[3]);
+    s.pick(20, 40, 12);
+    s.line("step 1");
+    s.file_menu(84);
+    s.click(300, 284);  // save it anyway, without an empire
+    s.type_name("foe");
+    s.line("step 10");
+    s.file_menu(64);
+    s.type_name("foe");
+    s.line("step 2");
+    s.line("step 3");
+    replay_step_hook = nation_steps;
+    const int code = replay_run_text(s.text.c_str());
+    replay_step_hook = nullptr;
+    editor_mode = 0;
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(replay_errors, 0);
+    const int32_t expect[4] = {5, 12, 12, 12};  // picked, picked again, map loaded, game started
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(nation_seen[i].nation, expect[i]) << i;
+        EXPECT_TRUE(nation_seen[i].pixels_of_nation) << i;
+    }
 }
 
 }  // namespace

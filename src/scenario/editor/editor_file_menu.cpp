@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "graphics/gfx_load.h"
 #include "platform/window.h"
 #include "scenario/editor/editor_hooks.h"
 #include "scenario/editor/editor_popups.h"
@@ -9,6 +10,7 @@
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/file.h"
+#include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "shell/text_groups.h"
@@ -93,7 +95,13 @@ void window_mapfile_ok() {
         // A file that is missing or refused leaves the current map as it was.
         ok = editor_hooks.map_load_and_rebuild ? editor_hooks.map_load_and_rebuild()
                                                : mapfile_load(name) == 0;
-        if (ok) mapfile_saved = 1;
+        if (ok) {
+            mapfile_saved = 1;
+            // The loaded map shows in its own climate, and its invaders as its own nation.
+            if (gfx_load_climate(scenario_map_settings.climate) != 0)
+                log_line("ERR:Graphics of the climate not loaded ", nullptr, scenario_map_settings.climate);
+            gfx_load_enemy_nation(scenario_map_settings.enemy_id);
+        }
     } else {
         ok = mapfile_save(name) == 0;
     }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "graphics/gfx_load.h"
 #include "map/grid.h"
 #include "map/terrain_template.h"
 #include "scenario/editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
+#include "shell/log.h"
 
 namespace {
 constexpr int32_t TEMPLATE_COUNT = 34;
@@ -47,4 +49,10 @@ void editor_invasion_kind_chosen(int32_t row, void* arg) {
     mapfile_saved = 0;
     if (int16_t* kind = static_cast<int16_t*>(arg); kind && row == INVASION_KIND_ROW_THIRD)
         *kind = INVASION_KIND_STORED_FOR_THIRD;
+}
+
+void editor_enemy_chosen(int32_t row, void*) {
+    mapfile_saved = 0;
+    // A nation without a set of its own keeps the pictures loaded before.
+    if (!gfx_load_enemy_nation(row)) log_line("ERR:Pictures of the enemy nation not loaded ", nullptr, row);
 }

@@ -2,7 +2,7 @@
 // scenario field marks the map unsaved; a map template number imports that
 // template, an empire number copies that empire, a row of the new map's size
 // list makes the new map, and the invasion kind list stores its fourth row's
-// kind in place of the third. The dialogs pass these when they open a popup.
+// kind in place of the third, and a new enemy nation loads its invaders. The dialogs pass these when they open a popup.
 #pragma once
 #include <cstdint>
 
@@ -19,5 +19,7 @@ void editor_empire_chosen(int32_t number, void* arg);
 void editor_map_size_chosen(int32_t row, void* arg);
 // arg: the i16 the kind row was stored in.
 void editor_invasion_kind_chosen(int32_t row, void* arg);
+// The enemy nation chosen: the invaders are dressed as that nation from now on.
+void editor_enemy_chosen(int32_t row, void* arg);
 
 inline constexpr PopupAction EDITOR_VALUE_CHANGED{editor_value_changed, nullptr};

@@ -6,6 +6,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "scenario/editor/editor_dialog.h"
+#include "scenario/editor/editor_popups.h"
 #include "scenario/editor/schedule_lists.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
@@ -118,7 +119,8 @@ void editor_scenario_climate_click() {
 }
 
 void editor_scenario_enemy_click() {
-    editor_popup_list(20, 40, ENEMY_COUNT, TEXT_GROUP_ENEMIES, &scenario_map_settings.enemy_id);
+    editor_list_open(20, 40, ENEMY_COUNT, TEXT_GROUP_ENEMIES, nullptr, &scenario_map_settings.enemy_id, nullptr, 2,
+                     PopupAction{editor_enemy_chosen, nullptr});
 }
 
 void editor_map_picture_click() {
