@@ -1,0 +1,167 @@
+// Loading redraws the whole screen at once: the first frame after a map is
+// loaded in the editor, and after a saved game is loaded in the game, shows
+// the loaded city in the city view, the side panel and the minimap exactly
+// as a full redraw of the same moment does, and not the city shown before.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/savegame.h"
+#include "app/scenario_start.h"
+#include "cityview/camera.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "map/grid.h"
+#include "map/scenario_settings.h"
+#include "map/terrain.h"
+#include "replay.h"
+#include "scenario/mapfile.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+#include "shell/window_id.h"
+#include "test_dir.h"
+#include "ui/file_dialog.h"
+#include "ui/window.h"
+#include "client_script.h"
+
+namespace {
+
+struct Script : ClientScript {
+    void file_menu(int item_y) {
+        click(15, 10);
+        click(40, item_y);
+    }
+    void new_small_map() {
+        file_menu(44);
+        click(150, 82, 5);  // second row of the size list at (50, 50)
+    }
+    // The name typed into the open file dialog and Enter; the next frame is shot.
+    void load_name(const std::string& name) {
+        for (int i = 0; i < 40; i++) line("key Backspace");
+        for (char c : name) line(std::string("char ") + c);
+        line("key Enter");
+        line("frames 1");
+        line("shot loaded.bmp");
+    }
+    // The same moment drawn again in full.
+    void redrawn() {
+        line("step 100");
+        line("frames 1");
+        line("shot redrawn.bmp");
+    }
+};
+
+void full_redraw_steps(int32_t n) {
+    if (n == 100) {
+        settings_game_paused = 1;
+        ui_redraw = 1;
+    }
+}
+
+void expect_loaded_city_shown_at_once() {
+    const std::string before = test_read_file("before.bmp"), loaded = test_read_file("loaded.bmp"),
+                      redrawn = test_read_file("redrawn.bmp");
+    ASSERT_EQ(loaded.size(), 54u + 800u * 600u * 3u);
+    EXPECT_NE(loaded, before) << "the city shown before the load stays on the screen";
+    EXPECT_TRUE(loaded == redrawn) << "a part of the screen showed the loaded city only on a later redraw";
+    for (const char* shot : {"before.bmp", "loaded.bmp", "redrawn.bmp"}) test_keep_shot(shot);
+}
+
+TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
+    TestDir dir;
+    test_copy_kit();
+    Script s;
+    s.line("frames 5");
+    s.click(250, 190, 10);  // the title opens the editor
+    s.new_small_map();
+    s.click(682, 304);  // the trees tool of the editor panel
+    s.move(200, 200);
+    s.line("press left");
+    s.line("frames 2");
+    for (int i = 0; i < 16; i++) {
+        s.move(200 + 10 * i, 200 + 5 * i);
+        s.line("frames 2");
+    }
+    s.line("release left");
+    s.line("frames 3");
+    s.file_menu(84);
+    s.click(300, 284);  // save it anyway, without an empire
+    for (char c : std::string("grove")) s.line(std::string("char ") + c);
+    s.line("key Enter");
+    s.line("frames 3");
+    s.new_small_map();
+    s.move(400, 300);
+    s.line("frames 3");
+    s.line("shot before.bmp");
+    s.file_menu(64);
+    s.load_name("grove");
+    s.redrawn();
+    replay_step_hook = full_redraw_steps;
+    const int code = replay_run_text(s.text.c_str());
+    replay_step_hook = nullptr;
+    settings_game_paused = 0;
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(replay_errors, 0);
+    expect_loaded_city_shown_at_once();
+}
+
+// A city in game mode with a cross of roads, saved; then a plain city in its
+// place, and the saved one loaded through the saved-game dialog.
+void city_with_roads() {
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64] = "plain";
+    scenario_start(name, sizeof name);
+    const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
+    for (int32_t d = -12; d <= 12; d++) {
+        for (const int32_t o : {map_grid_offset(cx + d, cy), map_grid_offset(cx, cy + d)}) {
+            map_terrain[o] |= TERRAIN_ROAD;
+            map_images[o] = static_cast<uint16_t>(image_group_start[IMAGE_GROUP_ROADS]);
+        }
+    }
+    cityview_centre_on(map_grid_offset(cx, cy));
+}
+
+void savegame_steps(int32_t n) {
+    if (n == 1) {
+        city_with_roads();
+        settings_game_paused = 1;
+        ASSERT_EQ(savegame_save("roads.sav"), 0);
+        char name[64] = "plain";
+        scenario_start(name, sizeof name);
+        settings_game_paused = 1;
+        ui_window_id = WINDOW_CITY;
+        ui_redraw = 1;
+    }
+    if (n == 2) file_dialog_open_savegame(1, savegame_load);
+    full_redraw_steps(n);
+}
+
+TEST(LoadRedraw, ASavedGameLoadedIsShownWholeInTheFirstFrame) {
+    TestDir dir;
+    test_copy_kit();
+    editor_mode = 1;
+    scenario_init(nullptr, 2);
+    ASSERT_EQ(mapfile_save("plain.map"), 0);
+    Script s;
+    s.line("frames 5");
+    s.click(250, 190, 10);  // the title opens the editor
+    s.line("step 1");
+    s.move(400, 300);
+    s.line("frames 3");
+    s.line("shot before.bmp");
+    s.line("step 2");
+    s.line("frames 2");
+    s.load_name("roads");
+    s.redrawn();
+    replay_step_hook = savegame_steps;
+    const int code = replay_run_text(s.text.c_str());
+    replay_step_hook = nullptr;
+    editor_mode = 0;
+    settings_game_paused = 0;
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(replay_errors, 0);
+    expect_loaded_city_shown_at_once();
+}
+
+}  // namespace
