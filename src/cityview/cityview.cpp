@@ -67,6 +67,11 @@ void cityview_draw_at_camera() {
     cityview_draw(map_geometry.camera_x, map_geometry.camera_y, map_geometry.map_start_offset);
 }
 
+void cityview_place_at_camera() {
+    view_geometry.draw_col = map_geometry.camera_x;
+    view_geometry.draw_row = map_geometry.camera_y;
+}
+
 void cityview_draw_closeup(int32_t camera_col, int32_t camera_row, int32_t map_start_offset, int32_t figure_id) {
     clip_to_view(camera_col, camera_row, map_start_offset);
     cityview_draw_ground();

@@ -112,6 +112,10 @@ void sidepanel_draw() {
     int32_t bar = screen_width == 1024 ? 9 : 6;
     shape_fill_rect(0, screen_height - bar, screen_width, bar, SHAPE_BLACK);
     ui_buttons_redraw = 1;
+    // In game mode the city view is drawn after the panel, in the foreground:
+    // the minimap frames where the camera is now (a load or a jump moved it),
+    // not where the last frame drew.
+    if (!editor_mode) cityview_place_at_camera();
     if (editor_mode) {
         cityview_draw_at_camera();
         editor_panel_draw();

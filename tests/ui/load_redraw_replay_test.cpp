@@ -14,6 +14,7 @@
 #include "map/grid.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
+#include "map/terrain_roads.h"
 #include "replay.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
@@ -35,12 +36,13 @@ struct Script : ClientScript {
         file_menu(44);
         click(150, 82, 5);  // second row of the size list at (50, 50)
     }
-    // The name typed into the open file dialog and Enter; the next frame is shot.
+    // The name typed into the open file dialog and Enter, which the next
+    // frame's input reads after its drawing; the frame after it is shot.
     void load_name(const std::string& name) {
         for (int i = 0; i < 40; i++) line("key Backspace");
         for (char c : name) line(std::string("char ") + c);
         line("key Enter");
-        line("frames 1");
+        line("frames 2");
         line("shot loaded.bmp");
     }
     // The same moment drawn again in full.
@@ -86,6 +88,7 @@ TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
     s.line("frames 3");
     s.file_menu(84);
     s.click(300, 284);  // save it anyway, without an empire
+    for (int i = 0; i < 40; i++) s.line("key Backspace");
     for (char c : std::string("grove")) s.line(std::string("char ") + c);
     s.line("key Enter");
     s.line("frames 3");
@@ -119,6 +122,7 @@ void city_with_roads() {
             map_images[o] = static_cast<uint16_t>(image_group_start[IMAGE_GROUP_ROADS]);
         }
     }
+    terrain_refresh_roads();
     cityview_centre_on(map_grid_offset(cx, cy));
 }
 
