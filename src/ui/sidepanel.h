@@ -32,7 +32,7 @@ extern ImageButton sidepanel_expand_button[1];
 extern ImageButton sidepanel_collapsed_buttons[12];
 
 void sidepanel_set_layout();
-// Every panel button unpressed and unhovered, as at start-up: for a run of
+// Every panel button (the editor's too) unpressed and unhovered, as at start-up: for a run of
 // the program that starts again in the same process (the replay driver).
 void sidepanel_buttons_release();
 void sidepanel_draw();

@@ -2,6 +2,7 @@
 #include "ui/overlay_menu.h"
 #include "graphics/image_groups.h"
 #include "ui/build_menu_list.h"
+#include "ui/editor_panel.h"
 #include "ui/sidepanel.h"
 
 #define GROUP_BUTTON(x, y, offset, category) \
@@ -61,5 +62,6 @@ void sidepanel_buttons_release() {
     release(sidepanel_view_buttons);
     release(sidepanel_expand_button);
     release(sidepanel_collapsed_buttons);
+    release(editor_panel_buttons);  // the editor's panel: its chosen tool too
     sidepanel_problems_button[0].pressed = 0;
 }

@@ -51,6 +51,9 @@ PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
     saved_undo_valid = undo_valid;
     test_copy_kit();
     editor_mode = 1;
+    // A new map keeps the requests, years and nation of the map edited
+    // before; the scene's plain map starts from none, as at program start.
+    scenario_map_settings = ScenarioSettings{};
     map_new(1);
     if (scenario) scenario(scenario_map_settings);
     mapfile_save("plain.map");

@@ -9,6 +9,7 @@
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
 #include "figures/formation.h"
+#include "figures/formation_army.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -30,9 +31,11 @@ WalkerScene::WalkerScene() {
     editor_mode = 0;
     // As the program's scenario start: no figure or formation of an earlier
     // scene stays (an enemy left near would refuse the next scene's buildings,
-    // six legions left would refuse its fort).
+    // six legions left would refuse its fort, the armies of an earlier
+    // invasion would take the places of this one's).
     figure_clear_all();
     formation_clear_all();
+    formation_invasion_tables_clear();
     scenario_start_from_map("walkers");
     map_geometry.map_rotation = 0;
     city_current_record().treasury = 1000000;

@@ -16,12 +16,14 @@
 #include "graphics/image_index.h"
 #include "shell/display.h"
 #include "graphics/screenshot.h"
+#include "map/scenario_settings.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "platform/keys.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
+#include "shell/settings.h"
 
 int32_t replay_errors;
 int32_t replay_use_display;
@@ -194,7 +196,12 @@ int replay_run_text(const char* script) {
     std::memset(keys_held, 0, sizeof keys_held);
     replay_errors = 0;
 
-    // Each run starts as a fresh process would.
+    // Each run starts as a fresh process would: no scenario of an earlier
+    // run (a new map keeps the edited map's picture, requests and nation).
+    scenario_map_settings = ScenarioSettings{};
+    scenario_settings = ScenarioSettings{};
+    // Nor the pause a test's city left on.
+    settings_game_paused = 0;
     log_reset();
     events_reset();
     frame_reset();

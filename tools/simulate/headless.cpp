@@ -112,7 +112,10 @@ int headless_build(int32_t tool, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     build_estimate_cost(x1, y1, x2, y2, tool);
     building_in_progress = 0;
     build_place(CITY_PLAYER, 0, x1, y1, x2, y2, tool);
+    // The tool put down, as the build menu's cancel leaves it: a tower's wall
+    // rule kept would refuse the next building placed without a tool.
     build_tool = 0;
+    build_tool_rules(0);
     return city_records[CITY_PLAYER].treasury != treasury;
 }
 
