@@ -69,6 +69,17 @@ void expect_loaded_city_shown_at_once() {
     for (const char* shot : {"before.bmp", "loaded.bmp", "redrawn.bmp"}) test_keep_shot(shot);
 }
 
+void run_and_compare(const Script& s, void (*steps)(int32_t)) {
+    replay_step_hook = steps;
+    const int code = replay_run_text(s.text.c_str());
+    replay_step_hook = nullptr;
+    editor_mode = 0;
+    settings_game_paused = 0;
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(replay_errors, 0);
+    expect_loaded_city_shown_at_once();
+}
+
 TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
     TestDir dir;
     test_copy_kit();
@@ -99,13 +110,7 @@ TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
     s.file_menu(64);
     s.load_name("grove");
     s.redrawn();
-    replay_step_hook = full_redraw_steps;
-    const int code = replay_run_text(s.text.c_str());
-    replay_step_hook = nullptr;
-    settings_game_paused = 0;
-    ASSERT_EQ(code, 0);
-    EXPECT_EQ(replay_errors, 0);
-    expect_loaded_city_shown_at_once();
+    run_and_compare(s, full_redraw_steps);
 }
 
 // A city in game mode with a cross of roads, saved; then a plain city in its
@@ -158,14 +163,7 @@ TEST(LoadRedraw, ASavedGameLoadedIsShownWholeInTheFirstFrame) {
     s.line("frames 2");
     s.load_name("roads");
     s.redrawn();
-    replay_step_hook = savegame_steps;
-    const int code = replay_run_text(s.text.c_str());
-    replay_step_hook = nullptr;
-    editor_mode = 0;
-    settings_game_paused = 0;
-    ASSERT_EQ(code, 0);
-    EXPECT_EQ(replay_errors, 0);
-    expect_loaded_city_shown_at_once();
+    run_and_compare(s, savegame_steps);
 }
 
 }  // namespace
