@@ -29,7 +29,7 @@ constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 constexpr int SCENARIO_PAGE_BUTTON_X = 719, SCENARIO_PAGE_BUTTON_Y = 158;
 
 struct Script : ClientScript {
-    void click(int x, int y, int settle = 2) { ClientScript::click(x, y, settle); }
+    Script() { settle = 2; }
     void row(const TextButton& b) { click(ORIGIN_X + (b.x1 + b.x2) / 2, ORIGIN_Y + (b.y1 + b.y2) / 2); }
     void number(const std::string& digits) {
         for (char c : digits) line(std::string("char ") + c);

@@ -28,20 +28,10 @@
 namespace {
 
 struct Script : ClientScript {
-    void file_menu(int item_y) {
-        click(15, 10);
-        click(40, item_y);
-    }
-    void new_small_map() {
-        file_menu(44);
-        click(150, 82, 5);  // second row of the size list at (50, 50)
-    }
     // The name typed into the open file dialog and Enter, which the next
     // frame's input reads after its drawing; the frame after it is shot.
     void load_name(const std::string& name) {
-        for (int i = 0; i < 40; i++) line("key Backspace");
-        for (char c : name) line(std::string("char ") + c);
-        line("key Enter");
+        type_over(name);
         line("frames 2");
         line("shot loaded.bmp");
     }

@@ -4,19 +4,16 @@
 // again: the same bytes come back.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "replay.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
 #include "test_dir.h"
+#include "client_script.h"
 
 namespace {
 
-// The dummy desktop is 1024 x 768 and the back buffer 800 x 600: the script
-// speaks in client pixels.
-constexpr double CLIENT_SCALE = 1024.0 / 800.0;
 // The random states follow the map rows; frames between a load and a save
 // step them. The image row is left out too: a load re-derives the grass
 // pictures around a brush stroke, which the stroke's own refresh chose
@@ -36,35 +33,11 @@ int tree_tiles(const std::string& map) {
     return n;
 }
 
-struct Script {
-    std::string text;
-    void line(const std::string& l) { text += l + "\n"; }
-    void move(int x, int y) {
-        line("move " + std::to_string(std::lround(x * CLIENT_SCALE)) + " " +
-             std::to_string(std::lround(y * CLIENT_SCALE)));
-    }
-    void click(int x, int y, int settle = 2) {
-        move(x, y);
-        line("frames 2");
-        line("press left");
-        line("frames 1");
-        line("release left");
-        line("frames " + std::to_string(settle));
-    }
-    // File entry of the editor's bar, then the item at that height.
-    void file_menu(int item_y) {
-        click(15, 10);
-        click(40, item_y);
-    }
-    void new_small_map() {
-        file_menu(44);
-        click(150, 82, 5);  // second row of the size list at (50, 50)
-    }
+struct Script : ClientScript {
+    Script() { settle = 2; }
     void save_anyway() { click(300, 284); }  // first row of the question, 800 x 600
     void type_name(const std::string& name) {
-        for (int i = 0; i < 40; i++) line("key Backspace");
-        for (char c : name) line(std::string("char ") + c);
-        line("key Enter");
+        type_over(name);
         line("frames 3");
     }
 };

@@ -30,7 +30,7 @@ constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
 // Clicks are given inside the 640 x 480 window centred at ORIGIN.
 struct Script : ClientScript {
     Script() { text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\nstep 1\nframes 3\n"; }
-    void click(int x, int y, int settle = 3) { ClientScript::click(ORIGIN_X + x, ORIGIN_Y + y, settle); }
+    void click(int x, int y, int frames = 0) { ClientScript::click(ORIGIN_X + x, ORIGIN_Y + y, frames); }
 };
 
 int32_t window_seen[8];
