@@ -1,5 +1,6 @@
 #include "platform/pkware.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -36,6 +37,7 @@ constexpr int END_LENGTH = 519;
 constexpr int DICT_BITS = 6;
 constexpr int WINDOW = 64 << DICT_BITS;  // 4096
 constexpr int SHORT_WINDOW = 64 << 2;    // length-2 copies reach 256 bytes back
+static_assert(SHORT_WINDOW == 256, "the pair table keeps a byte of each position");
 
 // Decode tables: the next 8 bits of the stream select a code (codes are at most 8 bits).
 template <size_t N>
@@ -126,17 +128,17 @@ void put_copy(BitWriter& w, int len, int dist) {
 constexpr int HASH_SIZE = 1 << 15;
 constexpr int TREE_SIZE = 2 * WINDOW;  // more than the window, a power of two
 // Walks step over at most this many nodes: repetitive data makes deep trees.
-constexpr int WALK_CUT = 8;
+constexpr int WALK_CUT = 16;
 // The tree orders positions by at most this many bytes; a longer copy found in
 // it is measured to its end afterwards.
 constexpr int TREE_LIMIT = 96;
 constexpr int32_t NO_POS = -1;
-// Positions kept in head and pair carry a base that rises from call to call,
+// Positions kept in head carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
 // Inside a copy taken whole only its last positions go into the tree: the
 // bytes it copies are in the tree already, further back.
-constexpr int SKIP_TAIL = 12;
+constexpr int SKIP_TAIL = 2;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run, whose positions are
@@ -145,17 +147,20 @@ struct RunEnd {
     int32_t end;
     int32_t len;
 };
-constexpr int RUN_SLOTS = 8;  // the last runs of each value
+constexpr int RUN_SLOTS = 16;  // the last runs of each value
 constexpr int MIN_RUN = 4;
 
 struct Finder {
     std::array<int32_t, HASH_SIZE> head;
     std::array<int32_t, 2 * TREE_SIZE> son;  // smaller, larger child of each position
-    std::array<int32_t, 1 << 16> pair;
+    // The low byte of the last position of every pair: a length-2 copy reaches
+    // only 256 bytes back, and a guess that lands on other bytes is no copy
+    // (had the pair been there, that place would be the last one).
+    std::array<uint8_t, 1 << 16> pair;
     const uint8_t* in;
     int32_t n;
     int32_t inserted;   // positions below this are in the tables
-    int32_t base;       // added to the positions kept in head and pair
+    int32_t base;       // added to the positions kept in head
     int32_t next_base;  // the next call's, 0 when it clears the tables
     int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
     // Distances of the last copies: periodic data (tile rows, records) repeats them,
@@ -171,7 +176,17 @@ Finder finder;
 // Records the runs of MIN_RUN bytes or more that end before upto.
 void record_runs_upto(Finder& f, int32_t upto) {
     for (int32_t s = f.run_scan; s < upto; s++) {
-        if (s == 0 || f.in[s] == f.in[s - 1]) continue;
+        if (s == 0) continue;
+        // Inside a run: to its end eight bytes at a time.
+        for (uint64_t a, b; s + 8 <= upto; s += 8) {
+            std::memcpy(&a, f.in + s, 8);
+            std::memcpy(&b, f.in + s - 1, 8);
+            if (uint64_t d = a ^ b) {
+                s += __builtin_ctzll(d) >> 3;
+                break;
+            }
+        }
+        if (s >= upto || f.in[s] == f.in[s - 1]) continue;
         int32_t len = s - f.run_start;
         if (len >= MIN_RUN) {
             uint8_t v = f.in[f.run_start];
@@ -279,7 +294,7 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
 // Positions from f.inserted up to upto go into the pair table and the tree.
 void finder_insert_upto(Finder& f, int32_t upto) {
     for (int32_t p = f.inserted; p < upto; p++) {
-        if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = p + f.base;
+        if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = uint8_t(p);
         if (p + 2 < f.n && p >= f.skip_to) {
             int32_t avail = f.n - p;
             tree_walk(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
@@ -296,9 +311,11 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     if (avail < MIN_MATCH) return;
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
     const uint8_t* cur = f.in + p;
-    int32_t pc = f.pair[(uint32_t(cur[0]) << 8) | cur[1]] - f.base;
-    if (pc >= 0 && p - pc <= SHORT_WINDOW) add_step(ms, 2, p - pc);
-    f.pair[(uint32_t(cur[0]) << 8) | cur[1]] = p + f.base;
+    uint8_t& last_pair = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
+    int32_t back = int32_t(uint8_t(uint32_t(p) - last_pair));
+    if (back == 0) back = SHORT_WINDOW;
+    if (back <= p && f.in[p - back] == cur[0] && f.in[p - back + 1] == cur[1]) add_step(ms, 2, back);
+    last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
     tree_walk(f, p, &ms, limit);
@@ -346,7 +363,9 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-constexpr int TAKE_LENGTH = 20;
+constexpr int TAKE_LENGTH = 14;
+// The costs ahead are cleared this many at a time.
+constexpr int CLEAR_AHEAD = 64;
 struct Parse {
     std::array<uint32_t, SEGMENT + 1> cost;
     // The step that arrives here: its length (1 a literal) in the low 16 bits,
@@ -402,7 +421,6 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
         f.head.fill(NO_POS);
-        f.pair.fill(NO_POS);
         f.base = f.n > BASE_LIMIT - WINDOW - 1 ? 0 : WINDOW + 1;
     } else {
         f.base = f.next_base;
@@ -421,12 +439,19 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     int32_t start = 0;
     while (start < f.n && !w.full) {
         int span = f.n - start < SEGMENT ? int(f.n - start) : SEGMENT;
+        // A stretch often ends at a long copy a few bytes in: the costs are
+        // cleared only as far as a step from here can reach.
         ps.cost[0] = 0;
-        for (int i = 1; i <= span; i++) ps.cost[i] = UINT32_MAX;
+        int cleared = 0;
         int end = span;
         Match take{0, 0};
         for (int i = 0; i < span; i++) {
             int32_t p = start + i;
+            if (cleared < i + TAKE_LENGTH && cleared < span) {
+                int to = cleared + CLEAR_AHEAD < span ? cleared + CLEAR_AHEAD : span;
+                std::fill(ps.cost.begin() + cleared + 1, ps.cost.begin() + to + 1, UINT32_MAX);
+                cleared = to;
+            }
             uint32_t here = ps.cost[i];
             if (here + 9 < ps.cost[i + 1]) {
                 ps.cost[i + 1] = here + 9;
