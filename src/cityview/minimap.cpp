@@ -4,6 +4,7 @@
 
 #include "map/building.h"
 #include "cityview/cell_walk.h"
+#include "cityview/minimap_cache.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/blit.h"
@@ -14,6 +15,7 @@
 #include "map/grid.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 
 int32_t minimap_x0, minimap_y0, minimap_x1, minimap_y1;
@@ -137,13 +139,15 @@ struct Painter {
     uint16_t* row = nullptr;  // from the box's x - 1: odd rows start one pixel left
     int32_t row_x = 0;
 
+    int32_t clip_x0 = 0, clip_x1 = 0;  // the columns a stroke repaint may write
+
     void put(const MiniCell& c, uint16_t left, uint16_t right) const {
         if (!c.inside || !row) return;
         // Two 16-bit stores: on odd rows a pair starts at an odd pixel, where
         // a single 32-bit store would be misaligned.
         uint16_t* at = row + (c.x - row_x);
-        at[0] = left;
-        at[1] = right;
+        if (c.x >= clip_x0 && c.x < clip_x1) at[0] = left;
+        if (c.x + 1 >= clip_x0 && c.x + 1 < clip_x1) at[1] = right;
     }
     void put(const MiniCell& c, const Pair& p) const {
         if (p.set) put(c, p.left, p.right);
@@ -218,29 +222,88 @@ int32_t minimap_figure_class(int32_t first_figure_id) {
     return found;
 }
 
-void minimap_draw(int32_t x, int32_t y, int32_t width, int32_t height) {
-    place_window(x, y, width, height);
-    screen_clip_left = minimap_x0;
-    screen_clip_right = minimap_x1;
-    screen_clip_top = minimap_y0;
-    screen_clip_bottom = minimap_y1;
+void minimap_paint(const MinimapBox& box, const MinimapClip& clip) {
+    const int32_t x = box.x, y = box.y, width = box.w, height = box.h;
+    screen_clip_left = std::max(x, clip.x0);
+    screen_clip_right = std::min(x + 2 * width, clip.x1);
+    screen_clip_top = std::max(y, clip.y0);
+    screen_clip_bottom = std::min(y + height, clip.y1);
     Palette palette;
     fill_palette(palette);
     Painter painter{palette};
     painter.row_x = x - 1;
+    painter.clip_x0 = clip.x0;
+    painter.clip_x1 = clip.x1;
+    // Pictures of the margin reach at most MARGIN rows and columns into the box.
+    const int32_t r_from = std::max(-MARGIN, clip.y0 - y - MARGIN), r_to = std::min(height + MARGIN, clip.y1 - y + MARGIN);
+    const int32_t c_from = std::max(-MARGIN, (clip.x0 - x) / 2 - MARGIN - 1), c_to = std::min(width, (clip.x1 - x) / 2 + 1);
     // The cells of walk_cells, row by row, so the row's span is found once.
-    for (int32_t r = -MARGIN; r < height + MARGIN; r++) {
+    for (int32_t r = r_from; r < r_to; r++) {
         const int32_t row = minimap_first_row + r;
         if (row < 0 || row >= VIEW_TABLE_ROWS) continue;
         const ViewCellRow& cells = view_cell_table[static_cast<size_t>(row)];
         const int32_t sy = y + r, sx0 = x - (row & 1);
         const bool row_inside = r >= 0 && r < height;
-        painter.row = row_inside ? blit_span(x - 1, sy, 2 * width + 1) : nullptr;
-        const int32_t first = std::max(-MARGIN, -minimap_first_col);
-        const int32_t last = std::min(width, VIEW_TABLE_COLS - minimap_first_col);
+        const bool row_clipped = sy >= clip.y0 && sy < clip.y1;
+        painter.row = row_inside && row_clipped ? blit_span(x - 1, sy, 2 * width + 1) : nullptr;
+        const int32_t first = std::max(c_from, -minimap_first_col);
+        const int32_t last = std::min(c_to, VIEW_TABLE_COLS - minimap_first_col);
         for (int32_t c = first; c < last; c++)
             painter.cell(MiniCell{sx0 + 2 * c, sy, cells[static_cast<size_t>(minimap_first_col + c)], row_inside && c >= 0});
     }
+}
+
+uint8_t minimap_tile_kind(size_t t) {
+    uint8_t kind = 0;
+    if (map_figure_ids[t]) kind = static_cast<uint8_t>(minimap_figure_class(map_figure_ids[t]) << 4);
+    if (map_terrain[t] & TERRAIN_BUILDING) {
+        const BuildingRecord* b = building_get(map_building_ids[t]);
+        kind |= !b ? 1 : b->type == BUILDING_FORT_GROUND ? 2 : b->house_size ? 3 : b->type == BUILDING_RESERVOIR ? 4 : 5;
+    }
+    return kind;
+}
+
+int32_t minimap_picture_of(uint8_t tile_bits, uint8_t kind) {
+    int32_t n = cityview_size_tiles(tile_bits);
+    const int32_t building = kind & 15;
+    // A figure's dot takes the anchor's place; the fort's ground shows as land.
+    if ((kind >> 4) != 0 || building == 0 || building == 2 || n < 2) return 0;
+    int32_t base = building == 3   ? group(IMAGE_GROUP_MINIMAP_HOUSES)
+                   : building == 4 ? group(IMAGE_GROUP_MINIMAP_AQUEDUCTS) - 1
+                                   : group(IMAGE_GROUP_MINIMAP_BUILDINGS);
+    return base + n - 1;
+}
+
+int minimap_palette_key(uint16_t* key, int32_t count) {
+    Palette p;
+    fill_palette(p);
+    const Pair* pairs[] = {&p.road, &p.aqueduct, &p.wall, &p.house, &p.building, &p.reservoir, &p.off_map};
+    int32_t n = 0;
+    auto add = [&](const Pair& pair) {
+        if (n + 3 > count) return;
+        key[n++] = pair.left;
+        key[n++] = pair.right;
+        key[n++] = pair.set;
+    };
+    for (const Pair& pair : p.land) add(pair);
+    for (const Pair* group_pairs : {p.water, p.trees, p.rock, p.meadow})
+        for (int32_t i = 0; i < 4; i++) add(group_pairs[i]);
+    for (const Pair* pair : pairs) add(*pair);
+    if (n + 2 <= count) {
+        key[n++] = p.soldier;
+        key[n++] = p.enemy;
+    }
+    return n;
+}
+
+void minimap_draw(int32_t x, int32_t y, int32_t width, int32_t height) {
+    place_window(x, y, width, height);
+    const MinimapBox box{x, y, width, height};
+    // The editor's brush changes a few tiles a frame: its picture is kept
+    // and only what changed is painted again.
+    // The kept picture compares the tiles with those it was painted from, so
+    // a whole paint between leaves it good.
+    if (!editor_mode || !minimap_cached_draw(box)) minimap_paint(box, MinimapClip{x - 1, y, x + 2 * width, y + height});
     draw_view_frame(x, y, width);
     screen_clip_left = 0;
     screen_clip_right = screen_width;

@@ -4,21 +4,26 @@
 // frame at the map's edge; drawn with the kit's graphics.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "map/building.h"
 #include "cityview/camera.h"
 #include "cityview/minimap.h"
+#include "cityview/minimap_cache.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
+#include "map/brush.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/tile_query.h"
 #include "scene_fixture.h"
 #include "shell/display.h"
+#include "shell/frame_clock.h"
+#include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 
@@ -33,7 +38,11 @@ struct MinimapTest : testing::Test {
         test_copy_kit();
         ASSERT_TRUE(scene_load_graphics(&scene, 640, 480));
     }
-    void TearDown() override { screen_pixels = nullptr; }
+    void TearDown() override {
+        editor_mode = 0;
+        minimap_cache_clear();
+        screen_pixels = nullptr;
+    }
 
     void plain_map(int32_t size) {
         building_clear_all();
@@ -215,6 +224,100 @@ TEST_F(MinimapTest, FrameAtTheWestEdgeStartsAtTheBoxEdge) {
     EXPECT_NE(pixel(BOX_X - 1, top), 0xE70B);
     EXPECT_EQ(screen_clip_left, 0);
     EXPECT_EQ(screen_clip_right, screen_width);
+}
+
+// The editor keeps the minimap's picture and paints again only the cells the
+// strokes changed: after any run of changes the box must hold what one whole
+// draw over the same screen gives, the pixels the minimap never writes too.
+TEST_F(MinimapTest, PictureKeptThroughStrokesEqualsOneDrawnWhole) {
+    // Whatever lay under the box shows through where the minimap writes nothing.
+    auto under = [&] {
+        for (size_t i = 0; i < scene.pixels.size(); i++) scene.pixels[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+    };
+    auto box = [&] {
+        std::vector<uint16_t> p;
+        for (int32_t y = BOX_Y - 1; y <= BOX_Y + BOX_H; y++)
+            for (int32_t x = BOX_X - 2; x <= BOX_X + 2 * BOX_W + 1; x++) p.push_back(pixel(x, y));
+        return p;
+    };
+    auto stroke = [](int32_t tool, int32_t x0, int32_t y0, int32_t dx, int32_t dy, int32_t steps) {
+        return [=] {
+            for (int32_t i = 0; i < steps; i++) editor_brush_apply(tool, x0 + i * dx, y0 + i * dy);
+        };
+    };
+    auto granary_at = [](int32_t x, int32_t y) {
+        return [=] {
+            int32_t id = building_create(1, BUILDING_GRANARY, x, y);
+            footprint_add(id, x, y, 3, 3, image_group_start[IMAGE_GROUP_GRASS_FILL], TERRAIN_BUILDING);
+        };
+    };
+    auto soldier_at = [](int32_t x, int32_t y) {
+        return [=] {
+            int32_t f = figure_create(1, FIGURE_LEGION_JAVELIN, 0, 0, 0);
+            map_figure_ids[static_cast<size_t>(map_grid_offset(x, y))] = static_cast<int16_t>(f);
+        };
+    };
+    // A figure that turns soldier between ticks changes no grid.
+    auto walker_turns_soldier = [] {
+        int32_t f = map_figure_ids[static_cast<size_t>(map_grid_offset(30, 30))];
+        figure_records[f].type = FIGURE_LEGION_HEAVY;
+        frame_tick_count++;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> changes;  // the box is checked after each
+    } cases[] = {
+        {"trees along a line", {stroke(TOOL_TREES, 5, 5, 1, 0, 6), stroke(TOOL_TREES, 10, 5, 0, 1, 8)}},
+        {"water, then grass over it", {stroke(TOOL_WATER, 20, 20, 1, 1, 5), stroke(TOOL_GRASS, 22, 20, 0, 1, 4)}},
+        {"rocks and meadow far apart", {stroke(TOOL_ROCKS, 2, 36, 1, 0, 3), stroke(TOOL_MEADOW, 36, 2, 0, 1, 3)}},
+        {"a building, then a brush over it", {granary_at(14, 14), stroke(TOOL_TREES, 15, 15, 0, 0, 1)}},
+        {"a building turns house between ticks",
+         {granary_at(24, 8), [] {
+              BuildingRecord* b = building_get(map_building_ids[static_cast<size_t>(map_grid_offset(24, 8))]);
+              b->type = BUILDING_HOUSE_L2;
+              b->house_size = 3;
+              frame_tick_count++;
+          }}},
+        // Only the anchor's tile changes: its picture reaches over cells that do not.
+        {"a picture painted by its anchor alone, then gone",
+         {[] {
+              size_t t = static_cast<size_t>(map_grid_offset(28, 20));
+              map_terrain[t] = TERRAIN_BUILDING;
+              map_building_ids[t] = static_cast<int16_t>(building_create(1, BUILDING_GRANARY, 0, 0));
+              map_footprint_pos[t] = FOOTPRINT_ANCHOR;
+              map_tile_bits[t] = 2;  // the 3 x 3 size code
+          },
+          [] { map_terrain[static_cast<size_t>(map_grid_offset(28, 20))] = 0; }}},
+        {"a soldier appears, a walker turns soldier",
+         {soldier_at(8, 30), [] {
+              int32_t f = figure_create(1, FIGURE_PREFECT, 0, 0, 0);
+              map_figure_ids[static_cast<size_t>(map_grid_offset(30, 30))] = static_cast<int16_t>(f);
+          },
+          walker_turns_soldier}},
+    };
+    for (const Case& c : cases) {
+        plain_map(40);
+        editor_mode = 1;
+        editor_tool = 0;
+        editor_brush_size = 1;
+        minimap_cache_clear();
+        under();
+        minimap_draw(BOX_X, BOX_Y, BOX_W, BOX_H);
+        for (const auto& change : c.changes) {
+            change();
+            under();
+            minimap_draw(BOX_X, BOX_Y, BOX_W, BOX_H);
+            std::vector<uint16_t> kept = box();
+            editor_mode = 0;
+            under();
+            minimap_draw(BOX_X, BOX_Y, BOX_W, BOX_H);
+            editor_mode = 1;
+            std::vector<uint16_t> whole = box();
+            size_t differ = 0;
+            for (size_t i = 0; i < kept.size(); i++) differ += kept[i] != whole[i];
+            EXPECT_EQ(differ, 0u) << c.what << ", change " << (&change - c.changes.data());
+        }
+    }
 }
 
 }  // namespace
