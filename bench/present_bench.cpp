@@ -151,6 +151,10 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
+    // SDL's own choice of renderer, whatever the program's present asked for
+    // before in this run.
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     SDL_Window* win = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Renderer* renderer = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;

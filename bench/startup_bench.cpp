@@ -1,9 +1,18 @@
 // Start-up on the default kit: settings, texts, display, graphics, model and
-// sound up to the point where the message loop would start.
+// sound up to the point where the message loop would start; and the whole
+// program started as a process up to its message loop, beside a plain SDL2
+// program that does the least such a program must.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -50,5 +59,123 @@ void BM_StartupToMessageLoop(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_StartupToMessageLoop)->Unit(benchmark::kMillisecond);
+
+double seconds_now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// 1 once status.txt in the current directory holds the message loop's line.
+int loop_started() {
+    int fd = open("status.txt", O_RDONLY);
+    if (fd < 0) return 0;
+    static char text[1 << 16];
+    ssize_t got = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (got <= 0) return 0;
+    text[got] = 0;
+    return std::strstr(text, "Launching game loop") != nullptr;
+}
+
+// Runs program in a copy of the kit until it says its message loop started,
+// then asks it to quit as the window system would (SIGTERM, which SDL turns
+// into a quit message). The time of each repetition is the child's processor
+// time, user and system, from its exec (the dynamic loader included) to its
+// exit: what a user's machine spends to bring the program to its title.
+// While the child runs on the processors the benchmark was given (taskset),
+// this one watches from the others: on the same processor the child's first
+// frames would run on until the watcher got its turn.
+struct WatchElsewhere {
+    cpu_set_t given;
+    int moved = 0;
+    WatchElsewhere() {
+        if (sched_getaffinity(0, sizeof given, &given) != 0) return;
+        cpu_set_t others;
+        CPU_ZERO(&others);
+        long count = sysconf(_SC_NPROCESSORS_ONLN);
+        for (int cpu = 0; cpu < count && cpu < CPU_SETSIZE; cpu++)
+            if (!CPU_ISSET(cpu, &given)) CPU_SET(cpu, &others);
+        moved = CPU_COUNT(&others) > 0 && sched_setaffinity(0, sizeof others, &others) == 0;
+    }
+    ~WatchElsewhere() {
+        if (moved) sched_setaffinity(0, sizeof given, &given);
+    }
+    WatchElsewhere(const WatchElsewhere&) = delete;
+    WatchElsewhere& operator=(const WatchElsewhere&) = delete;
+};
+
+void run_whole_process(benchmark::State& state, const char* program) {
+    char tmpl[] = "/tmp/zvbench.XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::filesystem::copy(ZV_KIT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    double faults = 0, wall = 0;
+    cpu_set_t given;
+    if (sched_getaffinity(0, sizeof given, &given) != 0) CPU_ZERO(&given);
+    WatchElsewhere watcher;
+    for (auto _ : state) {
+        unlink("status.txt");
+        double start = seconds_now();
+        pid_t child = fork();
+        if (child == 0) {
+            sched_setaffinity(0, sizeof given, &given);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (child < 0) {
+            state.SkipWithError("fork failed");
+            break;
+        }
+        int started = 0, exited = 0, status = 0;
+        rusage usage{};
+        while (!(started = loop_started()) && seconds_now() - start < 20) {
+            if (wait4(child, &status, WNOHANG, &usage) == child) {
+                exited = 1;
+                break;
+            }
+            usleep(200);
+        }
+        double seen = seconds_now();
+        if (!exited) {
+            kill(child, SIGTERM);
+            wait4(child, &status, 0, &usage);
+        }
+        if (!started) {
+            state.SkipWithError("the program did not reach its message loop; see status.txt");
+            break;
+        }
+        double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+        state.SetIterationTime(cpu);
+        faults += double(usage.ru_minflt);
+        wall += seen - start;
+    }
+    state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    state.counters["wall_to_loop_ms"] = benchmark::Counter(wall * 1000, benchmark::Counter::kAvgIterations);
+    std::filesystem::current_path(previous);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void BM_StartupWholeProcess(benchmark::State& state) {
+    run_whole_process(state, ZV_PROGRAM);
+    state.SetLabel("zvmap");
+}
+BENCHMARK(BM_StartupWholeProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StartupWholeProcessPlainSdl(benchmark::State& state) {
+    run_whole_process(state, ZV_PLAIN_SDL_PROGRAM);
+    state.SetLabel("plain SDL2");
+}
+BENCHMARK(BM_StartupWholeProcessPlainSdl)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

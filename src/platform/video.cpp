@@ -14,14 +14,20 @@ extern "C" {
 
 #include "platform/clock.h"
 #include "platform/mixer.h"
-
-namespace {
+#include "platform/platform_hooks.h"
 
 // FFmpeg and the hundred and more libraries it pulls in are loaded when the
 // first video opens, not at start-up: most sessions never play one.
 #define ZV_SONAME(lib, major) "lib" #lib ".so." ZV_STRINGIFY(major)
 #define ZV_STRINGIFY(x) ZV_STRINGIFY2(x)
 #define ZV_STRINGIFY2(x) #x
+const char* movie_library_names[MOVIE_LIBRARY_COUNT] = {
+    ZV_SONAME(avutil, LIBAVUTIL_VERSION_MAJOR),       ZV_SONAME(avcodec, LIBAVCODEC_VERSION_MAJOR),
+    ZV_SONAME(avformat, LIBAVFORMAT_VERSION_MAJOR),   ZV_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR),
+    ZV_SONAME(swresample, LIBSWRESAMPLE_VERSION_MAJOR),
+};
+
+namespace {
 
 struct FfmpegApi {
 #define ZV_FF_ENTRY(name) decltype(&::name) name;
@@ -55,55 +61,79 @@ struct FfmpegApi {
 #undef ZV_FF_ENTRY
 };
 FfmpegApi ff;
-int ff_state = -1;  // -1 not tried, 0 missing, 1 loaded
+int ff_loaded;
+void* ff_libs[MOVIE_LIBRARY_COUNT];
+
+void ff_unload() {
+    for (void*& lib : ff_libs) {
+        if (lib) dlclose(lib);
+        lib = nullptr;
+    }
+    ff = FfmpegApi{};
+    ff_loaded = 0;
+}
 
 template <typename F>
 int take(void* lib, const char* name, F* slot) {
-    void* p = lib ? dlsym(lib, name) : nullptr;
+    void* p = dlsym(lib, name);
     if (p) *slot = reinterpret_cast<F>(p);
     return p != nullptr;
 }
 
-void* open_library(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_LOCAL); }
+enum { LIB_AVUTIL, LIB_AVCODEC, LIB_AVFORMAT, LIB_SWSCALE, LIB_SWRESAMPLE };
 
-// 1 when every FFmpeg function the player calls is there; tried once.
+// 1 when every FFmpeg function the player calls is there. A library that is
+// missing is logged and tried again at the next video; once all are loaded
+// they stay.
 int ff_ready() {
-    if (ff_state >= 0) return ff_state;
+    if (ff_loaded) return 1;
+    void** libs = ff_libs;
     int ok = 1;
-    void* avutil = open_library(ZV_SONAME(avutil, LIBAVUTIL_VERSION_MAJOR));
-    ok &= take(avutil, "av_frame_alloc", &ff.av_frame_alloc);
-    ok &= take(avutil, "av_frame_unref", &ff.av_frame_unref);
-    ok &= take(avutil, "av_frame_free", &ff.av_frame_free);
-    ok &= take(avutil, "av_rescale_q", &ff.av_rescale_q);
-    ok &= take(avutil, "av_log_set_level", &ff.av_log_set_level);
-    void* avcodec = open_library(ZV_SONAME(avcodec, LIBAVCODEC_VERSION_MAJOR));
-    ok &= take(avcodec, "avcodec_find_decoder", &ff.avcodec_find_decoder);
-    ok &= take(avcodec, "avcodec_alloc_context3", &ff.avcodec_alloc_context3);
-    ok &= take(avcodec, "avcodec_parameters_to_context", &ff.avcodec_parameters_to_context);
-    ok &= take(avcodec, "avcodec_open2", &ff.avcodec_open2);
-    ok &= take(avcodec, "avcodec_free_context", &ff.avcodec_free_context);
-    ok &= take(avcodec, "avcodec_send_packet", &ff.avcodec_send_packet);
-    ok &= take(avcodec, "avcodec_receive_frame", &ff.avcodec_receive_frame);
-    ok &= take(avcodec, "av_packet_alloc", &ff.av_packet_alloc);
-    ok &= take(avcodec, "av_packet_unref", &ff.av_packet_unref);
-    ok &= take(avcodec, "av_packet_free", &ff.av_packet_free);
-    void* avformat = open_library(ZV_SONAME(avformat, LIBAVFORMAT_VERSION_MAJOR));
-    ok &= take(avformat, "avformat_open_input", &ff.avformat_open_input);
-    ok &= take(avformat, "avformat_find_stream_info", &ff.avformat_find_stream_info);
-    ok &= take(avformat, "av_find_best_stream", &ff.av_find_best_stream);
-    ok &= take(avformat, "av_read_frame", &ff.av_read_frame);
-    ok &= take(avformat, "avformat_close_input", &ff.avformat_close_input);
-    void* swscale = open_library(ZV_SONAME(swscale, LIBSWSCALE_VERSION_MAJOR));
-    ok &= take(swscale, "sws_getCachedContext", &ff.sws_getCachedContext);
-    ok &= take(swscale, "sws_scale", &ff.sws_scale);
-    ok &= take(swscale, "sws_freeContext", &ff.sws_freeContext);
-    void* swresample = open_library(ZV_SONAME(swresample, LIBSWRESAMPLE_VERSION_MAJOR));
-    ok &= take(swresample, "swr_alloc_set_opts2", &ff.swr_alloc_set_opts2);
-    ok &= take(swresample, "swr_init", &ff.swr_init);
-    ok &= take(swresample, "swr_convert", &ff.swr_convert);
-    ok &= take(swresample, "swr_free", &ff.swr_free);
-    ff_state = ok;
-    return ff_state;
+    for (int i = 0; i < MOVIE_LIBRARY_COUNT && ok; i++) {
+        libs[i] = dlopen(movie_library_names[i], RTLD_NOW | RTLD_LOCAL);
+        if (!libs[i]) {
+            platform_log("ERR:SMK Could not load the video library ", movie_library_names[i], 0);
+            ok = 0;
+        }
+    }
+    if (ok) {
+        void* avutil = libs[LIB_AVUTIL];
+        ok &= take(avutil, "av_frame_alloc", &ff.av_frame_alloc);
+        ok &= take(avutil, "av_frame_unref", &ff.av_frame_unref);
+        ok &= take(avutil, "av_frame_free", &ff.av_frame_free);
+        ok &= take(avutil, "av_rescale_q", &ff.av_rescale_q);
+        ok &= take(avutil, "av_log_set_level", &ff.av_log_set_level);
+        void* avcodec = libs[LIB_AVCODEC];
+        ok &= take(avcodec, "avcodec_find_decoder", &ff.avcodec_find_decoder);
+        ok &= take(avcodec, "avcodec_alloc_context3", &ff.avcodec_alloc_context3);
+        ok &= take(avcodec, "avcodec_parameters_to_context", &ff.avcodec_parameters_to_context);
+        ok &= take(avcodec, "avcodec_open2", &ff.avcodec_open2);
+        ok &= take(avcodec, "avcodec_free_context", &ff.avcodec_free_context);
+        ok &= take(avcodec, "avcodec_send_packet", &ff.avcodec_send_packet);
+        ok &= take(avcodec, "avcodec_receive_frame", &ff.avcodec_receive_frame);
+        ok &= take(avcodec, "av_packet_alloc", &ff.av_packet_alloc);
+        ok &= take(avcodec, "av_packet_unref", &ff.av_packet_unref);
+        ok &= take(avcodec, "av_packet_free", &ff.av_packet_free);
+        void* avformat = libs[LIB_AVFORMAT];
+        ok &= take(avformat, "avformat_open_input", &ff.avformat_open_input);
+        ok &= take(avformat, "avformat_find_stream_info", &ff.avformat_find_stream_info);
+        ok &= take(avformat, "av_find_best_stream", &ff.av_find_best_stream);
+        ok &= take(avformat, "av_read_frame", &ff.av_read_frame);
+        ok &= take(avformat, "avformat_close_input", &ff.avformat_close_input);
+        void* swscale = libs[LIB_SWSCALE];
+        ok &= take(swscale, "sws_getCachedContext", &ff.sws_getCachedContext);
+        ok &= take(swscale, "sws_scale", &ff.sws_scale);
+        ok &= take(swscale, "sws_freeContext", &ff.sws_freeContext);
+        void* swresample = libs[LIB_SWRESAMPLE];
+        ok &= take(swresample, "swr_alloc_set_opts2", &ff.swr_alloc_set_opts2);
+        ok &= take(swresample, "swr_init", &ff.swr_init);
+        ok &= take(swresample, "swr_convert", &ff.swr_convert);
+        ok &= take(swresample, "swr_free", &ff.swr_free);
+        if (!ok) platform_log("ERR:SMK The video libraries lack a function the player needs.", nullptr, 0);
+    }
+    if (!ok) ff_unload();
+    ff_loaded = ok;
+    return ok;
 }
 
 constexpr int32_t MOVIE_AUDIO_RATE = 22050;
@@ -265,7 +295,7 @@ void movie_close() {
     if (movie_audio) mixer_ring_stop(MIXER_RING_VIDEO);
     movie_video_stream = movie_audio_stream = -1;
     movie_w = movie_h = 0;
-    if (ff_state != 1) return;  // nothing of FFmpeg's was ever made
+    if (!ff_loaded) return;  // nothing of FFmpeg's was ever made
     ff.avcodec_free_context(&movie_video);
     ff.avcodec_free_context(&movie_audio);
     if (movie_format) ff.avformat_close_input(&movie_format);
@@ -274,6 +304,11 @@ void movie_close() {
     ff.swr_free(&movie_resampler);
     ff.av_frame_free(&movie_frame);
     ff.av_packet_free(&movie_packet);
+}
+
+void movie_libraries_unload() {
+    movie_close();
+    ff_unload();
 }
 
 int movie_is_open() { return movie_format != nullptr; }

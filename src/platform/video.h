@@ -7,6 +7,14 @@
 inline constexpr int32_t MOVIE_MAX_WIDTH = 1024;
 inline constexpr int32_t MOVIE_MAX_HEIGHT = 768;
 
+// The video libraries' file names, loaded in this order when the first
+// video opens. While one of them cannot be loaded every video fails to open,
+// with a line in status.txt naming it.
+inline constexpr int MOVIE_LIBRARY_COUNT = 5;
+extern const char* movie_library_names[MOVIE_LIBRARY_COUNT];
+// Closes any video and lets the libraries go; the next video loads them again.
+void movie_libraries_unload();
+
 // Opens the file at path (already resolved) for frames in 5-6-5 (rgb565 1) or
 // 5-5-5; with_sound plays its first sound track. Decodes the first frame.
 // 1 ok, 0 when the file cannot be opened or decoded (nothing stays open).

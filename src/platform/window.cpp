@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,11 @@ SDL_Cursor* cursor;
 int32_t texture_width;
 int32_t texture_height;
 int texture_565;
+// 1 when the texture is in the window's 32-bit format and each present
+// widens the 16-bit pixels itself: SDL's software renderer scales a texture
+// of the window's own format with a fast row copy, but converts and scales
+// a 16-bit one pixel by pixel (about nine times the cost at 1280 x 1024).
+int texture_wide;
 int texture_lost;
 // The picture last sent to the window, so that an unchanged frame costs a
 // comparison instead of an upload and a scaling (a software renderer spends
@@ -54,6 +60,21 @@ void* sdl_calloc(size_t count, size_t size) {
 }
 void* sdl_realloc(void* p, size_t bytes) { return std::realloc(p, bytes); }
 void sdl_free(void* p) { std::free(p); }
+
+// 1 when the system has a graphics card's render node. Without one the
+// accelerated renderer is Mesa drawing on the processor: loading it and its
+// code generator is most of a start-up on a plain X server (a fifth of a
+// second), and each of its presents costs more than SDL's own software
+// renderer writing into the X server's shared memory.
+int graphics_card_present() {
+    DIR* dir = opendir("/dev/dri");
+    if (!dir) return 0;
+    int found = 0;
+    while (dirent* entry = readdir(dir))
+        if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = 1;
+    closedir(dir);
+    return found;
+}
 
 std::array<int8_t, 8> answers;
 size_t answer_count;
@@ -195,14 +216,24 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
     platform_present_stop();
     if (!win) return 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Plain hints: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION set by
+    // the user still win. The window's own framebuffer, not one drawn through
+    // OpenGL, is what keeps the emulated renderer from loading after all.
+    if (!graphics_card_present()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     renderer = SDL_CreateRenderer(win, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         platform_log("ERR:Renderer failed:", SDL_GetError(), 0);
         return 0;
     }
-    texture = SDL_CreateTexture(renderer, format_565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555,
-                                SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_RendererInfo info;
+    texture_wide = !platform_headless() && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_GetWindowPixelFormat(win) == SDL_PIXELFORMAT_RGB888;
+    Uint32 format = texture_wide ? SDL_PIXELFORMAT_RGB888 : format_565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB555;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
         platform_log("ERR:Texture failed:", SDL_GetError(), 0);
         platform_present_stop();
@@ -217,6 +248,22 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
 }
 
 void platform_present_expose() { shown_valid = 0; }
+
+void platform_widen_row(const uint16_t* src, uint32_t* dst, int32_t count, int rgb565) {
+    if (rgb565) {
+        for (int32_t i = 0; i < count; i++) {
+            uint32_t v = src[i];
+            uint32_t r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
+            dst[i] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+        }
+    } else {
+        for (int32_t i = 0; i < count; i++) {
+            uint32_t v = src[i];
+            uint32_t r = (v >> 10) & 0x1F, g = (v >> 5) & 0x1F, b = v & 0x1F;
+            dst[i] = ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+        }
+    }
+}
 
 void platform_present_stop() {
     if (texture) SDL_DestroyTexture(texture);
@@ -242,7 +289,11 @@ int platform_present(const uint16_t* pixels, int32_t pitch) {
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
     auto* out = static_cast<uint8_t*>(dest);
     size_t row = static_cast<size_t>(texture_width) * 2;
-    if (dest_pitch == pitch) {
+    if (texture_wide) {
+        for (int32_t y = 0; y < texture_height; y++)
+            platform_widen_row(reinterpret_cast<const uint16_t*>(src + y * pitch),
+                               reinterpret_cast<uint32_t*>(out + y * dest_pitch), texture_width, texture_565);
+    } else if (dest_pitch == pitch) {
         std::memcpy(out, src, row * static_cast<size_t>(texture_height));
     } else {
         for (int32_t y = 0; y < texture_height; y++) std::memcpy(out + y * dest_pitch, src + y * pitch, row);

@@ -36,6 +36,10 @@ int platform_prefers_555();
 int platform_present(const uint16_t* pixels, int32_t pitch);
 // The window lost its picture (exposed, resized): the next present sends it.
 void platform_present_expose();
+// One row of 5-6-5 (rgb565 1) or 5-5-5 pixels as 32-bit 8-8-8 (red highest),
+// each channel's top bits repeated below so that full intensity is 255: how
+// a present widens the picture for a window drawn by the processor.
+void platform_widen_row(const uint16_t* src, uint32_t* dst, int32_t count, int rgb565);
 
 // The window system dropped the texture (a render device reset); restoring
 // builds it again at the same size.

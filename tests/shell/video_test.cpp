@@ -173,6 +173,26 @@ TEST_F(VideoTest, MissingOrUnreadableFilesAreSkipped) {
     EXPECT_EQ(screen.at(0, 0), 0);
 }
 
+TEST_F(VideoTest, MissingVideoLibrariesSkipTheVideoWithALineAndAreTriedAgain) {
+    Screen screen(64, 48);
+    movie_libraries_unload();
+    const char* codec_library = movie_library_names[1];
+    movie_library_names[1] = "libzv-no-such-codecs.so.1";
+    ui_window_id = WINDOW_START_MENU;
+    EXPECT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, WINDOW_EDITOR_TITLE), 0);
+    movie_library_names[1] = codec_library;
+    EXPECT_EQ(ui_window_id, WINDOW_EDITOR_TITLE);
+    EXPECT_EQ(ui_redraw, 1);
+    EXPECT_EQ(video_playing, 0);
+    EXPECT_TRUE(logged("ERR:SMK Could not load the video library libzv-no-such-codecs.so.1"));
+    EXPECT_TRUE(logged("ERR:SMK Could not open smk\\clip.mkv"));
+    EXPECT_EQ(screen.at(0, 0), 0);
+    // With the library back the same video plays.
+    video_request = 2;
+    ASSERT_EQ(video_play("smk\\clip.mkv", 0, 0, 0, WINDOW_EDITOR_TITLE), 1);
+    EXPECT_EQ(screen.at(0, 0), 0xF800);
+}
+
 TEST_F(VideoTest, SoundFollowsTheEffectsSettingExceptBeforeCreditsAndTitle) {
     Screen screen(64, 48);
     struct Case {

@@ -47,6 +47,31 @@ struct WindowTest : ::testing::Test {
     }
 };
 
+TEST(PresentWiden, SixteenBitPixelsBecomeFullRangeEightBitChannels) {
+    struct Case {
+        uint16_t pixel;
+        int rgb565;
+        uint32_t wide;
+    };
+    // Each channel's top bits fill its low bits: 16 of 31 red -> 10000100.
+    const Case cases[] = {
+        {0xFFFF, 1, 0xFFFFFF}, {0xF800, 1, 0xFF0000}, {0x07E0, 1, 0x00FF00}, {0x001F, 1, 0x0000FF},
+        {0x0000, 1, 0x000000}, {0x8410, 1, 0x848284}, {0x0821, 1, 0x080408}, {0x7FFF, 0, 0xFFFFFF},
+        {0x7C00, 0, 0xFF0000}, {0x03E0, 0, 0x00FF00}, {0x001F, 0, 0x0000FF}, {0x4210, 0, 0x848484},
+        {0x8000, 0, 0x000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.pixel << " rgb565 " << c.rgb565);
+        uint16_t row[3] = {0, c.pixel, 0xFFFF};
+        uint32_t out[4] = {1, 1, 1, 0xDEADBEEF};
+        platform_widen_row(row, out, 3, c.rgb565);
+        EXPECT_EQ(out[0], 0u);
+        EXPECT_EQ(out[1], c.wide);
+        EXPECT_EQ(out[2], 0xFFFFFFu);  // 5-5-5 leaves the top bit unused
+        EXPECT_EQ(out[3], 0xDEADBEEFu);
+    }
+}
+
 TEST_F(WindowTest, GeometryByResolution) {
     struct Case { int32_t r, w, h, ui_x, ui_y; };
     const Case cases[] = {{1, 640, 480, 0, 0}, {2, 800, 600, 80, 60}, {3, 1024, 768, 192, 144}};

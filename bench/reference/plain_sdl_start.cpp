@@ -1,0 +1,49 @@
+// The least a program of this kind does to start: a plain SDL2 program that
+// opens video and sound, a desktop-sized window with a renderer and a
+// 1024 x 768 streaming texture of 16-bit pixels, presents one black frame,
+// says so in status.txt as the editor does when its message loop starts,
+// and waits for the request to quit. The start-up benchmark runs it beside
+// the editor as a whole process.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 1024, desktop.h = 768;
+    SDL_Window* win = SDL_CreateWindow("plain", 0, 0, desktop.w, desktop.h, SDL_WINDOW_BORDERLESS);
+    SDL_Renderer* renderer = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 1024, 768) : nullptr;
+    if (!texture) return 1;
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        std::memset(pixels, 0, size_t(pitch) * 768);
+        SDL_UnlockTexture(texture);
+    }
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    SDL_AudioSpec want{}, have{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio) SDL_PauseAudioDevice(audio, 0);
+    if (FILE* f = std::fopen("status.txt", "ab")) {
+        std::fputs("OK :Launching game loop.\n", f);
+        std::fclose(f);
+    }
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+    }
+    if (audio) SDL_CloseAudioDevice(audio);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}
