@@ -249,20 +249,36 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
 
 void platform_present_expose() { shown_valid = 0; }
 
-void platform_widen_row(const uint16_t* src, uint32_t* dst, int32_t count, int rgb565) {
-    if (rgb565) {
-        for (int32_t i = 0; i < count; i++) {
-            uint32_t v = src[i];
-            uint32_t r = (v >> 11) & 0x1F, g = (v >> 5) & 0x3F, b = v & 0x1F;
-            dst[i] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
-        }
-    } else {
-        for (int32_t i = 0; i < count; i++) {
-            uint32_t v = src[i];
-            uint32_t r = (v >> 10) & 0x1F, g = (v >> 5) & 0x1F, b = v & 0x1F;
-            dst[i] = ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
-        }
+namespace {
+
+// One 16-bit pixel widened by the formula; every bit of the result copies one
+// bit of the pixel, so a pixel's two bytes can be widened apart and joined.
+constexpr uint32_t widen_pixel(uint32_t v, int rgb565) {
+    uint32_t r = rgb565 ? (v >> 11) & 0x1F : (v >> 10) & 0x1F;
+    uint32_t g = rgb565 ? (v >> 5) & 0x3F : (v >> 5) & 0x1F;
+    uint32_t b = v & 0x1F;
+    uint32_t g8 = rgb565 ? (g << 2 | g >> 4) : (g << 3 | g >> 2);
+    return ((r << 3 | r >> 2) << 16) | (g8 << 8) | (b << 3 | b >> 2);
+}
+
+struct WidenTables {
+    std::array<uint32_t, 256> low, high;
+};
+constexpr WidenTables widen_tables(int rgb565) {
+    WidenTables t{};
+    for (uint32_t i = 0; i < 256; i++) {
+        t.low[i] = widen_pixel(i, rgb565);
+        t.high[i] = widen_pixel(i << 8, rgb565);
     }
+    return t;
+}
+constexpr std::array<WidenTables, 2> widen_by_format = {widen_tables(0), widen_tables(1)};
+
+}  // namespace
+
+void platform_widen_row(const uint16_t* src, uint32_t* dst, int32_t count, int rgb565) {
+    const WidenTables& t = widen_by_format[rgb565 ? 1 : 0];
+    for (int32_t i = 0; i < count; i++) dst[i] = t.low[src[i] & 0xFF] | t.high[src[i] >> 8];
 }
 
 void platform_present_stop() {
