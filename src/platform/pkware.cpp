@@ -148,6 +148,7 @@ struct RunEnd {
     int32_t len;
 };
 constexpr int RUN_SLOTS = 16;  // the last runs of each value
+constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
 struct Finder {
@@ -163,9 +164,9 @@ struct Finder {
     int32_t base;       // added to the positions kept in head
     int32_t next_base;  // the next call's, 0 when it clears the tables
     int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
-    // Distances of the last copies: periodic data (tile rows, records) repeats them,
-    // and they are often further back than a walk reaches.
-    std::array<int32_t, 2> recent;
+    // Distances of the last copies, the latest first: periodic data (tile rows,
+    // records) repeats them, and they are often further back than a walk reaches.
+    std::array<int32_t, RECENT_DISTANCES> recent;
     std::array<std::array<RunEnd, RUN_SLOTS>, 256> runs;
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
@@ -199,10 +200,10 @@ void record_runs_upto(Finder& f, int32_t upto) {
 }
 
 void remember_distance(Finder& f, int dist) {
-    if (f.recent[0] != dist) {
-        f.recent[1] = f.recent[0];
-        f.recent[0] = dist;
-    }
+    int k = 0;
+    while (k < RECENT_DISTANCES - 1 && f.recent[k] != dist) k++;
+    for (; k > 0; k--) f.recent[k] = f.recent[k - 1];
+    f.recent[0] = dist;
 }
 
 inline uint32_t hash3(const uint8_t* p) {
@@ -333,7 +334,9 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
             for (const RunEnd& r : f.runs[cur[0]]) {
                 if (r.len < run || r.end - run < 0) continue;
                 int32_t c = r.end - run;
-                if (p - c > WINDOW || c >= p) continue;
+                // Only a copy longer than the best can be of use: its byte at
+                // best decides most of them at once.
+                if (p - c > WINDOW || c >= p || best >= limit || f.in[c + best] != cur[best]) continue;
                 int len = match_length(f.in + c, cur, limit);
                 if (len > best) {
                     add_step(ms, len, p - c);
@@ -343,7 +346,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
         }
     }
     for (int32_t d : f.recent) {
-        if (d <= 0 || d > p || d > WINDOW) continue;
+        if (d <= 0 || d > p || d > WINDOW || best >= limit || cur[best - d] != cur[best]) continue;
         int len = match_length(cur - d, cur, limit);
         if (len >= 3 && len > best) {
             add_step(ms, len, d);
@@ -363,7 +366,7 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-constexpr int TAKE_LENGTH = 14;
+constexpr int TAKE_LENGTH = 12;
 // The costs ahead are cleared this many at a time.
 constexpr int CLEAR_AHEAD = 64;
 struct Parse {
@@ -432,7 +435,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.run_next.fill(0);
     f.run_scan = 0;
     f.run_start = 0;
-    f.recent = {0, 0};
+    f.recent.fill(0);
     Parse& ps = parse;
     Matches ms;
 
