@@ -243,6 +243,47 @@ struct StreamBits {
     }
 };
 
+// A length-2 copy reaches 256 bytes back and no further. The finder keeps only
+// a byte of the place where it last saw each pair, so a pair 512 back looks
+// 256 back until the bytes there are read; the cases run in both orders, each
+// after what the others left in the tables.
+TEST(Pkware, LengthTwoCopiesReachExactly256BytesBack) {
+    // Bytes whose pairs all differ: steps of 7, then of 5 from 3; then the
+    // first pair again and a byte that makes no pair seen before.
+    auto input = [](size_t gap) {
+        Bytes b;
+        for (size_t i = 0; i < gap; i++) b.push_back(static_cast<uint8_t>(i < 256 ? 7 * i : 5 * (i - 256) + 3));
+        for (int v : {0, 7, 100}) b.push_back(static_cast<uint8_t>(v));
+        return b;
+    };
+    struct Case {
+        const char* name;
+        size_t gap;
+        bool copy;
+    };
+    const Case cases[] = {{"256 back", 256, true}, {"257 back", 257, false}, {"512 back", 512, false}};
+    for (int k : {0, 1, 2, 2, 1, 0}) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        Bytes in = input(c.gap);
+        StreamBits s;
+        for (size_t i = 0; i < c.gap; i++) s.literal(in[i]);
+        if (c.copy) {
+            // Length 2 (code 101), distance 256: high part 63 (code 00000000), low bits 11.
+            s.put(1, 1);
+            s.put(0x05, 3);
+            s.put(0x00, 8);
+            s.put(0x03, 2);
+        } else {
+            s.literal(0);
+            s.literal(7);
+        }
+        s.literal(100);
+        s.end();
+        EXPECT_TRUE(ours_implode(in) == s.done());
+    }
+}
+
 TEST(Pkware, HostileStreamsAreRefused) {
     Bytes valid = ours_implode(repeat_text(1000));
     struct Case {
