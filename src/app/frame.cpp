@@ -103,7 +103,9 @@ static void redraw_under_box(uint8_t window) {
         return;
     }
     const WindowHandlers& base = handlers_of(screen_base_window);
+    ui_foreground_follows = base.foreground != nullptr;
     if (base.background) base.background();
+    ui_foreground_follows = 0;
     if (base.foreground) base.foreground();
 }
 
@@ -112,7 +114,9 @@ void screen_redraw(int force) {
     uint8_t window = tooltip_id != 0 ? tooltip_saved_window : ui_window_id;
     redraw_under_box(window);
     if (ui_redraw == 0) return;
+    ui_foreground_follows = 1;
     if (auto draw = handlers_of(window).background) draw();
+    ui_foreground_follows = 0;
     ui_redraw = 0;
 }
 

@@ -200,6 +200,26 @@ void find_changes(const MapGrid<T>& now, const MapGrid<T>& was) {
     }
 }
 
+// Tiles whose figures or building records now show otherwise. Most tiles
+// have neither: blocks of them are passed over in one sweep.
+void find_kind_changes() {
+    constexpr size_t BLOCK = 64;
+    auto check = [](size_t t) {
+        if ((map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) || seen.kind[t]) &&
+            minimap_tile_kind(t) != seen.kind[t])
+            note(int32_t(t));
+    };
+    size_t at = 0;
+    for (; at + BLOCK <= size_t(MAP_GRID_TILES) && !changed_overflow; at += BLOCK) {
+        uint32_t any = 0;
+        for (size_t i = at; i < at + BLOCK; i++)
+            any |= uint32_t(uint16_t(map_figure_ids[i])) | (map_terrain[i] & TERRAIN_BUILDING) | seen.kind[i];
+        if (any)
+            for (size_t i = at; i < at + BLOCK; i++) check(i);
+    }
+    for (; at < size_t(MAP_GRID_TILES); at++) check(at);
+}
+
 // Up to MAX_AREAS rectangles; one that meets another, or one too many, joins it.
 struct Areas {
     std::array<MinimapClip, MAX_AREAS> r{};
@@ -282,10 +302,7 @@ int minimap_cached_draw(const MinimapBox& box) {
         find_changes(map_random, seen.random);
         // Figures and buildings change their records only as the city runs.
         if (picture.ticks != frame_tick_count && !changed_overflow) {
-            for (size_t t = 0; t < size_t(MAP_GRID_TILES) && !changed_overflow; t++)
-                if ((map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) || seen.kind[t]) &&
-                    minimap_tile_kind(t) != seen.kind[t])
-                    note(int32_t(t));
+            find_kind_changes();
             picture.ticks = frame_tick_count;
         }
         if (changed_overflow) {

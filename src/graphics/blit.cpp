@@ -123,13 +123,32 @@ namespace {
 
 enum class PlainOp { Keyed, Tint };
 
+// Eight pixels at once: where a source pixel is the key colour the pixel
+// under it is written back unchanged, so the row comes out as the pixel by
+// pixel copy leaves it.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+inline void keyed_eight(uint16_t* d, const uint8_t* source) {
+    const Pixels8 keys = {IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR,
+                          IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR, IMAGE_KEY_COLOUR};
+    Pixels8 s, under;
+    std::memcpy(&s, source, sizeof s);
+    std::memcpy(&under, d, sizeof under);
+    const Pixels8 key = reinterpret_cast<Pixels8>(s == keys);
+    const Pixels8 out = (under & key) | (s & ~key);
+    std::memcpy(d, &out, sizeof out);
+}
+
 // Keyed rows of `columns` pixels from source, stepping `skip` source bytes
 // after each row.
 template <PlainOp Op>
 void plain_rows(const uint8_t* source, int32_t columns, int32_t skip, uint16_t mask) {
     for (int32_t r = 0; r < blit_draw_rows; r++) {
         uint16_t* d = blit_row(blit_y + r) + blit_x;
-        for (int32_t i = 0; i < columns; i++, source += 2) {
+        int32_t i = 0;
+        if (Op == PlainOp::Keyed)
+            for (; i + 8 <= columns; i += 8, source += 16) keyed_eight(d + i, source);
+        for (; i < columns; i++, source += 2) {
             uint16_t p = blit_src(source);
             if (p == IMAGE_KEY_COLOUR) continue;
             if (Op == PlainOp::Keyed) d[i] = p;

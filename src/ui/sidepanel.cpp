@@ -117,7 +117,11 @@ void sidepanel_draw() {
     // not where the last frame drew.
     if (!editor_mode) cityview_place_at_camera();
     if (editor_mode) {
-        cityview_draw_at_camera();
+        // On the tools page the city window's foreground draws the view again
+        // straight after: drawn here too it would be painted over unseen, and
+        // its animations would step twice in the frame.
+        if (ui_foreground_follows && ui_window_id == WINDOW_CITY && editor_panel_page == 0) cityview_place_at_camera();
+        else cityview_draw_at_camera();
         editor_panel_draw();
     } else if (sidepanel_collapsed) {
         image_draw(image_of(IMAGE_GROUP_SIDE_PANEL, 0), sidepanel_x_collapsed, SIDEPANEL_TOP);

@@ -10,6 +10,9 @@
 #include "shell/window_id.h"
 
 extern uint8_t ui_buttons_redraw;  // set by foregrounds; cleared after each foreground pass
+// 1 while the frame driver draws a background whose window's foreground is
+// drawn next in the same frame, before anything is shown.
+extern uint8_t ui_foreground_follows;
 
 // A window's three passes; nullptr means the pass does nothing.
 struct WindowHandlers {

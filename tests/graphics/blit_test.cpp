@@ -171,6 +171,42 @@ TEST_F(Blit, KeyedTintAndPixelHelpers) {
     EXPECT_EQ(changed(before), 2);
 }
 
+// Keyed copies take eight pixels at a time: a key at any place of a group,
+// next to colours one bit away from it, and row ends that leave one to seven
+// pixels over must still keep every key's pixel as it was.
+TEST_F(Blit, KeyedCopyLeavesEveryKeyPixelWhereverItFalls) {
+    const uint16_t K = IMAGE_KEY_COLOUR;
+    const std::vector<uint16_t> row = {0xF81E, K,      0xF820, 0x0000, 0xFFFF, 0x781F, K,      K,
+                                       0x0001, 0x8000, 0xF81F ^ 0x8000, K, 0x1234, 0xF91F, K, 0x07E0,
+                                       0x5555, K,      0xAAAA};
+    for (int32_t width : {1, 3, 7, 8, 9, 15, 16, 19, 27}) {
+        for (int32_t cut : {0, 1, 3, 8}) {
+            if (cut >= width) continue;
+            std::vector<uint16_t> px;
+            for (int32_t r = 0; r < 2; r++)
+                for (int32_t i = 0; i < width; i++) px.push_back(row[size_t((i + 5 * r) % int32_t(row.size()))]);
+            std::vector<uint8_t> src = pixel_bytes(px);
+            std::vector<uint16_t> before = screen_copy();
+            blit_x = 7;
+            blit_y = 4;
+            blit_width = int16_t(width);
+            blit_draw_rows = 2;
+            blit_draw_width = width - cut;
+            blit_src_skip = 2 * cut;
+            if (cut) blit_copy_keyed_cut(src.data());
+            else blit_copy_keyed(src.data());
+            std::vector<uint16_t> after = screen_copy();
+            for (int32_t r = 0; r < 2; r++)
+                for (int32_t i = 0; i < width; i++) {
+                    size_t at = size_t((4 + r) * W + 7 + i);
+                    uint16_t p = px[size_t(r * width + i)];
+                    uint16_t want = i < width - cut && p != K ? p : before[at];
+                    EXPECT_EQ(after[at], want) << "width " << width << " cut " << cut << " row " << r << " pixel " << i;
+                }
+        }
+    }
+}
+
 TEST_F(Blit, PixelHelpersAndFixedBlocks) {
     blit_put_two_pixels(10, 10, 0x0000);
     blit_fill_two_if_black(10, 10, 0x1111);  // both black: both filled

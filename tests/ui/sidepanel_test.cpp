@@ -11,6 +11,7 @@
 
 #include "app/frame.h"
 #include "app/new_map.h"
+#include "city/citysound.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
@@ -19,6 +20,7 @@
 #include "graphics/image_index.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "map/footprint.h"
 #include "map/grid.h"
 #include "replay.h"
 #include "scenario/empire.h"
@@ -378,6 +380,43 @@ TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
         if (s.hash) EXPECT_EQ(h, s.hash) << std::hex << h;
         else ADD_FAILURE() << "new golden " << std::hex << h;
     }
+}
+
+// On the editor's tools page the city window's foreground draws the view in
+// every frame; a redraw frame's background leaves it to it, so a building in
+// view is sighted for its sound once in that frame, as in any other.
+namespace redraw_once {
+int32_t channel, sighted_before, sighted_after;
+void step(int32_t n) {
+    CitySoundChannel& c = city_sound_channels[channel];
+    if (n == 1) {
+        const MapGeometry& g = map_geometry;
+        int32_t id = building_create(1, BUILDING_PREFECTURE, g.cursor_x, g.cursor_y);
+        footprint_add(id, g.cursor_x, g.cursor_y, 1, 1, image_group_start[IMAGE_GROUP_GRASS_FILL], TERRAIN_BUILDING);
+        building_records[id].state = BUILDING_STATE_IN_USE;
+        c.view_count_needed = 1000000;  // no sound plays and forgets the count
+    } else if (n == 2) {
+        sighted_before = c.view_count;
+        ui_redraw = 1;
+    } else {
+        sighted_after = c.view_count;
+    }
+}
+}  // namespace redraw_once
+
+TEST(EditorPath, RedrawFrameDrawsTheViewOnce) {
+    TestDir dir;
+    test_copy_kit();
+    reset_panel_buttons();
+    redraw_once::channel = city_sound_channel_by_type[BUILDING_PREFECTURE];
+    ASSERT_GT(redraw_once::channel, 0);
+    replay_step_hook = redraw_once::step;
+    std::string script = std::string(enter_editor) + "move 300 300\nframes 2\nstep 1\nframes 2\nstep 2\nframes 1\nstep 3\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_GT(redraw_once::sighted_before, 0) << "the prefecture lies in view";
+    EXPECT_EQ(redraw_once::sighted_after - redraw_once::sighted_before, 1);
 }
 
 TEST(EditorPath, DropDownsAndToolsThroughTheProgram) {
