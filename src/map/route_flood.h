@@ -80,19 +80,22 @@ int route_flood_spread(int32_t dest, int32_t max_steps, Enter enter) {
         if (cur == dest) break;
         if (max_steps >= 0 && ++steps > max_steps) break;
         int16_t d = static_cast<int16_t>(distance[cur] + 1);
-        for (int32_t step : orthogonal) {
-            int32_t n = cur + step;
-            if (distance[n] != 0) continue;
+        // 0 when the entry test ends the flood. The four sides are written
+        // out, not looped over, so that each side's branches are learnt apart.
+        auto visit = [&](int32_t n) {
+            if (distance[n] != 0) return 1;
             int e = enter(n);
             if (e > 0) {
                 distance[n] = d;
                 queue[tail++] = static_cast<int16_t>(n);
-            } else if (e < 0) {
-                result = 0;
-                break;
             }
+            return e >= 0 ? 1 : 0;
+        };
+        if (!visit(cur + orthogonal[0]) || !visit(cur + orthogonal[1]) || !visit(cur + orthogonal[2]) ||
+            !visit(cur + orthogonal[3])) {
+            result = 0;
+            break;
         }
-        if (!result) break;
         head++;
     }
     route_queue_head = head == ROUTE_QUEUE_SIZE ? 0 : head;

@@ -211,10 +211,10 @@ TEST(RouteConstruction, ClearLandFloodForWalls) {
     EXPECT_EQ(dist(4, 0), 7);
 }
 
-void draw_sea() {
-    route_fixture_draw(40, 40, nullptr, 0);
-    for (int32_t y = 0; y < 40; y++)
-        for (int32_t x = 0; x < 40; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
+void draw_sea(int32_t side = 40) {
+    route_fixture_draw(side, side, nullptr, 0);
+    for (int32_t y = 0; y < side; y++)
+        for (int32_t x = 0; x < side; x++) map_terrain[at(x, y)] = TERRAIN_WATER;
 }
 
 TEST(RouteWater, BorderCostsFiveAndWaits) {
@@ -236,6 +236,37 @@ TEST(RouteWater, BorderCostsFiveAndWaits) {
     EXPECT_EQ(route_flood_water(20, 20), 0);
     EXPECT_EQ(route_flood_water_8(20, 20), 0);
     EXPECT_EQ(dist(20, 20), 0);
+}
+
+// A sea filling the largest map, so that its edge tiles lie beside the
+// grid's outer ring. The eight-way flood counts kings' moves; the boats'
+// flood reaches the open sea from the inside, each border step +5, and its
+// border tiles go back to the queue so often that the queue wraps.
+struct CornerCase {
+    int eight;
+    int32_t sx, sy, x, y, distance;
+};
+
+TEST(RouteWater, FloodsFromTheCornersOfTheLargestMap) {
+    static constexpr CornerCase cases[] = {
+        {1, 0, 0, 1, 1, 2},         {1, 0, 0, 159, 159, 160}, {1, 0, 0, 159, 0, 160},
+        {1, 0, 0, 0, 159, 160},     {1, 0, 0, 80, 159, 160},  {1, 159, 159, 0, 0, 160},
+        {1, 159, 0, 0, 159, 160},   {0, 0, 0, 1, 0, 6},       {0, 0, 0, 1, 1, 7},
+        {0, 0, 0, 2, 0, 11},        {0, 0, 0, 2, 1, 8},       {0, 0, 0, 158, 158, 321},
+        {0, 0, 0, 158, 159, 326},   {0, 0, 0, 159, 159, 331}, {0, 0, 0, 159, 0, 174},
+    };
+    draw_sea(160);
+    route_grid_build_water();
+    for (const CornerCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.eight ? "eight ways " : "four ways ") << c.sx << "," << c.sy << " to "
+                                        << c.x << "," << c.y);
+        ASSERT_EQ(c.eight ? route_flood_water_8(c.sx, c.sy) : route_flood_water(c.sx, c.sy), 1);
+        EXPECT_EQ(dist(c.x, c.y), c.distance);
+        // The ring around the map is never entered.
+        EXPECT_EQ(route_distance[0], 0);
+        EXPECT_EQ(route_distance[at(c.sx, c.sy) + (c.sx ? 1 : -1) + (c.sy ? MAP_GRID_SIDE : -MAP_GRID_SIDE)], 0);
+        EXPECT_EQ(route_distance[MAP_GRID_TILES - 1], 0);
+    }
 }
 
 TEST(RouteWater, PathTieBreakByRandom) {
