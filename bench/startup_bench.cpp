@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/window_proc.h"
@@ -115,20 +116,29 @@ void run_whole_process(benchmark::State& state, const char* program) {
     cpu_set_t given;
     if (sched_getaffinity(0, sizeof given, &given) != 0) CPU_ZERO(&given);
     WatchElsewhere watcher;
+    // Made before the fork: between fork and exec only system calls are safe
+    // in a program with threads.
+    std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; e++)
+        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
+            settings.emplace_back(*e);
+    std::vector<char*> env;
+    for (std::string& setting : settings) env.push_back(setting.data());
+    env.push_back(nullptr);
+    std::string name = program;
+    char* argv[] = {name.data(), nullptr};
     for (auto _ : state) {
         unlink("status.txt");
         double start = seconds_now();
         pid_t child = fork();
         if (child == 0) {
             sched_setaffinity(0, sizeof given, &given);
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
             int null = open("/dev/null", O_WRONLY);
             if (null >= 0) {
                 dup2(null, 1);
                 dup2(null, 2);
             }
-            execl(program, program, static_cast<char*>(nullptr));
+            execve(program, argv, env.data());
             _exit(127);
         }
         if (child < 0) {
