@@ -24,6 +24,7 @@
 #include "shell/log.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "ui/menu_bar.h"
 
 int32_t replay_errors;
 int32_t replay_use_display;
@@ -202,6 +203,14 @@ int replay_run_text(const char* script) {
     scenario_settings = ScenarioSettings{};
     // Nor the pause a test's city left on.
     settings_game_paused = 0;
+    // Nor a drop-down an earlier script left open (its title stays lit in
+    // the bar and the map view's input goes to the drop-down).
+    menu_open_index = menu_open_entry = menu_hover_item = 0;
+    menu_saved_window = menu_stay_open = 0;
+    // Nor a side panel an earlier game left collapsed: the view would take
+    // the panel's width, in the editor too.
+    sidepanel_collapsed = 0;
+    sidepanel_slide_counter = 0;
     log_reset();
     events_reset();
     frame_reset();

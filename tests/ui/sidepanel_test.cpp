@@ -144,6 +144,9 @@ TEST(SidePanel, EditorListRowsChooseTheirTools) {
 }
 
 TEST(SidePanel, SubMenuEntriesNeverBecomeTheTool) {
+    // Every farm offered, as a program that has started no scenario has
+    // them (a city or map of an earlier test leaves the menu it computed).
+    buildmenu_enable_all();
     buildmenu_open_category(12);  // industry and commerce: farms first
     button_param1 = 1;
     buildmenu_choose();
@@ -151,6 +154,7 @@ TEST(SidePanel, SubMenuEntriesNeverBecomeTheTool) {
     EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU);
     EXPECT_EQ(buildmenu_category, 20);
     EXPECT_EQ(buildmenu_count, 6);
+    ui_window_id = WINDOW_CITY;
 }
 
 // A home city that makes wheat, clay and timber; a closed route selling vines
@@ -258,7 +262,9 @@ TEST(SidePanel, RotationAndTheWayBackNorth) {
     map_new(2);
     cityview_setup_normal();
     cityview_build_table(0, 0);
+    // The view faces north, whatever an earlier test turned it to.
     map_geometry.map_rotation = 0;
+    cityview_orientation = 0;
     // A gatehouse across a north-south road: its picture follows the view.
     const int32_t gate = building_create(CITY_PLAYER, BUILDING_GATEHOUSE, 20, 20);
     building_records[gate].state = BUILDING_STATE_IN_USE;
