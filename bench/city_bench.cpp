@@ -1,7 +1,8 @@
 // A full city run headless: a 160 x 160 map built with the construction
 // tools (about 1200 houses, settled, 100 fountains, 30 warehouses, 20
-// granaries, 200 workshops, markets, theatres, temples, prefectures, doctors,
-// engineers and a chain of 10 reservoirs) with up to 1000 live figures,
+// granaries, 200 workshops, markets, theatres, temples, schools, prefectures,
+// engineers, barbers, doctors and a chain of 10 reservoirs) with about 1000
+// live figures,
 // its ticks timed one by one over 100 weeks, its monthly autosave, its tick
 // rate beside an empty city's, and the costly corners: a walled-off exit, a
 // chain of 50 reservoirs and a road grid of thousands of tiles.
@@ -91,10 +92,13 @@ constexpr int32_t FIRST_STREET = 4;
 // Ten bands, each a street, a row of houses and a row of two-tile buildings
 // that face the next street: the houses stand one deep, so they never merge
 // into blocks, and every workplace lies beside houses its labour seekers
-// reach. Cross streets cut the bands into four blocks.
+// reach. Cross streets every ten tiles cut the bands into short blocks: a
+// walker holds a route on its way to its first roaming point and on its way
+// home, and over long blocks those ways grew to 25 steps and more, so that
+// the walkers alone held most of the 600 routes.
 constexpr int32_t BANDS = 10;
 constexpr int32_t LAST_STREET = FIRST_STREET + 4 * BANDS;
-constexpr int32_t CROSS_STREETS[] = {1, 40, 79, 118, 157};
+constexpr int32_t CROSS_STREETS[] = {1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 101, 111, 121, 131, 141, 151, 157};
 
 bool on_cross_street(int32_t x) {
     for (int32_t c : CROSS_STREETS)
@@ -102,33 +106,36 @@ bool on_cross_street(int32_t x) {
     return false;
 }
 
-// A house row tile by its place in all rows: a fountain, a prefecture,
-// a doctor, an engineer's post, grass between, or a house.
+// A house row tile by its place in all rows: a fountain, a walker's
+// building (prefectures most, whose prefects roam longest and come out
+// again the week after they are back), or a house.
 int32_t house_row_tool(int32_t i) {
-    if (i % 15 == 7) return BUILDING_FOUNTAIN;
-    if (i % 12 == 3) {
-        static constexpr int32_t services[] = {BUILDING_PREFECTURE, BUILDING_CLINIC,        BUILDING_PREFECTURE,
-                                               BUILDING_ENGINEER_POST, BUILDING_PREFECTURE, BUILDING_CLINIC};
-        return services[(i / 12) % 6];
+    if (i % 14 == 7) return BUILDING_FOUNTAIN;
+    if (i % 11 == 3) {
+        static constexpr int32_t services[] = {BUILDING_PREFECTURE, BUILDING_ENGINEER_POST, BUILDING_PREFECTURE,
+                                               BUILDING_PREFECTURE, BUILDING_BARBER,        BUILDING_PREFECTURE,
+                                               BUILDING_ENGINEER_POST, BUILDING_CLINIC};
+        return services[(i / 11) % 8];
     }
-    if (i % 13 == 11) return BUILDING_NONE;
     return BUILDING_HOUSE_L0;
 }
 
-// The k-th of the two-tile buildings: workshops mostly, markets, theatres
-// and a temple of each god in turn.
+// The k-th of the two-tile buildings: 8 in 11 workshops (the 200 whose
+// carts the cart benchmark sends), then a temple of each god in turn, a
+// school (four children a time) and a market or a theatre.
 int32_t two_tile_tool(int32_t k) {
-    if (k % 17 == 8) return BUILDING_SMALL_TEMPLE_FARM + (k / 17) % 5;
-    if (k % 13 == 5) return BUILDING_MARKET;
-    if (k % 13 == 11) return BUILDING_THEATRE;
-    return k % 2 ? BUILDING_FURNITURE_WORKSHOP : BUILDING_POTTERY_WORKSHOP;
+    int32_t r = k % 11;
+    if (r < 8) return k % 2 ? BUILDING_FURNITURE_WORKSHOP : BUILDING_POTTERY_WORKSHOP;
+    if (r == 8) return BUILDING_SMALL_TEMPLE_FARM + (k / 11) % 5;
+    if (r == 9) return BUILDING_SCHOOL;
+    return (k / 11) % 2 ? BUILDING_MARKET : BUILDING_THEATRE;
 }
 
 bool build_full_city() {
     if (!start_plain_map(FIRST_STREET)) return false;
     for (int32_t y = FIRST_STREET; y <= LAST_STREET; y += 4) headless_build(BUILDING_ROAD, 0, y, 157, y);
     for (int32_t x : CROSS_STREETS) headless_build(BUILDING_ROAD, x, FIRST_STREET, x, LAST_STREET);
-    int32_t i = 0, slot = 0;
+    int32_t i = 0, slot = 0, placed = 0;
     for (int32_t b = 0; b < BANDS; b++) {
         int32_t y = FIRST_STREET + 4 * b + 1;
         for (int32_t x = 2; x < 157; x++) {
@@ -139,8 +146,8 @@ bool build_full_city() {
         for (int32_t x = 2; x + 1 < 157; x += 2) {
             if (on_cross_street(x)) x++;
             if (on_cross_street(x + 1)) continue;
-            // 255 of the 760 places, spread along the rows.
-            if (slot++ % 3 == 0) headless_build(two_tile_tool(slot / 3), x, y + 1, x, y + 1);
+            // 4 in 9 of the 620 places, spread along the rows.
+            if (slot++ % 9 < 4) headless_build(two_tile_tool(placed++), x, y + 1, x, y + 1);
         }
     }
     // The stores face the last street: 30 warehouses and 20 granaries.
@@ -161,11 +168,14 @@ bool build_full_city() {
 
 // The city's own figures and, where they are fewer, more of the same kinds
 // up to the full city's 1000: a labour seeker from every workplace that has
-// none out (they roam the streets, a route only to come home), then goods carts
+// none out (they roam the streets, a route only on their ways out and home), then goods carts
 // walking back from a delivery between two street corners while the route
 // pool has room. Topped up outside the timing; they walk as any figure does.
 constexpr int32_t FULL_CITY_FIGURES = 1000;
-constexpr int32_t ROUTES_KEPT_FREE = 50;
+// Routes left to the city's walkers, which need one on their ways out and
+// home (a walker that finds none roams from where it stands, or vanishes
+// on its way home).
+constexpr int32_t ROUTES_KEPT_FREE = 30;
 // Carts come out a few a tick, as a city sends them: 450 route searches in
 // one tick would be the benchmark's own burst, not the city's.
 constexpr int32_t CARTS_PER_TICK = 20;
