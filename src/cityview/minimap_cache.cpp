@@ -60,6 +60,12 @@ Key current_key(const MinimapBox& box) {
     return k;
 }
 
+// The stretch of the grids that holds every tile with a cell in the window:
+// a change anywhere else cannot show.
+struct Stretch {
+    size_t from = 0, to = 0;
+};
+
 // The kept picture: each pixel of the box's span (one column left of the box
 // for the odd rows), whether the paint wrote it, and per row the run of
 // written pixels when it has no gap.
@@ -67,6 +73,7 @@ struct Picture {
     bool valid = false;
     Key key;
     int32_t ticks = 0;
+    Stretch tiles;
     std::array<uint16_t, MAX_PIXELS> pixels;
     std::array<uint8_t, MAX_PIXELS> written;
     std::array<int16_t, MAX_ROWS> run_from, run_to;
@@ -165,6 +172,7 @@ void build(const MinimapBox& b, const Key& key) {
     for (size_t t = 0; t < size_t(MAP_GRID_TILES); t++)
         seen.kind[t] = map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) ? minimap_tile_kind(t) : 0;
     seen.cell.fill(-1);
+    Stretch tiles{size_t(MAP_GRID_TILES), 0};
     for (int32_t r = -MARGIN; r < b.h + MARGIN; r++) {
         const int32_t row = minimap_first_row + r;
         if (row < 0 || row >= VIEW_TABLE_ROWS) continue;
@@ -172,12 +180,15 @@ void build(const MinimapBox& b, const Key& key) {
             const int32_t col = minimap_first_col + c;
             if (col < 0 || col >= VIEW_TABLE_COLS) continue;
             const int32_t g = view_cell_table[size_t(row)][size_t(col)];
-            if (g >= 0 && g < VIEW_CELL_OFF_MAP && g < MAP_GRID_TILES)
-                seen.cell[size_t(g)] = (r + MARGIN) * CELL_PACK + (c + MARGIN);
+            if (g < 0 || g >= VIEW_CELL_OFF_MAP || g >= MAP_GRID_TILES) continue;
+            seen.cell[size_t(g)] = (r + MARGIN) * CELL_PACK + (c + MARGIN);
+            tiles.from = std::min(tiles.from, size_t(g));
+            tiles.to = std::max(tiles.to, size_t(g) + 1);
         }
     }
     picture.written.fill(0);
     repaint(b, MinimapClip{b.x - 1, b.y, b.x + 2 * b.w, b.y + b.h});
+    picture.tiles = tiles.from < tiles.to ? tiles : Stretch{};
     picture.key = key;
     picture.ticks = frame_tick_count;
     picture.valid = true;
@@ -189,11 +200,11 @@ void note(int32_t t) {
 }
 
 template <typename T>
-void find_changes(const MapGrid<T>& now, const MapGrid<T>& was) {
-    if (std::memcmp(now.data(), was.data(), sizeof now) == 0) return;
+void find_changes(const MapGrid<T>& now, const MapGrid<T>& was, Stretch s) {
+    if (std::memcmp(&now[s.from], &was[s.from], (s.to - s.from) * sizeof(T)) == 0) return;
     constexpr size_t BLOCK = 256;
-    for (size_t at = 0; at < now.size() && !changed_overflow; at += BLOCK) {
-        const size_t n = std::min(BLOCK, now.size() - at);
+    for (size_t at = s.from; at < s.to && !changed_overflow; at += BLOCK) {
+        const size_t n = std::min(BLOCK, s.to - at);
         if (std::memcmp(&now[at], &was[at], n * sizeof(T)) == 0) continue;
         for (size_t i = at; i < at + n; i++)
             if (now[i] != was[i]) note(int32_t(i));
@@ -202,22 +213,22 @@ void find_changes(const MapGrid<T>& now, const MapGrid<T>& was) {
 
 // Tiles whose figures or building records now show otherwise. Most tiles
 // have neither: blocks of them are passed over in one sweep.
-void find_kind_changes() {
+void find_kind_changes(Stretch s) {
     constexpr size_t BLOCK = 64;
     auto check = [](size_t t) {
         if ((map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) || seen.kind[t]) &&
             minimap_tile_kind(t) != seen.kind[t])
             note(int32_t(t));
     };
-    size_t at = 0;
-    for (; at + BLOCK <= size_t(MAP_GRID_TILES) && !changed_overflow; at += BLOCK) {
+    size_t at = s.from;
+    for (; at + BLOCK <= s.to && !changed_overflow; at += BLOCK) {
         uint32_t any = 0;
         for (size_t i = at; i < at + BLOCK; i++)
             any |= uint32_t(uint16_t(map_figure_ids[i])) | (map_terrain[i] & TERRAIN_BUILDING) | seen.kind[i];
         if (any)
             for (size_t i = at; i < at + BLOCK; i++) check(i);
     }
-    for (; at < size_t(MAP_GRID_TILES); at++) check(at);
+    for (; at < s.to; at++) check(at);
 }
 
 // Up to MAX_AREAS rectangles; one that meets another, or one too many, joins it.
@@ -294,15 +305,16 @@ int minimap_cached_draw(const MinimapBox& box) {
     } else {
         changed_count = 0;
         changed_overflow = false;
-        find_changes(map_terrain, seen.terrain);
-        find_changes(map_building_ids, seen.buildings);
-        find_changes(map_figure_ids, seen.figures);
-        find_changes(map_tile_bits, seen.bits);
-        find_changes(map_footprint_pos, seen.footprint);
-        find_changes(map_random, seen.random);
+        const Stretch s = picture.tiles;
+        find_changes(map_terrain, seen.terrain, s);
+        find_changes(map_building_ids, seen.buildings, s);
+        find_changes(map_figure_ids, seen.figures, s);
+        find_changes(map_tile_bits, seen.bits, s);
+        find_changes(map_footprint_pos, seen.footprint, s);
+        find_changes(map_random, seen.random, s);
         // Figures and buildings change their records only as the city runs.
         if (picture.ticks != frame_tick_count && !changed_overflow) {
-            find_kind_changes();
+            find_kind_changes(picture.tiles);
             picture.ticks = frame_tick_count;
         }
         if (changed_overflow) {
