@@ -23,13 +23,32 @@ int32_t foot_y(int32_t o) { return (map_footprint_pos[o] >> 3) & 7; }
 int on_middle_cross(int32_t o) { return foot_x(o) == 1 || foot_y(o) == 1; }
 int is_side_middle(int32_t o) { return on_middle_cross(o) && !(foot_x(o) == 1 && foot_y(o) == 1); }
 
+// What a grid gives a tile with none of its `involved` terrain bits: `closed`
+// when the tile has one of the `blocking` bits, else `open`. Such tiles need
+// no look at buildings, images or neighbours.
+struct PlainTiles {
+    uint16_t involved, blocking;
+    uint8_t closed, open;
+};
+
 // Every cell to blocked, then fn(offset) for each tile of the playable map.
+// Runs of eight plain tiles, as most of a map is, are settled at once.
 template <typename Fn>
-void build_grid(MapGrid<uint8_t>& grid, Fn fn) {
+void build_grid(MapGrid<uint8_t>& grid, Fn fn, PlainTiles plain) {
     grid.fill(ROUTE_BLOCKED);
+    constexpr int32_t RUN = 8;
     for (int32_t y = 0; y < map_geometry.map_height; y++) {
-        int32_t o = map_grid_offset(0, y);
-        for (int32_t x = 0; x < map_geometry.map_width; x++, o++) grid[o] = fn(o);
+        int32_t o = map_grid_offset(0, y), x = 0;
+        for (; x + RUN <= map_geometry.map_width; x += RUN, o += RUN) {
+            uint16_t any = 0;
+            for (int32_t k = 0; k < RUN; k++) any = static_cast<uint16_t>(any | (map_terrain[o + k] & plain.involved));
+            if (any) {
+                for (int32_t k = 0; k < RUN; k++) grid[o + k] = fn(o + k);
+                continue;
+            }
+            for (int32_t k = 0; k < RUN; k++) grid[o + k] = (map_terrain[o + k] & plain.blocking) ? plain.closed : plain.open;
+        }
+        for (; x < map_geometry.map_width; x++, o++) grid[o] = fn(o);
     }
 }
 
@@ -136,8 +155,20 @@ uint8_t walls_value(int32_t o) {
 
 }  // namespace
 
-void route_grid_build_citizen() { build_grid(route_grid_citizen, citizen_value); }
-void route_grid_build_noncitizen() { build_grid(route_grid_noncitizen, noncitizen_value); }
-void route_grid_build_water() { build_grid(route_grid_water, water_value); }
-void route_grid_build_walls() { build_grid(route_grid_walls, walls_value); }
+void route_grid_build_citizen() {
+    constexpr uint16_t involved = TERRAIN_ROAD | PATH_BITS | TERRAIN_BUILDING | TERRAIN_GATEHOUSE | TERRAIN_AQUEDUCT;
+    build_grid(route_grid_citizen, citizen_value, {involved, TERRAIN_MASK_BLOCKING, ROUTE_BLOCKED, ROUTE_CITIZEN_CLEAR});
+}
+void route_grid_build_noncitizen() {
+    constexpr uint16_t involved =
+        TERRAIN_GATEHOUSE | TERRAIN_ROAD | PATH_BITS | TERRAIN_BUILDING | TERRAIN_AQUEDUCT | TERRAIN_WALL;
+    build_grid(route_grid_noncitizen, noncitizen_value, {involved, TERRAIN_MASK_BLOCKING, ROUTE_BLOCKED, 0});
+}
+// Land is closed to boats whatever lies around it.
+void route_grid_build_water() {
+    build_grid(route_grid_water, water_value, {TERRAIN_WATER, 0, ROUTE_BLOCKED, ROUTE_BLOCKED});
+}
+void route_grid_build_walls() {
+    build_grid(route_grid_walls, walls_value, {TERRAIN_WALL | TERRAIN_GATEHOUSE, 0, ROUTE_BLOCKED, ROUTE_BLOCKED});
+}
 void route_grid_clear_citizen() { route_grid_citizen.fill(ROUTE_BLOCKED); }

@@ -252,4 +252,35 @@ TEST(RouteGrids, WaterBorderAndBridges) {
     EXPECT_EQ(route_grid_water[at(-1, 5)], ROUTE_BLOCKED);
 }
 
+// Most of a row is settled eight tiles at a time: a tile of every kind at the
+// first and last place of a run of eight, and in the row's tail after the
+// last run, must still get its own value, and the plain tiles round it theirs.
+TEST(RouteGrids, EveryKindAmongRunsOfPlainLand) {
+    //                          0         1         2         3         4
+    //                          0123456789012345678901234567890123456789012
+    const char* const art[] = {"=......TG......#A......~......M....T....R.."};
+    route_fixture_draw(43, 40, art, 1);
+    map_terrain[at(30, 0)] = TERRAIN_MEADOW;
+    map_images[at(16, 0)] = static_cast<uint16_t>(map_fixture_group_base(19));  // a straight piece
+    route_fixture_rebuild();
+    struct Tile {
+        int32_t x;
+        uint8_t citizen, enemy;
+    } tiles[] = {
+        {0, ROUTE_CITIZEN_ROAD, 0},       {1, ROUTE_CITIZEN_CLEAR, 0},     {6, ROUTE_CITIZEN_CLEAR, 0},
+        {7, ROUTE_BLOCKED, ROUTE_BLOCKED}, {8, ROUTE_CITIZEN_PATH, 2},      {9, ROUTE_CITIZEN_CLEAR, 0},
+        {15, ROUTE_BLOCKED, 3},            {16, ROUTE_CITIZEN_AQUEDUCT, 2}, {23, ROUTE_BLOCKED, ROUTE_BLOCKED},
+        {30, ROUTE_CITIZEN_CLEAR, 0},     {34, ROUTE_CITIZEN_CLEAR, 0},    {35, ROUTE_BLOCKED, ROUTE_BLOCKED},
+        {39, ROUTE_CITIZEN_CLEAR, 0},    {40, ROUTE_BLOCKED, ROUTE_BLOCKED},
+        {41, ROUTE_CITIZEN_CLEAR, 0},     {42, ROUTE_CITIZEN_CLEAR, 0},
+    };
+    for (const Tile& t : tiles) {
+        EXPECT_EQ(route_grid_citizen[at(t.x, 0)], t.citizen) << t.x;
+        EXPECT_EQ(route_grid_noncitizen[at(t.x, 0)], t.enemy) << t.x;
+        EXPECT_EQ(route_grid_water[at(t.x, 0)], ROUTE_BLOCKED) << t.x;
+        EXPECT_EQ(route_grid_walls[at(t.x, 0)], ROUTE_BLOCKED) << t.x;
+    }
+    EXPECT_EQ(route_grid_citizen[at(5, 1)], ROUTE_BLOCKED);  // the rock below
+}
+
 }  // namespace
