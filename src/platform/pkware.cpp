@@ -294,9 +294,12 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
 
 // Positions from f.inserted up to upto go into the pair table and the tree.
 void finder_insert_upto(Finder& f, int32_t upto) {
-    for (int32_t p = f.inserted; p < upto; p++) {
+    // A pair further back than a length-2 copy reaches is never looked up again.
+    int32_t p = upto - f.inserted > SHORT_WINDOW ? upto - SHORT_WINDOW : f.inserted;
+    for (; p < upto; p++)
         if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = uint8_t(p);
-        if (p + 2 < f.n && p >= f.skip_to) {
+    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
+        if (p + 2 < f.n) {
             int32_t avail = f.n - p;
             tree_walk(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
         }
