@@ -30,6 +30,7 @@
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
 #include "map/routing.h"
+#include "map/terrain_counters.h"
 #include "map/terrain_images.h"
 #include "map/undo.h"
 #include "scenario/chunk.h"
@@ -370,6 +371,7 @@ void savegame_after_load() {
     gfx_load_enemy_nation(scenario_settings.enemy_id);
     trade_find_threatened_city();
     terrain_gardens_from_images();
+    terrain_counters_from_pictures();
     city_message_list_scroll = 0;
     city_message_list_max_scroll = 0;
     settings_game_paused = 0;

@@ -18,6 +18,8 @@ static int record_matches(const TerrainPattern& p) {
     return 1;
 }
 
+void (*terrain_match_observer)(const TerrainPattern* record, int32_t variant);
+
 int terrain_pattern_match(TerrainPattern* table, int count) {
     const uint8_t* first = terrain_pattern_first_matches(table);
     int from = 0;
@@ -35,6 +37,7 @@ int terrain_pattern_match(TerrainPattern* table, int count) {
         p.counter = static_cast<uint8_t>(p.counter + 1);
         if (p.counter >= p.variants) p.counter = 0;
         terrain_match_variant = p.counter;
+        if (terrain_match_observer) terrain_match_observer(&p, p.counter);
         return r + 1;
     }
     terrain_match_offset = 0;

@@ -46,6 +46,10 @@ extern int32_t terrain_match_offset;
 extern int32_t terrain_match_shape;
 extern int32_t terrain_match_variant;
 
+// While set (null otherwise), told of every match: the record and the
+// variant it gave the tile in map_scan_offset.
+extern void (*terrain_match_observer)(const TerrainPattern* record, int32_t variant);
+
 // Index + 1 of the first record matching map_neighbours, 0 when none; steps
 // that record's variant counter.
 int terrain_pattern_match(TerrainPattern* table, int count);

@@ -45,4 +45,33 @@ TEST(DemoCity, ALoadedGameShowsThePicturesItWasSavedWith) {
     editor_mode = mode;
 }
 
+// The month's refresh re-picks every shore and road picture, cycling each
+// pattern's variant from a counter the file does not keep: a game loaded in
+// the middle of a month, after another game ran, shows at the next month the
+// pictures the game it was saved from shows.
+TEST(DemoCity, TheMonthAfterALoadShowsThePicturesOfTheGameNotInterrupted) {
+    TestDir dir;
+    test_copy_kit();
+    int mode = editor_mode;
+    ASSERT_TRUE(headless_setup());
+    std::string error;
+    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    // Saved a week and a half into the third month, run past the fourth's start.
+    constexpr int32_t BEFORE = 2 * 16 * 50 + 8 * 50 + 13, AFTER = 16 * 50;
+    for (int32_t t = 0; t < BEFORE; t++) headless_tick();
+    ASSERT_EQ(savegame_save("month.sav"), 0);
+    const std::vector<uint16_t> at_save = pictures();
+    for (int32_t t = 0; t < AFTER; t++) headless_tick();
+    const std::vector<uint16_t> uninterrupted = pictures();
+    ASSERT_GT(tiles_differing(uninterrupted, at_save), 0);
+    // Another game moves every counter on before the load.
+    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    for (int32_t t = 0; t < 16 * 50 + 7; t++) headless_tick();
+    ASSERT_TRUE(headless_start("month.sav", &error)) << error;
+    EXPECT_EQ(tiles_differing(pictures(), at_save), 0);
+    for (int32_t t = 0; t < AFTER; t++) headless_tick();
+    EXPECT_EQ(tiles_differing(pictures(), uninterrupted), 0);
+    editor_mode = mode;
+}
+
 }  // namespace
