@@ -22,13 +22,23 @@ int32_t tiles_differing(const std::vector<uint16_t>& a, const std::vector<uint16
     return n;
 }
 
-TEST(DemoCity, ALoadedGameShowsThePicturesItWasSavedWith) {
+// Each test plays the demo city in a folder of its own and leaves the mode
+// as it found it.
+class DemoCityReload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_copy_kit();
+        ASSERT_TRUE(headless_setup());
+        ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    }
+    void TearDown() override { editor_mode = mode; }
+
     TestDir dir;
-    test_copy_kit();
     int mode = editor_mode;
-    ASSERT_TRUE(headless_setup());
     std::string error;
-    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+};
+
+TEST_F(DemoCityReload, ALoadedGameShowsThePicturesItWasSavedWith) {
     // Two months and a half: houses have grown, walkers are out.
     for (int32_t t = 0; t < 2 * 16 * 50 + 8 * 50 + 13; t++) headless_tick();
     const std::vector<uint16_t> saved = pictures();
@@ -42,20 +52,13 @@ TEST(DemoCity, ALoadedGameShowsThePicturesItWasSavedWith) {
     ASSERT_GT(tiles_differing(pictures(), saved), 0);
     ASSERT_TRUE(headless_start("pictures.sav", &error)) << error;
     EXPECT_EQ(tiles_differing(pictures(), saved), 0);
-    editor_mode = mode;
 }
 
 // The month's refresh re-picks every shore and road picture, cycling each
 // pattern's variant from a counter the file does not keep: a game loaded in
 // the middle of a month, after another game ran, shows at the next month the
 // pictures the game it was saved from shows.
-TEST(DemoCity, TheMonthAfterALoadShowsThePicturesOfTheGameNotInterrupted) {
-    TestDir dir;
-    test_copy_kit();
-    int mode = editor_mode;
-    ASSERT_TRUE(headless_setup());
-    std::string error;
-    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+TEST_F(DemoCityReload, TheMonthAfterALoadShowsThePicturesOfTheGameNotInterrupted) {
     // Saved a week and a half into the third month, run past the fourth's start.
     constexpr int32_t BEFORE = 2 * 16 * 50 + 8 * 50 + 13, AFTER = 16 * 50;
     for (int32_t t = 0; t < BEFORE; t++) headless_tick();
@@ -71,7 +74,6 @@ TEST(DemoCity, TheMonthAfterALoadShowsThePicturesOfTheGameNotInterrupted) {
     EXPECT_EQ(tiles_differing(pictures(), at_save), 0);
     for (int32_t t = 0; t < AFTER; t++) headless_tick();
     EXPECT_EQ(tiles_differing(pictures(), uninterrupted), 0);
-    editor_mode = mode;
 }
 
 }  // namespace
