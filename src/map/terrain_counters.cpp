@@ -42,6 +42,13 @@ int index_in(const std::array<TerrainPattern, N>& table, const TerrainPattern* r
     return static_cast<int>(record - table.data());
 }
 
+template <size_t N>
+std::array<uint8_t, N> counters_of(const std::array<TerrainPattern, N>& table) {
+    std::array<uint8_t, N> counters{};
+    for (size_t i = 0; i < N; i++) counters[i] = table[i].counter;
+    return counters;
+}
+
 }  // namespace
 
 void terrain_counters_from_pictures() {
@@ -59,12 +66,12 @@ void terrain_counters_from_pictures() {
     refresh_from([](const TerrainPattern&) { return uint8_t(0); });
     first_run = map_images;
     first_seen = seen;
-    std::array<uint8_t, TERRAIN_PATTERNS_WATER> water_ends{}, water_start{};
-    std::array<uint8_t, TERRAIN_PATTERNS_DIRT_ROAD> dirt_ends{}, dirt_start{};
-    std::array<uint8_t, TERRAIN_PATTERNS_PAVED_ROAD> paved_ends{}, paved_start{};
-    for (size_t i = 0; i < water_ends.size(); i++) water_ends[i] = terrain_patterns_water[i].counter;
-    for (size_t i = 0; i < dirt_ends.size(); i++) dirt_ends[i] = terrain_patterns_dirt_road[i].counter;
-    for (size_t i = 0; i < paved_ends.size(); i++) paved_ends[i] = terrain_patterns_paved_road[i].counter;
+    const auto water_ends = counters_of(terrain_patterns_water);
+    const auto dirt_ends = counters_of(terrain_patterns_dirt_road);
+    const auto paved_ends = counters_of(terrain_patterns_paved_road);
+    std::array<uint8_t, TERRAIN_PATTERNS_WATER> water_start{};
+    std::array<uint8_t, TERRAIN_PATTERNS_DIRT_ROAD> dirt_start{};
+    std::array<uint8_t, TERRAIN_PATTERNS_PAVED_ROAD> paved_start{};
     refresh_from([](const TerrainPattern& p) { return uint8_t(p.variants > 1 ? 1 : 0); });
 
     // The shown variant less the variant of the run from 0 is where the

@@ -89,9 +89,7 @@ TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
     s.line("frames 3");
     s.file_menu(84);
     s.click(300, 284);  // save it anyway, without an empire
-    for (int i = 0; i < 40; i++) s.line("key Backspace");
-    for (char c : std::string("grove")) s.line(std::string("char ") + c);
-    s.line("key Enter");
+    s.type_over("grove");
     s.line("frames 3");
     s.new_small_map();
     s.move(400, 300);
