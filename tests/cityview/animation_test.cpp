@@ -14,7 +14,11 @@ constexpr int32_t IMAGE = 500;
 constexpr int32_t TILE = 163 + 10 + 162 * 10;
 
 struct AnimationTest : testing::Test {
+    ImageRecord kept_image{};
+    uint32_t kept_now = 0;
     void SetUp() override {
+        kept_image = image_records[IMAGE];
+        kept_now = frame_now_ms;
         anim_timers_reset();
         building_clear_all();
         map_building_ids.fill(0);
@@ -24,6 +28,15 @@ struct AnimationTest : testing::Test {
         image_records[IMAGE].anim_speed = 0;  // due every frame
         frame_now_ms = 1000;
         anim_timers_update();
+    }
+    // The record belongs to the loaded graphics: a picture drawn by a later
+    // test would otherwise take this one's frames.
+    void TearDown() override {
+        image_records[IMAGE] = kept_image;
+        frame_now_ms = kept_now;
+        anim_timers_reset();
+        building_clear_all();
+        map_building_ids[TILE] = 0;
     }
     // A building of the type on TILE, in use with workers and water.
     BuildingRecord& place(int16_t type) {

@@ -19,6 +19,7 @@
 #include "map/scenario_settings.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 
 namespace {
@@ -35,8 +36,7 @@ struct MapEvents : ::testing::Test {
     }
     // A new editor map whose events all fall in its first year.
     static void write_map(const char* file, int32_t severity) {
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
+        test_new_map(2);
         ScenarioSettings& m = scenario_map_settings;
         m.earthquake_severity = severity;
         m.earthquake_year = 0;

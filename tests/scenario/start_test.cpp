@@ -22,6 +22,7 @@
 #include "shell/log.h"
 #include "shell/random.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/window.h"
 
@@ -246,9 +247,7 @@ namespace {
 // frame through only when something in it replaced their states: a start, a
 // map or a saved game read; a tick, a save or a failed read is no reason.
 TEST_F(StartTest, StartsAndLoadsCountAsReplacingTheRandomStates) {
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
-    ASSERT_EQ(mapfile_save("r.map"), 0);
+    ASSERT_EQ(test_save_new_map("r.map", 2), 0);
     scenario_settings = scenario_map_settings;
     ASSERT_EQ(savegame_save("r.sav"), 0);
     struct Case {

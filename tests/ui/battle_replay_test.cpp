@@ -24,6 +24,7 @@
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "view_pick.h"
 #include "ui/build_mouse.h"
@@ -108,9 +109,7 @@ struct BattleReplay : testing::Test {
     TestDir dir;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
-        ASSERT_EQ(mapfile_save("field.map"), 0);
+        ASSERT_EQ(test_save_new_map("field.map", 2), 0);
     }
     void TearDown() override {
         replay_step_hook = nullptr;

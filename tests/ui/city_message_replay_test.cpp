@@ -18,6 +18,7 @@
 #include "shell/display.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/message_list.h"
 #include "ui/message_window.h"
@@ -88,9 +89,7 @@ TEST(CityMessageReplay, PopUpThenTheListReadsAndDeletesIt) {
     TestDir dir;
     test_copy_kit();
     // The map the city is started from, made once in the editor's tables.
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
-    ASSERT_EQ(mapfile_save("town.map"), 0);
+    ASSERT_EQ(test_save_new_map("town.map", 2), 0);
 
     // A first run loads the message file and lays out the panel the script aims at.
     ASSERT_EQ(replay_run_text(Script().text.c_str()), 0);
@@ -168,9 +167,7 @@ void goto_steps(int32_t n) {
 TEST(CityMessageReplay, TheGoToButtonOfAPlaceMessageCentresTheViewOnIt) {
     TestDir dir;
     test_copy_kit();
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
-    ASSERT_EQ(mapfile_save("town.map"), 0);
+    ASSERT_EQ(test_save_new_map("town.map", 2), 0);
     ASSERT_EQ(replay_run_text(Script().text.c_str()), 0);
 
     Script s;

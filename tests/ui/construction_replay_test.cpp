@@ -41,6 +41,7 @@
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
 #include "ui/buildmenu.h"
@@ -812,9 +813,7 @@ struct ConstructionReplay : testing::Test {
     TestDir dir;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 5);
-        ASSERT_EQ(mapfile_save("builder.map"), 0);
+        ASSERT_EQ(test_save_new_map("builder.map", 5), 0);
         const char* d = std::getenv("ZV_SHOT_DIR");
         shot_dir = d ? d : "";
     }

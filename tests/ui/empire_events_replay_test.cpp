@@ -18,6 +18,7 @@
 #include "shell/display.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/message_window.h"
 #include "ui/sidepanel.h"
@@ -100,9 +101,7 @@ TEST(EmpireEventsReplay, ArmyAndRequestMessagesAndTheWarningsOnTheEmpireMap) {
     screen_height = 600;
     sidepanel_set_layout();
     // The map the city is started from, made in the editor's tables.
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
-    ASSERT_EQ(mapfile_save("town.map"), 0);
+    ASSERT_EQ(test_save_new_map("town.map", 2), 0);
 
     Script s;
     s.line("step 1");

@@ -42,11 +42,20 @@ protected:
         file_remember_start_dir();
         textinput_register(4, mapfile_name_field, FILE_NAME_MAX_CHARS, 100000, 1, 2);
         std::memset(mapfile_name_field, 0, sizeof mapfile_name_field);
+        kept_map_settings = scenario_map_settings;
+        kept_settings = scenario_settings;
         scenario_map_settings.empire_id = 1;
         editor_save_asked = 0;
         ui_window_id = WINDOW_CITY;
     }
-    void TearDown() override { file_start_dir[0] = 0; }
+    // The chosen empire and the maps loaded here would go on into the next
+    // test's new map, which keeps the empire of the map before (and with it
+    // the farms its build menu offers).
+    void TearDown() override {
+        file_start_dir[0] = 0;
+        scenario_map_settings = kept_map_settings;
+        scenario_settings = kept_settings;
+    }
     // Opens the dialog, clears the offered name and types keys, then OK.
     void type_and_ok(const char* keys, int load) {
         ui_window_id = WINDOW_CITY;
@@ -58,6 +67,8 @@ protected:
         window_mapfile_ok();
     }
     TestDir dir;
+    ScenarioSettings kept_map_settings{};
+    ScenarioSettings kept_settings{};
 };
 
 TEST_F(MapDialog, TypedNamesWriteTheirFileOrAreRefused) {

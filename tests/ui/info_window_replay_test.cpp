@@ -32,6 +32,7 @@
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "view_pick.h"
 #include "ui/sidepanel.h"
@@ -145,9 +146,7 @@ struct InfoReplay : testing::Test {
     TestDir dir;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
-        ASSERT_EQ(mapfile_save("town.map"), 0);
+        ASSERT_EQ(test_save_new_map("town.map", 2), 0);
     }
     void TearDown() override {
         replay_step_hook = nullptr;

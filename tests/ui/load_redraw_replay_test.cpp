@@ -20,6 +20,7 @@
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "shell/window_id.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
 #include "ui/window.h"
@@ -137,9 +138,7 @@ void savegame_steps(int32_t n) {
 TEST(LoadRedraw, ASavedGameLoadedIsShownWholeInTheFirstFrame) {
     TestDir dir;
     test_copy_kit();
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
-    ASSERT_EQ(mapfile_save("plain.map"), 0);
+    ASSERT_EQ(test_save_new_map("plain.map", 2), 0);
     Script s;
     s.line("frames 5");
     s.click(250, 190, 10);  // the title opens the editor

@@ -15,6 +15,7 @@
 #include "map/scenario_settings.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
 #include "ui/message_window.h"
@@ -48,8 +49,7 @@ void steps(int32_t n) {
 }
 
 void write_map(const char* file, const char* name, int16_t picture) {
-    editor_mode = 1;
-    scenario_init(nullptr, 2);
+    test_new_map(2);
     ScenarioSettings& m = scenario_map_settings;
     std::strcpy(m.scenario_name, name);
     std::strcpy(m.scenario_description, "A river valley with good farmland");
