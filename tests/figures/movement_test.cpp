@@ -77,6 +77,9 @@ TEST(Movement, AFullPoolGivesNoRoute) {
     figure_move_on_route(id, 1);
     EXPECT_EQ(figure_get(id)->direction, FIGURE_MOVE_NO_ROUTE);
     EXPECT_EQ(figure_get(id)->x, 5);
+    // The walkers of later tests need places in the pool.
+    figure_route_pool_clear();
+    figure_clear_all();
 }
 
 TEST(Movement, ATileThatBecameImpassableBlocksAndKeepsTheRoute) {

@@ -10,6 +10,7 @@
 #include "figures/figure_tick.h"
 #include "figures/formation.h"
 #include "figures/formation_army.h"
+#include "figures/route.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -32,10 +33,15 @@ WalkerScene::WalkerScene() {
     // As the program's scenario start: no figure or formation of an earlier
     // scene stays (an enemy left near would refuse the next scene's buildings,
     // six legions left would refuse its fort, the armies of an earlier
-    // invasion would take the places of this one's).
+    // invasion would take the places of this one's), no route of one holds a
+    // place of the pool (a full pool leaves every walker without a route), and
+    // the city's counts start as a program just started holds them (the food
+    // an earlier scene delivered this month would be added to).
     figure_clear_all();
+    figure_route_pool_clear();
     formation_clear_all();
     formation_invasion_tables_clear();
+    for (CityRecord& c : city_records) c = CityRecord{};
     scenario_start_from_map("walkers");
     map_geometry.map_rotation = 0;
     city_current_record().treasury = 1000000;
