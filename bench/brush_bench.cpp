@@ -19,6 +19,8 @@
 #include "map/editor_tools.h"
 #include "map/grid.h"
 #include "map/terrain.h"
+#include "map/routing.h"
+#include "map/undo.h"
 #include "shell/display.h"
 #include "shell/random.h"
 
@@ -97,5 +99,38 @@ void BM_BrushRefreshWholeMap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BrushRefreshWholeMap)->Unit(benchmark::kMicrosecond);
+
+// The map work of a stroke without drawing: each drag step paints the brush
+// and refreshes around it; the press takes the undo copy and the release
+// rebuilds the four routing grids.
+void BM_BrushStrokeMapWork(benchmark::State& state) {
+    painted_map();
+    editor_brush_size = 2;
+    int64_t stroke = 0;
+    for (auto _ : state) {
+        build_tool = stroke % 2 ? TOOL_GRASS : TOOL_TREES;
+        undo_snapshot();
+        for (int32_t step = 0; step < 4; step++) build_editor_tool_apply(40 + int32_t(stroke % 80), 40 + 3 * step);
+        route_grid_build_water();
+        route_grid_build_citizen();
+        route_grid_build_noncitizen();
+        route_grid_build_walls();
+        benchmark::DoNotOptimize(route_grid_citizen[map_grid_offset(80, 80)]);
+        stroke++;
+    }
+}
+BENCHMARK(BM_BrushStrokeMapWork)->Unit(benchmark::kMicrosecond);
+
+void BM_RoutingGridsRebuild(benchmark::State& state) {
+    painted_map();
+    for (auto _ : state) {
+        route_grid_build_water();
+        route_grid_build_citizen();
+        route_grid_build_noncitizen();
+        route_grid_build_walls();
+        benchmark::DoNotOptimize(route_grid_citizen[map_grid_offset(80, 80)]);
+    }
+}
+BENCHMARK(BM_RoutingGridsRebuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

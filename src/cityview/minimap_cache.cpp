@@ -220,12 +220,23 @@ void find_kind_changes(Stretch s) {
             minimap_tile_kind(t) != seen.kind[t])
             note(int32_t(t));
     };
+    // Eight tiles at a time: figure ids, building bits and kinds seen.
+    using Tiles8 = uint16_t __attribute__((vector_size(16)));
+    using Kinds8 = uint8_t __attribute__((vector_size(8)));
     size_t at = s.from;
     for (; at + BLOCK <= s.to && !changed_overflow; at += BLOCK) {
-        uint32_t any = 0;
-        for (size_t i = at; i < at + BLOCK; i++)
-            any |= uint32_t(uint16_t(map_figure_ids[i])) | (map_terrain[i] & TERRAIN_BUILDING) | seen.kind[i];
-        if (any)
+        Tiles8 any{};
+        for (size_t i = at; i < at + BLOCK; i += 8) {
+            Tiles8 figures, terrain;
+            Kinds8 kinds;
+            std::memcpy(&figures, &map_figure_ids[i], sizeof figures);
+            std::memcpy(&terrain, &map_terrain[i], sizeof terrain);
+            std::memcpy(&kinds, &seen.kind[i], sizeof kinds);
+            any |= figures | (terrain & uint16_t{TERRAIN_BUILDING}) | __builtin_convertvector(kinds, Tiles8);
+        }
+        uint64_t words[2];
+        std::memcpy(words, &any, sizeof words);
+        if (words[0] | words[1])
             for (size_t i = at; i < at + BLOCK; i++) check(i);
     }
     for (; at < s.to; at++) check(at);

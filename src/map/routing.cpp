@@ -1,5 +1,7 @@
 #include "map/routing.h"
 
+#include <cstring>
+
 #include "map/building.h"
 #include "map/view_orientation.h"
 #include "map/routing_orphans.h"
@@ -31,22 +33,49 @@ struct PlainTiles {
     uint8_t closed, open;
 };
 
+using Terrain8 = uint16_t __attribute__((vector_size(16)));
+using Cells16 = uint8_t __attribute__((vector_size(16)));
+
+// The plain values of sixteen tiles from their terrain: closed where a
+// blocking bit is set, else open.
+Cells16 plain_cells(const uint16_t* terrain, PlainTiles plain) {
+    Terrain8 lo, hi;
+    std::memcpy(&lo, terrain, sizeof lo);
+    std::memcpy(&hi, terrain + 8, sizeof hi);
+    const uint16_t flip = static_cast<uint16_t>(plain.open ^ plain.closed);
+    const Terrain8 open_lo = reinterpret_cast<Terrain8>((lo & plain.blocking) == 0);
+    const Terrain8 open_hi = reinterpret_cast<Terrain8>((hi & plain.blocking) == 0);
+    const Terrain8 value_lo = plain.closed ^ (open_lo & flip), value_hi = plain.closed ^ (open_hi & flip);
+    return __builtin_shufflevector(reinterpret_cast<Cells16>(value_lo), reinterpret_cast<Cells16>(value_hi), 0, 2, 4,
+                                   6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// 1 when one of the sixteen tiles has a bit of `bits`.
+int any_bits(const uint16_t* terrain, uint16_t bits) {
+    Terrain8 lo, hi;
+    std::memcpy(&lo, terrain, sizeof lo);
+    std::memcpy(&hi, terrain + 8, sizeof hi);
+    const Terrain8 both = (lo | hi) & bits;
+    uint64_t words[2];
+    std::memcpy(words, &both, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+
 // Every cell to blocked, then fn(offset) for each tile of the playable map.
-// Runs of eight plain tiles, as most of a map is, are settled at once.
+// Most of a map is plain: sixteen tiles at a time get their plain values, and
+// only the tiles with an involved bit ask fn.
 template <typename Fn>
 void build_grid(MapGrid<uint8_t>& grid, Fn fn, PlainTiles plain) {
     grid.fill(ROUTE_BLOCKED);
-    constexpr int32_t RUN = 8;
+    constexpr int32_t RUN = 16;
     for (int32_t y = 0; y < map_geometry.map_height; y++) {
         int32_t o = map_grid_offset(0, y), x = 0;
         for (; x + RUN <= map_geometry.map_width; x += RUN, o += RUN) {
-            uint16_t any = 0;
-            for (int32_t k = 0; k < RUN; k++) any = static_cast<uint16_t>(any | (map_terrain[o + k] & plain.involved));
-            if (any) {
-                for (int32_t k = 0; k < RUN; k++) grid[o + k] = fn(o + k);
-                continue;
-            }
-            for (int32_t k = 0; k < RUN; k++) grid[o + k] = (map_terrain[o + k] & plain.blocking) ? plain.closed : plain.open;
+            const Cells16 cells = plain_cells(&map_terrain[o], plain);
+            std::memcpy(&grid[o], &cells, sizeof cells);
+            if (!any_bits(&map_terrain[o], plain.involved)) continue;
+            for (int32_t k = 0; k < RUN; k++)
+                if (map_terrain[o + k] & plain.involved) grid[o + k] = fn(o + k);
         }
         for (; x < map_geometry.map_width; x++, o++) grid[o] = fn(o);
     }

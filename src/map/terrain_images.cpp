@@ -167,11 +167,17 @@ template <typename IsKind, typename Image>
 void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image) {
     each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
         if (!is_kind(o)) return;
-        int near = 0;
-        each_tile(x - 1, y - 1, x + 1, y + 1, [&](int32_t nx, int32_t ny, int32_t n) {
-            if (nx >= x1 && nx <= x2 && ny >= y1 && ny <= y2 && is_kind(n)) near = 1;
-        });
-        if (near) image(x, y, o);
+        // The part of the 3 x 3 square around the tile that lies in the map and the rectangle.
+        const int32_t ax = std::max({x - 1, x1, 0}), bx = std::min({x + 1, x2, map_geometry.map_width - 1});
+        const int32_t ay = std::max({y - 1, y1, 0}), by = std::min({y + 1, y2, map_geometry.map_height - 1});
+        for (int32_t ny = ay; ny <= by; ny++) {
+            const int32_t row = map_grid_offset(0, ny);
+            for (int32_t nx = ax; nx <= bx; nx++) {
+                if (!is_kind(row + nx)) continue;
+                image(x, y, o);
+                return;
+            }
+        }
     });
 }
 

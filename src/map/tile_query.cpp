@@ -46,6 +46,16 @@ constexpr std::array<std::array<int16_t, MAP_RINGS + 1>, MAP_RING_SIZES + 1> rin
 
 static_assert(24 * MAP_RING_SIZES + 144 == MAP_RING_ENTRIES);
 
+// The rings around one tile as grid-offset steps, for the tests of tiles far
+// enough from the edge that no step leaves the grid.
+constexpr std::array<int32_t, MAP_RING_ENTRIES> single_tile_ring_steps() {
+    const RingList coords = ring_coords()[1];
+    std::array<int32_t, MAP_RING_ENTRIES> out{};
+    for (size_t i = 0; i < out.size(); i++) out[i] = coords[i].dx + MAP_GRID_SIDE * coords[i].dy;
+    return out;
+}
+constexpr std::array<int32_t, MAP_RING_ENTRIES> single_ring_steps = single_tile_ring_steps();
+
 }  // namespace
 
 const std::array<RingList, MAP_RING_SIZES + 1> map_ring_coords = ring_coords();
@@ -78,11 +88,11 @@ int map_ring_tile_outside(int32_t x, int32_t y, int32_t size, int32_t d, int32_t
 // its grid offset is always inside the 162 x 162 square.
 static int ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
     if (!ring_args_valid(1, d, 0)) return 0;
-    const RingCoord* ring = &map_ring_coords[1][map_ring_start[1][d]];
     if (x - d >= -1 && y - d >= -1 && x + d <= map_geometry.map_width && y + d <= map_geometry.map_height) {
-        int32_t centre = map_grid_offset(x, y);
+        const uint16_t* centre = &map_terrain[static_cast<size_t>(map_grid_offset(x, y))];
+        const int32_t* steps = &single_ring_steps[static_cast<size_t>(map_ring_start[1][d])];
         for (int32_t i = 0; i < map_ring_count[1][d]; i++)
-            if (!(map_terrain[centre + ring[i].dx + MAP_GRID_SIDE * ring[i].dy] & bits)) return 0;
+            if (!(centre[steps[i]] & bits)) return 0;
         return 1;
     }
     for (int32_t i = 0; i < map_ring_count[1][d]; i++) {
