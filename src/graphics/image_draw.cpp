@@ -9,6 +9,7 @@
 #include "graphics/image_index.h"
 #include "graphics/iso_blit.h"
 #include "graphics/rle.h"
+#include "graphics/rle_cache.h"
 #include "shell/display.h"
 #include "shell/window_id.h"
 
@@ -115,10 +116,11 @@ const uint8_t* plain_start(const uint8_t* data) {
     return data + 2 * (int64_t(blit_width) * blit_skip_top + blit_skip_left);
 }
 
-void rle_by_class(const uint8_t* data) {
+// Run-length rows at data, bytes of them readable.
+void rle_by_class(const uint8_t* data, int32_t bytes) {
     if (blit_clip_x == CLIP_CUT_LEFT) blit_rle_cut_left(data);
     else if (blit_clip_x == CLIP_CUT_RIGHT) blit_rle_cut_right(data);
-    else blit_rle(data);
+    else if (!rle_cache_draw(data, bytes)) blit_rle(data);
 }
 
 void rle_tint_by_class(const uint8_t* data, uint16_t mask) {
@@ -138,6 +140,13 @@ const uint8_t* internal_data(const ImageRecord& r) {
     return image_pixels + r.offset;
 }
 
+// Bytes of an internal image's data from byte from on, inside the main pixels.
+int32_t internal_bytes(const ImageRecord& r, int32_t from) {
+    int64_t n = int64_t(r.length) - from, room = int64_t(GFX_MAIN_BYTES) - r.offset - from;
+    if (n > room) n = room;
+    return n > 0 ? int32_t(n) : 0;
+}
+
 int plain_fits(const ImageRecord& r, int32_t bytes) {
     return r.width > 0 && r.height > 0 && int64_t(r.width) * r.height * 2 <= bytes;
 }
@@ -149,7 +158,7 @@ int draw_external(int32_t id, const ImageRecord& r) {
     int rle = r.kind == IMAGE_KIND_SPRITE && r.rle;
     if (rle ? rle_rows_check(data, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
     if (!clip_both()) return 0;
-    if (rle) rle_by_class(data);
+    if (rle) rle_by_class(data, got);
     else keyed_by_class(data);
     return blit_width;
 }
@@ -226,7 +235,7 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     switch (r->kind) {
     case IMAGE_KIND_SPRITE:
         if (r->rle) {
-            rle_by_class(data);
+            rle_by_class(data, internal_bytes(*r, 0));
             if (image_tint_mask) rle_tint_by_class(data, image_tint_mask);
         } else {
             keyed_by_class(data);
@@ -261,7 +270,7 @@ void image_draw_top(int32_t id, int32_t x, int32_t y) {
     blit_height = int16_t(r->height - (15 * tiles + 1));
     if (!clip_both()) return;
     const uint8_t* top = data + r->footprint_length;
-    rle_by_class(top);
+    rle_by_class(top, internal_bytes(*r, r->footprint_length));
     if (image_tint_mask) rle_tint_by_class(top, image_tint_mask);
 }
 
@@ -312,7 +321,7 @@ int image_draw_index2(int32_t id, int32_t x, int32_t y) {
     if (!r.rle && !plain_fits(r, r.length)) return 0;
     set_blit(r, x, y);
     if (!clip_both()) return 0;
-    if (r.rle) rle_by_class(data);
+    if (r.rle) rle_by_class(data, r.length);
     else keyed_by_class(data);
     return blit_draw_width;
 }

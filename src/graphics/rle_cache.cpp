@@ -1,0 +1,135 @@
+#include "graphics/rle_cache.h"
+
+#include <array>
+#include <cstring>
+
+#include "graphics/blit.h"
+#include "graphics/blit_pixels.h"
+#include "graphics/rle.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZV_RLE_CACHE 1
+#endif
+
+#ifdef ZV_RLE_CACHE
+namespace {
+
+constexpr int32_t SLOT_WIDTH = 32;  // one 32-lane move a row
+constexpr int32_t SLOT_ROWS = 64;
+constexpr int32_t SLOT_BYTES = 2048;
+constexpr size_t SLOT_COUNT = 128;
+
+struct Slot {
+    alignas(64) std::array<std::array<uint16_t, SLOT_WIDTH>, SLOT_ROWS> pixels;
+    std::array<uint32_t, SLOT_ROWS> opaque;
+    std::array<uint8_t, SLOT_BYTES> runs;  // the bytes it was made from
+    const uint8_t* source;                 // nullptr while empty
+    const uint8_t* seen;                   // met once: kept when met again
+    int32_t width, rows, bytes;
+};
+
+std::array<Slot, SLOT_COUNT> slots;
+
+size_t slot_of(const uint8_t* source) {
+    uint64_t p = reinterpret_cast<uintptr_t>(source);
+    return size_t((p * 0x9E3779B97F4A7C15ull) >> 57) % SLOT_COUNT;
+}
+
+int masked_moves() {
+    static const int has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("bmi2");
+    return has;
+}
+
+// Decodes rows of width pixels into the slot, reading no further than bytes;
+// 0 when they do not fit it or do not add up to the width.
+int fill(Slot& s, const uint8_t* source, int32_t bytes, int32_t width, int32_t rows) {
+    s.source = nullptr;
+    const int32_t limit = bytes < SLOT_BYTES ? bytes : SLOT_BYTES;
+    int32_t at = 0;
+    for (int32_t r = 0; r < rows; r++) {
+        uint32_t opaque = 0;
+        int32_t col = 0;
+        while (col < width) {
+            if (at + 2 > limit) return 0;
+            uint8_t b = source[at];
+            if (b == RLE_SKIP) {
+                col += source[at + 1];
+                at += 2;
+                continue;
+            }
+            if (b < 1 || b > RLE_MAX_LITERAL || col + b > width || at + 1 + 2 * b > limit) return 0;
+            std::memcpy(&s.pixels[size_t(r)][size_t(col)], source + at + 1, size_t(b) * 2);
+            opaque |= uint32_t(((uint64_t(1) << b) - 1) << col);
+            col += b;
+            at += 1 + 2 * b;
+        }
+        if (col != width) return 0;
+        s.opaque[size_t(r)] = opaque;
+    }
+    std::memcpy(s.runs.data(), source, size_t(at));
+    s.bytes = at;
+    s.width = width;
+    s.rows = rows;
+    s.source = source;
+    return 1;
+}
+
+// 1 when the slot's bytes are still those at source, bytes of which are readable.
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot& s, const uint8_t* source,
+                                                                         int32_t bytes) {
+    const int32_t n = s.bytes;
+    if (n > bytes) return 0;
+    const uint8_t* kept = s.runs.data();
+    int32_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        if (_mm512_cmpneq_epi8_mask(_mm512_loadu_si512(kept + i), _mm512_loadu_si512(source + i))) return 0;
+    }
+    if (i < n) {
+        __mmask64 m = _bzhi_u64(~0ull, unsigned(n - i));
+        if (_mm512_mask_cmpneq_epi8_mask(m, _mm512_maskz_loadu_epi8(m, kept + i), _mm512_maskz_loadu_epi8(m, source + i)))
+            return 0;
+    }
+    return 1;
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) int draw_kept(const uint8_t* source, int32_t bytes) {
+    const int32_t width = blit_width, rows = blit_draw_rows;
+    Slot& s = slots[slot_of(source)];
+    if (s.source != source || s.width != width || s.rows != rows || !same_runs(s, source, bytes)) {
+        if (s.seen != source) {
+            s.seen = source;
+            return 0;
+        }
+        if (!fill(s, source, bytes, width, rows)) return 0;
+    }
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
+    const int64_t pitch = screen_pitch;
+    for (int32_t r = 0; r < rows; r++, row += pitch)
+        _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s.opaque[size_t(r)]),
+                                 _mm512_load_si512(s.pixels[size_t(r)].data()));
+    return 1;
+}
+
+}  // namespace
+#endif
+
+int rle_cache_draw(const uint8_t* source, int32_t bytes) {
+#ifdef ZV_RLE_CACHE
+    if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
+        blit_skip_top != 0 || bytes <= 0 || !masked_moves())
+        return 0;
+    return draw_kept(source, bytes);
+#else
+    (void)source;
+    (void)bytes;
+    return 0;
+#endif
+}
+
+void rle_cache_clear() {
+#ifdef ZV_RLE_CACHE
+    for (Slot& s : slots) s.source = s.seen = nullptr;
+#endif
+}
