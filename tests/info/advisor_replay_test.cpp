@@ -11,16 +11,13 @@
 #include "info/advisors.h"
 #include "map/city_record.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "ui/sidepanel.h"
 #include "shell/window_id.h"
 #include "ui/button.h"
 #include "test_dir.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-// At 1024 x 768 the window's pixels are the back buffer's.
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 // What a step saw: the window, the page, the engineering sector's priority and the wages.
 struct Seen {
@@ -47,9 +44,8 @@ void city_step(int32_t n) {
     seen.push_back({n, ui_window_id, advisor_current, c.labour_categories[2].priority, c.wages});
 }
 
-std::string click(int32_t x, int32_t y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\npress left\nframes 1\nrelease left\nframes 3\n";
-}
+// The mouse rests a frame before the press.
+std::string click(int32_t x, int32_t y) { return replay_click(x, y, 1); }
 
 // The side panel at 1024 x 768: the panel is 162 wide, the strip right of it 24.
 int32_t side_x() { return 1024 - 162 - 24; }
@@ -66,7 +62,7 @@ struct AdvisorReplay : testing::Test {
 // The labour page from the side panel: a sector's priority chosen in its
 // dialog, the wages raised by their arrow, then the last icon closes.
 TEST_F(AdvisorReplay, LabourPriorityAndWagesFromTheSidePanel) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     script += click(side_x() + 30, 190) + "step 2\nshot labour.bmp\n";
     script += click(UI_X + 300, UI_Y + 77 + 25 * 2 + 10) + "step 3\nshot priority.bmp\n";
     script += click(UI_X + 190, UI_Y + 234) + "step 4\n";
@@ -90,7 +86,7 @@ TEST_F(AdvisorReplay, LabourPriorityAndWagesFromTheSidePanel) {
 // Every page from its icon, each looked at; on the way the tax rate goes up
 // on the finance page and a small festival is held from the entertainment page.
 TEST_F(AdvisorReplay, EveryPageTaxRateAndAFestival) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     script += click(side_x() + 30, 190);
     for (int32_t page = 1; page <= 12; page++) {
         script += click(UI_X + 12 + 48 * (page - 1) + 20, UI_Y + 461) + "step " + std::to_string(10 + page) +

@@ -11,6 +11,7 @@
 #include "map/terrain.h"
 #include "shell/game_mode.h"
 #include "shell/window_id.h"
+#include "new_map.h"
 #include "test_dir.h"
 
 namespace {
@@ -20,8 +21,7 @@ struct InfoPreview : testing::Test {
     int32_t house = 0;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
+        test_new_map(2);
         editor_mode = 0;
         info_context = {};
         info_preview_variant = 1;

@@ -29,6 +29,7 @@
 #include "shell/display.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/menu_items.h"
@@ -44,8 +45,7 @@ struct InfoCity : testing::Test {
     int32_t saved_height = 0;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
+        test_new_map(2);
         editor_mode = 0;
         saved_height = screen_height;
         warning_count = 0;

@@ -13,6 +13,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "shell/game_mode.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/window.h"
@@ -27,8 +28,7 @@ struct LegionWindow : testing::Test {
     int32_t fort = 0, legion = 0;
     void SetUp() override {
         test_copy_kit();
-        editor_mode = 1;
-        scenario_init(nullptr, 2);
+        test_new_map(2);
         editor_mode = 0;
         info_context = {};
         legion_selected = 0;

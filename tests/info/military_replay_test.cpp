@@ -17,6 +17,7 @@
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "scenario/request.h"
 #include "scenario/trade.h"
 #include "shell/window_id.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 constexpr int32_t UI_X = (1024 - 640) / 2, UI_Y = (768 - 480) / 2;
 
 int32_t legion = 0;
@@ -69,9 +68,8 @@ void city_step(int32_t n) {
     seen.push_back({n, ui_window_id, advisor_current});
 }
 
-std::string click(int32_t x, int32_t y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 1\npress left\nframes 1\nrelease left\nframes 3\n";
-}
+// The mouse rests a frame before the press.
+std::string click(int32_t x, int32_t y) { return replay_click(x, y, 1); }
 std::string page_click(int32_t x, int32_t y) { return click(UI_X + x, UI_Y + y); }
 std::string icon(int32_t page) { return page_click(12 + 48 * (page - 1) + 20, 461); }
 
@@ -87,7 +85,7 @@ struct MilitaryReplay : testing::Test {
 };
 
 TEST_F(MilitaryReplay, LegionForServiceSalaryDonationAndGift) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     script += click(1024 - 162 - 24 + 30, 190);  // the side panel's advisors button
     script += icon(ADVISOR_MILITARY) + "step 2\nshot military.bmp\n";
     script += page_click(575, 98) + "step 3\nshot military_service.bmp\n";  // row 1: empire service
@@ -153,7 +151,7 @@ void request_step(int32_t n) {
 }
 
 TEST_F(MilitaryReplay, ARequestIsSentOnlyAfterItsQuestionIsAnsweredYes) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     script += click(1024 - 162 - 24 + 30, 190);
     script += icon(ADVISOR_IMPERIAL) + "step 2\nshot requests.bmp\n";
     script += page_click(300, 116) + "step 3\nshot request_short.bmp\n";  // the wine: not enough

@@ -20,6 +20,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 constexpr uint8_t LEGION_AT_PLACE = 84;
 constexpr uint8_t ENEMY_STANDING = 151;
 
@@ -122,7 +121,7 @@ struct BattleReplay : testing::Test {
 };
 
 TEST_F(BattleReplay, BothSidesAreDrawnAndALegionaryOpensItsWindow) {
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nshot muster.bmp\n";
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\nshot muster.bmp\n";
     script += "frames 120\nstep 2\nframes 2\nshot battle.bmp\n";
     replay_step_hook = steps;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
@@ -136,7 +135,7 @@ TEST_F(BattleReplay, BothSidesAreDrawnAndALegionaryOpensItsWindow) {
     int32_t x = 0, y = 0;
     const int32_t muster_tile = map_grid_offset(map_geometry.map_width / 2 - 2, map_geometry.map_height / 2);
     ASSERT_TRUE(test_pixel_of_tile(muster_tile, &x, &y));
-    std::string again = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nstep 2\nframes 2\n";
+    std::string again = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\nstep 2\nframes 2\n";
     again += test_click(x, y, "right") + "step 3\nshot legion_window.bmp\n";
     ASSERT_EQ(replay_run_text(again.c_str()), 0);
     EXPECT_EQ(window_seen, WINDOW_INFO);
@@ -163,7 +162,7 @@ void order_steps(int32_t n) {
 TEST_F(BattleReplay, ALeftPressOnALegionChoosesItBeforeTheToolAndTheNextPressOrdersIt) {
     with_army = 0;
     replay_step_hook = order_steps;
-    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nstep 4\nframes 2\n";
+    const std::string start = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\nstep 4\nframes 2\n";
     ASSERT_EQ(replay_run_text(start.c_str()), 0);
     const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
     int32_t lx = 0, ly = 0, tx = 0, ty = 0;

@@ -22,6 +22,7 @@
 #include "map/terrain.h"
 #include "map/tile_query.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "view_pick.h"
@@ -29,9 +30,6 @@
 #include "ui/window.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 struct Placed {
     int16_t type;
@@ -182,7 +180,7 @@ struct ReplayStreet : testing::Test {
     }
     // Plays step n of the streets at 1024 x 768 and returns its screenshot.
     std::string shot_of_step(int n, const std::string& name) {
-        std::string script = std::string(enter_editor) + to_1024 + "step " + std::to_string(n) +
+        std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step " + std::to_string(n) +
                              "\nmove 500 700\nframes 3\nshot " + name + "\n";
         replay_step_hook = street_step;
         EXPECT_EQ(replay_run_text(script.c_str()), 0);

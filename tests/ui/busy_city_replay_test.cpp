@@ -22,6 +22,7 @@
 #include "map/grid.h"
 #include "map/scenario_settings.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "scenario/invasion.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 constexpr uint8_t ACTION_HERD_ANIMAL = 196;
 
 struct Scene {
@@ -138,7 +137,7 @@ TEST_F(BusyCity, EachClimateAsAGoldenPicture) {
         loaded = -1;
         invaders = animals = 0;
         std::string shot = std::string("busy_") + sc.name + ".bmp";
-        std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 900 20\nframes 3\nshot " + shot + "\n";
+        std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nmove 900 20\nframes 3\nshot " + shot + "\n";
         replay_step_hook = stage;
         ASSERT_EQ(replay_run_text(script.c_str()), 0);
         EXPECT_EQ(replay_errors, 0);
@@ -169,7 +168,7 @@ TEST_F(BusyCity, TheDesertShowsItsOwnBuildPicture) {
     scene = &scenes[2];
     loaded = -1;
     const int32_t x = 1024 - 162 - 24 + 63 + 20, y = 24 + 277 + 13;  // the clear-land button
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nframes 3\nmove " + std::to_string(x) + " " +
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\nmove " + std::to_string(x) + " " +
                          std::to_string(y) + "\nframes 1\npress left\nframes 1\nrelease left\nframes 3\nstep 2\nshot desert_tool.bmp\n";
     replay_step_hook = desert_stage;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);

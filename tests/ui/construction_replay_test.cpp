@@ -36,6 +36,7 @@
 #include "map/terrain_walls.h"
 #include "map/undo.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
 #include "shell/game_mode.h"
@@ -50,9 +51,6 @@
 #include "ui/window.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 constexpr int32_t RIVER_X = 146;  // the river runs down the map from x 146 to 151
 constexpr int32_t RIVER_WIDTH = 6;
@@ -379,10 +377,7 @@ void keep_crop(const std::string& name, int32_t px, int32_t py) {
     std::fclose(f);
 }
 
-std::string click_at(int32_t x, int32_t y, const char* button = "left") {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress " + button + "\nframes 1\nrelease " +
-           button + "\nframes 2\n";
-}
+std::string click_at(int32_t x, int32_t y, const char* button = "left") { return replay_click(x, y, 2, 2, button); }
 
 // Group and item index of a type in the main menu, and of its sub-menu.
 struct MenuPath {
@@ -599,7 +594,6 @@ void stage(int32_t n) {
         default: return;
     }
 }
-
 
 // The drag tools: a line or a rectangle from tile a to tile b (a click when
 // both are the same), in map coordinates whatever the view's orientation.
@@ -829,7 +823,7 @@ TEST_F(ConstructionReplay, EveryBuildingOfTheMenuInEveryOrientation) {
     plan_jobs();
     outcomes.assign(jobs.size(), Outcome{});
     replay_step_hook = stage;
-    const std::string script = std::string(enter_editor) + to_1024 + "step 1\n";
+    const std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\n";
     std::remove("zv.inf");
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
@@ -883,7 +877,7 @@ TEST_F(ConstructionReplay, LinesAreasBridgesAndTheirUndoInEveryOrientation) {
     plan_drags();
     drag_outcomes.assign(drags.size(), DragOutcome{});
     replay_step_hook = drag_stage;
-    const std::string script = std::string(enter_editor) + to_1024 + "step 101\n";
+    const std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 101\n";
     std::remove("zv.inf");
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);

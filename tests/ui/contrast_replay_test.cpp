@@ -12,6 +12,7 @@
 #include <string>
 
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
 #include "shell/settings.h"
@@ -20,15 +21,9 @@
 
 namespace {
 
-constexpr const char* enter_editor = "frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 constexpr int W = 1024, H = 768;
 
 constexpr const char* right_click = "press right\nframes 1\nrelease right\nframes 3\n";
-
-std::string click(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\n";
-}
 
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
@@ -114,12 +109,12 @@ TEST(TextContrast, WorkedValuesOfTheFormula) {
 TEST(TextContrast, ToolListOptionsAndFileNameReadAtFourAndAHalf) {
     TestDir dir;
     test_copy_kit();
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024;
     // The brush-size list of the editor's panel, the mouse off its rows.
-    script += click(971, 376) + "move 500 600\nframes 4\nshot tools.bmp\n" + right_click;
-    script += click(80, 10) + click(100, 36) + "move 300 600\nframes 4\nshot display.bmp\n";
+    script += replay_click(971, 376) + "move 500 600\nframes 4\nshot tools.bmp\n" + right_click;
+    script += replay_click(80, 10) + replay_click(100, 36) + "move 300 600\nframes 4\nshot display.bmp\n";
     script += right_click;
-    script += click(15, 10) + click(40, 76) + click(470, 368) + "char d\nchar u\nchar n\nchar e\nframes 3\nshot file.bmp\n";
+    script += replay_click(15, 10) + replay_click(40, 76) + replay_click(470, 368) + "char d\nchar u\nchar n\nchar e\nframes 3\nshot file.bmp\n";
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
     const Row tools[] = {
@@ -143,7 +138,7 @@ TEST(TextContrast, ToolListOptionsAndFileNameReadAtFourAndAHalf) {
 TEST(TextContrast, StartMenuRowsReadAtFourAndAHalf) {
     TestDir dir;
     test_copy_kit();
-    std::string script = std::string(enter_editor) + to_1024 + "step 1\nmove 10 700\nframes 4\nshot start.bmp\n" +
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + "step 1\nmove 10 700\nframes 4\nshot start.bmp\n" +
                          "move 512 255\nframes 4\nshot start_hover.bmp\n";
     replay_step_hook = to_start_menu;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
@@ -166,8 +161,8 @@ TEST(TextContrast, StartMenuRowsReadAtFourAndAHalf) {
 TEST(TextContrast, HoveredAndPlainRowsOfTheBuildAndOverlayMenusReadAtFourAndAHalf) {
     TestDir dir;
     test_copy_kit();
-    std::string script = std::string(enter_editor) + to_1024 + click(970, 411) + "move 750 426\nframes 4\nshot points.bmp\n";
-    script += std::string(right_click) + "step 1\nframes 2\n" + click(898, 40) + "move 750 84\nframes 4\nshot overlays.bmp\n";
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + replay_click(970, 411) + "move 750 426\nframes 4\nshot points.bmp\n";
+    script += std::string(right_click) + "step 1\nframes 2\n" + replay_click(898, 40) + "move 750 84\nframes 4\nshot overlays.bmp\n";
     replay_step_hook = to_game;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     replay_step_hook = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-constexpr const char* enter_editor = "frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 constexpr int W = 1024, H = 768;
-
-std::string click(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\n";
-}
 
 uint32_t pixel(const std::string& bmp, int x, int y) {
     const size_t row = (size_t(W) * 3 + 3) / 4 * 4;
@@ -59,15 +54,15 @@ struct EditorScreens : testing::Test {
 };
 
 TEST_F(EditorScreens, OptionArrowsAndTheWarningBoxAsGoldenPictures) {
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024;
     // Options, then its sound and its speed items.
-    script += click(80, 10) + click(100, 56) + "move 300 650\nframes 4\nshot sound.bmp\n";
+    script += replay_click(80, 10) + replay_click(100, 56) + "move 300 650\nframes 4\nshot sound.bmp\n";
     script += "press right\nframes 1\nrelease right\nframes 3\n";
-    script += click(80, 10) + click(100, 76) + "move 300 650\nframes 4\nshot speed.bmp\n";
+    script += replay_click(80, 10) + replay_click(100, 76) + "move 300 650\nframes 4\nshot speed.bmp\n";
     script += "press right\nframes 1\nrelease right\nframes 3\n";
     // The entry point tool from the panel's list, pressed in the middle of
     // the map: the point belongs on the map's edge.
-    script += "step 1\n" + click(970, 411) + click(750, 426) + click(400, 400) + "move 300 650\nframes 30\nshot warning.bmp\n";
+    script += "step 1\n" + replay_click(970, 411) + replay_click(750, 426) + replay_click(400, 400) + "move 300 650\nframes 30\nshot warning.bmp\n";
     replay_step_hook = warnings_on;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
@@ -87,15 +82,15 @@ TEST_F(EditorScreens, OptionArrowsAndTheWarningBoxAsGoldenPictures) {
 }
 
 TEST_F(EditorScreens, AWindowOpenedOverAnotherLeavesNothingOfItOutside) {
-    std::string script = std::string(enter_editor) + to_1024 + "move 300 650\nframes 3\nshot plain.bmp\n";
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + "move 300 650\nframes 3\nshot plain.bmp\n";
     // Options, then display options over its drop-down.
-    script += click(80, 10) + click(100, 40) + "move 300 650\nframes 4\nshot display.bmp\n";
+    script += replay_click(80, 10) + replay_click(100, 40) + "move 300 650\nframes 4\nshot display.bmp\n";
     script += "press right\nframes 1\nrelease right\nframes 3\n";
     // File, then the new map's size list over its drop-down.
-    script += click(15, 10) + click(40, 40) + "move 600 650\nframes 4\nshot sizes.bmp\n";
+    script += replay_click(15, 10) + replay_click(40, 40) + "move 600 650\nframes 4\nshot sizes.bmp\n";
     script += "press right\nframes 1\nrelease right\nframes 3\n";
     // File, save: the question about the empire, then the save dialog over it.
-    script += click(15, 10) + click(40, 76) + click(470, 368) + "move 300 650\nframes 4\nshot save.bmp\n";
+    script += replay_click(15, 10) + replay_click(40, 76) + replay_click(470, 368) + "move 300 650\nframes 4\nshot save.bmp\n";
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(ui_window_id, WINDOW_MAPFILE_DIALOG);

@@ -26,6 +26,7 @@
 #include "map/storage_settings.h"
 #include "map/terrain.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/text.h"
 #include "ui/message_window.h"
 #include "scenario/mapfile.h"
@@ -39,9 +40,6 @@
 #include "ui/window.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 struct Town {
     int32_t house, empty_house, market, granary, warehouse, temple, walker;
@@ -141,7 +139,6 @@ void steps(int32_t n) {
     if (n == 41) orders_open = info_context.info_storage_orders_open;
 }
 
-
 struct InfoReplay : testing::Test {
     TestDir dir;
     void SetUp() override {
@@ -157,7 +154,7 @@ struct InfoReplay : testing::Test {
 };
 
 TEST_F(InfoReplay, RightClicksOpenTheWindowOfWhatWasClicked) {
-    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    const std::string start = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     replay_step_hook = steps;
     ASSERT_EQ(replay_run_text(start.c_str()), 0);
     struct Target {
@@ -263,7 +260,7 @@ void debug_steps(int32_t n) {
 }
 
 TEST_F(InfoReplay, DeveloperScreensAndThePreviewOverATown) {
-    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    const std::string start = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     replay_step_hook = debug_steps;
     ASSERT_EQ(replay_run_text(start.c_str()), 0);
     int32_t hx = 0, hy = 0, wx = 0, wy = 0;
@@ -330,7 +327,7 @@ void help_steps(int32_t n) {
 }
 
 TEST_F(InfoReplay, TheMarketsHelpButtonOpensThePageAboutMarkets) {
-    const std::string start = std::string(enter_editor) + to_1024 + "step 1\nframes 3\n";
+    const std::string start = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\n";
     replay_step_hook = help_steps;
     ASSERT_EQ(replay_run_text(start.c_str()), 0);
     int32_t x = 0, y = 0;

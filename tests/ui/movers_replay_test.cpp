@@ -15,14 +15,12 @@
 #include "graphics/image_groups.h"
 #include "map/grid.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 FigureRecord& put(int32_t type, int32_t x, int32_t y, int32_t d) {
     FigureRecord& f = figure_records[figure_create(1, type, x, y, d)];
@@ -81,7 +79,7 @@ struct ReplayMovers : testing::Test {
 };
 
 TEST_F(ReplayMovers, CartsAnimalsBoatsAndChariotsAreDrawnInTheCityView) {
-    std::string script = std::string(enter_editor) + to_1024 +
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 +
                          "step 1\nframes 3\nshot movers.bmp\nstep 2\nframes 3\nshot empty.bmp\n";
     replay_step_hook = movers_step;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);

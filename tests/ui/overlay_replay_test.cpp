@@ -23,6 +23,7 @@
 #include "map/model.h"
 #include "map/tile_query.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "shell/display.h"
 #include "app/frame.h"
 #include "shell/mouse.h"
@@ -33,9 +34,6 @@
 #include "ui/window.h"
 
 namespace {
-
-constexpr const char* enter_editor = "frames 5\nmove 320 240\npress left\nframes 1\nrelease left\nframes 3\n";
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
 
 int32_t group(int g) { return image_group_start[g]; }
 
@@ -178,7 +176,7 @@ struct ReplayCity : testing::Test {
 
 TEST_F(ReplayCity, MinimapClickMovesTheViewThere) {
     // At 1024 x 768 the window's pixels are the back buffer's.
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor) + replay_to_1024;
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     // The tile a quarter of the map in from its west side, on the minimap.
     int32_t g = map_grid_offset(map_geometry.map_width / 4, map_geometry.map_height / 2);
@@ -212,7 +210,7 @@ TEST_F(ReplayCity, MinimapAtEachResolutionInBothModes) {
         for (int game = 0; game < 2; game++) {
             SCOPED_TRACE(testing::Message() << sc.width << (game ? " game" : " editor"));
             std::remove("zv.inf");
-            std::string script = enter_editor;
+            std::string script = replay_enter_editor;
             if (sc.key) {
                 const int32_t ux = (sc.width - 640) / 2, uy = (sc.height - 480) / 2;
                 script += std::string("key ") + sc.key + "\nframes 4\nmove " + std::to_string(ux + 320) + " " +
@@ -246,7 +244,7 @@ TEST_F(ReplayCity, MinimapAtEachResolutionInBothModes) {
 }
 
 TEST_F(ReplayCity, EveryOverlayOfTheMenuAsAGoldenPicture) {
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor) + replay_to_1024;
     script += "step 1\nmove 500 700\nframes 3\n";
     for (const Golden& g : goldens)
         script += "step " + std::to_string(100 + g.overlay) + "\nframes 2\nshot ov" + std::to_string(g.overlay) + ".bmp\n";
@@ -281,7 +279,7 @@ TEST_F(ReplayCity, EveryOverlayOfTheMenuAsAGoldenPicture) {
 }
 
 TEST_F(ReplayCity, TheMenuChoosesTheWaterOverlayAndAPanelButtonExplainsItself) {
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor) + replay_to_1024;
     script += "step 1\nframes 2\n";
     // The overlay button, then the menu's water row.
     const int32_t x1 = 838;

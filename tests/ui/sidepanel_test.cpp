@@ -23,6 +23,7 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "replay.h"
+#include "replay_lines.h"
 #include "scenario/empire.h"
 #include "scenario/trade.h"
 #include "shell/settings.h"
@@ -354,19 +355,11 @@ void reset_panel_buttons() {
     for (ImageButton& b : editor_panel_buttons) b.pressed = b.hover = 0;
 }
 
-constexpr const char* enter_editor = "frames 4\nmove 400 300\npress left\nframes 1\nrelease left\nframes 4\n";
-// To 1024 x 768, keeping it at the resolution question.
-constexpr const char* to_1024 = "key F9\nframes 4\nmove 512 336\npress left\nframes 1\nrelease left\nframes 4\n";
-
-std::string click(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\n";
-}
-
 TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
     TestDir dir;
     test_copy_kit();
     reset_panel_buttons();
-    std::string script = std::string(enter_editor) + "shot e800.bmp\n" + to_1024 + "move 700 400\nframes 3\nshot e1024.bmp\n";
+    std::string script = std::string(replay_enter_editor_middle) + "shot e800.bmp\n" + replay_to_1024 + "move 700 400\nframes 3\nshot e1024.bmp\n";
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(ui_window_id, WINDOW_CITY);
@@ -417,7 +410,7 @@ TEST(EditorPath, RedrawFrameDrawsTheViewOnce) {
     redraw_once::channel = city_sound_channel_by_type[BUILDING_PREFECTURE];
     ASSERT_GT(redraw_once::channel, 0);
     replay_step_hook = redraw_once::step;
-    std::string script = std::string(enter_editor) + "move 300 300\nframes 2\nstep 1\nframes 2\nstep 2\nframes 1\nstep 3\n";
+    std::string script = std::string(replay_enter_editor_middle) + "move 300 300\nframes 2\nstep 1\nframes 2\nstep 2\nframes 1\nstep 3\n";
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     replay_step_hook = nullptr;
     EXPECT_EQ(replay_errors, 0);
@@ -429,28 +422,28 @@ TEST(EditorPath, DropDownsAndToolsThroughTheProgram) {
     TestDir dir;
     test_copy_kit();
     // First learn where the bar's titles were drawn.
-    ASSERT_EQ(replay_run_text((std::string(enter_editor) + to_1024).c_str()), 0);
+    ASSERT_EQ(replay_run_text((std::string(replay_enter_editor_middle) + replay_to_1024).c_str()), 0);
     int32_t title_x[EDITOR_MENU_ENTRIES];
     for (int i = 0; i < EDITOR_MENU_ENTRIES; i++) title_x[i] = editor_menu_bar[i].x_left + 5;
     // The run saved its resolution; the path starts again from the first one.
     std::remove("zv.inf");
     reset_panel_buttons();
-    std::string script = std::string(enter_editor) + to_1024;
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024;
     // Each drop-down: open, hover its first item, picture, close with a press outside.
     for (int i = 0; i < EDITOR_MENU_ENTRIES; i++) {
-        script += click(title_x[i], 12);
+        script += replay_click(title_x[i], 12);
         script += "move " + std::to_string(title_x[i] + 20) + " 40\nframes 3\nshot menu" + std::to_string(i) + ".bmp\n";
-        script += click(500, 500);
+        script += replay_click(500, 500);
     }
     // Open File and slide straight onto Points, then choose its first item.
-    script += click(title_x[0], 12) + "move " + std::to_string(title_x[3]) + " 12\nframes 2\n";
+    script += replay_click(title_x[0], 12) + "move " + std::to_string(title_x[3]) + " 12\nframes 2\n";
     script += "move " + std::to_string(title_x[3] + 20) + " 40\nframes 2\npress left\nframes 1\nrelease left\nframes 2\n";
     script += "shot closed.bmp\n";
     // Trees from the panel, then invasion point 3 and the large brush from their lists.
-    script += click(838 + 63 + 19, 24 + 267 + 13) + "shot trees.bmp\n";
-    script += click(838 + 63 + 19, 24 + 375 + 13) + "frames 6\nshot invasion.bmp\n";
-    script += click(700, 162 + 110 + 48 + 10);
-    script += click(838 + 113 + 19, 24 + 339 + 13) + click(700, 226 + 110 + 72 + 10);
+    script += replay_click(838 + 63 + 19, 24 + 267 + 13) + "shot trees.bmp\n";
+    script += replay_click(838 + 63 + 19, 24 + 375 + 13) + "frames 6\nshot invasion.bmp\n";
+    script += replay_click(700, 162 + 110 + 48 + 10);
+    script += replay_click(838 + 113 + 19, 24 + 339 + 13) + replay_click(700, 226 + 110 + 72 + 10);
     ASSERT_EQ(replay_run_text(script.c_str()), 0);
     EXPECT_EQ(replay_errors, 0);
     EXPECT_EQ(ui_window_id, WINDOW_CITY);
