@@ -11,3 +11,6 @@ void test_new_map(int32_t size);
 // The same map saved as file in the current directory; the save's result (0
 // when written).
 int test_save_new_map(const char* file, int32_t size);
+// In game mode, the single map file name (without its extension) started
+// as the start menu's map list starts it.
+void test_play_map(const char* name);

@@ -43,10 +43,7 @@ int with_army = 1;
 int32_t window_seen = -1, kind_seen = -1, formation_seen = -1, fighting_seen = 0, drawn_invaders = 0;
 
 void muster() {
-    editor_mode = 0;
-    scenario_game_type = GAME_TYPE_SINGLE_MAP;
-    char name[64] = "field";
-    scenario_start(name, sizeof name);
+    test_play_map("field");
     sidepanel_collapsed = 0;
     sidepanel_set_layout();
     city_current_record().population = 300;  // a city with no one left and enemies in it is lost

@@ -60,10 +60,7 @@ Seen seen;
 void steps(int32_t n) {
     switch (n) {
     case 1: {
-        editor_mode = 0;
-        scenario_game_type = GAME_TYPE_SINGLE_MAP;
-        char name[64] = "town";
-        scenario_start(name, sizeof name);
+        test_play_map("town");
         sidepanel_collapsed = 0;
         sidepanel_set_layout();
         ui_window_id = WINDOW_CITY;

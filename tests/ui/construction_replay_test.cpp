@@ -283,10 +283,7 @@ void prepare_site(const Job& j) {
 // side, from an entry at the top edge to an exit at the bottom, a tree on
 // open land and plenty of money.
 void build_city() {
-    editor_mode = 0;
-    scenario_game_type = GAME_TYPE_SINGLE_MAP;
-    char name[64] = "builder";
-    scenario_start(name, sizeof name);
+    test_play_map("builder");
     settings_game_paused = 1;
     sidepanel_collapsed = 0;
     sidepanel_set_layout();

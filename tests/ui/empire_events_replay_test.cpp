@@ -48,10 +48,7 @@ void post_popup(int32_t type, int32_t param1, int32_t param2) {
 void steps(int32_t n) {
     switch (n) {
     case 1: {
-        editor_mode = 0;
-        scenario_game_type = GAME_TYPE_SINGLE_MAP;
-        char name[64] = "town";
-        scenario_start(name, sizeof name);
+        test_play_map("town");
         // An enemy invasion four years off, set up as the start sets it up.
         scenario_settings.invasion_type[0] = INVASION_TYPE_ENEMY;
         scenario_settings.invasion_year[0] = 4;

@@ -63,10 +63,7 @@ BuildingRecord& place(int16_t type, int32_t x, int32_t y, int32_t size, int32_t 
 // A paused city in game mode: a road with a prefect on it and the buildings
 // along it.
 void build_town() {
-    editor_mode = 0;
-    scenario_game_type = GAME_TYPE_SINGLE_MAP;
-    char name[64] = "town";
-    scenario_start(name, sizeof name);
+    test_play_map("town");
     settings_game_paused = 1;
     sidepanel_collapsed = 0;
     sidepanel_set_layout();

@@ -105,10 +105,7 @@ TEST(LoadRedraw, AMapLoadedInTheEditorIsShownWholeInTheFirstFrame) {
 // A city in game mode with a cross of roads, saved; then a plain city in its
 // place, and the saved one loaded through the saved-game dialog.
 void city_with_roads() {
-    editor_mode = 0;
-    scenario_game_type = GAME_TYPE_SINGLE_MAP;
-    char name[64] = "plain";
-    scenario_start(name, sizeof name);
+    test_play_map("plain");
     const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
     for (int32_t d = -12; d <= 12; d++) {
         for (const int32_t o : {map_grid_offset(cx + d, cy), map_grid_offset(cx, cy + d)}) {
