@@ -199,15 +199,21 @@ void note(int32_t t) {
     else changed_overflow = true;
 }
 
+// Large stretches first, then the blocks of a stretch that differs, then the
+// tiles of a block that differs: a grid the brush changed in one place is
+// read about once.
 template <typename T>
 void find_changes(const MapGrid<T>& now, const MapGrid<T>& was, Stretch s) {
-    if (std::memcmp(&now[s.from], &was[s.from], (s.to - s.from) * sizeof(T)) == 0) return;
-    constexpr size_t BLOCK = 256;
-    for (size_t at = s.from; at < s.to && !changed_overflow; at += BLOCK) {
-        const size_t n = std::min(BLOCK, s.to - at);
-        if (std::memcmp(&now[at], &was[at], n * sizeof(T)) == 0) continue;
-        for (size_t i = at; i < at + n; i++)
-            if (now[i] != was[i]) note(int32_t(i));
+    constexpr size_t STRETCH = 4096, BLOCK = 256;
+    for (size_t far = s.from; far < s.to && !changed_overflow; far += STRETCH) {
+        const size_t end = std::min(far + STRETCH, s.to);
+        if (std::memcmp(&now[far], &was[far], (end - far) * sizeof(T)) == 0) continue;
+        for (size_t at = far; at < end && !changed_overflow; at += BLOCK) {
+            const size_t n = std::min(BLOCK, end - at);
+            if (std::memcmp(&now[at], &was[at], n * sizeof(T)) == 0) continue;
+            for (size_t i = at; i < at + n; i++)
+                if (now[i] != was[i]) note(int32_t(i));
+        }
     }
 }
 

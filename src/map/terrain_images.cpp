@@ -312,13 +312,21 @@ static std::array<uint16_t, MAP_SIZE_MAX * MAP_SIZE_MAX> rock_tiles;
 void terrain_refresh_rocks() {
     int32_t rocks = 0, cliffs = 0;
     for (auto& row : cliff_rows) row.fill(0);
-    // Every brush stroke runs this over the whole map: four tiles at a time are
-    // skipped while none of them has rock or cliff.
+    // Every brush stroke runs this over the whole map: sixteen and then four tiles at
+    // a time are skipped while none of them has rock or cliff.
     constexpr uint64_t rock_or_cliff4 = 0x0202020202020202ull;
     for (int32_t y = 0; y < map_geometry.map_height; y++) {
         int32_t row = map_grid_offset(0, y);
         for (int32_t x = 0; x < map_geometry.map_width; x++) {
             int32_t o = row + x;
+            if ((x & 15) == 0 && x + 15 < map_geometry.map_width) {
+                uint64_t sixteen[4];
+                std::memcpy(sixteen, &map_terrain[o], sizeof sixteen);
+                if (!((sixteen[0] | sixteen[1] | sixteen[2] | sixteen[3]) & rock_or_cliff4)) {
+                    x += 15;
+                    continue;
+                }
+            }
             if ((x & 3) == 0 && x + 3 < map_geometry.map_width) {
                 uint64_t four;
                 std::memcpy(&four, &map_terrain[o], sizeof four);
