@@ -1,3 +1,5 @@
+#include <array>
+
 #include "map/building.h"
 #include "map/city_record.h"
 #include "cityview/animation.h"
@@ -210,28 +212,43 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
     image_tint_mask = 0;
 }
 
+// 1 when the sprite sweep has something to do at the cell: an animated
+// image, a bridge or a building (fort standards, gatehouse flags).
+static int has_sprites(ViewCell c) {
+    size_t t = static_cast<size_t>(c.g);
+    if (map_bridge[t] || map_building_ids[t]) return 1;
+    const ImageRecord* image = image_record(map_images[t]);
+    return image && image->anim_frames != 0;
+}
+
 void cityview_draw_rows(int32_t mode) {
     cityview_late_figures_begin();
     cityview_walk_rows([&](auto each) {
-        // The first figure of each tile is asked for while the row's tops
-        // are drawn: the figure sweep that follows finds it at hand.
-        each([](ViewCell c) {
-            if (c.g >= VIEW_CELL_OFF_MAP) return;
-            if (int32_t f = map_figure_ids[static_cast<size_t>(c.g)]; figure_id_valid(f))
-                __builtin_prefetch(&figure_records[f]);
-            draw_top(c);
-        });
+        // The tops sweep notes the cells the figure and sprite sweeps have
+        // work at (drawing changes neither a tile's figures nor, before its
+        // own turn, what it shows), so those sweeps pass over the rest.
+        std::array<ViewCell, VIEW_TABLE_COLS> with_figures, with_sprites;
+        size_t figures = 0, sprites = 0;
         each([&](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
+            if (int32_t f = map_figure_ids[static_cast<size_t>(c.g)]; figure_id_valid(f)) {
+                __builtin_prefetch(&figure_records[f]);
+                with_figures[figures++] = c;
+            }
+            if (has_sprites(c)) with_sprites[sprites++] = c;
+            draw_top(c);
+        });
+        for (size_t k = 0; k < figures; k++) {
+            const ViewCell& c = with_figures[k];
             cityview_walk_figures_noting_late(c, [&](int32_t f) {
                 if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
             });
-        });
-        each([](ViewCell c) {
-            if (c.g >= VIEW_CELL_OFF_MAP) return;
+        }
+        for (size_t k = 0; k < sprites; k++) {
+            const ViewCell& c = with_sprites[k];
             const ImageRecord* image = image_record(map_images[static_cast<size_t>(c.g)]);
             if (!image || image->anim_frames == 0) draw_still_sprites(c);
             else draw_animated_sprites(c);
-        });
+        }
     });
 }

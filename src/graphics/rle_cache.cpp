@@ -27,6 +27,7 @@ struct Slot {
     const uint8_t* source;                 // nullptr while empty
     const uint8_t* seen;                   // met once: kept when met again
     int32_t width, rows, bytes;
+    int32_t first, last;  // the rows holding opaque pixels (last < first: none)
 };
 
 std::array<Slot, SLOT_COUNT> slots;
@@ -68,6 +69,13 @@ int fill(Slot& s, const uint8_t* source, int32_t bytes, int32_t width, int32_t r
         if (col != width) return 0;
         s.opaque[size_t(r)] = opaque;
     }
+    s.first = rows;
+    s.last = -1;
+    for (int32_t r = 0; r < rows; r++) {
+        if (!s.opaque[size_t(r)]) continue;
+        if (s.first > r) s.first = r;
+        s.last = r;
+    }
     std::memcpy(s.runs.data(), source, size_t(at));
     s.bytes = at;
     s.width = width;
@@ -104,9 +112,9 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) int draw_kept(const uint8_t* so
         }
         if (!fill(s, source, bytes, width, rows)) return 0;
     }
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
     const int64_t pitch = screen_pitch;
-    for (int32_t r = 0; r < rows; r++, row += pitch)
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s.first * pitch;
+    for (int32_t r = s.first; r <= s.last; r++, row += pitch)
         _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s.opaque[size_t(r)]),
                                  _mm512_load_si512(s.pixels[size_t(r)].data()));
     return 1;
