@@ -58,26 +58,33 @@ constexpr uint16_t NOT_MEADOW_LAND = TERRAIN_CLIFF | TERRAIN_ACCESS_RAMP | TERRA
 constexpr uint16_t NOT_RUBBLE_LAND =
     TERRAIN_CLIFF | TERRAIN_ACCESS_RAMP | TERRAIN_AQUEDUCT | TERRAIN_ROAD | TERRAIN_BUILDING | TERRAIN_GARDEN;
 
-void tree_image(int32_t x, int32_t y, int32_t o) {
+// ring_all(x, y, d): 1 when every tile of ring d around the tile has the kind's ring bits.
+template <typename RingAll>
+void tree_image_by(int32_t x, int32_t y, int32_t o, RingAll ring_all) {
     int32_t density = 0;
-    if (map_ring_all_tree_or_rock(x, y, 3)) density = 24;
-    else if (map_ring_all_tree_or_rock(x, y, 2)) density = 16;
-    else if (map_ring_all_tree_or_rock(x, y, 1)) density = 8;
+    if (ring_all(x, y, 3)) density = 24;
+    else if (ring_all(x, y, 2)) density = 16;
+    else if (ring_all(x, y, 1)) density = 8;
     terrain_set_single_image(o, terrain_group(IMAGE_GROUP_TREES) + density + (random_at(o) & 7));
     map_aqueduct_shape[o] = 0;
 }
+
+void tree_image(int32_t x, int32_t y, int32_t o) { tree_image_by(x, y, o, map_ring_all_tree_or_rock); }
 
 int is_tree_tile(int32_t o) {
     return (map_terrain[o] & TERRAIN_TREE) && !(map_terrain[o] & CLIFF_OR_RAMP);
 }
 
-void meadow_image(int32_t x, int32_t y, int32_t o) {
+template <typename RingAll>
+void meadow_image_by(int32_t x, int32_t y, int32_t o, RingAll ring_all) {
     int32_t density = 0;
-    if (map_ring_all_meadow(x, y, 2)) density = 8;
-    else if (map_ring_all_meadow(x, y, 1)) density = 4;
+    if (ring_all(x, y, 2)) density = 8;
+    else if (ring_all(x, y, 1)) density = 4;
     terrain_set_single_image(o, terrain_group(IMAGE_GROUP_MEADOW) + density + (random_at(o) & 3));
     map_aqueduct_shape[o] = 0;
 }
+
+void meadow_image(int32_t x, int32_t y, int32_t o) { meadow_image_by(x, y, o, map_ring_all_meadow); }
 
 int is_meadow_tile(int32_t o) {
     return (map_terrain[o] & TERRAIN_MEADOW) && !(map_terrain[o] & NOT_MEADOW_LAND);
@@ -160,12 +167,57 @@ void set_and_repick(int32_t x, int32_t y, uint16_t bit, int set, IsKind is_kind,
     });
 }
 
+// The ring bits of the tiles around a small rectangle, one word per row, bit
+// i for column x0 + i. Tiles beyond the map's border ring count as having
+// them, as the ring tests skip such tiles.
+struct RingWindow {
+    static constexpr int32_t SIDE = 32;
+    int32_t x0 = 0, y0 = 0;
+    std::array<uint32_t, SIDE> rows{};
+
+    void fill(int32_t from_x, int32_t from_y, int32_t width, int32_t height, uint16_t bits) {
+        x0 = from_x;
+        y0 = from_y;
+        for (int32_t r = 0; r < height; r++) {
+            const int32_t ty = y0 + r;
+            uint32_t row = 0;
+            for (int32_t c = 0; c < width; c++) {
+                const int32_t tx = x0 + c;
+                const bool beyond = tx < -1 || ty < -1 || tx > map_geometry.map_width || ty > map_geometry.map_height;
+                if (beyond || (map_terrain_at(map_grid_offset(tx, ty)) & bits)) row |= uint32_t{1} << c;
+            }
+            rows[static_cast<size_t>(r)] = row;
+        }
+    }
+    // The tile must lie at least d columns and rows inside the filled part.
+    int ring_all(int32_t x, int32_t y, int32_t d) const {
+        const int32_t c = x - x0, r = y - y0;
+        const uint32_t span = ((uint32_t{1} << (2 * d + 1)) - 1) << (c - d);
+        if ((rows[static_cast<size_t>(r - d)] & span) != span || (rows[static_cast<size_t>(r + d)] & span) != span)
+            return 0;
+        const uint32_t sides = (uint32_t{1} << (c - d)) | (uint32_t{1} << (c + d));
+        for (int32_t k = r - d + 1; k < r + d; k++)
+            if ((rows[static_cast<size_t>(k)] & sides) != sides) return 0;
+        return 1;
+    }
+};
+
 // Tree and meadow images depend only on the terrain around them, so one pass
 // gives what setting every tile of the rectangle again would: the tiles of the
-// rectangle and those of its margin that lie beside one of them.
+// rectangle and those of its margin that lie beside one of them. A brush's
+// rectangle is small: its ring tests read the bits of one window, gathered
+// once, as the images written on the way change no terrain.
 template <typename IsKind, typename Image>
-void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image) {
-    each_tile(x1 - 1, y1 - 1, x2 + 1, y2 + 1, [&](int32_t x, int32_t y, int32_t o) {
+void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image, uint16_t ring_bits,
+                        int (*map_ring_all)(int32_t x, int32_t y, int32_t d)) {
+    constexpr int32_t RINGS = 3;
+    int32_t ox1 = x1 - 1, oy1 = y1 - 1, ox2 = x2 + 1, oy2 = y2 + 1;
+    if (!map_clip_rect(&ox1, &oy1, &ox2, &oy2)) return;
+    RingWindow window;
+    const int32_t ww = ox2 - ox1 + 1 + 2 * RINGS, wh = oy2 - oy1 + 1 + 2 * RINGS;
+    const bool small = ww <= RingWindow::SIDE && wh <= RingWindow::SIDE;
+    if (small) window.fill(ox1 - RINGS, oy1 - RINGS, ww, wh, ring_bits);
+    each_tile(ox1, oy1, ox2, oy2, [&](int32_t x, int32_t y, int32_t o) {
         if (!is_kind(o)) return;
         // The part of the 3 x 3 square around the tile that lies in the map and the rectangle.
         const int32_t ax = std::max({x - 1, x1, 0}), bx = std::min({x + 1, x2, map_geometry.map_width - 1});
@@ -174,7 +226,8 @@ void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind i
             const int32_t row = map_grid_offset(0, ny);
             for (int32_t nx = ax; nx <= bx; nx++) {
                 if (!is_kind(row + nx)) continue;
-                image(x, y, o);
+                if (small) image(x, y, o, [&window](int32_t rx, int32_t ry, int32_t d) { return window.ring_all(rx, ry, d); });
+                else image(x, y, o, map_ring_all);
                 return;
             }
         }
@@ -186,7 +239,9 @@ void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind i
 void terrain_set_tree(int32_t x, int32_t y, int set) { set_and_repick(x, y, TERRAIN_TREE, set, is_tree_tile, tree_image); }
 
 void terrain_refresh_trees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    refresh_by_density(x1, y1, x2, y2, is_tree_tile, tree_image);
+    refresh_by_density(x1, y1, x2, y2, is_tree_tile, [](int32_t x, int32_t y, int32_t o, auto ring_all) {
+        tree_image_by(x, y, o, ring_all);
+    }, TERRAIN_TREE | TERRAIN_ROCK, map_ring_all_tree_or_rock);
 }
 
 void terrain_set_meadow(int32_t x, int32_t y, int set) {
@@ -194,7 +249,9 @@ void terrain_set_meadow(int32_t x, int32_t y, int set) {
 }
 
 void terrain_refresh_meadow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    refresh_by_density(x1, y1, x2, y2, is_meadow_tile, meadow_image);
+    refresh_by_density(x1, y1, x2, y2, is_meadow_tile, [](int32_t x, int32_t y, int32_t o, auto ring_all) {
+        meadow_image_by(x, y, o, ring_all);
+    }, TERRAIN_MEADOW, map_ring_all_meadow);
 }
 
 void terrain_set_shrub(int32_t x, int32_t y, int set) {
