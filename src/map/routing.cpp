@@ -66,9 +66,21 @@ int any_bits(const uint16_t* terrain, uint16_t bits) {
 // only the tiles with an involved bit ask fn.
 template <typename Fn>
 void build_grid(MapGrid<uint8_t>& grid, Fn fn, PlainTiles plain) {
-    grid.fill(ROUTE_BLOCKED);
+    // The cells off the map are blocked: those between the map's rows are
+    // filled row by row when the rows lie in order inside the grid.
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    const bool rows_in_order = h <= 0 || (map_grid_offset(0, 0) >= 0 && w >= 0 && w <= MAP_GRID_SIDE &&
+                                          map_grid_offset(w, h - 1) <= MAP_GRID_TILES);
+    if (!rows_in_order) grid.fill(ROUTE_BLOCKED);
+    int32_t blocked_from = 0;
+    auto block_up_to = [&](int32_t end) {
+        if (!rows_in_order || end <= blocked_from) return;
+        std::memset(&grid[static_cast<size_t>(blocked_from)], ROUTE_BLOCKED, static_cast<size_t>(end - blocked_from));
+    };
     constexpr int32_t RUN = 16;
     for (int32_t y = 0; y < map_geometry.map_height; y++) {
+        block_up_to(map_grid_offset(0, y));
+        blocked_from = map_grid_offset(w, y);
         int32_t o = map_grid_offset(0, y), x = 0;
         for (; x + RUN <= map_geometry.map_width; x += RUN, o += RUN) {
             const Cells16 cells = plain_cells(&map_terrain[o], plain);
@@ -79,6 +91,7 @@ void build_grid(MapGrid<uint8_t>& grid, Fn fn, PlainTiles plain) {
         }
         for (; x < map_geometry.map_width; x++, o++) grid[o] = fn(o);
     }
+    block_up_to(MAP_GRID_TILES);
 }
 
 // A building bit with no building behind it becomes clear land again.
