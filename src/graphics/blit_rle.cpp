@@ -149,7 +149,9 @@ void rle_window(const uint8_t* source, int32_t first, int32_t count, uint16_t va
         source = rle_row(source, width, [=](int32_t col, const uint8_t* s, int32_t n) {
             int32_t from = col > first ? col : first;
             int32_t to = col + n < end ? col + n : end;
-            if (from < to) literal<Op>(d + (from - first), s + 2 * (from - col), to - from, value);
+            if (from >= to) return;
+            if (Op == RleOp::Copy) copy_run(d + (from - first), s + 2 * (from - col), to - from);
+            else literal<Op>(d + (from - first), s + 2 * (from - col), to - from, value);
         });
     }
 }
