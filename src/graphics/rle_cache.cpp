@@ -39,7 +39,7 @@ size_t slot_of(const uint8_t* source) {
 
 int masked_moves() {
     static const int has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                           __builtin_cpu_supports("bmi2");
+                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
     return has;
 }
 
@@ -102,7 +102,7 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot
     return 1;
 }
 
-__attribute__((target("avx512f,avx512bw,bmi2"))) int draw_kept(const uint8_t* source, int32_t bytes) {
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_kept(const uint8_t* source, int32_t bytes) {
     const int32_t width = blit_width, rows = blit_draw_rows;
     Slot& s = slots[slot_of(source)];
     if (s.source != source || s.width != width || s.rows != rows || !same_runs(s, source, bytes)) {
@@ -114,6 +114,12 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) int draw_kept(const uint8_t* so
     }
     const int64_t pitch = screen_pitch;
     uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s.first * pitch;
+    if (width <= 16) {  // half-width moves touch fewer cache lines
+        for (int32_t r = s.first; r <= s.last; r++, row += pitch)
+            _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s.opaque[size_t(r)]),
+                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(s.pixels[size_t(r)].data())));
+        return 1;
+    }
     for (int32_t r = s.first; r <= s.last; r++, row += pitch)
         _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s.opaque[size_t(r)]),
                                  _mm512_load_si512(s.pixels[size_t(r)].data()));
