@@ -13,6 +13,7 @@
 #include "city/city_message.h"
 #include "city/city_notify.h"
 #include "city/sim_tick.h"
+#include "city/tutorial.h"
 #include "map/construction_hooks.h"
 #include "map/grid.h"
 #include "scenario/mapfile.h"
@@ -58,6 +59,14 @@ PlayScene::PlayScene(void (*scenario)(ScenarioSettings& map_settings)) {
     if (scenario) scenario(scenario_map_settings);
     mapfile_save("plain.map");
     editor_mode = 0;
+    // The start of a map in the program sets the tutorial flags, the bare
+    // init does not: an earlier test's flags would run tutorial stages in
+    // this city (the first fire's stage makes the next message a pop-up).
+    // None is set, as at program start.
+    for (int32_t* flag : {&tutorial_fire_done, &tutorial_riot_done, &tutorial_collapse_done, &tutorial_outbreak_done,
+                          &tutorial_granary_done, &tutorial_population_250_done, &tutorial_population_goal_done,
+                          &tutorial_population_450_done, &tutorial_pottery_done, &tutorial_pottery_year})
+        *flag = 0;
     scenario_init("plain", 0);
     city_records[CITY_PLAYER].active = 1;
     city_current_record().treasury = 100000;
