@@ -29,10 +29,11 @@ static int32_t ground_animated(int32_t id, int32_t g) {
 // A plain diamond of the kit wholly outside the clip, as the window's margin
 // cells are: image_draw would clip it away whole.
 static int diamond_outside_clip(int32_t id, int32_t x, int32_t y) {
+    if (x < screen_clip_right && x + ISO_TILE_WIDTH > screen_clip_left && y < screen_clip_bottom &&
+        y + ISO_TILE_HEIGHT > screen_clip_top)
+        return 0;
     const ImageRecord* r = image_record(id);
-    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
-    return x >= screen_clip_right || x + ISO_TILE_WIDTH <= screen_clip_left || y >= screen_clip_bottom ||
-           y + ISO_TILE_HEIGHT <= screen_clip_top;
+    return r && !r->external && r->kind == IMAGE_KIND_ISOMETRIC && r->width == ISO_TILE_WIDTH;
 }
 
 void cityview_draw_ground() {

@@ -27,13 +27,17 @@ constexpr int32_t LATE_MAX = 2 * FIGURE_CAPACITY;
 std::array<LateFigure, LATE_MAX> late_figures;
 int32_t late_count;
 int late_noted;  // 1 while the list holds this frame's figures
+int late_hippodromes;  // the row pass met a hippodrome in the window
 
 }  // namespace
 
 void cityview_late_figures_begin() {
     late_count = 0;
     late_noted = 1;
+    late_hippodromes = 0;
 }
+
+void cityview_late_hippodrome_note() { late_hippodromes = 1; }
 
 void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col) {
     for (int k = cityview_late_draws(figure_records[figure_id]); k > 0 && late_noted; k--) {
@@ -45,6 +49,9 @@ void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col) {
 void cityview_draw_late(int32_t mode) {
     int noted = late_noted;
     late_noted = 0;
+    // Nothing in flight or leaving a building, and no hippodrome top to draw
+    // (the overlays draw none): no walk of the window.
+    if (noted && late_count == 0 && (!late_hippodromes || map_style != 0)) return;
     int32_t next = 0;
     cityview_walk_rows([&](auto each) {
         each([&](ViewCell c) {

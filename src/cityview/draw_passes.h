@@ -23,6 +23,9 @@ extern int32_t build_start_screen_y;
 // them or the list ran over.
 void cityview_late_figures_begin();
 void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col);
+// The normal row pass met the anchor of a hippodrome, whose top the late
+// pass draws; without one that pass has nothing to draw but noted figures.
+void cityview_late_hippodrome_note();
 
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);

@@ -111,6 +111,7 @@ void draw_top(ViewCell c) {
         return;
     }
     const BuildingRecord& b = building_at(t);
+    if (b.type == BUILDING_HIPPODROME) cityview_late_hippodrome_note();
     tint_if_marked(b);
     if (n > 0) image_draw_top(map_images[t], c.x + 30 * (n - 1), c.y - 15 * (n - 1));
     draw_decorations(b, c.x, c.y);
