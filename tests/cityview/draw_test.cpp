@@ -19,6 +19,7 @@
 #include "graphics/gfx_load.h"
 #include "cityview/overlay.h"
 #include "figures/figure.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
 #include "map/construction.h"
@@ -142,6 +143,47 @@ TEST_F(DrawTest, CyclicFigureListsEndTheFrame) {
         EXPECT_EQ(figure_records[f2].next_on_tile, d.next2);
         EXPECT_EQ(map_figure_ids[size_t(tile)], d.head);
     }
+}
+
+TEST_F(DrawTest, AFigureInFlightEndsAboveTheFiguresDrawnAfterIt) {
+    scene_build_map(0);
+    int32_t tile = map_grid_offset(18, 12);
+    int32_t a = figure_create(1, FIGURE_PREFECT, 18, 12, 0), b = figure_create(1, FIGURE_PREFECT, 18, 12, 0);
+    ASSERT_TRUE(a && b);
+    // A in flight and B walking, both at the middle of the tile, B after A in
+    // the tile's list: the row pass draws B over A, the late pass A over all.
+    FigureRecord& fa = figure_records[a];
+    FigureRecord& fb = figure_records[b];
+    fa.image = int16_t(image_group_start[IMAGE_GROUP_SCHOOL_CHILD]);
+    fb.image = int16_t(image_group_start[IMAGE_GROUP_SCHOOL_CHILD] + 4);
+    fa.free_position = 1;
+    fa.exact_x = fa.exact_y = 0;
+    fa.missile_height = 0;
+    fb.progress_on_tile = 15;
+    fb.tile_depth = 0;
+    fa.ghost = fb.ghost = 0;
+    fa.in_building_ticks = fb.in_building_ticks = 0;
+    auto frame = [&](int16_t head, int16_t after_head) {
+        map_figure_ids[size_t(tile)] = head;
+        figure_records[head ? head : a].next_on_tile = after_head;
+        if (after_head) figure_records[after_head].next_on_tile = 0;
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        frame_now_ms = 1000;
+        view_geometry.anim_last_ms = 1000;
+        cityview_draw_at_camera();
+        return scene.pixels;
+    };
+    const std::vector<uint16_t> none = frame(0, 0), only_a = frame(int16_t(a), 0), only_b = frame(int16_t(b), 0),
+                                both = frame(int16_t(a), int16_t(b));
+    int32_t a_pixels = 0, b_would_cover = 0;
+    for (size_t i = 0; i < none.size(); i++) {
+        if (only_a[i] == none[i]) continue;
+        a_pixels++;
+        b_would_cover += only_b[i] != none[i] && only_b[i] != only_a[i];
+        EXPECT_EQ(both[i], only_a[i]) << "pixel " << i;
+    }
+    EXPECT_GT(a_pixels, 20);
+    EXPECT_GT(b_would_cover, 10);
 }
 
 TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
