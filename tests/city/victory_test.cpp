@@ -30,6 +30,9 @@ struct VictoryTest : PlayTest {
         victory_show_hook = nullptr;
         victory_exit_hook = nullptr;
         scenario_rank = 0;
+        // A mission started from its saved game keeps the state until its
+        // first full tick judges again: a later test would read this one's.
+        victory_state = VICTORY_STATE_NONE;
         PlayTest::TearDown();
     }
     // Culture 40 and a population of 500 wanted.

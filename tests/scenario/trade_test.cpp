@@ -51,6 +51,8 @@ struct TradeTest : ::testing::Test {
     void SetUp() override {
         map_geometry_set_size(80, 80);
         map_figure_ids.fill(0);
+        // No road of an earlier test: a warehouse's far-side road would be there already.
+        map_terrain.fill(0);
         city_records_reset();
         city_current = 1;
         building_clear_all();
