@@ -10,6 +10,24 @@ inline uint16_t* blit_row(int32_t y) {
     return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(screen_pixels) + int64_t(y) * screen_pitch);
 }
 inline uint16_t blit_src(const uint8_t* p) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+// Copies an even count of bytes (2 or more) with fixed-size moves, the last
+// one overlapping, in place of a call for a variable count: short runs and
+// diamond rows.
+inline void blit_copy_span(uint16_t* to, const uint8_t* s, size_t n) {
+    uint8_t* d = reinterpret_cast<uint8_t*>(to);
+    if (n >= 16) {
+        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else {
+        std::memcpy(d, s, 2);
+    }
+}
 inline int blit_on_screen(int32_t x, int32_t y) {
     return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height &&
            x < screen_pitch / 2 && y < screen_height;

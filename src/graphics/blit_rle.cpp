@@ -26,24 +26,6 @@ inline void literal(uint16_t* d, const uint8_t* s, int32_t n, uint16_t value) {
     }
 }
 
-// Copies n (1..16) pixels with at most two overlapping fixed-size moves.
-inline void copy_run(uint16_t* d, const uint8_t* s, int32_t n) {
-    size_t bytes = size_t(n) * 2;
-    uint8_t* o = reinterpret_cast<uint8_t*>(d);
-    if (bytes >= 16) {
-        std::memcpy(o, s, 16);
-        std::memcpy(o + bytes - 16, s + bytes - 16, 16);
-    } else if (bytes >= 8) {
-        std::memcpy(o, s, 8);
-        std::memcpy(o + bytes - 8, s + bytes - 8, 8);
-    } else if (bytes >= 4) {
-        std::memcpy(o, s, 4);
-        std::memcpy(o + bytes - 4, s + bytes - 4, 4);
-    } else {
-        std::memcpy(o, s, 2);
-    }
-}
-
 // Walks one checked row of width pixels, handing each literal run (its first
 // column, pixels and count) to on_literal; returns the next row's start.
 template <typename Literal>
@@ -90,7 +72,7 @@ void rle_whole(const uint8_t* source, uint16_t value) {
                 source += 1 + 2 * RLE_MAX_LITERAL;
                 continue;
             }
-            if (Op == RleOp::Copy && b < RLE_MAX_LITERAL) copy_run(d, source + 1, b);
+            if (Op == RleOp::Copy && b < RLE_MAX_LITERAL) blit_copy_span(d, source + 1, size_t(b) * 2);
             else literal<Op>(d, source + 1, b, value);
             d += b;
             source += 1 + 2 * b;
@@ -150,7 +132,7 @@ void rle_window(const uint8_t* source, int32_t first, int32_t count, uint16_t va
             int32_t from = col > first ? col : first;
             int32_t to = col + n < end ? col + n : end;
             if (from >= to) return;
-            if (Op == RleOp::Copy) copy_run(d + (from - first), s + 2 * (from - col), to - from);
+            if (Op == RleOp::Copy) blit_copy_span(d + (from - first), s + 2 * (from - col), size_t(to - from) * 2);
             else literal<Op>(d + (from - first), s + 2 * (from - col), to - from, value);
         });
     }

@@ -29,24 +29,6 @@ inline void copy_diamond(uint8_t* box, const uint8_t* data) {
     copy_rows<15>(box + 15 * int64_t(screen_pitch), data, std::make_integer_sequence<int, 15>{});
 }
 
-// Copies an even count of 2..116 bytes with fixed-size moves, the last one
-// overlapping, in place of a call for a variable count.
-inline void copy_span(uint16_t* to, const uint8_t* s, size_t n) {
-    uint8_t* d = reinterpret_cast<uint8_t*>(to);
-    if (n >= 16) {
-        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
-        std::memcpy(d + n - 16, s + n - 16, 16);
-    } else if (n >= 8) {
-        std::memcpy(d, s, 8);
-        std::memcpy(d + n - 8, s + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(d, s, 4);
-        std::memcpy(d + n - 4, s + n - 4, 4);
-    } else {
-        std::memcpy(d, s, 2);
-    }
-}
-
 void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     int first = clip_y == CLIP_CUT_TOP ? 15 : 0;
     int last = clip_y == CLIP_CUT_BOTTOM ? 14 : clip_y == CLIP_CUT_TOP ? 29 : 29;
@@ -76,7 +58,7 @@ void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
         uint16_t* d = blit_row(int32_t(y)) + (x0 + from);
         const uint8_t* s = data + 2 * (iso_row_offset(r) + (from - start));
         if (mask == 0) {
-            copy_span(d, s, size_t(to - from) * 2);
+            blit_copy_span(d, s, size_t(to - from) * 2);
         } else {
             for (int64_t i = 0; i < to - from; i++) d[i] = uint16_t(blit_src(s + 2 * i) & mask);
         }

@@ -96,8 +96,8 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot
     }
     if (i < n) {
         __mmask64 m = _bzhi_u64(~0ull, unsigned(n - i));
-        if (_mm512_mask_cmpneq_epi8_mask(m, _mm512_maskz_loadu_epi8(m, kept + i), _mm512_maskz_loadu_epi8(m, source + i)))
-            return 0;
+        __m512i a = _mm512_maskz_loadu_epi8(m, kept + i), b = _mm512_maskz_loadu_epi8(m, source + i);
+        if (_mm512_mask_cmpneq_epi8_mask(m, a, b)) return 0;
     }
     return 1;
 }
