@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZV_MASKED_MOVES 1
+#endif
+
 #include "graphics/blit_pixels.h"
 #include "graphics/image_index.h"
 
@@ -139,10 +144,40 @@ inline void keyed_eight(uint16_t* d, const uint8_t* source) {
     std::memcpy(d, &out, sizeof out);
 }
 
+#ifdef ZV_MASKED_MOVES
+// Keyed rows 32 pixels at a time: a masked store writes only the pixels that
+// are not the key colour, which is what the pixel by pixel copy does.
+__attribute__((target("avx512f,avx512bw,bmi2"))) void keyed_rows_masked(const uint8_t* source, int32_t columns,
+                                                                        int32_t skip) {
+    const __m512i keys = _mm512_set1_epi16(static_cast<short>(IMAGE_KEY_COLOUR));
+    const __mmask32 tail = static_cast<__mmask32>(_bzhi_u32(~0u, unsigned(columns % 32)));
+    for (int32_t r = 0; r < blit_draw_rows; r++) {
+        uint16_t* d = blit_row(blit_y + r) + blit_x;
+        int32_t i = 0;
+        for (; i + 32 <= columns; i += 32, source += 64) {
+            const __m512i s = _mm512_loadu_si512(source);
+            _mm512_mask_storeu_epi16(d + i, _mm512_cmpneq_epi16_mask(s, keys), s);
+        }
+        if (tail) {
+            const __m512i s = _mm512_maskz_loadu_epi16(tail, source);
+            _mm512_mask_storeu_epi16(d + i, _mm512_mask_cmpneq_epi16_mask(tail, s, keys), s);
+            source += 2 * (columns - i);
+        }
+        source += skip;
+    }
+}
+#endif
+
 // Keyed rows of `columns` pixels from source, stepping `skip` source bytes
 // after each row.
 template <PlainOp Op>
 void plain_rows(const uint8_t* source, int32_t columns, int32_t skip, uint16_t mask) {
+#ifdef ZV_MASKED_MOVES
+    if (Op == PlainOp::Keyed && blit_masked_moves()) {
+        keyed_rows_masked(source, columns, skip);
+        return;
+    }
+#endif
     for (int32_t r = 0; r < blit_draw_rows; r++) {
         uint16_t* d = blit_row(blit_y + r) + blit_x;
         int32_t i = 0;
@@ -159,6 +194,16 @@ void plain_rows(const uint8_t* source, int32_t columns, int32_t skip, uint16_t m
 }
 
 }  // namespace
+
+int blit_masked_moves() {
+#ifdef ZV_MASKED_MOVES
+    static const int has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+    return has;
+#else
+    return 0;
+#endif
+}
 
 void blit_copy_opaque(const uint8_t* source) {
     size_t bytes = size_t(blit_draw_width) * 2;

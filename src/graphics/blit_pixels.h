@@ -28,6 +28,10 @@ inline void blit_copy_span(uint16_t* to, const uint8_t* s, size_t n) {
         std::memcpy(d, s, 2);
     }
 }
+// 1 when the processor has the 64-byte masked moves (AVX-512 BW and VL with BMI2)
+// that the fastest copies of this folder use; they fall back to plain moves.
+int blit_masked_moves();
+
 inline int blit_on_screen(int32_t x, int32_t y) {
     return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height &&
            x < screen_pitch / 2 && y < screen_height;

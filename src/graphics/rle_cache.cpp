@@ -37,12 +37,6 @@ size_t slot_of(const uint8_t* source) {
     return size_t((p * 0x9E3779B97F4A7C15ull) >> 57) % SLOT_COUNT;
 }
 
-int masked_moves() {
-    static const int has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
-    return has;
-}
-
 // Decodes rows of width pixels into the slot, reading no further than bytes;
 // 0 when they do not fit it or do not add up to the width.
 int fill(Slot& s, const uint8_t* source, int32_t bytes, int32_t width, int32_t rows) {
@@ -132,7 +126,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_kept(const ui
 int rle_cache_draw(const uint8_t* source, int32_t bytes) {
 #ifdef ZV_RLE_CACHE
     if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
-        blit_skip_top != 0 || bytes <= 0 || !masked_moves())
+        blit_skip_top != 0 || bytes <= 0 || !blit_masked_moves())
         return 0;
     return draw_kept(source, bytes);
 #else

@@ -171,16 +171,16 @@ TEST_F(Blit, KeyedTintAndPixelHelpers) {
     EXPECT_EQ(changed(before), 2);
 }
 
-// Keyed copies take eight pixels at a time: a key at any place of a group,
-// next to colours one bit away from it, and row ends that leave one to seven
+// Keyed copies take eight or thirty-two pixels at a time: a key at any place
+// of a group, next to colours one bit away from it, and row ends that leave
 // pixels over must still keep every key's pixel as it was.
 TEST_F(Blit, KeyedCopyLeavesEveryKeyPixelWhereverItFalls) {
     const uint16_t K = IMAGE_KEY_COLOUR;
     const std::vector<uint16_t> row = {0xF81E, K,      0xF820, 0x0000, 0xFFFF, 0x781F, K,      K,
                                        0x0001, 0x8000, 0xF81F ^ 0x8000, K, 0x1234, 0xF91F, K, 0x07E0,
                                        0x5555, K,      0xAAAA};
-    for (int32_t width : {1, 3, 7, 8, 9, 15, 16, 19, 27}) {
-        for (int32_t cut : {0, 1, 3, 8}) {
+    for (int32_t width : {1, 3, 7, 8, 9, 15, 16, 19, 27, 31, 32, 33, 40, 64, 71}) {
+        for (int32_t cut : {0, 1, 3, 8, 33}) {
             if (cut >= width) continue;
             std::vector<uint16_t> px;
             for (int32_t r = 0; r < 2; r++)
