@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ZV_MASKED_MOVES 1
-#endif
-
 #include "graphics/blit_pixels.h"
 #include "graphics/image_index.h"
 

@@ -6,6 +6,14 @@
 
 #include "shell/display.h"
 
+// The masked-move copies use the x86-64 intrinsics of GCC and clang, each
+// behind a target attribute and blit_masked_moves(); elsewhere the plain
+// copies alone are built.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZV_MASKED_MOVES 1
+#endif
+
 inline uint16_t* blit_row(int32_t y) {
     return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(screen_pixels) + int64_t(y) * screen_pitch);
 }

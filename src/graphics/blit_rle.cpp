@@ -2,11 +2,6 @@
 // the loader has checked to add up to blit_width each.
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ZV_RLE_MASKED 1
-#endif
-
 #include "graphics/blit.h"
 #include "graphics/blit_pixels.h"
 #include "graphics/rle.h"
@@ -80,7 +75,7 @@ void rle_whole(const uint8_t* source, uint16_t value) {
     }
 }
 
-#ifdef ZV_RLE_MASKED
+#ifdef ZV_MASKED_MOVES
 // The same walk where the processor has 16-bit masked moves: each literal of
 // 1..16 pixels is one masked load and store of its exact pixels, so no branch
 // depends on the run's length. Masked-off lanes are neither read nor written.
@@ -112,12 +107,6 @@ __attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_whole_copy_masked(con
         }
     }
 }
-
-int rle_masked_moves() {
-    static const int has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-                           __builtin_cpu_supports("bmi2");
-    return has;
-}
 #endif
 
 // Rows drawn only in columns first .. first + count - 1 of the image, whose
@@ -146,8 +135,8 @@ const uint8_t* rle_skip_rows(const uint8_t* source) {
 }
 
 void blit_rle(const uint8_t* source) {
-#ifdef ZV_RLE_MASKED
-    if (rle_masked_moves()) {
+#ifdef ZV_MASKED_MOVES
+    if (blit_masked_moves()) {
         rle_whole_copy_masked(rle_skip_rows(source));
         return;
     }

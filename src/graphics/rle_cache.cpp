@@ -7,12 +7,7 @@
 #include "graphics/blit_pixels.h"
 #include "graphics/rle.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ZV_RLE_CACHE 1
-#endif
-
-#ifdef ZV_RLE_CACHE
+#ifdef ZV_MASKED_MOVES
 namespace {
 
 constexpr int32_t SLOT_WIDTH = 32;  // one 32-lane move a row
@@ -124,7 +119,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_kept(const ui
 #endif
 
 int rle_cache_draw(const uint8_t* source, int32_t bytes) {
-#ifdef ZV_RLE_CACHE
+#ifdef ZV_MASKED_MOVES
     if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
         blit_skip_top != 0 || bytes <= 0 || !blit_masked_moves())
         return 0;
@@ -137,7 +132,7 @@ int rle_cache_draw(const uint8_t* source, int32_t bytes) {
 }
 
 void rle_cache_clear() {
-#ifdef ZV_RLE_CACHE
+#ifdef ZV_MASKED_MOVES
     for (Slot& s : slots) s.source = s.seen = nullptr;
 #endif
 }

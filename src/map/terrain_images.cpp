@@ -208,8 +208,8 @@ struct RingWindow {
 // rectangle is small: its ring tests read the bits of one window, gathered
 // once, as the images written on the way change no terrain.
 template <typename IsKind, typename Image>
-void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image, uint16_t ring_bits,
-                        int (*map_ring_all)(int32_t x, int32_t y, int32_t d)) {
+void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind is_kind, Image image,
+                        uint16_t ring_bits) {
     constexpr int32_t RINGS = 3;
     int32_t ox1 = x1 - 1, oy1 = y1 - 1, ox2 = x2 + 1, oy2 = y2 + 1;
     if (!map_clip_rect(&ox1, &oy1, &ox2, &oy2)) return;
@@ -217,6 +217,8 @@ void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind i
     const int32_t ww = ox2 - ox1 + 1 + 2 * RINGS, wh = oy2 - oy1 + 1 + 2 * RINGS;
     const bool small = ww <= RingWindow::SIDE && wh <= RingWindow::SIDE;
     if (small) window.fill(ox1 - RINGS, oy1 - RINGS, ww, wh, ring_bits);
+    const auto in_window = [&window](int32_t x, int32_t y, int32_t d) { return window.ring_all(x, y, d); };
+    const auto on_map = [ring_bits](int32_t x, int32_t y, int32_t d) { return map_ring_all(x, y, d, ring_bits); };
     each_tile(ox1, oy1, ox2, oy2, [&](int32_t x, int32_t y, int32_t o) {
         if (!is_kind(o)) return;
         // The part of the 3 x 3 square around the tile that lies in the map and the rectangle.
@@ -226,8 +228,8 @@ void refresh_by_density(int32_t x1, int32_t y1, int32_t x2, int32_t y2, IsKind i
             const int32_t row = map_grid_offset(0, ny);
             for (int32_t nx = ax; nx <= bx; nx++) {
                 if (!is_kind(row + nx)) continue;
-                if (small) image(x, y, o, [&window](int32_t rx, int32_t ry, int32_t d) { return window.ring_all(rx, ry, d); });
-                else image(x, y, o, map_ring_all);
+                if (small) image(x, y, o, in_window);
+                else image(x, y, o, on_map);
                 return;
             }
         }
@@ -241,7 +243,7 @@ void terrain_set_tree(int32_t x, int32_t y, int set) { set_and_repick(x, y, TERR
 void terrain_refresh_trees(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     refresh_by_density(x1, y1, x2, y2, is_tree_tile, [](int32_t x, int32_t y, int32_t o, auto ring_all) {
         tree_image_by(x, y, o, ring_all);
-    }, TERRAIN_TREE | TERRAIN_ROCK, map_ring_all_tree_or_rock);
+    }, TERRAIN_TREE | TERRAIN_ROCK);
 }
 
 void terrain_set_meadow(int32_t x, int32_t y, int set) {
@@ -251,7 +253,7 @@ void terrain_set_meadow(int32_t x, int32_t y, int set) {
 void terrain_refresh_meadow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     refresh_by_density(x1, y1, x2, y2, is_meadow_tile, [](int32_t x, int32_t y, int32_t o, auto ring_all) {
         meadow_image_by(x, y, o, ring_all);
-    }, TERRAIN_MEADOW, map_ring_all_meadow);
+    }, TERRAIN_MEADOW);
 }
 
 void terrain_set_shrub(int32_t x, int32_t y, int set) {

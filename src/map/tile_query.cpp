@@ -86,7 +86,7 @@ int map_ring_tile_outside(int32_t x, int32_t y, int32_t size, int32_t d, int32_t
 
 // Every ring tile that is not outside lies in the map or its border ring, so
 // its grid offset is always inside the 162 x 162 square.
-static int ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
+int map_ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
     if (!ring_args_valid(1, d, 0)) return 0;
     if (x - d >= -1 && y - d >= -1 && x + d <= map_geometry.map_width && y + d <= map_geometry.map_height) {
         const uint16_t* centre = &map_terrain[static_cast<size_t>(map_grid_offset(x, y))];
@@ -103,9 +103,9 @@ static int ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits) {
     return 1;
 }
 
-int map_ring_all_tree_or_rock(int32_t x, int32_t y, int32_t d) { return ring_all(x, y, d, TERRAIN_TREE | TERRAIN_ROCK); }
+int map_ring_all_tree_or_rock(int32_t x, int32_t y, int32_t d) { return map_ring_all(x, y, d, TERRAIN_TREE | TERRAIN_ROCK); }
 
-int map_ring_all_meadow(int32_t x, int32_t y, int32_t d) { return ring_all(x, y, d, TERRAIN_MEADOW); }
+int map_ring_all_meadow(int32_t x, int32_t y, int32_t d) { return map_ring_all(x, y, d, TERRAIN_MEADOW); }
 
 
 void map_desirability_add_ring(int32_t x, int32_t y, int32_t size, int32_t d, int32_t value) {

@@ -29,6 +29,8 @@ int map_ring_tile_outside(int32_t x, int32_t y, int32_t size, int32_t d, int32_t
 // outside has tree or rock, respectively meadow.
 int map_ring_all_tree_or_rock(int32_t x, int32_t y, int32_t d);
 int map_ring_all_meadow(int32_t x, int32_t y, int32_t d);
+// The same test for any terrain bits: 1 when every such ring tile has one of them.
+int map_ring_all(int32_t x, int32_t y, int32_t d, uint16_t bits);
 
 // 1 when a tile next to the size x size footprint at (x, y) has TERRAIN_WATER.
 int map_water_beside(int32_t x, int32_t y, int32_t size);
