@@ -24,7 +24,7 @@ FLOORS = [
     ("simulation", ["city/", "figures/", "scenario/"]),
     ("cityview", ["cityview/"]),
     ("ui", ["ui/"]),
-    ("windows", ["scenario/editor/", "info/"]),
+    ("windows", ["editor/", "info/"]),
     ("app", ["app/", "main.cpp"]),
 ]
 

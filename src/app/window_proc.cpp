@@ -5,7 +5,7 @@
 #include "graphics/screenshot.h"
 #include "map/grid.h"
 #include "platform/window.h"
-#include "scenario/editor/empire_editor.h"
+#include "editor/empire_editor.h"
 #include "scenario/mapfile.h"
 #include "shell/display.h"
 #include "shell/log.h"

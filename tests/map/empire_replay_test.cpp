@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor_scene.h"
-#include "scenario/editor/editor_file_menu.h"
+#include "editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"

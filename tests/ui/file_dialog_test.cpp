@@ -12,7 +12,7 @@
 #include "app/savegame.h"
 #include "map/grid.h"
 #include "platform/window.h"
-#include "scenario/editor/editor_file_menu.h"
+#include "editor/editor_file_menu.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/file.h"

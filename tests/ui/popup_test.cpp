@@ -1,7 +1,7 @@
 // The number and list popups: what ends up in the field they were opened on.
 #include <gtest/gtest.h>
 
-#include "scenario/editor/editor_popups.h"
+#include "editor/editor_popups.h"
 #include "scenario/mapfile.h"
 #include "shell/mouse.h"
 #include "ui/button.h"

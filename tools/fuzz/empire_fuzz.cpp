@@ -6,8 +6,8 @@
 
 #include "fuzz_kit.h"
 #include "map/city_record.h"
-#include "scenario/editor/empire_editor_window.h"
-#include "scenario/editor/empire_window.h"
+#include "editor/empire_editor_window.h"
+#include "editor/empire_window.h"
 #include "scenario/empire.h"
 #include "scenario/trade.h"
 #include "shell/game_mode.h"

@@ -18,7 +18,7 @@
 #include "map/map_hooks.h"
 #include "map/undo_tick.h"
 #include "platform/platform_hooks.h"
-#include "scenario/editor/editor_hooks.h"
+#include "editor/editor_hooks.h"
 #include "scenario/trade.h"
 #include "shell/shell_hooks.h"
 #include "shell/warning_post.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "graphics/font.h"
-#include "scenario/editor/empire_editor.h"  // empire_builder_mode: demand changes and open play
+#include "editor/empire_editor.h"  // empire_builder_mode: demand changes and open play
 #include "shell/text_groups.h"
 #include "ui/button.h"
 #include "ui/popup_action.h"

@@ -2,9 +2,9 @@
 // and the amount of a price change or the route of a demand change.
 #include "ui/window_city.h"
 #include "graphics/text.h"
-#include "scenario/editor/editor_dialog.h"
-#include "scenario/editor/schedule_edit.h"
-#include "scenario/editor/schedule_lists.h"
+#include "editor/editor_dialog.h"
+#include "editor/schedule_edit.h"
+#include "editor/schedule_lists.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"

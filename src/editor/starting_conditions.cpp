@@ -1,8 +1,8 @@
-#include "scenario/editor/starting_conditions.h"
+#include "editor/starting_conditions.h"
 
 #include "ui/window_city.h"
 #include "graphics/text.h"
-#include "scenario/editor/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/mouse.h"

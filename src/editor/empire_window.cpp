@@ -1,4 +1,4 @@
-#include "scenario/editor/empire_window.h"
+#include "editor/empire_window.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "scenario/editor/empire_map_view.h"
+#include "editor/empire_map_view.h"
 #include "scenario/empire.h"
 #include "scenario/trade.h"
 #include "shell/display.h"

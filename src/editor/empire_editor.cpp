@@ -1,4 +1,4 @@
-#include "scenario/editor/empire_editor.h"
+#include "editor/empire_editor.h"
 
 #include "scenario/empire.h"
 #include "map/scenario_settings.h"

@@ -1,7 +1,7 @@
-#include "scenario/editor/win_criteria.h"
+#include "editor/win_criteria.h"
 
 #include "graphics/text.h"
-#include "scenario/editor/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"

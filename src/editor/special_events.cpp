@@ -1,7 +1,7 @@
-#include "scenario/editor/special_events.h"
+#include "editor/special_events.h"
 
 #include "graphics/text.h"
-#include "scenario/editor/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"

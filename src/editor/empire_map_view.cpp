@@ -1,4 +1,4 @@
-#include "scenario/editor/empire_map_view.h"
+#include "editor/empire_map_view.h"
 
 #include "map/city_record.h"
 #include "graphics/image_draw.h"
@@ -6,7 +6,7 @@
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
-#include "scenario/editor/empire_editor.h"
+#include "editor/empire_editor.h"
 #include "scenario/empire.h"
 #include "scenario/invasion.h"
 #include "map/scenario_settings.h"

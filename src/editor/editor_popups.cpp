@@ -1,11 +1,11 @@
-#include "scenario/editor/editor_popups.h"
+#include "editor/editor_popups.h"
 
 #include <cstdint>
 
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
 #include "map/terrain_template.h"
-#include "scenario/editor/editor_file_menu.h"
+#include "editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
 #include "shell/log.h"

@@ -1,12 +1,12 @@
-#include "scenario/editor/editor_file_menu.h"
+#include "editor/editor_file_menu.h"
 
 #include <iterator>
 
 #include "graphics/gfx_load.h"
 #include "platform/window.h"
-#include "scenario/editor/editor_hooks.h"
-#include "scenario/editor/editor_popups.h"
-#include "scenario/editor/editor_dialog.h"
+#include "editor/editor_hooks.h"
+#include "editor/editor_popups.h"
+#include "editor/editor_dialog.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/file.h"

@@ -1,9 +1,9 @@
-#include "scenario/editor/allowed_buildings.h"
+#include "editor/allowed_buildings.h"
 
 #include <array>
 
 #include "graphics/text.h"
-#include "scenario/editor/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "ui/panel.h"

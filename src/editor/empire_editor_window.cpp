@@ -1,9 +1,9 @@
-#include "scenario/editor/empire_editor_window.h"
+#include "editor/empire_editor_window.h"
 
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
-#include "scenario/editor/empire_map_view.h"
+#include "editor/empire_map_view.h"
 #include "scenario/empire.h"
 #include "scenario/invasion.h"
 #include "scenario/mapfile.h"

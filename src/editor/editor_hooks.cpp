@@ -1,0 +1,3 @@
+#include "editor/editor_hooks.h"
+
+EditorHooks editor_hooks;

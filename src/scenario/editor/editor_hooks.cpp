@@ -1,3 +1,0 @@
-#include "scenario/editor/editor_hooks.h"
-
-EditorHooks editor_hooks;
