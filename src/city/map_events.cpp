@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map/build_tools.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "city/city_message.h"
@@ -186,6 +187,8 @@ void event_earthquake_destroy_at(int32_t x, int32_t y) {
     terrain_set_crack(x, y, 1);
     terrain_refresh_gardens();
     terrain_refresh_roads();
+    // A crack through a plaza block leaves its other tiles as plazas of their own.
+    terrain_refresh_plazas(0, 0, map_geometry.map_width - 1, map_geometry.map_height - 1, 1);
     route_grid_build_citizen();
     route_grid_build_noncitizen();
     route_grid_build_walls();

@@ -10,11 +10,14 @@
 #include "city/city_message.h"
 #include "city/map_events.h"
 #include "city/sim_tick.h"
+#include "map/build_tools.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
+#include "map/terrain_images.h"
+#include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/random.h"
@@ -119,6 +122,30 @@ TEST_F(MapEvents, AYearOfPlayBringsTheQuakeTheMessageAndNoRevoltWithoutPits) {
     EXPECT_EQ(revolt_state, EVENT_OVER);
     EXPECT_EQ(posted(MESSAGE_GLADIATOR_REVOLT), 0);
     EXPECT_EQ(posted(MESSAGE_GLADIATOR_REVOLT_OVER), 0);
+}
+
+// A crack through the corner of a 2x2 plaza block: the three tiles left are
+// plazas again, each with the single picture its parity gives.
+TEST_F(MapEvents, ACrackThroughAPlazaBlockLeavesSinglePlazaTiles) {
+    test_new_map(2);
+    constexpr int32_t X = 20, Y = 20;  // both even
+    for (int32_t dy = 0; dy < 2; dy++)
+        for (int32_t dx = 0; dx < 2; dx++) map_terrain[map_grid_offset(X + dx, Y + dy)] = TERRAIN_ROAD;
+    ASSERT_EQ(undo_snapshot(), 1);
+    build_plaza(0, X, Y, X + 1, Y + 1);
+    const int32_t plaza = terrain_group(58);
+    ASSERT_GE(map_images[map_grid_offset(X + 1, Y + 1)], plaza + 6);  // one block
+
+    event_earthquake_destroy_at(X, Y);
+
+    EXPECT_NE(map_tile_bits[map_grid_offset(X, Y)] & TILE_PLAZA_OR_CRACK, 0);
+    EXPECT_EQ(map_terrain[map_grid_offset(X, Y)] & TERRAIN_ROAD, 0);
+    struct Left { int32_t dx, dy, image; };
+    for (const Left& t : {Left{1, 0, 2}, Left{0, 1, 2}, Left{1, 1, 1}}) {
+        const int32_t o = map_grid_offset(X + t.dx, Y + t.dy);
+        EXPECT_EQ(map_images[o], plaza + t.image) << t.dx << "," << t.dy;
+        EXPECT_EQ(map_tile_bits[o] & 0x0F, 0) << t.dx << "," << t.dy;
+    }
 }
 
 TEST_F(MapEvents, ASeverityOutsideTheRangeOrAnUnsetPointBringsNoQuake) {
