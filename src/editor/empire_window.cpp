@@ -194,6 +194,8 @@ void empire_window_draw_foreground() {
     empire_map_draw();
     empire_window_draw_bottom();
     place_window_buttons();
+    // The map under them is painted every frame, so the buttons are too.
+    ui_buttons_redraw = 1;
     button_image_draw(0, 0, window_buttons, 3);
     draw_open_route_button();
 }
