@@ -4,6 +4,7 @@
 
 #include "city/city_message.h"
 #include "city/sim_tick.h"
+#include "figures/formation.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "graphics/image_draw.h"
@@ -31,6 +32,7 @@ uint32_t city_message_problems_last_ms;
 namespace {
 
 constexpr int32_t KIND_PLACE = 1;
+constexpr int32_t KIND_ARMY = 7;
 constexpr int32_t THUMB_TRACK = 156;
 constexpr uint32_t PROBLEMS_RESTART_MS = 3000;
 
@@ -94,7 +96,13 @@ void posted(int32_t entry, int problem) {
 // Recent problems: a place message of this or the last year, or an army that still stands on the map.
 int is_recent_problem(const CityMessage& m) {
     if (m.type == 0 || m.year < year - 1) return 0;
-    return city_message_kind(m.type) == KIND_PLACE;
+    const int32_t kind = city_message_kind(m.type);
+    return kind == KIND_PLACE || (kind == KIND_ARMY && formation_enemy_army_position(m.param1) > 0);
+}
+
+// Where a message points: an army where it stands now, else its place.
+int32_t message_place(const CityMessage& m) {
+    return city_message_kind(m.type) == KIND_ARMY ? formation_enemy_army_position(m.param1) : m.param2;
 }
 
 void centre_on(int32_t place) {
@@ -164,7 +172,10 @@ void city_message_cycle_problems() {
         if (!is_recent_problem(city_messages[i])) continue;
         if (n++ < city_message_problem_cycle) continue;
         city_message_problem_cycle++;
-        centre_on(city_messages[i].param2);
+        const CityMessage& m = city_messages[i];
+        const int32_t place = message_place(m);
+        if (city_message_kind(m.type) == KIND_ARMY && place < 1) return;
+        centre_on(place);
         window_back_to_city();
         return;
     }
@@ -279,7 +290,11 @@ void city_message_list_close_click() { window_back_to_city(); }
 
 void msgwin_goto_place_click() {
     int32_t entry = city_message_shown;
-    if (entry >= 0 && entry < CITY_MESSAGE_COUNT) centre_on(city_messages[entry].param2);
+    if (entry >= 0 && entry < CITY_MESSAGE_COUNT) {
+        const CityMessage& m = city_messages[entry];
+        const int32_t army = city_message_kind(m.type) == KIND_ARMY ? formation_enemy_army_position(m.param1) : 0;
+        centre_on(army > 0 ? army : m.param2);
+    }
     window_back_to_city();
 }
 
