@@ -228,6 +228,15 @@ int32_t advisor_chief_sentence(int32_t line, int32_t* number, int32_t* number_ki
     }
 }
 
+const char* advisor_chief_number_suffix(int32_t number_kind) {
+    switch (number_kind) {
+        case CHIEF_NUMBER_PERCENT: return "%";
+        // The treasury line writes its sum close up to the denarii.
+        case CHIEF_NUMBER_DENARII: return "Dn";
+        default: return nullptr;
+    }
+}
+
 void advisor_chief_draw() {
     if (!advisor_page_panel(40, 23)) return;
     const int32_t x = advisor_panel_x, y = advisor_panel_y;
@@ -244,9 +253,8 @@ void advisor_chief_draw() {
         AdvisorRun run(x + 240, ly, font);
         // The health line speaks in the health page's words.
         run.text(line == 7 ? TEXT_GROUP_HEALTH_ADVISOR : CHIEF, item);
-        if (kind == CHIEF_NUMBER_PERCENT) run.number(number, "%");
+        if (const char* suffix = advisor_chief_number_suffix(kind)) run.number(number, suffix);
         else if (kind == CHIEF_NUMBER_WORKERS) run.count(TEXT_GROUP_CURRENCY, 12, number);
-        else if (kind == CHIEF_NUMBER_DENARII) run.number(number, " Dn");
         else if (kind == CHIEF_NUMBER_MONTHS) run.count(TEXT_GROUP_CURRENCY, 4, number);
     }
 }

@@ -85,6 +85,9 @@ enum ChiefNumber : int32_t {
 // line's of the health page's), the number that follows it and its kind, and
 // whether it is an alarm.
 int32_t advisor_chief_sentence(int32_t line, int32_t* number, int32_t* number_kind, int32_t* alarming);
+// What a number of that kind carries right after its digits ("%" or "Dn");
+// counted numbers take the counted word instead, and get nullptr.
+const char* advisor_chief_number_suffix(int32_t number_kind);
 // 1 while the empire map shows an invasion warning.
 int advisor_invasion_warned();
 

@@ -95,6 +95,11 @@ TEST_F(AdvisorPages, ChiefSentencesByTheirThresholds) {
     advisor_chief_sentence(1, &number, &kind, &alarming);
     EXPECT_EQ(number, 100);  // the loss, as a positive sum
     EXPECT_EQ(kind, CHIEF_NUMBER_DENARII);
+    // The sum reads close up to its denarii, the share to its percent sign.
+    EXPECT_STREQ(advisor_chief_number_suffix(kind), "Dn");
+    city().unemployment_percentage = 3;
+    advisor_chief_sentence(0, &number, &kind, &alarming);
+    EXPECT_STREQ(advisor_chief_number_suffix(kind), "%");
     scenario_settings.rome_supplies_wheat = 1;
     EXPECT_EQ(chief(3), 26);
     EXPECT_EQ(chief(4), 26);
