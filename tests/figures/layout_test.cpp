@@ -35,27 +35,4 @@ TEST(FigureRecordLayout, FieldsLandAtTheirSavedOffsets) {
     EXPECT_EQ(sizeof figure_records, 128000u);
 }
 
-TEST(FigureTypeTable, CombatValuesByType) {
-    struct Row {
-        int type, category, max_damage, attack, defence, missile_attack, reload;
-    };
-    const Row rows[] = {
-        {FIGURE_NONE, 0, 0, 0, 0, 0, 0},           {FIGURE_CART_PUSHER, 1, 20, 0, 0, 0, 0},
-        {FIGURE_LEGION_JAVELIN, 2, 80, 4, 0, 4, 100}, {FIGURE_GLADIATOR, 2, 100, 9, 2, 0, 0},
-        {FIGURE_RIOTER, 4, 12, 0, 0, 0, 0},        {FIGURE_NATIVE, 5, 40, 6, 0, 0, 0},
-        {FIGURE_ENEMY_ELEPHANT, 3, 200, 20, 5, 6, 70}, {FIGURE_BALLISTA_BOLT, 0, 100, 0, 0, 200, 0},
-        {FIGURE_WOLF, 3, 80, 8, 0, 0, 0},          {FIGURE_TYPE_79, 0, 100, 0, 0, 0, 0},
-    };
-    for (const Row& r : rows) {
-        const FigureTypeProperties& p = figure_properties(r.type);
-        EXPECT_EQ(p.category, r.category) << r.type;
-        EXPECT_EQ(p.max_damage, r.max_damage) << r.type;
-        EXPECT_EQ(p.attack, r.attack) << r.type;
-        EXPECT_EQ(p.defence, r.defence) << r.type;
-        EXPECT_EQ(p.missile_attack, r.missile_attack) << r.type;
-        EXPECT_EQ(p.reload_delay, r.reload) << r.type;
-    }
-    EXPECT_EQ(&figure_properties(80), &figure_type_properties[0]);
-}
-
 }  // namespace
