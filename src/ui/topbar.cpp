@@ -70,6 +70,9 @@ void draw_fields() {
 }  // namespace
 
 int topbar_shown_on(int32_t window) {
+    // The goals-reached box opens in the tick that reached them, before the
+    // bar could show that tick's population: the bar under it keeps up.
+    if (window == WINDOW_MISSION_WON) return 1;
     if (window == 0 || window == 4 || window == 5 || window == 7 || window == 63 || window >= 50) return 0;
     if (window >= 13 && window <= 21) return 0;
     if (window >= 40 && window <= 46) return 0;

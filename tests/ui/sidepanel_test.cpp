@@ -12,6 +12,7 @@
 #include "app/frame.h"
 #include "app/new_map.h"
 #include "city/citysound.h"
+#include "city/city_update.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
@@ -71,6 +72,31 @@ TEST(TopBar, FieldsAreHoveredStrictlyInsideTheirRange) {
         topbar_field_hit();
         EXPECT_EQ(topbar_hover_field, c.field) << c.x << "," << c.y;
     }
+}
+
+// The goals-reached box opens in the tick that crossed the goal: the bar
+// under it shows the population that did, not the one of the frame before.
+// Windows that cover the bar leave it as it was.
+TEST(TopBar, TheGoalsReachedBoxShowsThePopulationThatReachedThem) {
+    TestDir dir;
+    test_copy_kit();
+    std::vector<uint16_t> screen(size_t(800) * 600);
+    screen_pixels = screen.data();
+    screen_pitch = 2 * 800;
+    screen_set_geometry(800, 600);
+    editor_mode = 0;
+    city_records_reset();
+    city_current = 1;
+    for (uint8_t window : {uint8_t(WINDOW_MISSION_WON), uint8_t(WINDOW_MISSION_END)}) {
+        topbar_drawn_population = 148;
+        city_current_record().population = 151;
+        ui_window_id = window;
+        topbar_draw(0);
+        EXPECT_EQ(topbar_drawn_population, window == WINDOW_MISSION_WON ? 151 : 148) << int(window);
+    }
+    ui_window_id = WINDOW_CITY;
+    editor_mode = 1;
+    screen_pixels = nullptr;
 }
 
 struct ToolCase {

@@ -31,16 +31,18 @@ void window_icons(ArtImage& im) {
         for (int i = 0; i < 5; i++) art_fill_rect(im, 7 + i, 9 + i, 1, 9 - 2 * i, rgb(3, 16, 3));
         return;
     }
+    // The windows print their numbers 16 px (residents) and 20 px (workers)
+    // right of where they draw these, so the people stand within that width.
     const uint16_t cloth[3] = {rgb(26, 26, 24), rgb(8, 12, 24), rgb(24, 8, 6)};
     for (int p = 0; p < 3; p++) {
-        const int cx = 5 + 7 * p, top = p == 1 ? 4 : 7;
-        art_disc(im, cx, top + 3, 3, skin);
-        art_fill_rect(im, cx - 3, top + 7, 7, 12 - top + 4, cloth[p]);
-        art_frame_rect(im, cx - 3, top + 7, 7, 12 - top + 4, dark);
+        const int cx = 2 + 5 * p, top = p == 1 ? 4 : 7;
+        art_disc(im, cx + 1, top + 3, 2, skin);
+        art_fill_rect(im, cx - 1, top + 6, 5, 12 - top + 5, cloth[p]);
+        art_frame_rect(im, cx - 1, top + 6, 5, 12 - top + 5, dark);
     }
     if (im.index == 14) {  // a hammer over the workers
-        art_line(im, 16, 2, 22, 8, 2, rgb(14, 9, 4));
-        art_fill_rect(im, 13, 1, 6, 3, rgb(16, 16, 18));
+        art_line(im, 13, 6, 18, 1, 2, rgb(14, 9, 4));
+        art_fill_rect(im, 15, 0, 4, 3, rgb(16, 16, 18));
     }
 }
 
