@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(build-essential python3 cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
   libstorm-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  ffmpeg xvfb xauth)
+  ffmpeg xvfb xauth espeak-ng)
 
 install_missing() {
   local missing=()

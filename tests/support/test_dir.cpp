@@ -33,6 +33,9 @@ TestDir::~TestDir() {
 void test_write_file(const std::string& name, const std::string& bytes) {
     std::filesystem::path p(name);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    // A linked kit file gets a file of its own rather than being written through.
+    std::error_code ec;
+    std::filesystem::remove(p, ec);
     std::ofstream(name, std::ios::binary) << bytes;
 }
 
@@ -43,18 +46,36 @@ std::string test_read_file(const std::string& name) {
     return ss.str();
 }
 
-// The full-screen pictures (picture_*.555) are only ever read, and make up most
-// of the kit's bytes: they are linked, not copied, where the folders allow it.
+namespace {
+
+// Links the kit's file in place of a copy; 0 when the folders do not allow it.
+bool link_kit_file(const std::filesystem::path& from, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::remove(name, ec);
+    ec.clear();
+    std::filesystem::create_hard_link(from, name, ec);
+    return !ec;
+}
+
+}  // namespace
+
+// The full-screen pictures (picture_*.555) and the sounds are only ever read,
+// and make up most of the kit's bytes: they are linked, not copied, where the
+// folders allow it.
 void test_copy_kit() {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& e : fs::directory_iterator(ZV_KIT_DIR)) {
         const std::string name = e.path().filename().string();
         std::error_code ec;
-        if (e.is_regular_file() && name.rfind("picture_", 0) == 0) {
-            fs::remove(name, ec);
-            ec.clear();
-            fs::create_hard_link(e.path(), name, ec);
-            if (!ec) continue;
+        if (e.is_regular_file() && name.rfind("picture_", 0) == 0 && link_kit_file(e.path(), name)) continue;
+        if (e.is_directory() && name == "wavs") {
+            fs::create_directories(name, ec);
+            for (const fs::directory_entry& w : fs::directory_iterator(e.path())) {
+                const std::string linked = name + "/" + w.path().filename().string();
+                if (!w.is_regular_file() || !link_kit_file(w.path(), linked))
+                    fs::copy(w.path(), linked, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            }
+            continue;
         }
         fs::copy(e.path(), name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }

@@ -5,17 +5,21 @@
 
 #include <cstring>
 
+#include "platform/audio.h"
 #include "shell/display.h"
 #include "shell/file.h"
 #include "shell/frame_clock.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "shell/sound.h"
+#include "test_dir.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/message_window.h"
 #include "ui/mission_screens.h"
 #include "ui/start_menu.h"
 #include "ui/window.h"
+#include "wav_fixture.h"
 
 namespace {
 
@@ -87,6 +91,36 @@ TEST_F(MissionScreens, TheTimedPictureReturnsAfterASecondOrARightClick) {
     frame_now_ms = 0x000002F0u;
     window_picture_tick();
     EXPECT_EQ(ui_window_id, WINDOW_MISSION_END);
+}
+
+TEST_F(MissionScreens, TheMissionPictureStartsTheMissionsBriefingAndTheWonPictureItsResult) {
+    TestDir dir;
+    audio_use_null_backend(1);
+    const auto speech_was = settings_speech_on;
+    settings_speech_on = 1;
+    ASSERT_EQ(sound_init(), 1);
+    const std::string voice = wav_pcm(1, 11025, 8, std::vector<int16_t>(11025, 60));
+    for (const char* name : {"wavs/03b.wav", "wavs/03w.wav", "wavs/01b.wav"}) test_write_file(name, voice);
+    scenario_mission_index = 2;
+    struct Case { int32_t type, mode; const char* playing; };
+    const Case cases[] = {{GAME_TYPE_CAMPAIGN, PICTURE_MISSION, "wavs\\03b.wav"},
+                          {GAME_TYPE_CAMPAIGN, PICTURE_WON, "wavs\\03w.wav"},
+                          {GAME_TYPE_SINGLE_MAP, PICTURE_MISSION, nullptr}};
+    for (const Case& c : cases) {
+        scenario_game_type = c.type;
+        sound_stream_stop(SOUND_CHANNEL_SPEECH);
+        window_picture_start(c.mode, WINDOW_BRIEFING, 1000);
+        window_picture_draw();
+        if (c.playing) {
+            EXPECT_NE(sound_stream_timer[SOUND_CHANNEL_SPEECH].load(), 0u) << c.playing;
+            EXPECT_STREQ(sound_stream_names[SOUND_CHANNEL_SPEECH], c.playing);
+        } else {
+            EXPECT_EQ(sound_stream_timer[SOUND_CHANNEL_SPEECH].load(), 0u);  // a single map has no narration
+        }
+    }
+    sound_shutdown();
+    audio_use_null_backend(0);
+    settings_speech_on = speech_was;
 }
 
 TEST_F(MissionScreens, AListOfFifteenDoesNotScrollSixteenScrollsByOne) {

@@ -11,6 +11,7 @@ int kit_make_model(const KitPaths& paths);
 int kit_make_empire(const KitPaths& paths);
 int kit_make_graphics(const KitPaths& paths);
 int kit_make_sound(const KitPaths& paths);
+int kit_make_voice(const KitPaths& paths);
 int kit_make_templates(const KitPaths& paths);
 int kit_make_missions(const KitPaths& paths);
 int kit_make_demo(const KitPaths& paths);
@@ -23,6 +24,7 @@ const KitStep kit_steps[] = {
     {"graphics", kit_make_graphics},
     {"empire", kit_make_empire},  // after the graphics step: reads its index
     {"sound", kit_make_sound},
+    {"voice", kit_make_voice},  // after the texts step: speaks the kit's own words
     {"templates", kit_make_templates},
     {"missions", kit_make_missions},  // the engine runs on the kit made so far
     {"demo city", kit_make_demo},       // last: the engine plays on the kit
