@@ -299,7 +299,7 @@ int32_t advisor_request_stock(int32_t i) {
     const CityRecord& c = city_current_record();
     const int32_t r = s.request_resource[i];
     if (r == RESOURCE_MONEY) return c.treasury;
-    // Troops at hand: the soldiers of the legions chosen for the empire's service.
+    // Troops at hand: the soldiers of all the city's legions.
     if (r == RESOURCE_TROOPS) return c.legion_soldiers_total;
     return r > 0 && r < 16 ? c.resource_stored[r] : 0;
 }
