@@ -1,5 +1,10 @@
 #include "ui/sidepanel.h"
 
+#include <algorithm>
+
+#include "city/city_message.h"
+#include "city/sim_tick.h"
+#include "city/victory.h"
 #include "city/oriented_graphics.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
@@ -198,16 +203,33 @@ void sidepanel_draw_minimap(int32_t force) {
     shape_draw_line(x1 + 153, y, x1 + 153, y + 111, 0xC618);
 }
 
-// The message count needs the city messages, which the game's panel shows.
 void sidepanel_draw_message_count(int32_t force) {
     if (editor_mode || ui_window_id != WINDOW_CITY || sidepanel_collapsed) return;
-    if (!force) return;
+    if (city_message_count == sidepanel_message_count_drawn && !force) return;
+    // Fewer digits than last time: the panel is painted again under them.
+    if (city_message_count != sidepanel_message_count_drawn) ui_redraw = 1;
+    sidepanel_message_count_drawn = city_message_count;
     sidepanel_main_buttons[12].enabled = undo_ready && undo_valid;
+    sidepanel_main_buttons[13].enabled = city_message_count > 0;
+    sidepanel_main_buttons[14].enabled = city_message_problem_flag > 0;
+    if (city_message_count <= 0) return;
+    // Once in the font's own colours, then in white one pixel up and left: a shadow.
+    text_draw_number_centred(city_message_count, '@', "", side_panel_x1 + 72, 452, 32, FONT_SMALL, 0);
+    text_draw_number_centred(city_message_count, '@', "", side_panel_x1 + 71, 453, 32, FONT_SMALL, 0xFFFF);
 }
 
 void window_city_draw_status_texts() {
-    if (editor_mode || scenario_game_type != GAME_TYPE_EDITOR) return;
-    text_draw("Map creation mode ", text_advance + 10, 41, FONT_NORMAL_SPACED, 0xFFFF);
+    if (editor_mode) return;
+    const ScenarioSettings& s = scenario_settings;
+    if (s.time_limit_enabled || s.survival_enabled) {
+        const int32_t months_left = 12 * std::max(0, scenario_end_year - year - 1) + 12 - month;
+        shape_and_rect(1, 25, 200, 14, 0x1FE3);
+        text_advance = 0;
+        text_draw_string(TEXT_GROUP_TOP_BAR, s.time_limit_enabled ? 2 : 3, 2, 26, FONT_NORMAL_SPACED, 0xF800);
+        text_draw_number(months_left, '@', " ", text_advance + 2, 26, FONT_NORMAL_SPACED, 0xF800);
+    }
+    if (scenario_game_type == GAME_TYPE_EDITOR)
+        text_draw("Map creation mode ", text_advance + 10, 41, FONT_NORMAL_SPACED, 0xFFFF);
 }
 
 void minimap_hover_update() {

@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x3a0a2dde54586548ull},
-    {1, "north", 11, FIGURE_WOLF, 0x28a231a4dabf9f20ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x2d9d8d1e3cd3a7b0ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x278bf8e6e1da63d0ull},
+    {1, "north", 11, FIGURE_WOLF, 0x14991df524106dd8ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x7154816291ccbc68ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
