@@ -36,7 +36,7 @@ int32_t population_cap(const CityRecord&) {
 
 int house_connected(const BuildingRecord& b) { return b.distance_from_entry > 0; }
 
-void send_immigrant(int32_t house, int32_t people) {
+void migration_send_immigrant(int32_t house, int32_t people) {
     BuildingRecord& b = building_records[house];
     const CityRecord& c = city_current_record();
     FigureRecord* f = figure_get(figure_create(b.city_id, FIGURE_IMMIGRANT, c.entry_point_x, c.entry_point_y, 0));
@@ -48,7 +48,7 @@ void send_immigrant(int32_t house, int32_t people) {
     b.immigrant_figure_id = static_cast<int16_t>(f - figure_records);
 }
 
-void send_emigrant(int32_t house, int32_t people) {
+void migration_send_emigrant(int32_t house, int32_t people) {
     BuildingRecord& b = building_records[house];
     population_change(b.city_id, -people);
     b.house_population = static_cast<int16_t>(b.house_population - people);
@@ -70,7 +70,7 @@ void immigration_pass(int32_t& remaining, Takes takes, Share share) {
         if (!house_connected(b) || b.immigrant_figure_id || !takes(b)) continue;
         int32_t people = std::min(share(b), remaining);
         if (people <= 0) continue;
-        send_immigrant(id, people);
+        migration_send_immigrant(id, people);
         if (b.immigrant_figure_id) remaining -= people;
     }
 }
@@ -177,7 +177,7 @@ int32_t migration_emigrate(int32_t n) {
             const BuildingRecord& b = building_records[id];
             if (b.state != BUILDING_STATE_IN_USE || b.house_population <= 0 || house_level(b) != level) continue;
             int32_t people = std::min({static_cast<int32_t>(b.house_population), 4, remaining});
-            send_emigrant(id, people);
+            migration_send_emigrant(id, people);
             remaining -= people;
         }
     int32_t sent = n - remaining;

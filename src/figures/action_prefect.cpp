@@ -49,7 +49,7 @@ int32_t target_weight(const FigureRecord& t) {
     return 0;
 }
 
-int find_target(int32_t id, FigureRecord& f) {
+int prefect_find_target(int32_t id, FigureRecord& f) {
     const CityRecord& c = city_current_record();
     if (c.figures_hostile_countdown < 1 && figure_enemy_count < 1) return 0;
     if (busy(f.action_state)) return 0;
@@ -68,7 +68,7 @@ int find_target(int32_t id, FigureRecord& f) {
     return 1;
 }
 
-int find_fire(int32_t id, FigureRecord& f) {
+int prefect_find_fire(int32_t id, FigureRecord& f) {
     if (burning_ruins < 1 || busy(f.action_state)) return 0;
     if (++f.reload_ticks < FIRE_SEARCH_EVERY) return 0;
     int32_t ruin = risk_find_nearest_fire(f.x, f.y);
@@ -116,7 +116,7 @@ void put_out_fire(int32_t id, FigureRecord& f) {
     f.attack_direction = static_cast<int8_t>(d >= 8 ? 0 : d);
     if (--f.wait_ticks >= 1) return;
     f.reload_ticks = FIRE_SEARCH_EVERY;
-    if (!find_fire(id, f)) head_home(id, f);
+    if (!prefect_find_fire(id, f)) head_home(id, f);
 }
 
 void chase(int32_t id, FigureRecord& f) {
@@ -191,7 +191,7 @@ void figure_action_prefect() {
         remove(*f);
         return;
     }
-    if (!find_target(id, *f)) find_fire(id, *f);
+    if (!prefect_find_target(id, *f)) prefect_find_fire(id, *f);
     switch (f->action_state) {
         case ACTION_PREFECT_TO_FIRE: go_to_fire(id, *f); break;
         case ACTION_PREFECT_AT_FIRE: put_out_fire(id, *f); break;
