@@ -516,3 +516,114 @@ TEST_F(WarehouseTest, DockersPickTheWarehouseOfTheirNetworkByTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TradePrices, EveryResourceStartsAtItsPrice) {
+    const int32_t prices[16][2] = {
+        {0, 0},    {28, 22},   {38, 30},   {38, 30},   {42, 34},   {44, 36},   {44, 36},   {215, 160},
+        {180, 140}, {60, 40},  {50, 35},   {40, 30},   {200, 140}, {250, 180}, {200, 150}, {180, 140},
+    };
+    for (int r = 0; r < 16; r++) {
+        EXPECT_EQ(trade_prices_initial[size_t(r)].buy_price, prices[r][0]) << r;
+        EXPECT_EQ(trade_prices_initial[size_t(r)].sell_price, prices[r][1]) << r;
+    }
+}
+
+}  // namespace
+
+TEST_F(TradeTest, ImportCeilingOfEveryResource) {
+    std::vector<std::pair<int, int>> all;
+    for (int r = 1; r <= 15; r++) all.push_back({r, 40});
+    one_route(false, all);
+    for (int r = 1; r <= 15; r++) city().trade_status[r] = 1;
+    // Foods and goods by population, each band seen from both sides.
+    const int by_people[] = {1, 2, 3, 6, 7, 8, 14, 15};
+    const int32_t bands[][2] = {{0, 10}, {1999, 10}, {2000, 20}, {3999, 20}, {4000, 30}, {5999, 30}, {6000, 40}, {90000, 40}};
+    for (int r : by_people) {
+        for (const auto& b : bands) {
+            city().population = b[0];
+            city().resource_stored[r] = int16_t(b[1] - 1);
+            EXPECT_EQ(trade_can_import(1, 1, r), 1) << r << " with " << b[0];
+            city().resource_stored[r] = int16_t(b[1]);
+            EXPECT_EQ(trade_can_import(1, 1, r), 0) << r << " with " << b[0];
+        }
+        city().resource_stored[r] = 0;
+    }
+    // Raw materials by the working workshops of the good made from each.
+    const int raw_for[][2] = {{4, 8}, {5, 7}, {9, 13}, {10, 14}, {11, 15}};
+    city().population = 90000;
+    for (const auto& k : raw_for) {
+        std::memset(building_count_industry_working, 0, sizeof building_count_industry_working);
+        for (int32_t workshops : {0, 3}) {
+            building_count_industry_working[k[1]] = workshops;
+            city().resource_stored[k[0]] = int16_t(2 * workshops + 1);
+            EXPECT_EQ(trade_can_import(1, 1, k[0]), 1) << k[0] << " with " << workshops;
+            city().resource_stored[k[0]] = int16_t(2 * workshops + 2);
+            EXPECT_EQ(trade_can_import(1, 1, k[0]), 0) << k[0] << " with " << workshops;
+        }
+        city().resource_stored[k[0]] = 0;
+    }
+    // Marble and weapons: ten, whatever the population.
+    for (int r : {12, 13}) {
+        for (int32_t people : {0, 90000}) {
+            city().population = people;
+            city().resource_stored[r] = 9;
+            EXPECT_EQ(trade_can_import(1, 1, r), 1) << r;
+            city().resource_stored[r] = 10;
+            EXPECT_EQ(trade_can_import(1, 1, r), 0) << r;
+        }
+    }
+}
+
+TEST_F(TradeTest, TheRouteLevelIsTheMeanOfItsLimitsRoundedUp) {
+    struct Case {
+        std::vector<std::pair<int, int>> limits;
+        int traders;
+    };
+    const Case cases[] = {
+        {{{1, 15}}, 1},
+        {{{1, 25}}, 2},
+        {{{1, 15}, {2, 25}}, 2},           // 3 / 2
+        {{{1, 15}, {2, 15}, {3, 25}}, 2},  // 4 / 3
+        {{{1, 25}, {2, 40}}, 3},           // 5 / 2
+        {{{1, 15}, {2, 15}, {3, 15}, {4, 40}}, 2},  // 6 / 4
+        {{{1, 15}, {2, 0}}, 1},            // a resource not traded counts 0: 1 / 2
+        {{{1, 0}, {2, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        figure_clear_all();
+        TradeCity& t = one_route(false, c.limits);
+        t.trader_delay = 0;
+        for (int w = 0; w < 40; w++) trade_spawn_traders();
+        int out = 0;
+        for (int16_t id : t.trader_ids) out += id != 0;
+        EXPECT_EQ(out, c.traders) << c.limits.size() << " resources, the first at " << c.limits[0].second;
+    }
+}
+
+TEST_F(TradeTest, ATraderLeavesInTheWeekItsDelayIsSpentThenWaitsFourOrThirty) {
+    for (bool sea : {false, true}) {
+        figure_clear_all();
+        TradeCity& t = one_route(sea, {{RESOURCE_WHEAT, 40}});
+        t.trader_delay = 1;
+        trade_spawn_traders();
+        EXPECT_EQ(t.trader_ids[0], 0) << sea;
+        EXPECT_EQ(t.trader_delay, 0) << sea;
+        trade_spawn_traders();
+        EXPECT_NE(t.trader_ids[0], 0) << sea;
+        EXPECT_EQ(t.trader_delay, sea ? 30 : 4);
+    }
+    // No working dock: message 117, again only after 384 more passes.
+    figure_clear_all();
+    TradeCity& t = one_route(true, {{RESOURCE_WHEAT, 40}});
+    city().nof_docks = 0;
+    trade_spawn_traders();
+    EXPECT_EQ(posted, (std::vector<int32_t>{117}));
+    EXPECT_EQ(countdown, 384);
+    for (int pass = 0; pass < 384; pass++) trade_spawn_traders();
+    EXPECT_EQ(posted.size(), 1u);
+    trade_spawn_traders();
+    EXPECT_EQ(posted.size(), 2u);
+    EXPECT_EQ(t.trader_ids[0], 0);
+}
