@@ -9,6 +9,7 @@
 #include "app/savegame_holder.h"
 #include "app/scenario_start.h"
 #include "app/window_table.h"
+#include "city/oriented_graphics.h"
 #include "city/building_count.h"
 #include "city/city_message.h"
 #include "city/city_notify.h"
@@ -41,7 +42,6 @@
 #include "platform/platform_hooks.h"
 #include "editor/editor_file_menu.h"
 #include "editor/editor_hooks.h"
-#include "editor/empire_builder.h"
 #include "editor/scenario_panel.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
@@ -129,6 +129,7 @@ void map_floor_hooks() {
     map_hooks.barracks_count = [] { return building_count_barracks; };
     map_hooks.geometry_changed = map_rebuild_for_geometry;
     map_hooks.figures_after_rotation = figure_hippodrome_chariots_reposition;
+    map_hooks.oriented_graphics_refresh = building_refresh_oriented_graphics;
 }
 
 void layout_update() {
@@ -168,7 +169,6 @@ void ui_floor_hooks() {
     ui_hooks.screen_redraw = screen_redraw;
     ui_hooks.scenario_start = scenario_start;
     ui_hooks.window_built = window_table_built;
-    ui_hooks.empire_editor_opened = empire_builder_opened;
     ui_hooks.info_window_open = info_window_open;
     ui_hooks.info_window_shown = info_window_shown;
     ui_hooks.advisor_open = advisor_open;

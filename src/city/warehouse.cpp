@@ -346,6 +346,8 @@ int32_t warehouse_choose_task(int32_t warehouse) {
     return -1;
 }
 
+int warehouse_standing(int32_t warehouse) { return main_record(warehouse) != nullptr; }
+
 int warehouse_has_export_for(int32_t figure, int32_t city, int32_t warehouse, int32_t trade_city) {
     const BuildingRecord* w = main_record(warehouse);
     const FigureRecord* f = figure_get(figure);

@@ -38,6 +38,9 @@ int32_t warehouse_find_with_resource(int32_t warehouse, int32_t resource);
 int32_t warehouse_choose_task(int32_t warehouse);
 
 // Trade: a trader figure buying or selling at a warehouse of a trade city.
+// 1 while the id names a warehouse in use: a trader waiting at one that was
+// pulled down must not trade with a record that may be another building's.
+int warehouse_standing(int32_t warehouse);
 int warehouse_has_export_for(int32_t figure, int32_t city, int32_t warehouse, int32_t trade_city);
 int32_t warehouse_export_load(int32_t city, int32_t warehouse, int32_t trade_city);
 int warehouse_can_import_for(int32_t figure, int32_t city, int32_t warehouse, int32_t trade_city);

@@ -31,6 +31,11 @@ std::array<int32_t, MAP_GRID_TILES> flood_queue;
 std::array<int16_t, 2000> reservoirs;
 int32_t reservoir_count;
 
+// The tiles beyond the middles of a reservoir's sides, from its north-west
+// tile: north, east, south, west.
+constexpr std::array<int32_t, RESERVOIR_SIDES> reservoir_inlets = {-MAP_GRID_SIDE + 1, MAP_GRID_SIDE + 3,
+                                                                   3 * MAP_GRID_SIDE + 1, MAP_GRID_SIDE - 1};
+
 int32_t aqueduct_first() { return image_group_start[IMAGE_GROUP_AQUEDUCT]; }
 
 void mark_carrying(int32_t o) {
@@ -112,6 +117,17 @@ void water_flood_aqueducts(int32_t start) {
     }
 }
 
+void water_reservoir_links(int32_t reservoir, int16_t links[RESERVOIR_SIDES]) {
+    const BuildingRecord* r = building_get(reservoir);
+    for (int32_t side = 0; side < RESERVOIR_SIDES; side++) {
+        links[side] = 0;
+        if (!r) continue;
+        const int32_t o = r->grid_offset + reservoir_inlets[size_t(side)];
+        if (!map_offset_valid(o) || !(map_terrain[o] & TERRAIN_AQUEDUCT)) continue;
+        links[side] = map_aqueduct_shape[o] ? 2 : 1;
+    }
+}
+
 void building_update_water_supply() {
     clear_and_dry();
     reservoir_count = 0;
@@ -130,7 +146,7 @@ void building_update_water_supply() {
             r.has_water_access = RESERVOIR_FILLED;
             changed = true;
             int32_t o = r.grid_offset;
-            for (int32_t inlet : {o - 161, o + 165, o + 487, o + 161}) water_flood_aqueducts(inlet);
+            for (int32_t inlet : reservoir_inlets) water_flood_aqueducts(o + inlet);
         }
     }
     for (int32_t k = 0; k < reservoir_count; k++) {

@@ -12,6 +12,12 @@ inline constexpr int WATER_WELLS_MAX = 499;  // saved games hold one place fewer
 extern int16_t water_well_list[WATER_WELL_LIST_SIZE];
 extern int32_t water_well_count;
 
+// What joins the middle of each side of the reservoir (north, east, south,
+// west): 0 no aqueduct, 1 a dry one, 2 one carrying water. For the
+// developer's building screen.
+inline constexpr int32_t RESERVOIR_SIDES = 4;
+void water_reservoir_links(int32_t reservoir, int16_t links[RESERVOIR_SIDES]);
+
 void building_update_water_supply();
 void building_update_wells();
 // From one aqueduct tile (nothing on other tiles): marks every aqueduct tile

@@ -17,11 +17,6 @@
 
 namespace {
 
-int standing_warehouse(int32_t id) {
-    const BuildingRecord* w = building_get(id);
-    return w && w->state == BUILDING_STATE_IN_USE && w->type == BUILDING_WAREHOUSE;
-}
-
 void leave_city(FigureRecord& f) {
     const CityRecord& c = city_current_record();
     f.action_state = ACTION_CARAVAN_LEAVING;
@@ -71,9 +66,7 @@ int exchange(int32_t id, FigureRecord& f) {
 
 void trade(int32_t id, FigureRecord& f) {
     f.anim_frame = 0;
-    // A warehouse pulled down under the caravan has nothing more to give: its
-    // record may already be another building's.
-    if (!standing_warehouse(f.destination_building)) {
+    if (!warehouse_standing(f.destination_building)) {
         choose_warehouse(f, id, f.x, f.y, -1);
         return;
     }

@@ -65,6 +65,12 @@ int to_next_warehouse(int32_t id, FigureRecord& f) {
     return 1;
 }
 
+void go_home(FigureRecord& f) {
+    f.action_state = TRADER_HOME;
+    f.destination_x = f.source_x;
+    f.destination_y = f.source_y;
+}
+
 }  // namespace
 
 void figure_action_native() {
@@ -152,7 +158,10 @@ void figure_action_native_trader() {
             break;
         }
         case TRADER_AT_WAREHOUSE:
-            if (++f.wait_ticks > 10) {
+            if (!warehouse_standing(f.destination_building)) {
+                f.wait_ticks = 0;
+                if (!to_next_warehouse(id, f)) go_home(f);
+            } else if (++f.wait_ticks > 10) {
                 f.wait_ticks = 0;
                 if (warehouse_has_export_for(id, f.ruler, f.destination_building, 0)) {
                     int32_t r = warehouse_export_load(f.ruler, f.destination_building, 0);
@@ -160,9 +169,7 @@ void figure_action_native_trader() {
                     if (f.trader_id != 0) trade_trader_count_sale(id, r);
                     f.trip_loads_bought = static_cast<uint8_t>(f.trip_loads_bought + 3);
                 } else if (!to_next_warehouse(id, f)) {
-                    f.action_state = TRADER_HOME;
-                    f.destination_x = f.source_x;
-                    f.destination_y = f.source_y;
+                    go_home(f);
                 }
             }
             f.anim_frame = 0;

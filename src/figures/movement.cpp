@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "city/destruction.h"
+#include "city/sim_tick.h"
 #include "map/building.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
@@ -29,6 +31,17 @@ constexpr uint16_t ENEMY_WALK_THROUGH = 0x1420;  // garden, ramp, rubble
 
 int walk_through_building(int32_t type) { return type == 54 || type == 56 || type == 71 || type == 72; }
 
+// What an invader's blows must pass before the obstacle gives way: buildings
+// and paths soon, walls longest, gatehouses and the rest between.
+constexpr int32_t ENEMY_BLOWS_BUILDING = 10, ENEMY_BLOWS_WALL = 200, ENEMY_BLOWS_OTHER = 150;
+constexpr int32_t ENEMY_BLOW_PERIOD = 4;  // ticks between two blows of one invader
+
+int32_t enemy_blow_limit(uint8_t route_value) {
+    if (route_value == ROUTE_ENEMY_BUILDING || route_value == ROUTE_ENEMY_PATH) return ENEMY_BLOWS_BUILDING;
+    if (route_value == ROUTE_ENEMY_WALL) return ENEMY_BLOWS_WALL;
+    return ENEMY_BLOWS_OTHER;
+}
+
 // Passability of the tile ahead; may turn direction into 9 (blocked) or 11.
 void test_next_tile(FigureRecord& f) {
     if (f.direction < 0 || f.direction >= 8) return;
@@ -45,10 +58,11 @@ void test_next_tile(FigureRecord& f) {
     if (f.route_class == ROUTE_CLASS_ENEMY) {
         int8_t v = static_cast<int8_t>(route_grid_noncitizen[t]);
         if (v < 0) f.direction = FIGURE_MOVE_BLOCKED;
-        else if (v == 0 || v == 5 || (v == 2 && (terrain & ENEMY_WALK_THROUGH))) return;
+        else if (v == 0 || v == 5 || (v == ROUTE_ENEMY_PATH && (terrain & ENEMY_WALK_THROUGH))) return;
         else {
             f.attack_direction = f.direction;
             f.direction = FIGURE_MOVE_ATTACKING;
+            if (tick % ENEMY_BLOW_PERIOD == 0) risk_damage_tile(t, enemy_blow_limit(static_cast<uint8_t>(v)));
         }
         return;
     }

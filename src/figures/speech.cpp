@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "map/city_record.h"
+#include "city/warehouse.h"
+#include "figures/action_caravan.h"
 #include "figures/action_prefect.h"
 #include "figures/action_service.h"
+#include "figures/action_ship.h"
 #include "figures/figure.h"
 #include "scenario/trade.h"
 #include "shell/calc.h"
@@ -82,12 +85,19 @@ int32_t own_phrase(int32_t id, FigureRecord& f) {
         case FIGURE_LION_TAMER: return f.action_state == FIGURE_ACTION_FIGHTING ? 7 + next_in_sequence(f, 2) : 0;
         case FIGURE_TRADE_CARAVAN: {
             int32_t p = 8 + next_in_sequence(f, 1);
-            if (f.action_state == 103 && trader_quiet(id)) p = 7;
+            if (f.action_state == ACTION_CARAVAN_LEAVING && trader_quiet(id)) p = 7;
+            if (f.action_state == ACTION_CARAVAN_TRADING) {
+                if (warehouse_has_export_for(id, f.ruler, f.destination_building, f.empire_city_id)) p = 11;
+                else if (warehouse_can_import_for(id, f.ruler, f.destination_building, f.empire_city_id)) p = 10;
+            }
             return p;
         }
         case FIGURE_TRADE_SHIP:
-            if (f.action_state == 115) return trader_quiet(id) ? 9 : 11;
-            if (f.action_state == 112) return 9;
+            if (f.action_state == ACTION_SHIP_LEAVING) return trader_quiet(id) ? 9 : 11;
+            if (f.action_state == ACTION_SHIP_DOCKED) {
+                const int32_t activity = figure_dock_trade_activity(id);
+                return activity == 1 ? 8 : activity == 2 ? 7 : 9;
+            }
             return 10;
         case FIGURE_PROTESTER:
         case FIGURE_CRIMINAL:

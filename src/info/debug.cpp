@@ -5,6 +5,7 @@
 #include "city/city_message.h"
 #include "city/population.h"
 #include "city/sim_tick.h"
+#include "city/water_supply.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr uint16_t ROW = 0x3EFA, FAULT = 0xF800, WHITE = 0xFFFF;
 constexpr int32_t DEBUG_SLOT = 6;
 constexpr Font ROW_FONT = FONT_NORMAL_SPACED;
-constexpr int32_t TYPE_MARKET = 70, TYPE_GRANARY = 71;
+constexpr int32_t TYPE_MARKET = 70, TYPE_GRANARY = 71, TYPE_RESERVOIR = 90;
 constexpr int32_t TYPE_WORKSHOP_FIRST = 110, TYPE_WORKSHOP_LAST = 114;
 
 void value(int32_t v, const char* label, int32_t x, int32_t y, uint16_t colour = ROW) {
@@ -76,8 +77,15 @@ void building_rows(const BuildingRecord& b, int32_t id, int32_t y) {
     value(id, " = building no", 8, y + 24, b.state == BUILDING_STATE_IN_USE ? ROW : FAULT);
     value(b.type, " = type", 8, y + 60);
     value(b.sub_type, " = sub_type", 100, y + 60);
-    if (b.type == TYPE_GRANARY) list("food ", b.granary_stock + 1, 7, ",", 8, y + 72);
-    else if (b.type >= TYPE_WORKSHOP_FIRST && b.type <= TYPE_WORKSHOP_LAST) label_then("raw_materials ", b.loads_stored, 8, y + 72, ROW);
+    if (b.type == TYPE_RESERVOIR) {
+        int16_t links[RESERVOIR_SIDES];
+        water_reservoir_links(id, links);
+        list("aqua links", links, RESERVOIR_SIDES, ",", 8, y + 72);
+    } else if (b.type == TYPE_GRANARY) {
+        list("food", b.granary_stock + 1, 7, ",", 8, y + 72);
+    } else if (b.type >= TYPE_WORKSHOP_FIRST && b.type <= TYPE_WORKSHOP_LAST) {
+        label_then("raw_materials", b.loads_stored, 8, y + 72, ROW);
+    }
     value(b.house_population, " = pop", 8, y + 84);
     value(b.loads_stored, " = goods", 100, y + 84);
     value(b.houses_covered, " = acc", 8, y + 96);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "city/house.h"
 #include "city/storage.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
@@ -93,7 +94,9 @@ void draw_needs_page(const BuildingRecord& b) {
 void draw_details_page(const BuildingRecord& b) {
     const int32_t x = ctx.info_x, y = ctx.info_y;
     const int32_t level = b.type - BUILDING_HOUSE_L0;
+    text_advance = 0;
     text_draw_number(level + 1, ' ', "", x + 350, y + 8, FONT_LARGE_SPACED, 0);
+    text_draw_number(HOUSE_LEVELS, '(', ")", x + 350 + text_advance, y + 8, FONT_LARGE_SPACED, 0);
     text_draw_string(G, 17, x + 178, y + 45, FONT_NORMAL_SPACED, 0);
     text_draw_string(G, 18, x + 264, y + 45, FONT_NORMAL_SPACED, 0);
     text_draw_string(G, 19, x + 376, y + 45, FONT_NORMAL_SPACED, 0);

@@ -34,6 +34,8 @@ struct MapHooks {
     void (*geometry_changed)();
     // The figures laid out by the view's orientation, put back after it turned.
     void (*figures_after_rotation)();
+    // The pictures and roads of the buildings that face the view.
+    void (*oriented_graphics_refresh)();
 };
 extern MapHooks map_hooks;
 

@@ -1,5 +1,7 @@
 #include "map/rotation.h"
 
+#include "map/bridge.h"
+#include "map/build_tools.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/map_hooks.h"
@@ -9,9 +11,8 @@
 #include "map/terrain_roads.h"
 #include "map/terrain_walls.h"
 #include "map/undo.h"
+#include "map/view_orientation.h"
 
-// The oriented pictures of buildings, bridges, plazas and the tower sentries
-// follow when their modules join this sequence.
 void map_rebuild_after_rotation() {
     int32_t x2 = map_geometry.map_width - 1, y2 = map_geometry.map_height - 1;
     map_place_entry_exit_flags(1);
@@ -27,8 +28,11 @@ void map_rebuild_after_rotation() {
     terrain_refresh_meadow(0, 0, x2, y2);
     terrain_refresh_rubble(0, 0, x2, y2);
     terrain_refresh_roads();
+    terrain_refresh_plazas(0, 0, x2, y2, 1);
     terrain_refresh_walls();
     terrain_refresh_aqueducts(0, 0, x2, y2, 0);
+    if (map_hooks.oriented_graphics_refresh) map_hooks.oriented_graphics_refresh();
+    bridges_rotate_pieces(cityview_last_rotation_dir);
     route_grid_build_walls();
     map_sentries_relocate();
     if (map_hooks.figures_after_rotation) map_hooks.figures_after_rotation();

@@ -18,6 +18,8 @@ inline constexpr uint8_t ROUTE_CITIZEN_AQUEDUCT = 253;
 // Non-citizen values: 0 free, 1 attacked building, 2 garden, ramp, rubble or
 // aqueduct, 3 wall, 4 gatehouse, 5 fort.
 inline constexpr uint8_t ROUTE_ENEMY_BUILDING = 1;
+inline constexpr uint8_t ROUTE_ENEMY_PATH = 2;
+inline constexpr uint8_t ROUTE_ENEMY_WALL = 3;
 inline constexpr uint8_t ROUTE_ENEMY_GATEHOUSE = 4;
 // Water values: 0 open, 253 under a low bridge, 254 the map's outermost ring.
 inline constexpr uint8_t ROUTE_WATER_LOW_BRIDGE = 253;

@@ -5,3 +5,6 @@
 #include <cstdint>
 
 extern int32_t cityview_orientation;
+// The way the view turned last: 0 right, 1 left. Set by the side panel's
+// rotate buttons; the bridge pieces are recoded by it.
+extern int32_t cityview_last_rotation_dir;

@@ -48,7 +48,6 @@ const uint8_t mission_step_pictures[CAMPAIGN_STEPS] = {0, 0, 0, 1, 2, 3, 4, 5, 6
 
 namespace {
 
-constexpr int32_t PICTURE_MS = 1000;
 constexpr int32_t MARKER_SIZE = 44;
 constexpr int32_t MISSIONS = 22;
 // Of the mission-picture group in the kit: defeat, then a picture and a victory
@@ -189,7 +188,7 @@ void window_mission_begin() {
         mission_choice = 0;
         return;
     }
-    window_picture_start(PICTURE_MISSION, WINDOW_BRIEFING, PICTURE_MS);
+    window_picture_start(PICTURE_MISSION, WINDOW_BRIEFING, MISSION_PICTURE_MS);
     briefing_started = 0;
     msgwin_scroll = 0;
     msgwin_line_count = 0;
@@ -463,7 +462,7 @@ void window_mission_end_input() {
     button_text_mouse(px, py - 112, lost_row, 1);
 }
 
-void window_victory_transition_input() { window_picture_start(PICTURE_WON, WINDOW_MISSION_END, PICTURE_MS); }
+void window_victory_transition_input() { window_picture_start(PICTURE_WON, WINDOW_MISSION_END, MISSION_PICTURE_MS); }
 
 void window_58_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;

@@ -10,6 +10,7 @@ inline constexpr int32_t CAMPAIGN_STEPS = 12;
 inline constexpr int32_t BRIEFING_RECORD_BASE = 200;  // the briefing of mission m is record 200 + m
 
 enum PictureMode : int32_t { PICTURE_MISSION = 0, PICTURE_DEFEAT = 1, PICTURE_WON = 2 };
+inline constexpr int32_t MISSION_PICTURE_MS = 1000;  // how long a timed picture stays up
 
 extern int32_t window_picture_mode;
 extern uint32_t window_picture_end_time;

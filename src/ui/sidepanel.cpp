@@ -5,7 +5,6 @@
 #include "city/city_message.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
-#include "city/oriented_graphics.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/draw_passes.h"
@@ -18,6 +17,7 @@
 #include "graphics/shapes.h"
 #include "graphics/text.h"
 #include "map/construction.h"
+#include "map/bridge.h"
 #include "map/grid.h"
 #include "map/rotation.h"
 #include "map/undo.h"
@@ -35,7 +35,9 @@
 #include "ui/editor_panel.h"
 #include "ui/message_list.h"
 #include "ui/message_window.h"
+#include "ui/mission_screens.h"
 #include "ui/panel.h"
+#include "ui/rich_text.h"
 #include "ui/ui_hooks.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
@@ -50,7 +52,6 @@ const std::array<int32_t, 47> sidepanel_slide_offsets = {
 };
 int32_t sidepanel_message_count_drawn;
 int32_t minimap_hovered;
-int32_t cityview_last_rotation_dir;
 
 inline constexpr int32_t IMAGE_GROUP_BUILD_PICTURES = IMAGE_GROUP_PORTRAITS;
 inline constexpr int32_t SLIDE_STEPS = 47;
@@ -90,7 +91,6 @@ void draw_collapsed_buttons(int32_t x) {
 void rotate_finish() {
     map_geometry.map_rotation = cityview_orientation;
     map_rebuild_after_rotation();
-    building_refresh_oriented_graphics();
     camera_clamp();
     warning_show(1);
     ui_redraw = 1;
@@ -335,6 +335,9 @@ void sidepanel_rotate_north_click() {
         rotate_step(0);
         rotate_step(0);
         cityview_last_rotation_dir = 0;
+        // The bridge pieces turn one step per turn of the view; the rebuild
+        // turns them for the second.
+        bridges_rotate_pieces(0);
         break;
     case 6:
         rotate_step(0);
@@ -368,7 +371,6 @@ void window_empire_open() {
         empire_scroll_y = empire_file_header[size_t(empire_current)].scroll_y;
     }
     empire_clamp_scroll();
-    if (editor_mode && ui_hooks.empire_editor_opened) ui_hooks.empire_editor_opened();
     ui_window_id = window;
     ui_redraw = 1;
 }
@@ -382,7 +384,16 @@ void window_empire_close() {
     window_back_to_city();
 }
 
-void sidepanel_briefing_click() {}
+void sidepanel_briefing_click() {
+    if (scenario_game_type != GAME_TYPE_CAMPAIGN) return;
+    // The review shows the briefing of the mission under way: it must never
+    // start the mission's map again, not even after a saved game was loaded.
+    briefing_started = 1;
+    msgwin_scroll = 0;
+    msgwin_line_count = 0;
+    window_picture_start(PICTURE_MISSION, WINDOW_BRIEFING_REVIEW, MISSION_PICTURE_MS);
+    ui_redraw = 1;
+}
 void sidepanel_undo_click() {
     undo_perform();
     ui_redraw = 1;

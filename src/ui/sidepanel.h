@@ -19,7 +19,6 @@ extern int32_t sidepanel_slide_counter;
 extern const std::array<int32_t, 47> sidepanel_slide_offsets;
 extern int32_t sidepanel_message_count_drawn;
 extern int32_t minimap_hovered;
-extern int32_t cityview_last_rotation_dir;  // 0 right, 1 left
 
 inline constexpr int32_t SIDEPANEL_TOP = 24;
 inline constexpr int32_t SIDEPANEL_LOWER_Y = 474;

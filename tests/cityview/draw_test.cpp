@@ -22,7 +22,10 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
+#include "map/bridge.h"
 #include "map/construction.h"
+#include "map/view_orientation.h"
+#include "ui/button.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "scene_fixture.h"
@@ -266,6 +269,75 @@ TEST_F(DrawTest, RotatingTurnsThePictureAndFourTurnsBringItBack) {
         }
         previous = now;
     }
+}
+
+// A low bridge across the river, turned with the side panel's buttons: its
+// pieces take the codes of a bridge laid in the new view, and it draws as one.
+TEST_F(DrawTest, ABridgeTurnsWithTheView) {
+    scene_build_map(0);
+    frame_now_ms = 1000;
+    view_geometry.anim_last_ms = 1000;  // no ground animation step between pictures
+    const int32_t bx = 16, by = 20, n = 4;  // the river's north shore tile, four tiles to the far shore
+    auto tile = [&](int32_t i) { return size_t(map_grid_offset(bx, by + i)); };
+    auto lay = [&] {
+        for (int32_t i = 0; i < n; i++) {
+            map_bridge[tile(i)] = 0;
+            map_terrain[tile(i)] &= uint16_t(~TERRAIN_ROAD);
+        }
+        build_bridge_scan(bx, by);
+        build_bridge(bx, by, 0);
+    };
+    auto picture = [&] {
+        cityview_centre_on(map_grid_offset(bx, by + 2));
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        cityview_draw_at_camera();
+        return scene.pixels;
+    };
+    auto codes = [&] {
+        std::vector<int32_t> c;
+        for (int32_t i = 0; i < n; i++) c.push_back(map_bridge[tile(i)]);
+        return c;
+    };
+    lay();
+    ASSERT_EQ(bridge_length, n);
+    // The codes of a low bridge by view orientation, the bridge running
+    // south from the shore (direction 4): first tile, middles, last tile.
+    auto expected = [](int32_t orientation) -> std::vector<int32_t> {
+        switch (orientation) {
+            case 0: return {3, 5, 5, 1};
+            case 2: return {2, 6, 6, 4};
+            case 4: return {1, 5, 5, 3};
+            default: return {4, 6, 6, 2};
+        }
+    };
+    EXPECT_EQ(codes(), expected(0));
+    for (int32_t way : {0, 1}) {
+        for (int32_t turn = 1; turn <= 4; turn++) {
+            button_param1 = way;
+            sidepanel_rotate_click();
+            SCOPED_TRACE(testing::Message() << "way " << way << " turn " << turn << " orientation " << cityview_orientation);
+            EXPECT_EQ(cityview_last_rotation_dir, way);
+            EXPECT_EQ(codes(), expected(cityview_orientation));
+            const std::vector<int32_t> turned = codes();
+            const std::vector<uint16_t> shown = picture();
+            lay();
+            EXPECT_EQ(codes(), expected(cityview_orientation));
+            EXPECT_EQ(shown, picture());
+            for (int32_t i = 0; i < n; i++) map_bridge[tile(i)] = 0;
+            EXPECT_NE(shown, picture());
+            for (int32_t i = 0; i < n; i++) map_bridge[tile(i)] = uint8_t(turned[size_t(i)]);
+        }
+        EXPECT_EQ(cityview_orientation, 0);
+    }
+    // North from orientation 4 turns twice: the pieces turn twice too.
+    button_param1 = 0;
+    sidepanel_rotate_click();
+    sidepanel_rotate_click();
+    ASSERT_EQ(cityview_orientation, 4);
+    sidepanel_rotate_north_click();
+    EXPECT_EQ(cityview_orientation, 0);
+    EXPECT_EQ(codes(), expected(0));
+    map_geometry.map_rotation = 0;
 }
 
 // Pixels worked out by hand, not by the code: three tiles on an otherwise

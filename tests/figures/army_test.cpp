@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "city/sim_tick.h"
 #include "figures/action_legion.h"
 #include "figures/action_tower.h"
 #include "figures/action_unrest.h"
@@ -20,6 +21,7 @@
 #include "figures/movement.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "headless.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
@@ -351,6 +353,79 @@ TEST(FormationArmy, AnArmyLandsHiddenMarchesOnATargetAndFightsTheLegion) {
             EXPECT_FALSE(f->x == 36 && f->y == 36);
         }
     }
+}
+
+// A prefecture inside a ring of wall with a gatehouse on its road, that ring
+// inside one of wall alone; an invader marching on it from the east meets the
+// outer wall first, then the gatehouse. One blow every fourth tick: the wall
+// gives way at its 201st blow, the gatehouse at its 151st, and the damage
+// never rises on the ticks between.
+TEST(FormationArmy, AnInvaderBreaksThroughAWallThenAGatehouseAndWalksOn) {
+    WalkerScene scene;
+    scene_road(8, 20, 22, 20);
+    const int32_t prefecture = scene_building(BUILDING_PREFECTURE, 9, 19);
+    ASSERT_GT(prefecture, 0);
+    headless_build(BUILDING_WALL, 5, 15, 15, 15);
+    headless_build(BUILDING_WALL, 5, 25, 15, 25);
+    headless_build(BUILDING_WALL, 5, 16, 5, 24);
+    headless_build(BUILDING_WALL, 15, 16, 15, 18);
+    headless_build(BUILDING_WALL, 15, 21, 15, 24);
+    const int32_t gate = scene_building(BUILDING_GATEHOUSE, 15, 19);
+    ASSERT_EQ(building_get(gate)->type, BUILDING_GATEHOUSE);
+    headless_build(BUILDING_WALL, 2, 10, 26, 10);
+    headless_build(BUILDING_WALL, 2, 30, 26, 30);
+    headless_build(BUILDING_WALL, 2, 11, 2, 29);
+    headless_build(BUILDING_WALL, 26, 11, 26, 29);
+    const int32_t wall = map_grid_offset(26, 20);
+    ASSERT_TRUE(map_terrain[wall] & TERRAIN_WALL);
+    const int32_t a = army(FIGURE_ENEMY_49, 1, 36, 20, 0);
+    const int32_t invader = formations[a].figure_ids[0];
+    struct Obstacle {
+        int32_t blows;            // attack ticks whose tick is a multiple of 4
+        int32_t first_blow, fell; // the ticks of the first blow and of the fall
+    } outer{0, -1, -1}, inner{0, -1, -1};
+    auto stands_wall = [&] { return (map_terrain[wall] & TERRAIN_WALL) != 0; };
+    auto stands_gate = [&] { return building_records[gate].state == BUILDING_STATE_IN_USE; };
+    int32_t n = 0, off_beat = 0;
+    for (int32_t pass = 0; pass < 400 && inner.fell < 0; pass++) {
+        for (int32_t t = 0; t < 25; t++, n++) {
+            tick = n % 50;
+            const int wall_before = stands_wall(), gate_before = stands_gate();
+            const uint8_t wall_damage = map_tile_damage[wall];
+            figure_update_all();
+            const FigureRecord& f = figure_records[invader];
+            if (f.direction != FIGURE_MOVE_ATTACKING) continue;
+            if (tick % 4 != 0) {
+                off_beat += map_tile_damage[wall] != wall_damage;
+                continue;
+            }
+            Obstacle& o = wall_before ? outer : inner;
+            if (o.first_blow < 0) o.first_blow = n;
+            o.blows++;
+            if (wall_before && !stands_wall()) o.fell = n;
+            if (!wall_before && gate_before && !stands_gate()) o.fell = n;
+        }
+        formation_update_all(pass & 1);
+    }
+    EXPECT_EQ(outer.blows, 201);
+    EXPECT_EQ(inner.blows, 151);
+    EXPECT_GT(outer.fell, outer.first_blow);
+    EXPECT_GT(inner.first_blow, outer.fell);
+    EXPECT_EQ(off_beat, 0);
+    EXPECT_TRUE(map_terrain[wall] & TERRAIN_RUBBLE);
+    // Through both: the invader walks on into the inner ring.
+    for (int32_t pass = 0; pass < 40; pass++) {
+        for (int32_t t = 0; t < 25; t++, n++) {
+            tick = n % 50;
+            figure_update_all();
+        }
+        formation_update_all(pass & 1);
+    }
+    const FigureRecord& f = figure_records[invader];
+    EXPECT_EQ(f.state, FIGURE_STATE_ALIVE);
+    EXPECT_LT(f.x, 15);
+    EXPECT_GT(f.y, 15);
+    EXPECT_LT(f.y, 25);
 }
 
 TEST(FormationArmy, AnInvasionEntryFromADamagedFileIndexesNoTable) {

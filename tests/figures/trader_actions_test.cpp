@@ -7,6 +7,7 @@
 #include "figures/action_caravan.h"
 #include "figures/action_ship.h"
 #include "figures/figure.h"
+#include "figures/speech.h"
 #include "goods_scene.h"
 #include "map/building.h"
 #include "map/city_record.h"
@@ -130,6 +131,38 @@ TEST(NativeTrader, TakesALoadEveryElevenTicksAndBooksItOnNoTrader) {
     EXPECT_EQ(trade_traders[0].sold_by_resource[RESOURCE_POTTERY], before.sold_by_resource[RESOURCE_POTTERY]);
 }
 
+TEST(NativeTrader, AWarehousePulledDownUnderTheTraderSendsItOnAtOnce) {
+    Trade t(3);
+    const int32_t other = goods_building(BUILDING_WAREHOUSE, WAREHOUSE_X + 6, STORE_Y);
+    warehouse_add_load(city_current, other, RESOURCE_POTTERY);
+    goods_ready();
+    int32_t n = figure_create(city_current, FIGURE_NATIVE_TRADER, WAREHOUSE_X, ROAD_Y, 0);
+    FigureRecord& f = figure_records[n];
+    f.ruler = static_cast<uint8_t>(city_current);
+    f.trader_id = 0;
+    struct Case {
+        int other_stands;
+        int32_t state, destination;
+    };
+    // With another warehouse to go to it walks there (160), else home (161);
+    // either way in the first tick, and nothing is taken.
+    const Case cases[] = {{1, 160, other}, {0, 161, t.warehouse}};
+    for (const Case& c : cases) {
+        building_records[other].state = c.other_stands ? BUILDING_STATE_IN_USE : BUILDING_STATE_DESTROYED;
+        building_records[t.warehouse].state = BUILDING_STATE_DESTROYED;
+        f.action_state = 163;
+        f.destination_building = static_cast<int16_t>(t.warehouse);
+        f.wait_ticks = 10;
+        f.trip_loads_bought = 0;
+        scene_ticks(1);
+        EXPECT_EQ(f.action_state, c.state) << c.other_stands;
+        EXPECT_EQ(f.destination_building, c.destination) << c.other_stands;
+        EXPECT_EQ(f.trip_loads_bought, 0);
+    }
+    building_records[other].state = BUILDING_STATE_IN_USE;
+    EXPECT_EQ(warehouse_amount_of(other, RESOURCE_POTTERY), 1);
+}
+
 TEST(Caravan, TheDonkeysOfACaravanThatDiedGoInTheNextTick) {
     Trade t(0);
     int32_t c = t.caravan();
@@ -222,6 +255,42 @@ TEST(Ship, AShipWithNoDockAndNoBerthIsRemovedWhenItsWaitEnds) {
     figure_records[s].action_state = ACTION_SHIP_ARRIVING;
     figure_records[s].wait_ticks = 10;
     EXPECT_EQ(goods_run_until_gone(s, 20), 11);
+}
+
+// What a caravan at a warehouse and a docked ship say: the caravan names the
+// exchange still to come, the ship what its dockers are doing.
+TEST(TraderSpeech, TheCaravanAtTheWarehouseAndTheDockedShip) {
+    struct CaravanCase {
+        int32_t pottery;
+        int sells_oil;
+        int32_t phrase;
+    };
+    // Pottery to buy: 11; only oil to sell: 10; neither: the caravan's own
+    // sequence from its start (8).
+    const CaravanCase caravan_cases[] = {{3, 1, 11}, {0, 1, 10}, {0, 0, 8}};
+    for (const CaravanCase& c : caravan_cases) {
+        Trade t(c.pottery, c.sells_oil);
+        int32_t id = t.caravan();
+        FigureRecord& f = figure_records[id];
+        f.action_state = ACTION_CARAVAN_TRADING;
+        f.destination_building = static_cast<int16_t>(t.warehouse);
+        f.ruler = static_cast<uint8_t>(city_current);
+        f.phrase_own_index = 0;
+        phrase_choose(id);
+        EXPECT_EQ(f.phrase_id, c.phrase) << c.pottery << " pottery, oil " << c.sells_oil;
+    }
+    struct ShipCase {
+        uint8_t docker_state;
+        int32_t phrase;
+    };
+    // A docker carrying an import: 8; fetching an export: 7; all idle: 9.
+    const ShipCase ship_cases[] = {{ACTION_DOCKER_UNLOADING, 8}, {ACTION_DOCKER_EXPORT_FETCH, 7}, {ACTION_DOCKER_IDLE, 9}};
+    for (const ShipCase& c : ship_cases) {
+        Docked d(0);
+        figure_records[d.docker(1)].action_state = c.docker_state;
+        phrase_choose(d.ship);
+        EXPECT_EQ(figure_records[d.ship].phrase_id, c.phrase) << int(c.docker_state);
+    }
 }
 
 }  // namespace

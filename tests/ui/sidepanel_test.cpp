@@ -29,6 +29,7 @@
 #include "scenario/trade.h"
 #include "shell/settings.h"
 #include "shell/display.h"
+#include "shell/frame_clock.h"
 #include "shell/mouse.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
@@ -36,6 +37,8 @@
 #include "ui/button.h"
 #include "ui/editor_panel.h"
 #include "ui/menu_bar.h"
+#include "ui/mission_screens.h"
+#include "ui/rich_text.h"
 #include "ui/overlay_menu.h"
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
@@ -318,6 +321,53 @@ TEST(SidePanel, RotationAndTheWayBackNorth) {
     EXPECT_EQ(ui_redraw, 0);
     EXPECT_NE(after_right, 0);
     building_free(gate);
+    editor_mode = 1;
+}
+
+// The briefing button: in a campaign the mission picture for a second, then
+// the briefing again from its top; in other games nothing.
+TEST(SidePanel, TheBriefingButtonReviewsTheCampaignsBriefing) {
+    editor_mode = 0;
+    const int32_t saved_type = scenario_game_type;
+    struct Case {
+        int32_t game_type;
+        int opens;
+    };
+    const Case cases[] = {{GAME_TYPE_CAMPAIGN, 1}, {GAME_TYPE_SINGLE_MAP, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game_type);
+        scenario_game_type = c.game_type;
+        ui_window_id = WINDOW_CITY;
+        ui_redraw = 0;
+        frame_now_ms = 5000;
+        msgwin_scroll = 3;
+        msgwin_line_count = 40;
+        briefing_started = 0;  // as after a saved game was loaded
+        sidepanel_briefing_click();
+        if (!c.opens) {
+            EXPECT_EQ(ui_window_id, WINDOW_CITY);
+            EXPECT_EQ(msgwin_scroll, 3);
+            EXPECT_EQ(ui_redraw, 0);
+            continue;
+        }
+        EXPECT_EQ(ui_window_id, 4);  // the timed picture
+        EXPECT_EQ(window_picture_mode, 0);
+        EXPECT_EQ(window_picture_saved_window, 59);
+        EXPECT_EQ(window_picture_end_time, 6000u);
+        EXPECT_EQ(msgwin_scroll, 0);
+        EXPECT_EQ(msgwin_line_count, 0);
+        EXPECT_EQ(ui_redraw, 1);
+        // The review must not start the mission's map again.
+        EXPECT_EQ(briefing_started, 1);
+        frame_now_ms = 5999;
+        window_picture_tick();
+        EXPECT_EQ(ui_window_id, 4);
+        frame_now_ms = 6000;
+        window_picture_tick();
+        EXPECT_EQ(ui_window_id, 59);
+    }
+    scenario_game_type = saved_type;
+    ui_window_id = WINDOW_CITY;
     editor_mode = 1;
 }
 
