@@ -42,6 +42,7 @@
 #include "platform/platform_hooks.h"
 #include "editor/editor_file_menu.h"
 #include "editor/editor_hooks.h"
+#include "editor/empire_builder.h"
 #include "editor/scenario_panel.h"
 #include "scenario/trade.h"
 #include "shell/display.h"
@@ -169,6 +170,7 @@ void ui_floor_hooks() {
     ui_hooks.screen_redraw = screen_redraw;
     ui_hooks.scenario_start = scenario_start;
     ui_hooks.window_built = window_table_built;
+    ui_hooks.empire_editor_opened = empire_builder_opened;
     ui_hooks.info_window_open = info_window_open;
     ui_hooks.info_window_shown = info_window_shown;
     ui_hooks.advisor_open = advisor_open;

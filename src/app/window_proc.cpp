@@ -161,10 +161,9 @@ static void key_down(KeyCode key, int repeat) {
 
 static void syskey_down(KeyCode key, int repeat) {
     if (repeat) return;
-    if (key == KEY_1) {
-        screenshot_save("shot1.bmp");
-    } else if (key == KEY_2) {
-        screenshot_save("shot2.bmp");
+    if (key == KEY_1 || key == KEY_2) {
+        const char* name = key == KEY_1 ? "shot1.bmp" : "shot2.bmp";
+        if (!screenshot_save(name)) log_line("ERR:Screenshot not saved ", name, 0);
     } else if (key == KEY_X) {
         PlatEvent escape{};
         escape.type = PLAT_EV_KEY_DOWN;

@@ -10,6 +10,7 @@
 #include "info/advisor_pages.h"
 #include "info/advisors.h"
 #include "editor/allowed_buildings.h"
+#include "editor/city_goods.h"
 #include "editor/schedule_edit.h"
 #include "editor/schedule_lists.h"
 #include "editor/special_events.h"
@@ -82,7 +83,7 @@ const std::array<WindowHandlers, WINDOW_COUNT> window_handlers = {{
     /* 33 EDITOR_PRICE_CHANGES */ {window_city_draw_background, editor_price_changes_draw, window_price_changes_input},
     /* 34 EDITOR_PRICE_CHANGE_EDIT */ {window_price_change_edit_background, editor_price_change_edit_draw, window_price_change_edit_input},
     /* 35 WINDOW_35 */ {nullptr, nullptr, nullptr},
-    /* 36 EDITOR_CITY_GOODS */ {nullptr, nullptr, nullptr},
+    /* 36 EDITOR_CITY_GOODS */ {nullptr, editor_city_goods_draw, window_city_goods_input},
     /* 37 EDITOR_STARTING_CONDITIONS */ {window_city_draw_background, editor_starting_conditions_draw, window_starting_conditions_input},
     /* 38 TRADE_ROUTE_OPENED */ {trade_route_opened_notice_draw, trade_route_opened_notice_draw_foreground, trade_route_opened_notice_input},
     /* 39 WINDOW_39 */ {nullptr, nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include "editor/empire_editor.h"
 
+#include "editor/empire_builder.h"
 #include "scenario/empire.h"
 #include "map/scenario_settings.h"
 #include "ui/button.h"
@@ -34,5 +35,5 @@ void empire_editor_move_object(int32_t direction, int32_t step) {
     int16_t& y = scenario_map_settings.empire_second_layout ? o.second_y : o.y;
     x = static_cast<int16_t>(x + dx);
     y = static_cast<int16_t>(y + dy);
-    ui_redraw = 1;
+    empire_builder_object_edited();
 }

@@ -3,6 +3,9 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "editor/empire_builder.h"
+#include "editor/empire_builder_panel.h"
+#include "editor/empire_editor.h"
 #include "editor/empire_map_view.h"
 #include "scenario/empire.h"
 #include "scenario/invasion.h"
@@ -60,6 +63,16 @@ int32_t draw_list(const uint8_t* list, int n, int32_t object, bool marks, int32_
     return x;
 }
 
+// The builder takes no input while a list popup's click is still settling.
+void builder_input() {
+    if (empire_window_input_delay > 0) {
+        empire_window_input_delay--;
+        return;
+    }
+    if (empire_builder_panel_input()) return;
+    empire_builder_map_input();
+}
+
 }  // namespace
 
 void empire_editor_window_draw() { empire_draw_frame(); }
@@ -67,6 +80,10 @@ void empire_editor_window_draw() { empire_draw_frame(); }
 void empire_editor_window_draw_foreground() {
     empire_map_draw();
     empire_window_draw_bottom();
+    if (empire_builder_mode) {
+        empire_builder_panel_draw();
+        return;
+    }
     place_buttons();
     button_arrow_draw(0, 0, empire_arrows, 2);
     empire_editor_draw_empire_info();
@@ -114,6 +131,10 @@ void empire_editor_window_input() {
     empire_count_objects();
     empire_assign_city_images();
     empire_scroll_step(mouse_edge_scroll_step());
+    if (empire_builder_mode) {
+        builder_input();
+        return;
+    }
     place_buttons();
     if (button_arrow_mouse(0, 0, empire_arrows, 2)) return;
     int hover = button_text_hit(0, 0, close_button, 1);

@@ -182,14 +182,17 @@ int32_t empire_object_at_mouse(int cities_only) {
     if (!mouse_left_pressed) return -1;
     if (mouse_x < EMPIRE_MAP_MARGIN || mouse_x > w - 33 || mouse_y < EMPIRE_MAP_MARGIN || mouse_y > h - 137)
         return -1;
-    const int32_t mx = mouse_x + empire_scroll_x - EMPIRE_MAP_MARGIN;
-    const int32_t my = mouse_y + empire_scroll_y - EMPIRE_MAP_MARGIN;
-    const bool second = empire_second_layout_shown() != 0;
+    return empire_object_at_map(mouse_x + empire_scroll_x - EMPIRE_MAP_MARGIN,
+                                mouse_y + empire_scroll_y - EMPIRE_MAP_MARGIN, cities_only,
+                                empire_second_layout_shown());
+}
+
+int32_t empire_object_at_map(int32_t mx, int32_t my, int cities_only, int second) {
     int32_t best = 0, best_distance = 0;
     for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT && empire_objects[size_t(i)].in_use; i++) {
         const EmpireObject& o = empire_objects[size_t(i)];
         if (o.in_use < 2 || (cities_only && o.kind != EMPIRE_OBJECT_CITY)) continue;
-        Position p = position_of(o, second);
+        Position p = position_of(o, second != 0);
         if (mx < p.x - PICK_GROW || mx >= p.x + o.width + PICK_GROW || my < p.y - PICK_GROW ||
             my >= p.y + o.height + PICK_GROW)
             continue;

@@ -29,5 +29,7 @@ int empire_second_layout_shown();
 // the map area; else the 1-based index of the nearest placed object (cities
 // only when asked) whose box grown by 8 px holds the mouse, 0 none.
 int32_t empire_object_at_mouse(int cities_only);
+// The same at a position on the empire picture, in the first or second layout.
+int32_t empire_object_at_map(int32_t map_x, int32_t map_y, int cities_only, int second);
 // A click selects the object under it (or none); a right press deselects.
 void empire_select_at_mouse(int cities_only);

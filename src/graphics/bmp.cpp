@@ -72,8 +72,8 @@ int bmp_decode(const uint8_t* file, size_t size, uint8_t* destination, size_t ca
     int64_t need = int64_t(b.width) * b.height * 3;
     bmp_pixel_bytes = need > 0x7FFFFFFF ? 0x7FFFFFFF : int32_t(need);
     if (b.width <= 0 || b.height <= 0 || need > int64_t(capacity) || !destination) return 0;
-    if (b.bit_count < 8 || (b.bit_count > 8 && b.bit_count < 16)) return 0;
-    if (b.bit_count > 24) return 1;
+    // 8, 16 and 24 bits are decoded; any other depth is refused, not left unwritten.
+    if (b.bit_count != 8 && b.bit_count != 16 && b.bit_count != 24) return 0;
     int32_t in_bytes = b.bit_count / 8;
     if (!data_inside(b, size, int64_t(b.width) * b.height * in_bytes)) return 0;
     const uint8_t* data = file + b.data_offset;

@@ -28,7 +28,7 @@ void expand(uint16_t p, uint8_t* out) {
 }  // namespace
 
 int screenshot_save(const char* name) {
-    if (!screen_pixels || screen_width <= 0 || screen_height <= 0 || screen_pitch < screen_width * 2) return 1;
+    if (!screen_pixels || screen_width <= 0 || screen_height <= 0 || screen_pitch < screen_width * 2) return 0;
     uint32_t image = uint32_t(screen_width) * uint32_t(screen_height) * 3;
     uint32_t total = image + BMP_HEADER_BYTES;
     uint8_t* out = static_cast<uint8_t*>(std::calloc(total, 1));
@@ -49,7 +49,7 @@ int screenshot_save(const char* name) {
                                                                 int64_t(y) * screen_pitch);
         for (int32_t x = 0; x < screen_width; x++, d += 3) expand(row[x], d);
     }
-    file_write_whole(name, out, total);
+    const int written = file_write_whole(name, out, total);
     std::free(out);
-    return 1;
+    return written;
 }

@@ -3,6 +3,6 @@
 #pragma once
 #include <cstdint>
 
-// Writes the file in the current directory; 1, or 0 when no scratch memory.
-// A file that cannot be created is skipped (still 1).
+// Writes the file in the current directory; 1 when it is written whole, 0
+// when there is no screen, no scratch memory or the file cannot be written.
 int screenshot_save(const char* name);

@@ -165,6 +165,8 @@ int sound_effects_load(const char (*names)[32], int32_t count) {
     for (int32_t id = 1; id <= SOUND_EFFECT_SLOTS; id++) sound_effect_release(id);
     if (!sound_direct_sound) return 0;
     if (count > SOUND_EFFECT_SLOTS) count = SOUND_EFFECT_SLOTS;
+    // A slot whose sound cannot be held stays empty; the later sounds still load.
+    int all_held = 1;
     for (int32_t i = 0; i < count; i++) {
         char name[33];
         bytes_copy_string(name, sizeof name, names[i], 32);
@@ -175,7 +177,8 @@ int sound_effects_load(const char (*names)[32], int32_t count) {
         int result = wav_load(name, &size, &format, dest, capacity);
         if (result == 3) {
             log_line("ERR:Loading WAV file :", name, 0);
-            return 0;
+            all_held = 0;
+            continue;
         }
         if (result) {
             log_line("ERR:Not found file :", name, 0);
@@ -188,12 +191,12 @@ int sound_effects_load(const char (*names)[32], int32_t count) {
         }
         if (!mixer_effect_commit(i + 1, format, size)) {
             log_line("ERR:Loading WAV file :", name, 0);
-            return 0;
+            all_held = 0;
         }
     }
-    sound_effects_set_volume(settings_effects_volume, 1, 30);
-    sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
-    return 1;
+    sound_effects_set_interface_volume(settings_effects_volume);
+    sound_effects_set_city_volume(settings_city_sounds_volume);
+    return all_held;
 }
 
 int sound_effect_play(int32_t id) {
@@ -226,6 +229,14 @@ void sound_effect_release(int32_t id) {
 void sound_effects_set_volume(int32_t percent, int32_t first, int32_t last) {
     for (int32_t id = first; id <= last; id++)
         if (mixer_effect_loaded(id)) mixer_effect_set_volume(id, sound_volume_hundredths(percent));
+}
+
+void sound_effects_set_interface_volume(int32_t percent) {
+    sound_effects_set_volume(percent, 1, SOUND_INTERFACE_LAST);
+}
+
+void sound_effects_set_city_volume(int32_t percent) {
+    sound_effects_set_volume(percent, SOUND_CITY_FIRST, SOUND_EFFECT_SLOTS);
 }
 
 int sound_stream_play(const char* file, int32_t channel, int32_t loop) {

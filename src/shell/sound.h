@@ -10,6 +10,10 @@
 
 inline constexpr int SOUND_EFFECT_SLOTS = 160;
 inline constexpr int SOUND_EFFECT_LIST = 158;
+// The interface's effects follow the effects volume; every later slot, the
+// battle and death sounds at the end of the list too, the city sounds volume.
+inline constexpr int SOUND_INTERFACE_LAST = 30;
+inline constexpr int SOUND_CITY_FIRST = 31;
 inline constexpr uint32_t sound_stream_period_ms = 480;
 inline constexpr uint32_t sound_timer_resolution = 10;
 inline constexpr uint32_t sound_stream_parts = 8;
@@ -86,13 +90,21 @@ int32_t sound_volume_hundredths(int32_t percent);
 
 int sound_init();
 int sound_shutdown();
+// Loads every slot it can: 1 when each named sound was held, 0 when one could
+// not be (logged, its slot empty) or there is no sound. Missing files are
+// logged and leave their slots empty.
 int sound_effects_load(const char (*names)[32], int32_t count);
 int sound_effect_play(int32_t id);
 int sound_effect_play_panned(int32_t id, int32_t position);
+// Stop, then play on from where the sound stood: a burst of restarts (the
+// number keys) lets the one sound run rather than stutter from its start.
 int sound_effect_restart(int32_t id);
 int sound_effect_is_loaded(int32_t id);
 void sound_effect_release(int32_t id);
 void sound_effects_set_volume(int32_t percent, int32_t first, int32_t last);
+// The effects volume on the interface's slots, the city sounds volume on the rest.
+void sound_effects_set_city_volume(int32_t percent);
+void sound_effects_set_interface_volume(int32_t percent);
 
 // 0 started (or refused silently), 1 cannot set up, 2 cannot start.
 int sound_stream_play(const char* file, int32_t channel, int32_t loop);

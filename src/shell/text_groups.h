@@ -61,6 +61,7 @@ inline constexpr int32_t TEXT_GROUP_INVASION_POINTS = 35;   // points 1..8, then
 inline constexpr int32_t TEXT_GROUP_INVASION_TARGETS = 36;  // by attack type
 inline constexpr int32_t TEXT_GROUP_ENEMIES = 37;           // by enemy id
 inline constexpr int32_t TEXT_GROUP_SPECIAL_EVENTS = 38;    // the special events dialog
+inline constexpr int32_t TEXT_GROUP_CITY_TYPES = 39;       // by EmpireCityType
 inline constexpr int32_t TEXT_GROUP_EARTHQUAKES = 40;       // by earthquake severity
 inline constexpr int32_t TEXT_GROUP_ALLOWED_BUILDINGS = 67;  // by entry of the allowed-buildings list
 inline constexpr int32_t TEXT_GROUP_SCHEDULE_NOTES = 152;   // the notes under the schedule lists

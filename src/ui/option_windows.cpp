@@ -81,8 +81,8 @@ void music_follow_switch() {
 void volumes_apply() {
     sound_stream_set_volume(settings_music_volume, 0);
     sound_stream_set_volume(settings_speech_volume, 1);
-    sound_effects_set_volume(settings_effects_volume, 1, 30);
-    sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
+    sound_effects_set_interface_volume(settings_effects_volume);
+    sound_effects_set_city_volume(settings_city_sounds_volume);
 }
 
 
@@ -162,13 +162,13 @@ void sound_speech_volume_click() {
 
 void sound_effects_volume_click() {
     settings_effects_volume = step_within(settings_effects_volume, button_param1, 1, 0, 100);
-    sound_effects_set_volume(settings_effects_volume, 1, 30);
+    sound_effects_set_interface_volume(settings_effects_volume);
     ui_redraw = 1;
 }
 
 void sound_city_volume_click() {
     settings_city_sounds_volume = step_within(settings_city_sounds_volume, button_param1, 1, 0, 100);
-    sound_effects_set_volume(settings_city_sounds_volume, 31, 150);
+    sound_effects_set_city_volume(settings_city_sounds_volume);
     ui_redraw = 1;
 }
 

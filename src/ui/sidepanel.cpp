@@ -371,6 +371,7 @@ void window_empire_open() {
         empire_scroll_y = empire_file_header[size_t(empire_current)].scroll_y;
     }
     empire_clamp_scroll();
+    if (editor_mode && ui_hooks.empire_editor_opened) ui_hooks.empire_editor_opened();
     ui_window_id = window;
     ui_redraw = 1;
 }

@@ -24,6 +24,8 @@ struct UiHooks {
     // The good (1..15) whose box the empire window's trade panel shows at a
     // screen point, 0 none.
     int32_t (*empire_goods_at)(int32_t x, int32_t y);
+    // The editor's empire window is entered: its builder starts on its first view.
+    void (*empire_editor_opened)();
 };
 extern UiHooks ui_hooks;
 inline constexpr int32_t INFO_SHOWN_BUILDING = 2;

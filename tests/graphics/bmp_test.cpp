@@ -8,6 +8,7 @@
 #include "graphics/screenshot.h"
 #include "graphics_fixture.h"
 #include "shell/display.h"
+#include "shell/file.h"
 #include "test_dir.h"
 
 namespace {
@@ -83,6 +84,29 @@ TEST(Bmp, DecodeMagentaIsTheKeyOnBothFormats) {
     std::vector<uint8_t> short_file = bmp_file(2, 2, 24, {1, 2, 3});
     uint8_t big[100];
     EXPECT_EQ(bmp_decode(short_file.data(), short_file.size(), big, sizeof big), 0);
+}
+
+TEST(Bmp, ADepthThatIsNotDecodedIsRefusedAndLeavesTheDestination) {
+    for (int bits : {32, 12, 20}) {
+        std::vector<uint8_t> f = bmp_file(1, 1, bits, {10, 20, 30, 40});
+        uint8_t out[8];
+        std::memset(out, 0xAB, sizeof out);
+        EXPECT_EQ(bmp_decode(f.data(), f.size(), out, sizeof out), 0) << bits;
+        EXPECT_EQ(out[0], 0xAB) << bits;
+    }
+}
+
+TEST(Screenshot, NoScreenOrAFileThatCannotBeWrittenIsAFailure) {
+    TestDir dir;
+    {
+        TestScreen screen;
+        screen_setup(&screen, 2, 2);
+        EXPECT_EQ(screenshot_save("no_such_folder/shot1.bmp"), 0);
+        EXPECT_EQ(screenshot_save("shot1.bmp"), 1);
+    }
+    // The screen is gone with its buffer.
+    EXPECT_EQ(screenshot_save("shot2.bmp"), 0);
+    EXPECT_FALSE(file_exists("shot2.bmp"));
 }
 
 TEST(Screenshot, ByteForByteFromBothFormats) {

@@ -115,6 +115,43 @@ TEST(Sound, EffectsLoadPlayAndGate) {
     EXPECT_EQ(sound_effect_is_loaded(1), 0);
 }
 
+TEST(Sound, AnEffectThatCannotBeHeldLeavesItsSlotEmptyAndTheLaterOnesLoad) {
+    SoundUp up;
+    // A sound larger than all the room the effects have.
+    test_write_file("wavs/panel1.wav", wav_pcm(1, 22050, 16, std::vector<int16_t>(MIXER_POOL_BYTES / 2 + 1, 1)));
+    test_write_file("wavs/icon1.wav", wav_pcm(1, 22050, 16, ramp(100, 1)));
+    test_write_file("wavs/formation_shield.wav", wav_pcm(1, 22050, 16, ramp(100, 1)));
+    EXPECT_EQ(sound_effects_load(sound_effect_names_full, SOUND_EFFECT_LIST), 0);  // not all were held
+    EXPECT_EQ(sound_effect_is_loaded(1), 0);
+    EXPECT_EQ(sound_effect_is_loaded(3), 1);
+    EXPECT_EQ(sound_effect_is_loaded(158), 1);
+    EXPECT_TRUE(logged("ERR:Loading WAV file :wavs\\panel1.wav"));
+}
+
+TEST(Sound, TheSoundsAtTheEndOfTheListFollowTheCitySoundsVolume) {
+    SoundUp up;
+    for (const char* name : {"wavs/Sword.wav", "wavs/die5.wav", "wavs/formation_shield.wav"})
+        test_write_file(name, wav_pcm(1, 22050, 16, {10000, 10000}));
+    settings_city_sounds_volume = 50;
+    ASSERT_EQ(sound_effects_load(sound_effect_names_full, SOUND_EFFECT_LIST), 1);
+    const double half = mixer_gain(-1500), none = mixer_gain(-10000);
+    for (int32_t id : {140, 151, 158}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(sound_effect_play_panned(id, 2), 1);
+        int16_t out[2];
+        mixer_mix(out, 1);
+        EXPECT_NEAR(out[0], 10000 * half, 1.0);
+        sound_effect_release(id);
+    }
+    // The volume control reaches them too.
+    ASSERT_EQ(sound_effects_load(sound_effect_names_full, SOUND_EFFECT_LIST), 1);
+    sound_effects_set_city_volume(0);
+    ASSERT_EQ(sound_effect_play_panned(158, 2), 1);
+    int16_t out[2];
+    mixer_mix(out, 1);
+    EXPECT_NEAR(out[0], 10000 * none, 1.0);
+}
+
 TEST(Sound, PannedPositionsAndVolumeSettings) {
     SoundUp up;
     test_write_file("wavs/panel1.wav", wav_pcm(1, 22050, 16, {10000, 10000}));

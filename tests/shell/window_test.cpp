@@ -3,6 +3,8 @@
 // question, and key repeats.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 #include "app/frame.h"
@@ -188,6 +190,21 @@ TEST_F(WindowTest, AltXAsksThroughEscape) {
     EXPECT_EQ(posted.type, PLAT_EV_KEY_DOWN);
     EXPECT_EQ(posted.key, KEY_ESCAPE);
     events_reset();
+}
+
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenIsLogged) {
+    PlatEvent alt{};
+    alt.type = PLAT_EV_SYSKEY_DOWN;
+    alt.key = KEY_1;
+    window_proc(alt);
+    EXPECT_GT(test_read_file("shot1.bmp").size(), 54u);
+    // A folder of that name stands in for a file that cannot be written.
+    ASSERT_EQ(mkdir("shot2.bmp", 0777), 0);
+    alt.key = KEY_2;
+    window_proc(alt);
+    const std::string log = test_read_file("status.txt");
+    EXPECT_NE(log.find("ERR:Screenshot not saved shot2.bmp"), std::string::npos);
+    EXPECT_EQ(log.find("shot1.bmp"), std::string::npos);
 }
 
 TEST_F(WindowTest, WindowThatCannotFitTheDesktopGoesFullScreen) {

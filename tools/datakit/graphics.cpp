@@ -12,6 +12,7 @@
 #include "art_army.h"
 #include "datakit.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics_encode.h"
 #include "graphics_table.h"
@@ -155,6 +156,11 @@ int add_external(const KitPaths& paths, Externals& ex, const GroupRun& run, int 
     return 1;
 }
 
+bool empire_object_group(int group) {
+    return (group >= IMAGE_GROUP_EMPIRE_HOME_CITY && group <= IMAGE_GROUP_EMPIRE_SEA_ROUTE) ||
+           group == IMAGE_GROUP_EMPIRE_FOREIGN_CITY || group == IMAGE_GROUP_EMPIRE_ENEMY_MARKER;
+}
+
 int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const std::vector<int>& starts,
                  Externals& ex, int climate) {
     static ImageIndexBlock index;
@@ -207,6 +213,10 @@ int make_climate(const KitPaths& paths, const std::vector<GroupRun>& runs, const
         graphics_encode(image, &r, &pixels);
         group_bytes[size_t(run->group)] += pixels.size() - size_t(r.offset);
     }
+    // The empire builder's picture chooser walks the whole index: only the
+    // pictures of the empire's objects are its to offer.
+    for (int id = 1; id < IMAGE_RECORD_COUNT; id++)
+        if (by_id[size_t(id)] && !empire_object_group(by_id[size_t(id)]->group)) index.records[id].chooser_skip = 1;
     // Over the buffer, or asked for with ZV_KIT_SIZES=N: the N largest groups,
     // so that whoever adds art sees where the bytes go.
     const bool over = pixels.size() > size_t(GFX_MAIN_BYTES);
