@@ -1,0 +1,105 @@
+// The kit's demo city as a town a player could have built: every building in
+// it is one its own build menu offers (its wheat among the goods the city can
+// grow, so the trade advisor lists it), and over ten years of play it grows
+// and then holds its people, fed from its own farms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "map/building.h"
+#include "scenario/trade.h"
+#include "test_dir.h"
+#include "ui/build_menu_list.h"
+#include "ui/buildmenu.h"
+
+namespace {
+
+// 1 when the build menu offers the type: its entry is enabled, and for an
+// entry of a sub-menu the main menu's entry that opens it is too.
+bool offered(int32_t type) {
+    // The sub-menus' categories (group + 1) and the entries that open them.
+    static constexpr struct {
+        int32_t group, opener;
+    } submenus[] = {{20, BUILDING_MENU_FARMS},
+                    {21, BUILDING_MENU_RAW_MATERIALS},
+                    {22, BUILDING_MENU_WORKSHOPS},
+                    {23, BUILDING_MENU_SMALL_TEMPLES},
+                    {24, BUILDING_MENU_LARGE_TEMPLES}};
+    auto enabled = [](int32_t wanted, int32_t first_group, int32_t last_group) {
+        for (int32_t g = first_group; g <= last_group; g++)
+            for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[size_t(g)][size_t(j)] > 0; j++)
+                if (buildmenu_items[size_t(g)][size_t(j)] == wanted && buildmenu_enabled[g][j]) return true;
+        return false;
+    };
+    if (enabled(type, 0, 11)) return true;
+    for (const auto& s : submenus)
+        if (enabled(type, s.group - 1, s.group - 1)) return enabled(s.opener, 0, 11);
+    return false;
+}
+
+TEST(DemoTown, EveryBuildingIsOneItsMenusOffer) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_TRUE(headless_setup());
+    std::string error;
+    ASSERT_TRUE(headless_start("demo.sav", &error)) << error;
+    buildmenu_compute_enables();
+    EXPECT_EQ(trade_can_produce_now(RESOURCE_WHEAT), 1) << "the farms' wheat can be grown here";
+    std::set<int32_t> types;
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[size_t(id)];
+        // Houses are built as plots; the reservoir tool lays the reservoirs.
+        const bool standing = b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED;
+        if (!standing || (b.type >= BUILDING_HOUSE_L0 && b.type <= BUILDING_HOUSE_L19)) continue;
+        types.insert(b.type == BUILDING_RESERVOIR ? int32_t(BUILDING_AQUEDUCT_RESERVOIR) : int32_t(b.type));
+    }
+    EXPECT_TRUE(types.count(BUILDING_WHEAT_FARM) && types.count(BUILDING_GRANARY) && types.count(BUILDING_MARKET));
+    for (int32_t type : types) EXPECT_TRUE(offered(type)) << "type " << type;
+    EXPECT_TRUE(offered(BUILDING_HOUSE_L0));
+    buildmenu_enable_all();
+}
+
+std::vector<std::vector<int32_t>> rows_of(const std::string& trace) {
+    std::vector<std::vector<int32_t>> rows;
+    std::istringstream in(trace);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::vector<int32_t> row;
+        std::istringstream fields(line);
+        for (std::string f; std::getline(fields, f, ',');) row.push_back(std::atoi(f.c_str()));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Columns of the trace: population and food stored.
+constexpr size_t POPULATION = 2, FOOD_STORED = 12;
+
+TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_TRUE(headless_setup());
+    SimulateRun run;
+    run.file = "demo.sav";
+    run.months = 120;
+    std::string trace, error;
+    ASSERT_EQ(simulate_run(run, &trace, &error), SIMULATE_OK) << error;
+    const auto rows = rows_of(trace);
+    ASSERT_EQ(rows.size(), 120u);
+    const int32_t start = rows[0][POPULATION], after_a_year = rows[11][POPULATION];
+    EXPECT_GT(after_a_year, 10 * start) << "the town fills its houses";
+    int32_t highest = 0;
+    for (const auto& r : rows) highest = std::max(highest, r[POPULATION]);
+    for (size_t m = 12; m < rows.size(); m++) {
+        EXPECT_GE(rows[m][POPULATION] * 10, highest * 9) << "month " << m + 1 << " lost its people";
+        EXPECT_GT(rows[m][FOOD_STORED], 0) << "month " << m + 1 << " ran out of food";
+    }
+}
+
+}  // namespace
