@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x8015e9746e6d3ed8ull},
-    {1, "north", 11, FIGURE_WOLF, 0x8c14412b25b552a8ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x2d1e342af05cf468ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x8a804106f321b508ull},
+    {1, "north", 11, FIGURE_WOLF, 0x526202aa8748e0fc},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xd5a39b49f53374f0ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
