@@ -3,7 +3,8 @@
 #   ./build.sh run    install what is missing, build, make the data kit, start the editor
 #   ./build.sh test   check that includes point down the floors only, install what is
 #                     missing, build and run every test, then again under
-#                     AddressSanitizer and UndefinedBehaviorSanitizer
+#                     AddressSanitizer and UndefinedBehaviorSanitizer, then in Release
+#                     builds with GCC and with clang, then the fuzzers
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -47,6 +48,11 @@ case "${1:-}" in
     build build-san -DZV_SANITIZE=ON -DZV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     (cd build-san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$jobs")
+    # The builds a packager makes: optimised, with each compiler, tests and all.
+    build build-release -DCMAKE_BUILD_TYPE=Release
+    (cd build-release && ctest --output-on-failure -j "$jobs")
+    CC=clang CXX=clang++ build build-clang -DCMAKE_BUILD_TYPE=Release
+    (cd build-clang && ctest --output-on-failure -j "$jobs")
     if [ -x tools/fuzz/run ]; then tools/fuzz/run; fi
     ;;
   *)

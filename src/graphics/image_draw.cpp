@@ -6,6 +6,7 @@
 #include "graphics/blit_pixels.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_cache.h"
+#include "graphics/image_clip.h"
 #include "graphics/image_index.h"
 #include "graphics/iso_blit.h"
 #include "graphics/rle.h"
@@ -21,57 +22,6 @@ int32_t image_view_y;
 int32_t image_view_width;
 int32_t image_view_height;
 
-namespace {
-
-// One axis: position pos of size size against [lo, hi). Returns the class
-// (cut_low / cut_high / whole / outside) and fills skip and visible.
-uint8_t clip_axis(int32_t* pos, int32_t size, int32_t lo, int32_t hi, uint8_t cut_low,
-                  uint8_t cut_high, int32_t* skip, int32_t* visible) {
-    *skip = 0;
-    *visible = 0;
-    int64_t p = *pos, end = p + size;
-    if (size <= 0 || end <= lo || p >= hi || hi <= lo) return CLIP_OUTSIDE;
-    uint8_t cls = CLIP_WHOLE;
-    int64_t from = p, to = end;
-    if (p < lo) {
-        cls = cut_low;
-        from = lo;
-        *pos = lo;
-    }
-    if (end > hi) {
-        if (cls == CLIP_WHOLE) cls = cut_high;
-        to = hi;
-    }
-    *skip = int32_t(from - p);
-    *visible = int32_t(to - from);
-    return cls;
-}
-
-}  // namespace
-
-namespace {
-
-inline void clip_horizontal(const BlitBounds& b) {
-    blit_clip_x = clip_axis(&blit_x, blit_width, b.left, b.right, CLIP_CUT_LEFT, CLIP_CUT_RIGHT,
-                            &blit_skip_left, &blit_draw_width);
-    blit_src_skip = (blit_width - blit_draw_width) * 2;
-    blit_dst_skip = (screen_mode_width - blit_draw_width) * 2;
-}
-
-inline void clip_vertical(const BlitBounds& b) {
-    blit_clip_y = clip_axis(&blit_y, blit_height, b.top, b.bottom, CLIP_CUT_TOP, CLIP_CUT_BOTTOM,
-                            &blit_skip_top, &blit_draw_rows);
-    if (blit_clip_x == CLIP_OUTSIDE) blit_clip_y = CLIP_OUTSIDE;
-}
-
-}  // namespace
-
-void image_clip_horizontal() { clip_horizontal(blit_bounds()); }
-void image_clip_vertical() { clip_vertical(blit_bounds()); }
-
-int image_clip_contains(int32_t x, int32_t y) {
-    return screen_clip_left <= x && x <= screen_clip_right && screen_clip_top <= y && y <= screen_clip_bottom;
-}
 
 namespace {
 
@@ -101,8 +51,8 @@ inline int clip_whole(const BlitBounds& b, int32_t x, int32_t y, int32_t w, int3
 
 // The current blit clipped against the bounds; 0 when nothing is left.
 int clip_cut(const BlitBounds& b) {
-    clip_horizontal(b);
-    clip_vertical(b);
+    image_clip_horizontal(b);
+    image_clip_vertical(b);
     return blit_clip_y != CLIP_OUTSIDE;
 }
 

@@ -23,8 +23,3 @@ void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);
 int image_pixel_pair(int32_t id, uint16_t* left, uint16_t* right);
 int image_draw_index2(int32_t id, int32_t x, int32_t y);
 
-// Classify the current blit against the clip rectangle; an image overhanging
-// both edges of an axis is cut at both.
-void image_clip_horizontal();
-void image_clip_vertical();
-int image_clip_contains(int32_t x, int32_t y);

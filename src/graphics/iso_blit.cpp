@@ -5,7 +5,7 @@
 
 #include "graphics/blit.h"
 #include "graphics/blit_pixels.h"
-#include "graphics/image_draw.h"
+#include "graphics/image_clip.h"
 
 static_assert(iso_row_offset(14) + iso_row_length(14) == iso_row_offset(15));
 static_assert(iso_row_offset(29) + iso_row_length(29) == ISO_TILE_PIXELS);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "graphics/blit.h"
+#include "graphics/image_clip.h"
 #include "graphics/image_draw.h"
 #include "shell/display.h"
 

@@ -23,7 +23,6 @@
 #include "ui/message_window.h"
 #include "ui/panel.h"
 #include "ui/rich_text.h"
-#include "ui/start_menu.h"
 #include "ui/window.h"
 #include "ui/window_frame.h"
 
@@ -36,6 +35,7 @@ int32_t briefing_x, briefing_y;
 void (*mission_accept_promotion)();
 void (*mission_continue_governing)(int32_t choice);
 void (*mission_replay)();
+void (*mission_scenario_start)(char* name, size_t size);
 
 const MissionPair mission_pairs[CAMPAIGN_STEPS] = {{0, 0},   {1, 1},   {2, 3},   {4, 5},   {6, 7},   {8, 9},
                                                    {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}};
@@ -237,7 +237,6 @@ void mission_start_click() {
     }
     sound_stream_stop(1);
     if (ui_window_id == WINDOW_MAP_LIST) {
-        if (!map_list_selected_ok) return;  // no readable map chosen
         if (mission_scenario_start) mission_scenario_start(mapfile_name_field, sizeof mapfile_name_field);
     } else {
         citysound_music_reset();

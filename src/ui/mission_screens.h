@@ -4,6 +4,7 @@
 // 67 and 51) and the closing picture (window 58). The campaign's progress
 // itself is decided by the victory code, reached through the hooks below.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int32_t CAMPAIGN_STEPS = 12;
@@ -31,6 +32,9 @@ extern const uint8_t mission_step_pictures[CAMPAIGN_STEPS];
 extern void (*mission_accept_promotion)();
 extern void (*mission_continue_governing)(int32_t choice);
 extern void (*mission_replay)();
+// Starts play from the map file name (a buffer of size bytes) or the
+// campaign's current mission; null in tests that need no city.
+extern void (*mission_scenario_start)(char* name, size_t size);
 
 // The first mission of the step (steps outside 0..11 count as step 0).
 int32_t mission_pair_first(int32_t step);

@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "shell/mouse.h"
 #include "shell/settings.h"
+#include "shell/sound.h"
 #include "shell/text.h"
 #include "ui/button.h"
 #include "ui/file_dialog.h"
@@ -30,7 +31,6 @@
 
 int32_t map_list_selected;
 int32_t map_list_selected_ok;
-void (*mission_scenario_start)(char* name, size_t size);
 
 namespace {
 
@@ -72,7 +72,7 @@ TextButton map_rows[MAP_LIST_ROWS] = {
 ImageButton map_buttons[3] = {
     {276, 210, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, 8, map_list_scroll_click, ui_callback_none, 1, 0, 0, 0, 0},
     {276, 440, 34, 34, BUTTON_NORMAL, IMAGE_GROUP_DIALOG_BUTTONS, 12, map_list_scroll_click, ui_callback_none, 1, 0, 0, 1, 0},
-    {600, 440, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_BUILD_BUTTONS, 56, mission_start_click, ui_callback_none, 1, 0, 0, 1, 0},
+    {600, 440, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_BUILD_BUTTONS, 56, map_list_start_click, ui_callback_none, 1, 0, 0, 1, 0},
 };
 int32_t map_hover;
 
@@ -257,6 +257,14 @@ int window_map_list_drag() {
     file_dialog_scroll = (file_dialog_count - MAP_LIST_ROWS) * (t * 100 / 164) / 100;
     ui_redraw = 2;
     return 1;
+}
+
+void map_list_start_click() {
+    if (map_list_selected_ok) {
+        mission_start_click();
+        return;
+    }
+    sound_stream_stop(1);  // the start click stops the music, readable map or not
 }
 
 void map_list_row_click() {

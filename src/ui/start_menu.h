@@ -13,10 +13,6 @@ extern int32_t map_list_selected;  // the file list entry picked last
 // 0 when it could not be read (the list then names no details).
 extern int32_t map_list_selected_ok;
 
-// Starts play from the map file name (a buffer of size bytes) or the
-// campaign's current mission; null in tests that need no city.
-extern void (*mission_scenario_start)(char* name, size_t size);
-
 void start_menu_click();
 void window_start_menu_draw_background();
 void window_start_menu_draw_buttons();
@@ -29,6 +25,8 @@ void window_player_name_input();
 void map_list_scroll_click();
 int window_map_list_drag();
 void map_list_row_click();
+// The start button: plays the chosen map when it could be read.
+void map_list_start_click();
 void window_map_list_draw();
 void window_map_list_draw_foreground();
 void window_map_list_input();

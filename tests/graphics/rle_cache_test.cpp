@@ -24,11 +24,15 @@ constexpr int32_t W = 120, H = 100;
 constexpr uint16_t A = 0x1111, B = 0x2222, C = 0x3333, D = 0x4444, E = 0x5555, F = 0x6666, G = 0x7777,
                    K = 0x0888;
 std::vector<uint8_t> small_sprite() {
-    std::vector<uint8_t> d = {RLE_SKIP, 1, 3};
-    for (uint16_t p : {A, B, C}) d.insert(d.end(), {uint8_t(p), uint8_t(p >> 8)});
-    d.insert(d.end(), {RLE_SKIP, 1, 5});
-    for (uint16_t p : {D, E, F, G, K}) d.insert(d.end(), {uint8_t(p), uint8_t(p >> 8)});
-    d.insert(d.end(), {RLE_SKIP, 5});
+    std::vector<uint8_t> d;
+    auto put = [&d](std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) d.push_back(b);
+    };
+    put({RLE_SKIP, 1, 3});
+    for (uint16_t p : {A, B, C}) put({uint8_t(p), uint8_t(p >> 8)});
+    put({RLE_SKIP, 1, 5});
+    for (uint16_t p : {D, E, F, G, K}) put({uint8_t(p), uint8_t(p >> 8)});
+    put({RLE_SKIP, 5});
     return d;
 }
 

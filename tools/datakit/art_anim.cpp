@@ -18,7 +18,7 @@ namespace {
 enum class Motion { Flag, Smoke, Steam, Fire, Jet, Crank, Stripes, Worker, Crowd, Wheel, Wine, Stalls, Hoist, Vane };
 enum class Tool { None, Pick, Hammer, Saw, Spade, Pointer, Orator };
 
-constexpr Rgb dark{5, 5, 6}, ash{22, 22, 22}, flame{31, 20, 3}, ember{28, 8, 2}, skin{27, 20, 14}, must{16, 4, 14};
+constexpr Rgb dark{5, 5, 6}, flame{31, 20, 3}, ember{28, 8, 2}, skin{27, 20, 14}, must{16, 4, 14};
 
 // One animated picture: its group and the position of its still image, the
 // frames after it, their speed class and whether they run back and forth;
