@@ -23,11 +23,21 @@ TEST_F(BuildingTest, CreateFillsTheFieldsByType) {
         int size, house_size, sub_type, output, fire_proof;
     };
     const Case cases[] = {
-        {BUILDING_HOUSE_L0, 1, 1, 0, 0, 0},   {BUILDING_HOUSE_L13, 2, 2, 13, 0, 0},
-        {BUILDING_HOUSE_L19, 4, 4, 19, 0, 0}, {BUILDING_WHEAT_FARM, 3, 0, 0, 1, 0},
-        {BUILDING_QUARRY, 2, 0, 0, 12, 0},    {BUILDING_WINE_WORKSHOP, 2, 0, 2, 7, 0},
-        {BUILDING_OIL_WORKSHOP, 2, 0, 1, 8, 0}, {BUILDING_POTTERY_WORKSHOP, 2, 0, 5, 15, 0},
-        {BUILDING_WAREHOUSE, 1, 0, 0, 0, 1},  {BUILDING_SENATE, 5, 0, 0, 0, 0},
+        {BUILDING_HOUSE_L0, 1, 1, 0, 0, 0},   {BUILDING_HOUSE_L9, 1, 1, 9, 0, 0},
+        {BUILDING_HOUSE_L10, 2, 2, 10, 0, 0}, {BUILDING_HOUSE_L13, 2, 2, 13, 0, 0},
+        {BUILDING_HOUSE_L14, 3, 3, 14, 0, 0}, {BUILDING_HOUSE_L17, 3, 3, 17, 0, 0},
+        {BUILDING_HOUSE_L18, 4, 4, 18, 0, 0}, {BUILDING_HOUSE_L19, 4, 4, 19, 0, 0},
+        {BUILDING_AMPHITHEATRE, 3, 0, 0, 0, 0},
+        // every producer with the resource it makes (workshops also their kind)
+        {BUILDING_WHEAT_FARM, 3, 0, 0, 1, 0},  {BUILDING_VEGETABLE_FARM, 3, 0, 0, 2, 0},
+        {BUILDING_FIG_FARM, 3, 0, 0, 3, 0},    {BUILDING_OLIVE_FARM, 3, 0, 0, 4, 0},
+        {BUILDING_VINE_FARM, 3, 0, 0, 5, 0},   {BUILDING_MEAT_FARM, 3, 0, 0, 6, 0},
+        {BUILDING_QUARRY, 2, 0, 0, 12, 0},     {BUILDING_MINE, 2, 0, 0, 9, 0},
+        {BUILDING_TIMBER_YARD, 2, 0, 0, 10, 0}, {BUILDING_CLAY_PIT, 2, 0, 0, 11, 0},
+        {BUILDING_WINE_WORKSHOP, 2, 0, 2, 7, 0}, {BUILDING_OIL_WORKSHOP, 2, 0, 1, 8, 0},
+        {BUILDING_WEAPONS_WORKSHOP, 2, 0, 3, 13, 0}, {BUILDING_FURNITURE_WORKSHOP, 2, 0, 4, 14, 0},
+        {BUILDING_POTTERY_WORKSHOP, 2, 0, 5, 15, 0}, {BUILDING_RUINS, 1, 0, 0, 0, 1},
+        {BUILDING_WAREHOUSE, 1, 0, 0, 0, 1},   {BUILDING_SENATE, 5, 0, 0, 0, 0},
     };
     int serial = 0;
     for (const Case& c : cases) {

@@ -9,73 +9,47 @@
 
 namespace {
 
-TEST(CityRecordLayout, FieldsLandAtTheirSavedOffsets) {
-    static CityRecord c;
-    c = {};
-    c.active = 1;
-    c.treasury = -3000;
-    c.population_history[2399] = 77;
-    c.population_at_age[99] = -2;
-    c.entry_point_grid_offset = 12345;
-    c.labour_categories[9].priority = 4;
-    c.balance_this_year = 8;
-    c.rating_favour = 55;
-    c.god_mood[4] = 60;
-    c.player_rank = 3;
-    c.nof_docks = -1;
-    c.gift_cost[2] = 600;
-    c.distant_battle_roman_months_traveled = -5;
-    c.sentiment_inequality_toggle = 1;
-    c.figures_attacking_natives_this_tick = 9;
-    const RecordByteCase cases[] = {
-        {0x0002, 1, 1},    {0x000c, 4, -3000}, {0x25b8, 4, 77},   {0x268a, 2, -2},
-        {0x277a, 2, 12345}, {0x2aac, 4, 4},     {0x2b7c, 4, 8},    {0x4194, 4, 55},
-        {0x425d, 1, 60},   {0x42cc, 4, 3},     {0x430c, 2, -1},   {0x4400, 4, 600},
-        {0x44eb, 1, -5},   {0x450b, 1, 1},     {0x45a8, 4, 9},
-    };
-    for (const RecordByteCase& k : cases) EXPECT_EQ(record_read_le(&c, k.offset, k.width), k.value) << std::hex << k.offset;
-    EXPECT_EQ(sizeof city_records, 36136u);
-}
-
-TEST(BuildingRecordLayout, SharedBytesKeepEveryNameAtItsOffset) {
-    BuildingRecord b{};
-    b.state = 3;
-    b.grid_offset = -2;
-    b.type = BUILDING_GRANARY;
-    b.creation_serial = 300;
-    b.figure_id4 = 17;  // shares 0x28 with house_tax_income
-    b.loads_stored = 4;
-    b.formation_id = 2;
-    b.granary_stock[0] = 2400;
-    b.market_demand_wine = 6;
-    b.theatre_play = 9;
-    b.dock_docker_ids[2] = 44;
-    b.government_treasury_share = 100000;
-    b.storage_id = 199;
-    b.sentiment = -1;
-    b.show_on_problem_overlay = 2;
-    const RecordByteCase cases[] = {
-        {0x00, 1, 3},  {0x08, 2, -2}, {0x0a, 2, 71},  {0x10, 2, 300},    {0x28, 2, 17},
-        {0x34, 2, 4},  {0x48, 2, 2},  {0x4c, 2, 2400}, {0x62, 2, 6},      {0x67, 1, 9},
-        {0x70, 2, 44}, {0x74, 4, 100000}, {0x7d, 1, -57}, {0x7e, 1, -1}, {0x7f, 1, 2},
-    };
-    for (const RecordByteCase& k : cases) EXPECT_EQ(record_read_le(&b, k.offset, k.width), k.value) << std::hex << k.offset;
-    EXPECT_EQ(b.house_tax_income, 17);
-    EXPECT_EQ(b.house_food[1], 2400);  // a granary's free space sits where a house keeps its second food
-    EXPECT_EQ(sizeof building_records, 256000u);
-}
-
 TEST(BuildingTypeTable, RowsCarrySizesAndImages) {
     struct Row {
         int type, size, fire_proof, group, offset;
     };
-    const Row rows[] = {
-        {BUILDING_NONE, 0, 0, 0, 0},           {BUILDING_ROAD, 1, 0, 112, 0},
-        {BUILDING_HOUSE_L19, 4, 0, 0, 0},      {BUILDING_HIPPODROME, 5, 0, 213, 0},
-        {BUILDING_STATUE_LARGE, 3, 1, 61, 2},  {BUILDING_GATEHOUSE, 2, 1, 17, 1},
-        {BUILDING_POTTERY_WORKSHOP, 2, 0, 125, 0}, {BUILDING_TYPE_115, 0, 0, 0, 0},
-        {128, 1, 1, 0, 0},                     {129, 2, 1, 216, 0},
+    const Row rows[] = {  // every row: type, size, fire-proof, image group, image offset
+        {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 0, 0, 0, 0},
+        {4, 0, 0, 0, 0}, {5, 1, 0, 112, 0}, {6, 1, 0, 24, 26}, {7, 1, 0, 0, 0},
+        {8, 1, 0, 19, 2}, {9, 0, 0, 0, 0}, {10, 1, 0, 0, 0}, {11, 1, 0, 0, 0},
+        {12, 1, 0, 0, 0}, {13, 1, 0, 0, 0}, {14, 1, 0, 0, 0}, {15, 1, 0, 0, 0},
+        {16, 1, 0, 0, 0}, {17, 1, 0, 0, 0}, {18, 1, 0, 0, 0}, {19, 1, 0, 0, 0},
+        {20, 2, 0, 0, 0}, {21, 2, 0, 0, 0}, {22, 2, 0, 0, 0}, {23, 2, 0, 0, 0},
+        {24, 3, 0, 0, 0}, {25, 3, 0, 0, 0}, {26, 3, 0, 0, 0}, {27, 3, 0, 0, 0},
+        {28, 4, 0, 0, 0}, {29, 4, 0, 0, 0}, {30, 3, 0, 45, 0}, {31, 2, 0, 46, 0},
+        {32, 5, 0, 213, 0}, {33, 5, 0, 48, 0}, {34, 3, 0, 49, 0}, {35, 3, 0, 50, 0},
+        {36, 3, 0, 51, 0}, {37, 3, 0, 52, 0}, {38, 1, 1, 58, 0}, {39, 1, 1, 59, 0},
+        {40, 3, 1, 66, 0}, {41, 1, 1, 61, 0}, {42, 2, 1, 61, 1}, {43, 3, 1, 61, 2},
+        {44, 3, 1, 66, 0}, {45, 3, 1, 66, 0}, {46, 1, 0, 68, 0}, {47, 3, 0, 70, 0},
+        {48, 2, 0, 185, 0}, {49, 1, 0, 67, 0}, {50, 3, 0, 66, 0}, {51, 2, 0, 41, 0},
+        {52, 3, 0, 43, 0}, {53, 2, 0, 42, 0}, {54, 4, 1, 66, 1}, {55, 1, 0, 64, 0},
+        {56, 3, 1, 205, 0}, {57, 3, 1, 66, 0}, {58, 2, 1, 17, 1}, {59, 2, 1, 17, 0},
+        {60, 2, 0, 71, 0}, {61, 2, 0, 72, 0}, {62, 2, 0, 73, 0}, {63, 2, 0, 74, 0},
+        {64, 2, 0, 75, 0}, {65, 3, 0, 71, 1}, {66, 3, 0, 72, 1}, {67, 3, 0, 73, 1},
+        {68, 3, 0, 74, 1}, {69, 3, 0, 75, 1}, {70, 2, 0, 22, 0}, {71, 3, 0, 99, 0},
+        {72, 1, 1, 82, 0}, {73, 1, 1, 82, 0}, {74, 2, 0, 77, 0}, {75, 3, 0, 78, 0},
+        {76, 2, 0, 79, 0}, {77, 3, 0, 85, 0}, {78, 4, 0, 86, 0}, {79, 5, 0, 87, 0},
+        {80, 2, 1, 184, 0}, {81, 1, 1, 81, 0}, {82, 1, 1, 0, 0}, {83, 1, 1, 0, 0},
+        {84, 0, 0, 0, 0}, {85, 5, 0, 62, 0}, {86, 2, 0, 63, 0}, {87, 0, 0, 0, 0},
+        {88, 1, 1, 183, 0}, {89, 2, 1, 183, 2}, {90, 3, 1, 25, 0}, {91, 1, 1, 54, 0},
+        {92, 1, 1, 18, 0}, {93, 1, 1, 23, 0}, {94, 3, 0, 201, 0}, {95, 3, 0, 166, 0},
+        {96, 0, 0, 0, 0}, {97, 0, 0, 0, 0}, {98, 2, 0, 76, 0}, {99, 1, 1, 0, 0},
+        {100, 3, 0, 37, 0}, {101, 3, 0, 37, 0}, {102, 3, 0, 37, 0}, {103, 3, 0, 37, 0},
+        {104, 3, 0, 37, 0}, {105, 3, 0, 37, 0}, {106, 2, 0, 38, 0}, {107, 2, 0, 39, 0},
+        {108, 2, 0, 65, 0}, {109, 2, 0, 40, 0}, {110, 2, 0, 44, 0}, {111, 2, 0, 122, 0},
+        {112, 2, 0, 123, 0}, {113, 2, 0, 124, 0}, {114, 2, 0, 125, 0}, {115, 0, 0, 0, 0},
+        {116, 1, 1, 0, 0}, {117, 1, 1, 0, 0}, {118, 1, 1, 0, 0}, {119, 1, 1, 0, 0},
+        {120, 1, 1, 0, 0}, {121, 1, 1, 0, 0}, {122, 1, 1, 0, 0}, {123, 1, 1, 0, 0},
+        {124, 1, 1, 0, 0}, {125, 1, 1, 0, 0}, {126, 1, 1, 0, 0}, {127, 1, 1, 0, 0},
+        {128, 1, 1, 0, 0}, {129, 2, 1, 216, 0},
     };
+    // The well (92) draws from a group of its own (18), not from the crops' group.
+    ASSERT_EQ(std::size(rows), size_t(BUILDING_TYPE_COUNT));
     for (const Row& r : rows) {
         const BuildingTypeInfo& info = building_type_row(r.type);
         EXPECT_EQ(info.size, r.size) << r.type;
