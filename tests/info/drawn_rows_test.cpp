@@ -1,0 +1,204 @@
+// Rows of text checked as drawn with the kit's fonts: the house window's
+// details heading and the developer screens. Each screen is drawn, then its
+// background alone with the rows expected at their places; the pixels of
+// each expected row must be the same in both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cityview/camera.h"
+#include "cityview/cityview.h"
+#include "cityview/view_geometry.h"
+#include "figures/figure.h"
+#include "graphics/font.h"
+#include "graphics/gfx_load.h"
+#include "graphics/text.h"
+#include "info/debug.h"
+#include "info/info_house.h"
+#include "info/info_window.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/footprint.h"
+#include "map/grid.h"
+#include "map/terrain.h"
+#include "new_map.h"
+#include "shell/display.h"
+#include "shell/game_mode.h"
+#include "shell/mouse.h"
+#include "test_dir.h"
+#include "ui/panel.h"
+#include "ui/sidepanel.h"
+#include "view_pick.h"
+
+namespace {
+
+constexpr uint16_t ROW = 0x3EFA, WHITE = 0xFFFF;
+
+// One row: texts drawn one after the other from x as the screens draw them,
+// each followed by its drawn blank.
+struct Row {
+    int32_t x, y;
+    std::vector<std::string> parts;
+    Font font;
+    int32_t colour;
+};
+
+struct DrawnRows : testing::Test {
+    TestDir dir;
+    std::vector<uint16_t> pixels;
+    void SetUp() override {
+        test_copy_kit();
+        pixels.assign(size_t(SCREEN_MAX_WIDTH) * SCREEN_MAX_HEIGHT, 0);
+        screen_pixels = pixels.data();
+        screen_set_geometry(1024, 768);
+        screen_pixel_format = PIXEL_FORMAT_555;
+        gfx_climate_loaded = -1;
+        ASSERT_EQ(gfx_load_graphics(), 0);
+        test_new_map(2);
+        editor_mode = 0;
+        info_context = {};
+    }
+    void TearDown() override {
+        debug_city_info_on = debug_building_info_on = debug_figure_info_on = 0;
+        debug_watched_figure = 0;
+        info_context = {};
+        editor_mode = 1;
+        screen_pixels = nullptr;
+    }
+    static void draw_row(const Row& r) {
+        text_advance = 0;
+        for (const std::string& p : r.parts) text_draw(p.c_str(), r.x + text_advance, r.y, r.font, r.colour);
+    }
+    // The screen's pixels and those of its background with the rows drawn
+    // on it agree over every row's box.
+    void expect_rows(void (*screen)(), void (*background)(), const std::vector<Row>& rows) {
+        std::fill(pixels.begin(), pixels.end(), 0);
+        screen();
+        const std::vector<uint16_t> shown = pixels;
+        std::fill(pixels.begin(), pixels.end(), 0);
+        background();
+        std::vector<int32_t> widths;
+        for (const Row& r : rows) {
+            draw_row(r);
+            widths.push_back(text_advance);
+        }
+        for (size_t k = 0; k < rows.size(); k++) {
+            const Row& r = rows[k];
+            // The developer screens' rows stand 12 pixels apart.
+            const int32_t width = widths[k], height = std::min(font_metrics(r.font).line_height, 12);
+            int32_t differ = 0, ink = 0;
+            for (int32_t y = r.y; y < r.y + height; y++) {
+                for (int32_t x = r.x; x < r.x + width; x++) {
+                    const size_t i = size_t(y) * SCREEN_MAX_WIDTH + size_t(x);
+                    differ += shown[i] != pixels[i];
+                    ink += pixels[i] != 0;
+                }
+            }
+            EXPECT_EQ(differ, 0) << r.parts.front() << " at " << r.x << ", " << r.y;
+            EXPECT_GT(ink, 0) << r.parts.front();
+        }
+    }
+    // The mouse over the tile, the view centred on it.
+    static void point_at(int32_t x, int32_t y) {
+        cityview_build_table(0, 0);
+        sidepanel_collapsed = 0;
+        sidepanel_set_layout();
+        cityview_setup_normal();
+        cityview_centre_on(map_grid_offset(x, y));
+        cityview_draw_at_camera();  // the pick reads the view the last frame drew
+        int32_t px = 0, py = 0;
+        ASSERT_TRUE(test_pixel_of_tile(map_grid_offset(x, y), &px, &py));
+        mouse_x = px;
+        mouse_y = py;
+    }
+    static int32_t building(int16_t type, int32_t x, int32_t y, int32_t size) {
+        const int32_t id = building_create(CITY_PLAYER, type, x, y);
+        building_records[id].state = BUILDING_STATE_IN_USE;
+        footprint_add(id, x, y, size, size, 100, TERRAIN_BUILDING);
+        return id;
+    }
+};
+
+int32_t building_panel_y() { return 2 * screen_ui_y + 156; }
+void building_background() { ui_draw_panel(0, building_panel_y(), 12, 19); }
+int32_t figure_panel_y() { return 2 * screen_ui_y + 220; }
+void figure_background() { ui_draw_panel(0, figure_panel_y(), 12, 15); }
+void nothing() {}
+
+TEST_F(DrawnRows, TheHouseDetailsHeadingNamesTheLevelOfTwenty) {
+    const int32_t id = building(BUILDING_HOUSE_L0 + 4, 20, 20, 1);
+    building_records[id].house_population = 10;
+    info_context.info_building_id = id;
+    info_context.info_x = 100;
+    info_context.info_y = 80;
+    info_context.info_width_blocks = 29;
+    info_context.info_height_blocks = 22;
+    info_context.info_house_details = 1;
+    // Level 4 is the fifth of twenty: " 5" and "(20)" at (350, 8).
+    expect_rows([] { info_draw_house(InfoBuildingWindow{}); },
+                [] { ui_draw_panel(info_context.info_x, info_context.info_y, 29, 22); },
+                {{100 + 350, 80 + 8, {" 5", "(20)"}, FONT_LARGE_SPACED, 0}});
+}
+
+TEST_F(DrawnRows, TheBuildingScreenOverAReservoirAGranaryAndNoBuilding) {
+    debug_building_info_on = 1;
+    // A reservoir with a watered aqueduct at the middle of its north side and
+    // a dry one at its west side.
+    const int32_t reservoir = building(BUILDING_RESERVOIR, 20, 20, 3);
+    const size_t north = size_t(map_grid_offset(21, 19)), west = size_t(map_grid_offset(19, 21));
+    map_terrain[north] = TERRAIN_AQUEDUCT;
+    map_aqueduct_shape[north] = 1;
+    map_terrain[west] = TERRAIN_AQUEDUCT;
+    map_aqueduct_shape[west] = 0;
+    point_at(21, 21);
+    const int32_t y = building_panel_y();
+    expect_rows(debug_building_info_draw, building_background,
+                {{8, y + 24, {"@" + std::to_string(reservoir) + " = building no"}, FONT_NORMAL_SPACED, ROW},
+                 {8, y + 60, {"@90 = type"}, FONT_NORMAL_SPACED, ROW},
+                 {8, y + 72, {"aqua links", "@2,", "@0,", "@0,", "@1 "}, FONT_NORMAL_SPACED, ROW}});
+
+    const int32_t granary = building(BUILDING_GRANARY, 30, 30, 3);
+    for (int32_t k = 1; k <= 7; k++) building_records[granary].granary_stock[k] = int16_t(100 * k);
+    point_at(31, 31);
+    expect_rows(debug_building_info_draw, building_background,
+                {{8, y + 60, {"@71 = type"}, FONT_NORMAL_SPACED, ROW},
+                 {8, y + 72, {"food", "@100,", "@200,", "@300,", "@400,", "@500,", "@600,", "@700 "}, FONT_NORMAL_SPACED, ROW}});
+
+    point_at(40, 40);
+    const int32_t over = cityview_pick();
+    expect_rows(debug_building_info_draw, building_background,
+                {{8, y + 140, {"@" + std::to_string(over) + " = over ptr"}, FONT_NORMAL_SPACED, WHITE}});
+}
+
+TEST_F(DrawnRows, TheFigureScreenWithAndWithoutAWatchedFigure) {
+    debug_figure_info_on = 1;
+    point_at(30, 30);
+    const int32_t y = figure_panel_y();
+    expect_rows(debug_figure_info_draw, figure_background,
+                {{8, y + 48, {"@" + std::to_string(figure_live_count) + " Figs"}, FONT_NORMAL_SPACED, ROW}});
+    const int32_t f = figure_create(CITY_PLAYER, FIGURE_PREFECT, 30, 30, 0);
+    figure_records[f].people = 3;
+    expect_rows(debug_figure_info_draw, figure_background,
+                {{8, y + 24, {"@" + std::to_string(f) + " = figure no"}, FONT_NORMAL_SPACED, ROW},
+                 {8, y + 96, {"@3 = people "}, FONT_NORMAL_SPACED, ROW}});
+    EXPECT_EQ(debug_watched_figure, f);
+}
+
+TEST_F(DrawnRows, TheCityScreenCountsThePlayersCity) {
+    debug_city_info_on = 1;
+    CityRecord& c = city_records[CITY_PLAYER];
+    c.active = 1;
+    c.population = 120;
+    c.population_capacity = 300;
+    c.population_room = 180;
+    map_geometry.map_rotation = 4;
+    const int32_t y = 30 + 50 * CITY_PLAYER;
+    expect_rows(debug_city_info_draw, nothing,
+                {{8, y, {"Pop is ", "@120  tot cap  ", "@300  spare cap  ", "@180 "}, FONT_NORMAL_SPACED, WHITE},
+                 {8, y + 56, {"@4 MAP ROTATION"}, FONT_NORMAL_SPACED, WHITE}});
+    map_geometry.map_rotation = 0;
+}
+
+}  // namespace
