@@ -399,4 +399,24 @@ TEST_F(EmperorTest, NoBattleStepInTheEditor) {
     EXPECT_EQ(c().distant_battle_months_until_battle, 0);
 }
 
+TEST_F(EmperorTest, EachArmyIsLargerThanTheLastUpToTheFourth) {
+    const int32_t sizes[][2] = {{0, 32}, {1, 64}, {2, 96}, {3, 144}, {7, 144}};
+    for (const auto& k : sizes) {
+        c().rating_favour = 50;
+        c().figures_imperial_soldiers_this_tick = 0;
+        c().figures_imperial_soldiers_killed = 0;
+        c().emperor_armies_sent = k[0];
+        c().emperor_army_countdown = 1;
+        emperor_update();
+        EXPECT_EQ(c().emperor_army_size, k[1]) << k[0];
+        EXPECT_EQ(c().emperor_armies_sent, k[0] + 1);
+        EXPECT_EQ(c().emperor_army_timer, 192);
+    }
+    // A warning sets the countdown of 192 weeks.
+    c().rating_favour = 10;
+    c().emperor_army_countdown = 0;
+    emperor_update();
+    EXPECT_EQ(c().emperor_army_countdown, 192);
+}
+
 }  // namespace
