@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "city/sim_tick.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "cityview/view_geometry.h"
@@ -30,6 +31,7 @@
 #include "test_dir.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"
+#include "ui/window_frame.h"
 #include "view_pick.h"
 
 namespace {
@@ -61,7 +63,7 @@ struct DrawnRows : testing::Test {
         info_context = {};
     }
     void TearDown() override {
-        debug_city_info_on = debug_building_info_on = debug_figure_info_on = 0;
+        debug_city_info_on = debug_building_info_on = debug_figure_info_on = debug_evolve_info_on = 0;
         debug_watched_figure = 0;
         info_context = {};
         editor_mode = 1;
@@ -126,6 +128,12 @@ void building_background() { ui_draw_panel(0, building_panel_y(), 12, 19); }
 int32_t figure_panel_y() { return 2 * screen_ui_y + 220; }
 void figure_background() { ui_draw_panel(0, figure_panel_y(), 12, 15); }
 void nothing() {}
+int32_t evolve_panel_y() { return 2 * screen_ui_y + 220; }
+// The evolve screen's panel fully open, as after its opening animation.
+void evolve_background() {
+    window_open_anim[6] = 100;
+    ui_draw_open_anim_panel(6, 0, evolve_panel_y(), 12, 15, 0);
+}
 
 TEST_F(DrawnRows, TheHouseDetailsHeadingNamesTheLevelOfTwenty) {
     const int32_t id = building(BUILDING_HOUSE_L0 + 4, 20, 20, 1);
@@ -199,6 +207,25 @@ TEST_F(DrawnRows, TheCityScreenCountsThePlayersCity) {
                 {{8, y, {"Pop is ", "@120  tot cap  ", "@300  spare cap  ", "@180 "}, FONT_NORMAL_SPACED, WHITE},
                  {8, y + 56, {"@4 MAP ROTATION"}, FONT_NORMAL_SPACED, WHITE}});
     map_geometry.map_rotation = 0;
+}
+
+TEST_F(DrawnRows, TheEvolveScreenShowsTheClockAndTheIdleConnectionCounters) {
+    debug_evolve_info_on = 1;
+    const int32_t saved_tick = tick, saved_week = week;
+    tick = 17;
+    week = 3;
+    const int32_t y = evolve_panel_y();
+    expect_rows(
+        [] {
+            window_open_anim[6] = 100;
+            debug_evolve_info_draw();
+        },
+        evolve_background,
+        {{8, y + 26, {"@17 = tick"}, FONT_NORMAL_SPACED, ROW},
+         {110, y + 26, {"@3 = week"}, FONT_NORMAL_SPACED, ROW},
+         {8, y + 96, {"@0 = total connections"}, FONT_NORMAL_SPACED, ROW}});
+    tick = saved_tick;
+    week = saved_week;
 }
 
 }  // namespace
