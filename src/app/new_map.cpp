@@ -155,12 +155,10 @@ void map_new(int32_t size) {
 int map_load_and_rebuild() {
     char* name = mapfile_name_field;
     // A name without an extension must get one too: the play start passes bare names.
-    file_name_cut_ext(name);
-    file_name_set_ext(name, "map");
-    file_name_add_ext(name, sizeof mapfile_name_field);
+    if (!file_name_with_ext(name, "map")) return 0;
     // Read and checked before the grids are cleared: a refused file leaves the map whole.
     int refused = mapfile_read_once(name);
-    file_name_cut_ext(name);
+    file_name_cut_this_ext(name, "map");
     if (refused) return 0;
     map_grids_clear();
     mapfile_commit();

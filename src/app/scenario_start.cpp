@@ -123,10 +123,9 @@ void scenario_init(const char* name, int32_t size) {
 int mapfile_exists(char* name, size_t size) {
     if (!name || size == 0) return 0;
     size_t length = strnlen(name, size);
-    if (char* dot = static_cast<char*>(std::memchr(name, '.', length))) {
-        *dot = 0;
-        length = static_cast<size_t>(dot - name);
-    }
+    if (length == size) return 0;
+    // The name stays whole but for the extension a dialog gave it.
+    if (file_name_cut_this_ext(name, "map") || file_name_cut_this_ext(name, "sav")) length = std::strlen(name);
     char file[80];
     if (length == size || length + 5 > sizeof file) return 0;  // no room for the name with ".map"
     std::memcpy(file, name, length);

@@ -105,7 +105,7 @@ void window_mapfile_ok() {
     } else {
         ok = mapfile_save(name) == 0;
     }
-    file_name_cut_ext(name);
+    file_name_cut_this_ext(name, "map");
     if (!ok) {
         file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
         return;

@@ -332,7 +332,7 @@ int file_dir_restore() {
 }
 
 int file_is_media(const char* name) {
-    const char* dot = std::strchr(name, '.');
+    const char* dot = std::strrchr(name, '.');
     if (!dot) return 0;
     std::snprintf(file_saved_ext, sizeof file_saved_ext, "%s", dot + 1);
     for (char& c : file_saved_ext) c = char(std::toupper((unsigned char)c));
@@ -350,8 +350,26 @@ int file_cd_root(const char* name) {
     return chdir(resolved) == 0;
 }
 
+// Names keep their dots ("my.city.map" is the map "my.city"): the extension
+// is what follows the last one.
 void file_name_cut_ext(char* name) {
-    if (char* dot = std::strchr(name, '.')) *dot = 0;
+    if (char* dot = std::strrchr(name, '.')) *dot = 0;
+}
+
+int file_name_cut_this_ext(char* name, const char* ext) {
+    const size_t n = std::strlen(name), e = std::strlen(ext);
+    if (n <= e || name[n - e - 1] != '.' || strcasecmp(name + n - e, ext) != 0) return 0;
+    name[n - e - 1] = 0;
+    return 1;
+}
+
+int file_name_put_ext(char* name, size_t size, const char* ext) {
+    file_name_cut_this_ext(name, ext);
+    const size_t n = std::strlen(name);
+    if (n + 1 + std::strlen(ext) >= size) return 0;
+    std::snprintf(file_saved_ext, sizeof file_saved_ext, "%.3s", ext);
+    std::snprintf(name + n, size - n, ".%s", ext);
+    return 1;
 }
 
 void file_name_add_ext(char* name, size_t size) {
@@ -361,7 +379,7 @@ void file_name_add_ext(char* name, size_t size) {
 
 void file_name_set_ext(char* name, const char* ext) {
     std::snprintf(file_saved_ext, sizeof file_saved_ext, "%.3s", ext);
-    char* dot = std::strchr(name, '.');
+    char* dot = std::strrchr(name, '.');
     if (!dot) return;
     std::memcpy(dot + 1, file_saved_ext, 4);
 }

@@ -40,9 +40,15 @@ int file_is_media(const char* name);
 // A read-only descriptor of name below the current directory, else in the
 // disc folder (valid after the directory is restored); -1 when neither has it.
 int file_open_media(const char* name);
+// The extension operations take the extension from the name's last '.'.
 void file_name_cut_ext(char* name);
 void file_name_add_ext(char* name, size_t size);
 void file_name_set_ext(char* name, const char* ext);
+// Ends the name before a trailing "." + ext (in any case): 1, or 0 when it has none.
+int file_name_cut_this_ext(char* name, const char* ext);
+// The name with "." + ext in place of a trailing "." + ext, or added after
+// the whole name; 0 (the name without that extension) when size cannot hold it.
+int file_name_put_ext(char* name, size_t size, const char* ext);
 
 // Writes through a temporary file in the same folder and renames it over the
 // target, so a failed write never destroys the previous file. 1 on success.

@@ -126,8 +126,7 @@ void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, ImageButton*
         if (i < 0 || i >= file_dialog_count || i >= 100) break;
         char name[sizeof file_list_names[0]];
         std::memcpy(name, file_list_names[i], sizeof name);
-        name[sizeof name - 1] = 0;
-        file_name_cut_ext(name);
+        name[sizeof name - 1] = 0;  // listed without the extension
         const Font font = file_dialog_hover_row == n + 1 ? FONT_NORMAL_TEXT : FONT_NORMAL_PANEL;
         text_draw(name, x0 + 160, y0 + 130 + 16 * n, font, 0);
     }
@@ -167,14 +166,13 @@ int file_dialog_name_valid(const char* name) {
         if (c == '.' && name[n + 1] == '.') return 0;
         if (c != ' ') visible = 1;
     }
-    return n <= FILE_NAME_MAX_CHARS && visible && name[0] != '.';
+    // A name ending in '.' would make a file name with ".." once the extension is added.
+    return n <= FILE_NAME_MAX_CHARS && visible && name[0] != '.' && name[n - 1] != '.';
 }
 
-void file_name_with_ext(char* name, const char* ext) {
+int file_name_with_ext(char* name, const char* ext) {
     name[FILE_NAME_FIELD_BYTES - 1] = 0;
-    file_name_cut_ext(name);
-    file_name_set_ext(name, ext);
-    file_name_add_ext(name, FILE_NAME_FIELD_BYTES);
+    return file_name_put_ext(name, FILE_NAME_FIELD_BYTES, ext);
 }
 
 void file_dialog_open_savegame(int load, FileNameAction action) {
@@ -197,13 +195,12 @@ void file_dialog_fail(int32_t error) {
 }
 
 int file_dialog_ready_name(char* name, const char* ext) {
-    if (!file_dialog_name_valid(name)) {
+    if (!file_dialog_name_valid(name) || !file_name_with_ext(name, ext)) {
         file_dialog_fail(FILE_ERROR_NAME);
         return 0;
     }
-    file_name_with_ext(name, ext);
     if (file_dialog_load && !file_exists_or_cd(name)) {
-        file_name_cut_ext(name);
+        file_name_cut_this_ext(name, ext);
         file_dialog_fail(FILE_ERROR_MISSING);
         return 0;
     }
@@ -225,7 +222,7 @@ void window_savegame_ok() {
     char* name = savegame_name_field;
     if (!file_dialog_ready_name(name, "sav")) return;
     const int failed = savegame_action ? savegame_action(name) : 1;
-    file_name_cut_ext(name);
+    file_name_cut_this_ext(name, "sav");
     if (failed) {
         file_dialog_fail(file_dialog_load ? FILE_ERROR_LOAD : FILE_ERROR_SAVE);
         return;

@@ -39,10 +39,11 @@ extern int32_t file_dialog_hover_image;  // 10 + 1-based button, 0 none
 
 // 1 when a typed name may become a file in the start directory: not empty,
 // not only blanks, at most 32 characters, no folder separators, no "..",
-// no control codes.
+// no control codes, not starting or ending with '.'.
 int file_dialog_name_valid(const char* name);
-// Replaces the name's extension by ext, within the name field's bytes.
-void file_name_with_ext(char* name, const char* ext);
+// The whole name with ext as its extension (a trailing "." + ext is not
+// doubled), within the name field's bytes; 0 when they cannot hold it.
+int file_name_with_ext(char* name, const char* ext);
 
 // What the saved-game dialog's OK runs on the typed name: the opener's load or
 // save of a game, 0 on success; a null action fails.

@@ -80,12 +80,11 @@ void full_redraw() { ui_redraw = 1; }
 
 void start_picture_at_origin() { image_draw(image_group_start[IMAGE_GROUP_START_MENU], screen_ui_x, screen_ui_y); }
 
-// The name of a list entry without its extension, inside the entry's bytes.
+// The name of a list entry (listed without its extension), inside the entry's bytes.
 void entry_name(int32_t i, char* out, size_t size) {
     std::memset(out, 0, size);
     if (i < 0 || i >= file_list_count || i >= 100) return;
     std::memcpy(out, file_list_names[i], std::min(size - 1, sizeof file_list_names[0] - 1));
-    if (char* dot = std::strrchr(out, '.')) *dot = 0;
 }
 
 int32_t size_text(int32_t width) {
@@ -280,7 +279,7 @@ void map_list_row_click() {
     // shows no details rather than those of the last map.
     map_list_selected_ok = mapfile_load(mapfile_name_field) == 0;
     if (map_list_selected_ok) scenario_settings = scenario_map_settings;
-    if (char* dot = std::strrchr(mapfile_name_field, '.')) *dot = 0;
+    file_name_cut_this_ext(mapfile_name_field, "map");
     full_redraw();
 }
 

@@ -162,6 +162,7 @@ TEST_F(StartTest, AMissingMapOrMissionChangesNothing) {
 
 TEST_F(StartTest, MapFileTestsTheMapExtensionAndDropsAnyExtension) {
     test_write_file("north.map", "m");
+    test_write_file("my.city.map", "m");
     struct Case {
         const char* name;
         int exists;
@@ -170,6 +171,8 @@ TEST_F(StartTest, MapFileTestsTheMapExtensionAndDropsAnyExtension) {
     const Case cases[] = {
         {"north.sav", 1, "north"}, {"north", 1, "north"}, {"north.map", 1, "north"},
         {"south.sav", 0, "south"}, {"", 0, ""},
+        // A name keeps its dots: only the extension a dialog gave it goes.
+        {"my.city", 1, "my.city"}, {"my.city.MAP", 1, "my.city"}, {"my", 0, "my"},
     };
     for (const Case& c : cases) {
         char name[64];

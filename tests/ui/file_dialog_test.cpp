@@ -112,11 +112,42 @@ TEST_F(MapDialog, NamesThatReachTheFieldOtherwiseAreChecked) {
         int valid;
     } cases[] = {{"dune", 1},  {"../dune", 0}, {"a\\b", 0},  {"c:dune", 0}, {"a..b", 0},
                  {".hidden", 0}, {"", 0},      {" x ", 1},   {"tab\there", 0},
-                 {"abcdefghijklmnopqrstuvwxyz012345", 1}, {"abcdefghijklmnopqrstuvwxyz0123456", 0}};
+                 {"abcdefghijklmnopqrstuvwxyz012345", 1}, {"abcdefghijklmnopqrstuvwxyz0123456", 0},
+                 {"my.city", 1}, {"dune.", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(file_dialog_name_valid(c.name), c.valid);
     }
+}
+
+TEST_F(MapDialog, ANameWithDotsIsListedPickedAndSavedWhole) {
+    map_new(0);  // a map this program makes, to load again
+    type_and_ok("my", 0);
+    const std::string other = test_read_file("my.map");
+    ASSERT_FALSE(other.empty());
+    test_write_file("my.city.map", "not yet a map");
+    file_dialog_open_map(0, window_mapfile_ok);
+    ASSERT_EQ(file_dialog_count, 2);
+    EXPECT_STREQ(file_list_names[0], "my");
+    EXPECT_STREQ(file_list_names[1], "my.city");
+    button_param1 = 1;
+    file_dialog_row_click();
+    EXPECT_STREQ(mapfile_name_field, "my.city");
+    button_param1 = 1;
+    window_mapfile_ok();
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_STREQ(mapfile_name_field, "my.city");
+    EXPECT_EQ(file_size("my.city.map"), int32_t(MAPFILE_BYTES));
+    EXPECT_EQ(test_read_file("my.map"), other);  // the other map is left alone
+    // And the saved map loads again under its whole name.
+    file_dialog_open_map(1, window_mapfile_ok);
+    button_param1 = 1;
+    file_dialog_row_click();
+    button_param1 = 1;
+    window_mapfile_ok();
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_STREQ(mapfile_name_field, "my.city");
+    EXPECT_EQ(mapfile_saved, 1);
 }
 
 TEST_F(MapDialog, SavingOverAnotherCaseReplacesThatFile) {
