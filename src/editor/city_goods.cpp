@@ -32,9 +32,13 @@ TextButton city_goods_buttons[CITY_GOODS_ROWS] = {
     row(8), row(9), row(10), row(11), row(12), row(13), row(14),
 };
 
+int city_goods_apply(const EmpireObject& o) {
+    return o.kind == EMPIRE_OBJECT_CITY && o.city_type >= EMPIRE_CITY_TRADE && o.city_type <= EMPIRE_CITY_THREATENED;
+}
+
 void city_goods_open() {
     const EmpireObject* o = empire_builder_selected();
-    if (!o || o->kind != EMPIRE_OBJECT_CITY) return;
+    if (!o || !city_goods_apply(*o)) return;
     editor_dialog_open(WINDOW_EDITOR_CITY_GOODS);
 }
 

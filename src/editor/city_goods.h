@@ -10,6 +10,11 @@
 inline constexpr int32_t CITY_GOODS_ROWS = 15;  // goods 1..15
 extern TextButton city_goods_buttons[CITY_GOODS_ROWS];
 
+struct EmpireObject;
+
+// Whether the object is a city whose type trades by yearly levels (trade,
+// future trade, foreign and threatened cities).
+int city_goods_apply(const EmpireObject& o);
 void city_goods_open();
 void city_goods_level_click();
 void editor_city_goods_draw();

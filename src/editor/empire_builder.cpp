@@ -176,6 +176,8 @@ void empire_builder_save_click() {
     ui_redraw = 1;
 }
 
+int empire_builder_placing() { return placing; }
+
 void empire_builder_map_input() {
     empire_keep_one_home_city();
     if (empire_editor_page != 2) {

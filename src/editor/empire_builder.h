@@ -49,3 +49,6 @@ void empire_builder_save_click();
 // Every frame in the builder: the home-city check, then the page's mouse work
 // on the map (placing and picking on the object page).
 void empire_builder_map_input();
+// 1 while a left press that began over the map is placing an object: the
+// drag goes on over the panel too.
+int empire_builder_placing();

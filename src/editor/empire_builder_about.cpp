@@ -1,14 +1,10 @@
 // The builder's third page: the title and description of the empire being
-// built, as the game's players will read them, and how to see the markers.
+// built, as the game's players will read them.
 #include "editor/empire_builder_panel.h"
 #include "graphics/text.h"
 #include "scenario/empire.h"
 #include "shell/display.h"
 #include "shell/text_groups.h"
-
-namespace {
-constexpr int32_t TEXT_MARKERS_KEY = 84;
-}  // namespace
 
 void empire_builder_about_draw() {
     const int32_t h = screen_height, width = BUILDER_RIGHT - BUILDER_LEFT;
@@ -16,5 +12,4 @@ void empire_builder_about_draw() {
                      0);
     text_draw_wrapped(TEXT_GROUP_EMPIRE_DESCRIPTIONS, empire_current, BUILDER_LEFT, h + BUILDER_ROW_C + 2, width,
                       FONT_NORMAL_PANEL, 0);
-    text_draw_string(TEXT_GROUP_SCENARIO, TEXT_MARKERS_KEY, BUILDER_LEFT, h + BUILDER_ROW_D + 6, FONT_NORMAL_PANEL, 0);
 }

@@ -76,6 +76,7 @@ bool shown(int32_t n, const EmpireObject& o) {
     if (n == BUTTON_DELETE) return true;
     if (n == BUTTON_ROUTE) return o.kind == EMPIRE_OBJECT_CITY || is_route_piece(o);
     if (n == BUTTON_LANDING_GROUP || n == BUTTON_LANDING_NUMBER) return o.kind == EMPIRE_OBJECT_LANDING_POINT;
+    if (n == BUTTON_GOODS) return city_goods_apply(o);
     return o.kind == EMPIRE_OBJECT_CITY;
 }
 
@@ -195,7 +196,7 @@ void draw_city(const EmpireObject& o, const Shown& s) {
     empire_builder_text_in(buttons[BUTTON_TYPE], TEXT_GROUP_CITY_TYPES, o.city_type);
     empire_builder_text_in(buttons[BUTTON_NAME], TEXT_GROUP_CITY_NAMES, o.city_name_id);
     empire_builder_label_number_in(buttons[BUTTON_COST], TEXT_COST, o.route_cost, " Dn");
-    empire_builder_text_in(buttons[BUTTON_GOODS], TEXT_GROUP_SCENARIO, TEXT_TRADE_LEVELS);
+    if (city_goods_apply(o)) empire_builder_text_in(buttons[BUTTON_GOODS], TEXT_GROUP_SCENARIO, TEXT_TRADE_LEVELS);
     draw_slots(o.sell_list, EMPIRE_SELL_SLOTS, BUTTON_SELLS, s, BUILDER_ROW_C, TEXT_SELLS);
     draw_slots(o.buy_list, EMPIRE_BUY_SLOTS, BUTTON_BUYS, s, BUILDER_ROW_D, TEXT_BUYS);
 }

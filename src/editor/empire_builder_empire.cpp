@@ -31,6 +31,12 @@ constexpr int32_t ARROW_PREVIOUS = 12, ARROW_NEXT = 14;  // of the empire button
 constexpr int32_t VALUE_X = 260;
 constexpr int32_t NUMBER_POPUP_Y = 16 + 14 * 16 + 8;  // above the panel
 
+// Another empire of the file is loaded as it was saved there.
+void step_empire() {
+    empire_editor_step_empire();
+    empire_saved = 1;
+}
+
 void copy_click();
 void change_year_click();
 void second_layout_click();
@@ -43,8 +49,8 @@ TextButton rows[] = {
 constexpr int32_t ROW_COUNT = sizeof rows / sizeof rows[0];
 
 ArrowButton empire_arrows[] = {
-    {150, BUILDER_ROW_B - 2, 0, 24, empire_editor_step_empire, 0, 0, 0, 0, 1, 0},
-    {178, BUILDER_ROW_B - 2, 0, 24, empire_editor_step_empire, 0, 0, 0, 0, 0, 0},
+    {150, BUILDER_ROW_B - 2, 0, 24, step_empire, 0, 0, 0, 0, 1, 0},
+    {178, BUILDER_ROW_B - 2, 0, 24, step_empire, 0, 0, 0, 0, 0, 0},
 };
 
 void place_arrows() {

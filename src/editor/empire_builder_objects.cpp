@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int32_t TEXT_PICTURE = 12;
+constexpr int32_t TEXT_MARKERS_KEY = 84;
 constexpr int32_t ARROW_PREVIOUS = 12;  // images of the empire buttons group, +1 while held
 constexpr int32_t ARROW_NEXT = 14;
 constexpr int32_t PREVIEW_X = 400, PREVIEW_W = BUILDER_RIGHT - PREVIEW_X;
@@ -54,6 +55,8 @@ void empire_builder_objects_draw() {
     place_arrows();
     button_arrow_draw(0, h, image_arrows, 2);
     text_draw_number(empire_editor_image, '@', "", 160, h + BUILDER_ROW_D + 6, FONT_NORMAL_PANEL, 0);
+    // Landing points and markers are placed unseen until the map shows them.
+    empire_builder_label(TEXT_GROUP_SCENARIO, TEXT_MARKERS_KEY, 220, BUILDER_ROW_D);
     const int32_t y = h + BUILDER_ROW_B;
     shape_draw_rect(PREVIEW_X, y, PREVIEW_W, PREVIEW_H, 0);
     const int32_t iw = image_width(empire_editor_image), ih = image_height(empire_editor_image);

@@ -69,7 +69,7 @@ void builder_input() {
         empire_window_input_delay--;
         return;
     }
-    if (empire_builder_panel_input()) return;
+    if (!empire_builder_placing() && empire_builder_panel_input()) return;
     empire_builder_map_input();
 }
 

@@ -32,6 +32,8 @@ constexpr int32_t DOT = 10;                  // a route piece
 struct Opened {
     int32_t count = 0, home = -1;
 } opened;
+// The old home city when the home-city check has run after a new one was made.
+EmpireObject old_home, new_home;
 
 // Where each click on the map fell on the empire picture (steps 3 on).
 struct MapPoint {
@@ -42,6 +44,11 @@ MapPoint placed_at[8];
 void builder_step(int32_t n) {
     if (n == 1) {
         empire_builder_mode = 1;
+        return;
+    }
+    if (n == 20) {
+        if (opened.home >= 0) old_home = empire_objects[size_t(opened.home)];
+        new_home = empire_objects[size_t(opened.count)];
         return;
     }
     if (n >= 3 && n < 3 + 8) {
@@ -221,6 +228,55 @@ TEST_F(EmpireBuilderReplay, ACityAndItsRouteAreBuiltAndSaved) {
     }
     EXPECT_EQ(empire_objects[size_t(opened.count + 3)].in_use, 0);
     EXPECT_EQ(empire_file_header[0].edited, 1) << "the builder checked the home cities";
+}
+
+// The empire page: the change year, the second layout in which a new city is
+// placed and moved alone, a second home city that takes the role from the old
+// one, and a copy of another empire over the current one.
+TEST_F(EmpireBuilderReplay, TheEmpirePageSetsTheChangeAndCopiesAnotherEmpire) {
+    const int32_t h = s.h;
+    s.open_window();
+    s.slow_click(260 + 70, h - 59 + 10);  // the change year
+    s.type_number("12");
+    s.slow_click(260 + 70, h - 37 + 10);  // the second layout
+    s.shot("second.bmp");
+    s.tab(1);
+    s.kind(1);
+    s.tab(2);
+    s.click(300, 200);
+    s.script += "frames 2\nstep 3\nkey Left\nframes 2\n";
+    s.slow_click(24 + 65, h - 81 + 10);
+    s.pick(24, s.short_list_y(7), EMPIRE_CITY_HOME);
+    s.script += "frames 3\nstep 20\n";
+    s.tab(3);
+    s.shot("page3.bmp");
+    s.tab(4);
+    s.slow_click(260 + 114, h - 81 + 10);  // copy empire 2 over this one
+    s.type_number("2");
+    ASSERT_EQ(s.run(), 0);
+    EXPECT_EQ(replay_errors, 0);
+    const char* shots[] = {"second.bmp", "page3.bmp"};
+    keep_shots(shots, 2);
+
+    EXPECT_EQ(scenario_map_settings.empire_change_year, 12);
+    EXPECT_EQ(scenario_map_settings.empire_second_layout, 1);
+    ASSERT_GE(opened.home, 0) << "the empire had a home city";
+    EXPECT_EQ(old_home.city_type, EMPIRE_CITY_ROMAN) << "the city made home last keeps the role";
+    EXPECT_EQ(old_home.sell_list[0], 0);
+    EXPECT_EQ(old_home.buy_list[0], 0);
+    EXPECT_EQ(new_home.city_type, EMPIRE_CITY_HOME);
+    EXPECT_EQ(new_home.x, placed_at[0].x - CITY_W / 2) << "placed in both layouts";
+    EXPECT_EQ(new_home.second_x, placed_at[0].x - CITY_W / 2 - 1) << "moved in the second layout only";
+    EXPECT_EQ(new_home.second_y, new_home.y);
+
+    const std::string file = test_read_file(EMPIRE_WORKING_FILE);
+    ASSERT_EQ(file.size(), EMPIRE_FILE_BYTES);
+    EXPECT_EQ(0, std::memcmp(file.data() + EMPIRE_HEADER_BYTES, file.data() + EMPIRE_HEADER_BYTES + EMPIRE_BLOCK_BYTES,
+                             EMPIRE_BLOCK_BYTES))
+        << "empire 2 (block 1) was copied over empire 1 and saved";
+    EXPECT_EQ(0, std::memcmp(empire_objects.data(), file.data() + EMPIRE_HEADER_BYTES, EMPIRE_BLOCK_BYTES));
+    EXPECT_EQ(empire_current, 0);
+    EXPECT_EQ(empire_saved, 1);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// The empire builder's tools on the kit's empire at 640 x 480, driven through
+// the editor's empire window input: the picture chooser over the index, a
+// placement dropped outside the map, the slot the count never reaches, a pick
+// by the right button, and the trade levels of the city-goods window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/window_table.h"
+#include "editor/city_goods.h"
+#include "editor/empire_builder.h"
+#include "editor/empire_editor.h"
+#include "editor/empire_editor_window.h"
+#include "graphics/gfx_load.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
+#include "graphics/screenshot.h"
+#include "city/city_update.h"
+#include "map/city_record.h"
+#include "shell/game_mode.h"
+#include "map/scenario_settings.h"
+#include "scenario/empire.h"
+#include "scenario/trade.h"
+#include "shell/display.h"
+#include "shell/mouse.h"
+#include "shell/text.h"
+#include "test_dir.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace {
+
+struct EmpireBuilderTest : ::testing::Test {
+    static constexpr int W = 640, H = 480;
+    TestDir dir;
+    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    void SetUp() override {
+        test_copy_kit();
+        screen_pixels = screen.data();
+        screen_pitch = 2 * W;
+        screen_set_geometry(W, H);
+        screen_pixel_format = PIXEL_FORMAT_555;
+        gfx_climate_loaded = -1;
+        ASSERT_EQ(gfx_load_graphics(), 0);
+        ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+        city_records_reset();
+        city_current = 1;
+        scenario_map_settings = ScenarioSettings{};
+        empire_current = 0;
+        empire_load(1);
+        trade_build_city_table();
+        empire_count_objects();
+        editor_mode = 1;
+        empire_builder_mode = 1;
+        ui_window_id = WINDOW_EMPIRE_EDITOR;
+        empire_builder_opened();
+        empire_selected_object = 0;
+        empire_scroll_x = empire_scroll_y = 0;
+        release_all();
+    }
+    void TearDown() override {
+        release_all();
+        screen_pixels = nullptr;
+        editor_mode = 0;
+        empire_builder_mode = 0;
+        ui_window_id = WINDOW_CITY;
+    }
+    static void release_all() {
+        mouse_left_down = mouse_right_down = 0;
+        mouse_left_pressed = mouse_right_pressed = mouse_left_released = mouse_right_released = 0;
+    }
+    // One frame of the empire window's input with the mouse at a screen point.
+    void frame(int32_t x, int32_t y) {
+        mouse_x = x;
+        mouse_y = y;
+        window_handlers[WINDOW_EMPIRE_EDITOR].input();
+        release_all();
+    }
+    void press(int32_t x, int32_t y) {
+        mouse_left_down = mouse_left_pressed = 1;
+        frame(x, y);
+        mouse_left_down = 1;
+    }
+    void release(int32_t x, int32_t y) {
+        mouse_left_down = 0;
+        mouse_left_released = 1;
+        frame(x, y);
+    }
+    void shot(const char* name) {
+        const std::string folder = std::string(ZV_BINARY_DIR) + "/shots";
+        mkdir(folder.c_str(), 0777);
+        ui_redraw = 1;
+        window_handlers[WINDOW_EMPIRE_EDITOR].background();
+        window_handlers[WINDOW_EMPIRE_EDITOR].foreground();
+        screenshot_save((folder + "/" + name).c_str());
+    }
+};
+
+TEST_F(EmpireBuilderTest, TheChooserOffersOnlyTheEmpiresPicturesAndStopsAtTheEnds) {
+    const int32_t home = image_group_start[IMAGE_GROUP_EMPIRE_HOME_CITY];
+    const int32_t sea_last = image_group_start[IMAGE_GROUP_EMPIRE_SEA_ROUTE] + 29;
+    const int32_t enemy_last = image_group_start[IMAGE_GROUP_EMPIRE_ENEMY_MARKER] + 3;
+    struct Case {
+        int32_t from;
+        int back;
+        int32_t to;
+    };
+    for (Case c : {Case{home, 1, home}, Case{home, 0, home + 1},
+                   Case{sea_last, 0, image_group_start[IMAGE_GROUP_EMPIRE_FOREIGN_CITY]},
+                   Case{image_group_start[IMAGE_GROUP_EMPIRE_FOREIGN_CITY], 1, sea_last},
+                   Case{enemy_last, 0, enemy_last}}) {
+        empire_editor_image = c.from;
+        button_param1 = c.back;
+        empire_builder_image_step();
+        EXPECT_EQ(empire_editor_image, c.to) << c.from << (c.back ? " back" : " forward");
+    }
+}
+
+TEST_F(EmpireBuilderTest, APlacementLetGoOutsideTheMapIsDroppedAndTheLastSlotStaysFree) {
+    empire_editor_page = 2;
+    empire_builder_kind = EMPIRE_OBJECT_LANDING_POINT;
+    empire_editor_image = empire_builder_kind_image(EMPIRE_OBJECT_LANDING_POINT);
+    const int32_t slot = empire_object_count;
+    press(200, 150);
+    EXPECT_EQ(empire_objects[size_t(slot)].in_use, 1) << "held: still being placed";
+    frame(220, 160);
+    EXPECT_EQ(empire_objects[size_t(slot)].x, 220 - 16 - 15) << "it follows the mouse";
+    release(220, H - 60);  // over the panel
+    EXPECT_EQ(empire_objects[size_t(slot)].in_use, 0);
+    EXPECT_EQ(empire_selected_object, 0);
+
+    press(200, 150);
+    release(200, 150);
+    EXPECT_EQ(empire_objects[size_t(slot)].in_use, 2);
+    EXPECT_EQ(empire_selected_object, slot + 1) << "a placed object is the one edited next";
+    EXPECT_EQ(empire_saved, 0);
+
+    for (EmpireObject& o : empire_objects) o.in_use = o.in_use ? o.in_use : 2;
+    empire_objects[EMPIRE_OBJECT_COUNT - 1] = EmpireObject{};
+    empire_count_objects();
+    ASSERT_EQ(empire_object_count, EMPIRE_OBJECT_COUNT - 1);
+    press(300, 150);
+    release(300, 150);
+    EXPECT_EQ(empire_objects[EMPIRE_OBJECT_COUNT - 1].in_use, 0);
+}
+
+TEST_F(EmpireBuilderTest, TheRightButtonPicksInTheGrownBoxOfTheLayoutEdited) {
+    empire_editor_page = 2;
+    EmpireObject& city = empire_objects[0];
+    city.second_x = static_cast<int16_t>(city.x + 300);
+    city.second_y = city.y;
+    empire_scroll_x = city.x - 100;
+    empire_scroll_y = city.y - 100;
+    empire_clamp_scroll();
+    const int32_t sx = city.x + 16 - empire_scroll_x, sy = city.y + 16 - empire_scroll_y;
+    mouse_right_pressed = 1;
+    frame(sx - 7, sy + 5);
+    EXPECT_EQ(empire_selected_object, 1);
+    mouse_right_pressed = 1;
+    frame(sx - 9, sy + 5);
+    EXPECT_NE(empire_selected_object, 1);
+    scenario_map_settings.empire_second_layout = 1;
+    mouse_right_pressed = 1;
+    frame(sx + 5, sy + 5);
+    EXPECT_NE(empire_selected_object, 1) << "in the second layout it stands elsewhere";
+}
+
+TEST_F(EmpireBuilderTest, TheCityGoodsCycleTheirLevelsAndReturnToTheEmpireWindow) {
+    int32_t city = -1;
+    for (int32_t i = 0; i < empire_object_count && city < 0; i++)
+        if (empire_objects[size_t(i)].kind == EMPIRE_OBJECT_CITY &&
+            empire_objects[size_t(i)].city_type == EMPIRE_CITY_TRADE)
+            city = i;
+    ASSERT_GE(city, 0);
+    empire_selected_object = city + 1;
+    empire_editor_page = 2;
+    shot("builder_640_city.bmp");
+    city_goods_open();
+    ASSERT_EQ(ui_window_id, WINDOW_EDITOR_CITY_GOODS);
+    const int32_t wine = 7;
+    const int start = empire_trade_level(city, wine);
+    const TextButton& row = city_goods_buttons[wine - 1];
+    for (int k = 1; k <= 4; k++) {
+        mouse_left_pressed = 1;
+        mouse_x = screen_ui_x + row.x1 + 10;
+        mouse_y = screen_ui_y + row.y1 + 5;
+        window_handlers[WINDOW_EDITOR_CITY_GOODS].input();
+        release_all();
+        EXPECT_EQ(empire_trade_level(city, wine), (start + k) % 4) << k;
+    }
+    EXPECT_EQ(empire_objects[size_t(city)].edit_marker, 10);
+    window_handlers[WINDOW_EDITOR_CITY_GOODS].foreground();
+    mouse_right_pressed = 1;
+    window_handlers[WINDOW_EDITOR_CITY_GOODS].input();
+    EXPECT_EQ(ui_window_id, WINDOW_EMPIRE_EDITOR);
+}
+
+}  // namespace
