@@ -14,6 +14,8 @@
 #include "cityview/view_geometry.h"
 #include "figures/figure_start.h"
 #include "graphics/gfx_load.h"
+#include "map/build_tools.h"
+#include "map/footprint.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain_aqueducts.h"
@@ -179,6 +181,7 @@ int map_load_and_rebuild() {
     terrain_refresh_grass(0, 0, last_x(), last_y());
     terrain_refresh_meadow(0, 0, last_x(), last_y());
     terrain_refresh_roads();
+    terrain_refresh_plazas(0, 0, last_x(), last_y(), 1);
     terrain_refresh_walls();
     terrain_refresh_aqueducts(0, 0, last_x(), last_y(), 0);
     // The settlements of the map become its only buildings; in the editor the
@@ -201,7 +204,6 @@ int scenario_start_from_map(const char* name) {
     ScenarioSettings& s = scenario_settings;
     s = scenario_map_settings;
     if (!editor_mode) figure_create_map_start(s.river_entry_x, s.river_entry_y, river_points_set(s));
-    build_all_route_grids();
 
     if (s.entry_x == -1 || s.entry_y == -1) {
         s.entry_x = static_cast<int16_t>(last_x());
@@ -211,6 +213,10 @@ int scenario_start_from_map(const char* name) {
         s.exit_x = s.entry_x;
         s.exit_y = s.entry_y;
     }
+    // The flags stand where the city's own entry and exit are, so they wait
+    // for the play copy; their rock tiles close before the walkers' grids.
+    if (!editor_mode) map_place_entry_exit_flags(0);
+    build_all_route_grids();
     CityRecord& city = city_current_record();
     city.entry_point_x = static_cast<uint8_t>(s.entry_x);
     city.entry_point_y = static_cast<uint8_t>(s.entry_y);

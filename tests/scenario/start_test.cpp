@@ -16,7 +16,11 @@
 #include "figures/figure.h"
 #include "figures/route.h"
 #include "map/construction.h"
+#include "map/footprint.h"
 #include "map/grid.h"
+#include "map/routing.h"
+#include "map/terrain.h"
+#include "graphics/image_index.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "shell/log.h"
@@ -138,6 +142,57 @@ TEST_F(StartTest, AMapPaysTheSalaryOfItsStartRankCappedAtTen) {
         EXPECT_EQ(c.salary_rank, r.salary_rank) << r.start_rank;
         EXPECT_EQ(c.salary_amount, r.salary) << r.start_rank;  // a rank from a damaged map pays rank 0
     }
+}
+
+// A map started for play shows its entry and exit flags: the entry left unset
+// sits in the middle of the east edge, the exit on the north edge. Each flag
+// is the first bare tile of the square around its point, read in rows.
+TEST_F(StartTest, APlayedMapShowsItsEntryAndExitFlags) {
+    test_new_map(2);  // all plain land
+    scenario_map_settings.exit_x = 30;
+    scenario_map_settings.exit_y = 0;
+    ASSERT_EQ(mapfile_save("flags.map"), 0);
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64] = "flags";
+    scenario_start(name, sizeof name);
+
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    ASSERT_EQ(scenario_settings.entry_x, w - 1);
+    ASSERT_EQ(scenario_settings.entry_y, h / 2);
+    const int32_t entry = map_grid_offset(w - 2, h / 2 - 1), exit = map_grid_offset(29, 0);
+    EXPECT_EQ(entry_flag_grid_offset, entry);
+    EXPECT_EQ(exit_flag_grid_offset, exit);
+    EXPECT_EQ(map_terrain[entry], TERRAIN_ROCK);
+    EXPECT_EQ(map_terrain[exit], TERRAIN_ROCK);
+    // East edge (6) and north edge (0) seen from orientation 0.
+    EXPECT_EQ(map_images[entry], image_group_start[240] + 3);
+    EXPECT_EQ(map_images[exit], image_group_start[240] + 4 + 0);
+    // The walkers go round them.
+    EXPECT_EQ(route_grid_citizen[entry], 255);
+}
+
+// Plaza tiles are laid out again when a map is read: four plaza tiles that
+// came without pictures become one 2x2 block.
+TEST_F(StartTest, AMapsPlazasAreLaidOutAgain) {
+    test_new_map(2);
+    constexpr int32_t X = 20, Y = 30;
+    for (int32_t dy = 0; dy < 2; dy++)
+        for (int32_t dx = 0; dx < 2; dx++) {
+            const int32_t o = map_grid_offset(X + dx, Y + dy);
+            map_terrain[o] = TERRAIN_ROAD;
+            map_tile_bits[o] = TILE_PLAZA_OR_CRACK;
+            map_images[o] = 0;
+        }
+    ASSERT_EQ(mapfile_save("plaza.map"), 0);
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    char name[64] = "plaza";
+    scenario_start(name, sizeof name);
+
+    const int32_t block = map_images[map_grid_offset(X, Y)] - image_group_start[58];
+    EXPECT_TRUE(block == 6 || block == 7) << block;
+    EXPECT_EQ(map_tile_bits[map_grid_offset(X, Y)] & 0x0F, 1);  // the 2x2 size code
 }
 
 TEST_F(StartTest, AMissingMapOrMissionChangesNothing) {

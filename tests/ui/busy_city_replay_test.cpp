@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x8a804106f321b508ull},
-    {1, "north", 11, FIGURE_WOLF, 0x526202aa8748e0fc},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xd5a39b49f53374f0ull},
+    {0, "central", 13, FIGURE_SHEEP, 0xef834afb41d7fe80ull},
+    {1, "north", 11, FIGURE_WOLF, 0x98ccdee207acc7a4ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xea5da9b7de835b30ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
