@@ -29,7 +29,13 @@ constexpr uint8_t GLADIATOR_ATTACK = 159;
 constexpr int32_t SOUND_EFFECT_CRY_B = 23;
 constexpr int32_t SOUND_EFFECT_CRY_A = 27;
 
-constexpr int8_t shoot_frames[32] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
+constexpr int8_t shoot_frames[16] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
+
+// The throw shows over the first 32 ticks of the timer; later it stands still.
+int32_t shoot_frame(int32_t attack_timer) {
+    const int32_t k = attack_timer / 2;
+    return k >= 0 && k < 16 ? shoot_frames[k] : 0;
+}
 
 struct PictureSet {
     int16_t base, fight, dying, shooting;
@@ -208,7 +214,7 @@ void choose_image(FigureRecord& f, const FormationRecord& m) {
                 : p.fight_walks ? p.base + d + 8 * f.anim_frame
                                 : p.base + p.fight + d + fight_frames(f);
     } else if (ranged(f.type) && f.action_state == AT_PLACE) {
-        image = p.base + p.shooting + d + 8 * shoot_frames[(f.attack_timer / 2) & 31];
+        image = p.base + p.shooting + d + 8 * shoot_frame(f.attack_timer);
     } else if (f.action_state == FIGURE_ACTION_DYING) {
         image = p.base + p.dying + figure_dying_frame(f.wait_ticks);
     } else if (f.direction == FIGURE_MOVE_ATTACKING) {
@@ -268,7 +274,9 @@ void figure_action_rebel_gladiator() {
     FigureRecord& f = figure_records[id];
     f.route_class = 0;
     f.free_position = 0;
-    f.anim_frame = static_cast<uint8_t>(f.anim_frame + 1 >= 12 ? 0 : f.anim_frame + 1);
+    // A fight shows sixteen frames, the walk twelve.
+    const int32_t next_frame = f.anim_frame + 1;
+    f.anim_frame = static_cast<uint8_t>(next_frame >= 12 ? 0 : next_frame);
     if (revolt_state == 2 && f.action_state != FIGURE_ACTION_DYING) {
         f.action_state = FIGURE_ACTION_DYING;
         f.wait_ticks = 0;
@@ -277,7 +285,7 @@ void figure_action_rebel_gladiator() {
     switch (f.action_state) {
         case FIGURE_ACTION_FIGHTING:
             figure_fight_step(id);
-            f.anim_frame = static_cast<uint8_t>(f.anim_frame >= 15 ? 0 : f.anim_frame);
+            f.anim_frame = static_cast<uint8_t>(next_frame > 15 ? 0 : next_frame);
             break;
         case FIGURE_ACTION_DYING: figure_dying_step(id); break;
         case GLADIATOR_ATTACK:

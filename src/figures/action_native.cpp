@@ -3,6 +3,7 @@
 #include "city/warehouse.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
+#include "figures/figure_goods.h"
 #include "figures/figure_image.h"
 #include "figures/formation.h"
 #include "figures/movement.h"
@@ -24,7 +25,6 @@ constexpr uint8_t TRADER_TO_WAREHOUSE = 160;
 constexpr uint8_t TRADER_HOME = 161;
 constexpr uint8_t TRADER_WAITING = 162;
 constexpr uint8_t TRADER_AT_WAREHOUSE = 163;
-constexpr int8_t cart_offsets[8][2] = {{13, -7}, {18, -1}, {12, 7}, {0, 11}, {-13, 6}, {-18, -1}, {-13, -7}, {0, -12}};
 
 void remove(FigureRecord& f) { f.state = FIGURE_STATE_REMOVE; }
 
@@ -186,6 +186,5 @@ void figure_action_native_trader() {
     if (f.action_state == FIGURE_ACTION_DYING) f.image = static_cast<int16_t>(g + 96 + figure_dying_frame(f.wait_ticks));
     else f.image = static_cast<int16_t>(g + d + 8 * f.anim_frame);
     f.cart_image = static_cast<int16_t>(figure_image_group(IMAGE_GROUP_CARTS_PUSHED) + 8 + 8 * f.resource + d);
-    f.cart_offset_x = cart_offsets[d][0];
-    f.cart_offset_y = cart_offsets[d][1];
+    figure_set_cart_offset(f, d);
 }

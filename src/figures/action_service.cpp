@@ -1,6 +1,7 @@
 #include "figures/action_service.h"
 
 #include "map/building.h"
+#include "city/market.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
 #include "figures/figure_image.h"
@@ -31,13 +32,6 @@ int home_keeps(const FigureRecord& f, int32_t id, HomeRule rule) {
     return rule == HOME_IN_USE || home->figure_id == id;
 }
 
-int32_t market_max_food(const BuildingRecord& m) {
-    int32_t best = 0;
-    for (int32_t j = 0; j < 4; j++)
-        if (m.market_inventory[j] > best) best = m.market_inventory[j];
-    return best;
-}
-
 // The handler every roaming type shares: constants, home check, frame, the
 // roaming step and the picture.
 void act(const RoamerKind& kind, int market) {
@@ -50,19 +44,13 @@ void act(const RoamerKind& kind, int market) {
     if (!home_keeps(*f, id, kind.home_rule)) remove(*f);
     figure_advance_walk_frame(*f);
     if (market && f->action_state == ACTION_ROAMING && f->roam_length > MARKET_EMPTY_AFTER) {
-        const BuildingRecord* m = building_get(f->agent_for);
-        if (m && market_max_food(*m) < 1) f->roam_length = f->max_roam_length;
+        if (building_get(f->agent_for) && market_max_food_stock(f->agent_for) < 1) f->roam_length = f->max_roam_length;
     }
     figure_roam_step(1);
     f->image = figure_walker_image(*f, kind.image_group);
 }
 
 }  // namespace
-
-int32_t figure_market_food_left(int32_t market_id) {
-    const BuildingRecord* m = building_get(market_id);
-    return m ? market_max_food(*m) : 0;
-}
 
 void figure_roam_step(int32_t steps) {
     int32_t id = figure_current_id;

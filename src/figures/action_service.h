@@ -9,10 +9,6 @@
 inline constexpr uint8_t ACTION_ROAMING = 125;
 inline constexpr uint8_t ACTION_ROAMING_RETURNING = 126;
 
-// The largest of a market's four food stocks (0 for no market): an empty
-// market's trader turns home early and says so.
-int32_t figure_market_food_left(int32_t market_id);
-
 // One tick of the roaming family for figure_current_id, at steps a tick.
 void figure_roam_step(int32_t steps);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "map/city_record.h"
+#include "city/market.h"
 #include "city/warehouse.h"
 #include "figures/action_caravan.h"
 #include "figures/action_prefect.h"
@@ -103,7 +104,7 @@ int32_t own_phrase(int32_t id, FigureRecord& f) {
         case FIGURE_CRIMINAL:
         case FIGURE_RIOTER: return 7 + next_in_sequence(f, 2);
         case FIGURE_MARKET_TRADER:
-            return f.action_state == ACTION_ROAMING_RETURNING && figure_market_food_left(f.agent_for) < 1 ? 9 : 0;
+            return f.action_state == ACTION_ROAMING_RETURNING && market_max_food_stock(f.agent_for) < 1 ? 9 : 0;
         case FIGURE_DOCKER: return (f.action_state == 135 || f.action_state == 136) && far_from_source(f) ? 9 : 0;
         case FIGURE_MARKET_BUYER: return f.action_state == 145 ? 7 : f.action_state == 146 ? 8 : 0;
         case FIGURE_TOWER_SENTRY: {

@@ -117,7 +117,8 @@ void building_rows(const BuildingRecord& b, int32_t id, int32_t y) {
         value(b.house_education, " ed", 50, y + 240);
         value(b.house_health, " he", 100, y + 240);
         value(b.house_religion, " re", 150, y + 240);
-        const int32_t needs[4] = {m.entertainment, m.education, m.religion, m.health};
+        // Each level needed stands under the value it is measured against.
+        const int32_t needs[4] = {m.entertainment, m.education, m.health, m.religion};
         const int32_t xs[4] = {8, 50, 100, 150};
         for (int32_t k = 0; k < 4; k++) {
             char text[16];

@@ -23,6 +23,7 @@
 #include "map/city_record.h"
 #include "map/footprint.h"
 #include "map/grid.h"
+#include "map/model.h"
 #include "map/terrain.h"
 #include "new_map.h"
 #include "shell/display.h"
@@ -178,6 +179,29 @@ TEST_F(DrawnRows, TheBuildingScreenOverAReservoirAGranaryAndNoBuilding) {
     const int32_t over = cityview_pick();
     expect_rows(debug_building_info_draw, building_background,
                 {{8, y + 140, {"@" + std::to_string(over) + " = over ptr"}, FONT_NORMAL_SPACED, WHITE}});
+}
+
+TEST_F(DrawnRows, TheBuildingScreenPutsEachLevelNeededUnderItsOwnValue) {
+    debug_building_info_on = 1;
+    const int32_t level = 3;
+    const HouseModel saved = house_model[level];
+    house_model[level].entertainment = 11;
+    house_model[level].education = 22;
+    house_model[level].religion = 33;
+    house_model[level].health = 44;
+    const int32_t house = building(int16_t(BUILDING_HOUSE_L0 + level), 25, 25, 1);
+    building_records[house].house_size = 1;
+    building_records[house].sub_type = level;
+    point_at(25, 25);
+    const int32_t y = building_panel_y();
+    // Under " en", " ed", " he" and " re": entertainment, education, health
+    // and religion, each the level's own need of that value.
+    expect_rows(debug_building_info_draw, building_background,
+                {{8, y + 252, {"(11)"}, FONT_NORMAL_SPACED, ROW},
+                 {50, y + 252, {"(22)"}, FONT_NORMAL_SPACED, ROW},
+                 {100, y + 252, {"(44)"}, FONT_NORMAL_SPACED, ROW},
+                 {150, y + 252, {"(33)"}, FONT_NORMAL_SPACED, ROW}});
+    house_model[level] = saved;
 }
 
 TEST_F(DrawnRows, TheFigureScreenWithAndWithoutAWatchedFigure) {
