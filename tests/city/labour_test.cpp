@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "map/building.h"
 #include "city/labour.h"
+#include "city/city_message.h"
+#include "city/sim_tick.h"
+#include "map/scenario_settings.h"
 #include "play_fixture.h"
 #include "map/model.h"
 #include "scenario/trade.h"
@@ -192,6 +196,132 @@ TEST_F(LabourTest, ACityWithoutFountainsSharesNoFountainWorkers) {
     run_labour();  // the fountain fill has nothing to divide by
     EXPECT_EQ(city().labour_categories[LABOUR_WATER].workers_needed, 0);
     EXPECT_EQ(city().labour_categories[LABOUR_PREFECTURES].workers_allocated, 3);
+}
+
+TEST_F(LabourTest, EveryBuildingTypeBelongsToItsCategory) {
+    struct Row {
+        int32_t category;
+        std::vector<int32_t> types;
+    };
+    const Row rows[] = {
+        {0, {50, 70, 72, 74, 75, 76, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 114}},
+        {1, {71, 100, 101, 102, 105}},
+        {2, {81}},
+        {3, {91}},
+        {4, {55}},
+        {5, {57, 58, 59, 94, 95}},
+        {6, {30, 31, 32, 33, 34, 35, 36, 37}},
+        {7, {46, 47, 48, 49, 51, 52, 53, 80}},
+        {8, {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 84, 85, 86, 87, 98}},
+    };
+    std::array<int32_t, BUILDING_TYPE_COUNT> expected{};
+    expected.fill(-1);
+    for (const Row& r : rows)
+        for (int32_t type : r.types) expected[size_t(type)] = r.category;
+    for (int32_t type = 0; type < BUILDING_TYPE_COUNT; type++)
+        EXPECT_EQ(labour_category_of(type), expected[size_t(type)]) << "type " << type;
+    EXPECT_EQ(labour_category_of(-1), -1);
+    EXPECT_EQ(labour_category_of(BUILDING_TYPE_COUNT), -1);
+}
+
+TEST_F(LabourTest, TheRoundRobinGivesEachCategoryItsShareInTableOrder) {
+    // Every category needs 100 and none has a priority: a workforce that ends
+    // inside or at the end of each step of the first round, then the second.
+    struct Case {
+        int32_t workforce;
+        std::array<int32_t, 9> allocated;
+    };
+    //                  industry food eng water pref mil ent health gov
+    const Case cases[] = {
+        {2, {0, 0, 2, 0, 0, 0, 0, 0, 0}},  {3, {0, 0, 3, 0, 0, 0, 0, 0, 0}},  {4, {0, 0, 3, 1, 0, 0, 0, 0, 0}},
+        {6, {0, 0, 3, 1, 2, 0, 0, 0, 0}},  {7, {0, 0, 3, 1, 3, 0, 0, 0, 0}},  {8, {0, 0, 3, 1, 3, 1, 0, 0, 0}},
+        {9, {0, 0, 3, 1, 3, 2, 0, 0, 0}},  {12, {0, 3, 3, 1, 3, 2, 0, 0, 0}}, {13, {0, 4, 3, 1, 3, 2, 0, 0, 0}},
+        {14, {1, 4, 3, 1, 3, 2, 0, 0, 0}}, {15, {2, 4, 3, 1, 3, 2, 0, 0, 0}}, {16, {2, 4, 3, 1, 3, 2, 1, 0, 0}},
+        {17, {2, 4, 3, 1, 3, 2, 1, 1, 0}}, {18, {2, 4, 3, 1, 3, 2, 1, 1, 1}}, {19, {2, 4, 4, 1, 3, 2, 1, 1, 1}},
+        {36, {4, 8, 6, 2, 6, 4, 2, 2, 2}},
+    };
+    std::array<int32_t, 9> need{};
+    need.fill(100);
+    for (const Case& k : cases) {
+        allocate(k.workforce, need, {});
+        EXPECT_EQ(allocated(), k.allocated) << k.workforce;
+        EXPECT_EQ(city().workers_short, 900 - k.workforce) << k.workforce;
+        EXPECT_EQ(city().workers_employed, k.workforce) << k.workforce;
+    }
+}
+
+TEST_F(LabourTest, EveryPriorityFromOneToNineIsServedInTurn) {
+    struct Case {
+        const char* what;
+        int32_t workforce;
+        std::array<int32_t, 9> priority, allocated;
+    };
+    //                     industry food eng water pref mil ent health gov
+    const std::array<int32_t, 9> reversed = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    const Case cases[] = {
+        {"priority 1 on the last category", 15, reversed, {0, 0, 0, 0, 0, 0, 0, 5, 10}},
+        {"priority 9 is reached last", 85, reversed, {5, 10, 10, 10, 10, 10, 10, 10, 10}},
+        {"priority 9 alone, then the rounds skip it", 12, {0, 0, 0, 9, 0, 0, 0, 0, 0},
+         {0, 0, 2, 10, 0, 0, 0, 0, 0}},
+        {"priority 9 takes only what is left", 4, {0, 0, 0, 9, 0, 0, 0, 0, 0}, {0, 0, 0, 4, 0, 0, 0, 0, 0}},
+    };
+    std::array<int32_t, 9> need{};
+    need.fill(10);
+    for (const Case& k : cases) {
+        allocate(k.workforce, need, k.priority);
+        EXPECT_EQ(allocated(), k.allocated) << k.what;
+        EXPECT_EQ(city().workers_short, 90 - k.workforce) << k.what;
+    }
+}
+
+TEST_F(LabourTest, ShownUnemploymentTakesARiseOfLessThanFiveAtOnce) {
+    struct Step {
+        int32_t needed, shown;
+    };
+    // Of a workforce of 100: unemployment 6 (a rise of 6: five), 6 (one), 10
+    // (four), 15 (five), 21 (six: five), 19 (a fall: at once), 0.
+    const Step steps[] = {{94, 5}, {94, 6}, {90, 10}, {85, 15}, {79, 20}, {81, 19}, {100, 0}};
+    CityRecord& c = city();
+    c.workforce_available = 100;
+    c.unemployment_percentage_shown = 0;
+    for (const Step& s : steps) {
+        c.labour_categories[LABOUR_ENGINEERING].workers_needed = s.needed;
+        labour_update_unemployment();
+        EXPECT_EQ(c.unemployment_percentage_shown, s.shown) << s.needed;
+    }
+}
+
+TEST_F(LabourTest, WorkersNeededIsPostedWhenAShortageBeginsInTheScenarioYears) {
+    struct Case {
+        const char* what;
+        int32_t short_before, years_after_start, cooldown, posted, cooldown_after;
+    };
+    const Case cases[] = {
+        {"a shortage begins", 0, 0, 0, 1, 6},
+        {"a year later", 0, 1, 0, 1, 6},
+        {"a cooldown below zero", 0, 0, -1, 1, 6},
+        {"before the start year", 0, -1, 0, 0, 0},
+        {"the cooldown still running", 0, 0, 1, 0, 1},
+        {"short already", 1, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        start();
+        CityRecord& c = city();
+        year = scenario_settings.start_year + k.years_after_start;
+        city_message_cooldowns[8] = k.cooldown;
+        c.workers_short = k.short_before;
+        c.workforce_available = 5;
+        c.labour_categories[LABOUR_ENGINEERING].workers_needed = 8;
+        int32_t before = city_message_count;
+        labour_update_unemployment();
+        EXPECT_EQ(c.workers_short, 3) << k.what;
+        EXPECT_EQ(city_message_count - before, k.posted) << k.what;
+        if (k.posted) {
+            EXPECT_EQ(city_messages[city_message_last].type, 37) << k.what;
+        }
+        EXPECT_EQ(city_message_cooldowns[8], k.cooldown_after) << k.what;
+    }
+    city_message_cooldowns[8] = 0;
 }
 
 }  // namespace
