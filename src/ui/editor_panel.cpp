@@ -42,6 +42,33 @@ int32_t direct_tool(int32_t code) {
     return -1;
 }
 
+// The panel button (by its code) that chose the editor tool: a sub-menu's
+// tools belong to the sub-menu's button.
+int32_t button_of_tool(int32_t tool) {
+    switch (tool) {
+    case 9: case 11: case 12: return 7;
+    case 15: case 16: return 14;
+    case 18: case 19: return 17;
+    case 21: case 22: case 23: return 20;
+    case 25: return 24;
+    default: return tool;
+    }
+}
+
+// On the map view the tool buttons show the tool a drag uses: the button
+// that chose it pressed, none when the tool was put away (a right click, the
+// scenario page). While a sub-menu is open its own button stays pressed.
+void show_chosen_tool() {
+    if (ui_window_id != WINDOW_CITY) return;
+    const int32_t code = build_tool != 0 ? button_of_tool(editor_tool) : -1;
+    for (ImageButton& b : editor_panel_buttons) {
+        if (b.kind != BUTTON_RADIO) continue;
+        const uint8_t pressed = b.param1 == code ? BUTTON_PRESSED_FRAMES : 0;
+        if ((b.pressed != 0) != (pressed != 0)) ui_buttons_redraw = 1;
+        b.pressed = pressed;
+    }
+}
+
 }  // namespace
 
 void sidepanel_editor_tool_click() {
@@ -67,6 +94,7 @@ void sidepanel_editor_page_click() {
 }
 
 void editor_panel_draw() {
+    show_chosen_tool();
     if (editor_panel_page == 1 && editor_scenario_page_draw) editor_scenario_page_draw();
     int32_t x = side_panel_x1;
     image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
@@ -80,6 +108,7 @@ void editor_panel_draw() {
 void editor_panel_draw_foreground() {
     // The scenario page stands in for the map and shows only the two page
     // buttons over the panel.
+    show_chosen_tool();
     if (editor_panel_page == 1 && editor_scenario_page_draw) editor_scenario_page_draw();
     int32_t count = editor_panel_page == 1 ? PAGE_BUTTONS : EDITOR_PANEL_BUTTONS;
     button_image_draw(side_panel_x1, SIDEPANEL_TOP, editor_panel_buttons, count);

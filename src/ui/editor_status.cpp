@@ -3,6 +3,7 @@
 #include "graphics/text.h"
 #include "shell/text_format.h"
 #include "map/brush.h"
+#include "map/construction.h"
 #include "map/scenario_settings.h"
 #include "shell/text_groups.h"
 #include "ui/panel.h"
@@ -13,6 +14,8 @@ constexpr uint16_t EDITOR_RED = 0xF800;
 constexpr uint16_t EDITOR_GREEN = 0x07E0;
 constexpr int32_t BOX_Y = 175;
 constexpr int32_t WRAP_WIDTH = 160;
+// The tool names' item after the last tool: no tool chosen.
+constexpr int32_t EDITOR_TOOL_NAME_NONE = 26;
 
 int placed(int16_t x, int16_t y) { return x != -1 && y != -1; }
 
@@ -49,8 +52,10 @@ EditorStatusLines editor_status_lines() {
 void editor_status_box_draw() {
     const int32_t x = side_panel_x1 + 1, tx = x + 6;
     ui_draw_inner_panel(x, BOX_Y, 10, 7);
-    text_draw_string(TEXT_GROUP_EDITOR_TOOL_NAMES, editor_tool, tx, 178, FONT_NORMAL_TEXT, 0xFFFF);
-    if (brush_tool(editor_tool))
+    // With the tool put away a drag does nothing, and the box says so.
+    const int32_t shown = build_tool != 0 ? editor_tool : EDITOR_TOOL_NAME_NONE;
+    text_draw_string(TEXT_GROUP_EDITOR_TOOL_NAMES, shown, tx, 178, FONT_NORMAL_TEXT, 0xFFFF);
+    if (brush_tool(shown))
         text_draw_string(TEXT_GROUP_EDITOR_TOOLS, editor_brush_size, tx, 194, FONT_NORMAL_TEXT, 0xFFFF);
     const EditorStatusLines l = editor_status_lines();
     text_draw_wrapped(TEXT_GROUP_SCENARIO, l.entry_exit, tx, 209, WRAP_WIDTH - 8, FONT_NORMAL_BODY,

@@ -116,6 +116,17 @@ void menu_dropdown_close() {
     menu_clear();
 }
 
+// 1-based item of the entry's drop-down under the mouse, 0 none.
+static int32_t item_under_mouse(const MenuBarEntry& shown) {
+    for (int32_t i = 0; i < item_count(shown); i++) {
+        int32_t top = shown.y + shown.items[i].y_offset + 30;
+        if (shown.x_left <= mouse_x && mouse_x < shown.x_left + MENU_ITEM_WIDTH && top <= mouse_y &&
+            mouse_y < top + MENU_ITEM_HEIGHT)
+            return i + 1;
+    }
+    return 0;
+}
+
 int menu_dropdown_mouse(MenuBarEntry* entries, int32_t count) {
     menu_stay_open = 0;
     if (menu_open_entry < 1 || menu_open_entry > count) {
@@ -124,6 +135,9 @@ int menu_dropdown_mouse(MenuBarEntry* entries, int32_t count) {
     }
     const MenuBarEntry& e = entries[menu_open_entry - 1];
     if (mouse_left_pressed) {
+        // The pointer may have moved onto the item in the same frame as the
+        // press: the item under it now is the one chosen.
+        menu_hover_item = item_under_mouse(e);
         if (menu_hover_item < 1 || menu_hover_item > item_count(e)) {
             menu_dropdown_close();
             return 1;
@@ -142,16 +156,7 @@ int menu_dropdown_mouse(MenuBarEntry* entries, int32_t count) {
     }
     int32_t hit = menu_bar_hit(entries, count);
     if (hit != 0 && hit != menu_open_index) switch_to(hit);
-    const MenuBarEntry& shown = entries[menu_open_entry - 1];
-    menu_hover_item = 0;
-    for (int32_t i = 0; i < item_count(shown); i++) {
-        int32_t top = shown.y + shown.items[i].y_offset + 30;
-        if (shown.x_left <= mouse_x && mouse_x < shown.x_left + MENU_ITEM_WIDTH && top <= mouse_y &&
-            mouse_y < top + MENU_ITEM_HEIGHT) {
-            menu_hover_item = i + 1;
-            break;
-        }
-    }
+    menu_hover_item = item_under_mouse(entries[menu_open_entry - 1]);
     return 0;
 }
 

@@ -140,3 +140,41 @@ TEST(DemoCity, GameSavedInTheMiddleOfAMonthRunsOnTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+bool file_exists(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+// The last tick of a run is the end of its last month: a save there is the
+// game as the run leaves it, and runs on as the longer run does. A tick past
+// the end is refused before anything runs.
+TEST(DemoCity, GameSavedAtTheLastTickRunsOnTheSame) {
+    TestDir dir;
+    test_copy_kit();
+    Outcome whole = simulate("demo.sav 2");
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    std::vector<std::string> want = lines_of(whole.out);
+    ASSERT_EQ(want.size(), 3u);
+
+    Outcome past = simulate("demo.sav 1 --save-at " + std::to_string(TICKS_PER_MONTH + 1) + " past.sav");
+    EXPECT_EQ(past.code, 2);
+    EXPECT_NE(past.err.find("the run ends at tick 800, before the save at tick 801"), std::string::npos) << past.err;
+    EXPECT_EQ(past.out, "") << "nothing ran";
+    EXPECT_FALSE(file_exists("past.sav"));
+
+    Outcome first = simulate("demo.sav 1 --save-at " + std::to_string(TICKS_PER_MONTH) + " end.sav");
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(lines_of(first.out), std::vector<std::string>(want.begin(), want.begin() + 2));
+    ASSERT_TRUE(file_exists("end.sav"));
+    Outcome rest = simulate("end.sav 1");
+    ASSERT_EQ(rest.code, 0) << rest.err;
+    std::vector<std::string> got = lines_of(rest.out);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1], want[2]) << "the second month from the save is the whole run's second";
+}
+
+}  // namespace

@@ -33,6 +33,7 @@
 namespace {
 
 // Panel buttons by their place in the panel's table.
+constexpr int BUTTON_TREES = 3;
 constexpr int BUTTON_WATER = 4;
 constexpr int BUTTON_HEIGHT_MENU = 5;
 constexpr int BUTTON_BRUSH_MENU = 10;
@@ -214,6 +215,91 @@ TEST_F(EditorReplay, ARampFromTheHeightMenuLeadsUpARaisedPlateau) {
     int32_t raised = 0;
     for (int32_t r : ramps) raised += map_elevation[r] > 0;
     EXPECT_GT(raised, 0);
+}
+
+int32_t tree_tiles() {
+    int32_t n = 0;
+    for (int32_t o = 0; o < MAP_GRID_TILES; o++) n += (map_terrain[o] & TERRAIN_TREE) != 0;
+    return n;
+}
+
+// The tool buttons of the panel that are drawn pressed, by their code.
+std::vector<int32_t> pressed_tools() {
+    std::vector<int32_t> codes;
+    for (const ImageButton& b : editor_panel_buttons)
+        if (b.kind == BUTTON_RADIO && b.pressed) codes.push_back(b.param1);
+    return codes;
+}
+
+// The status box's pixels (its inner panel at the side panel's x + 1, y 175,
+// 10 x 7 blocks of 16 px) in a screenshot of the back buffer.
+std::string status_box_pixels(const std::string& bmp) {
+    const int32_t w = screen_mode_width, h = screen_mode_height;
+    const size_t row = (size_t(w) * 3 + 3) / 4 * 4;
+    std::string box;
+    if (bmp.size() < 54 + row * size_t(h)) return box;
+    for (int32_t y = 175; y < 175 + 7 * 16; y++)
+        box += bmp.substr(54 + size_t(h - 1 - y) * row + size_t(side_panel_x1 + 1) * 3, 10 * 16 * 3);
+    return box;
+}
+
+// A right click puts the tool away: the panel shows no tool, as at the start,
+// and a drag then paints nothing; the tool's button chooses it again. A tool
+// of a sub-menu, put away, lets go of the sub-menu's button as well.
+TEST_F(EditorReplay, ARightClickPutsTheToolAwayAndThePanelShowsNone) {
+    EditorScene scene;
+    ASSERT_TRUE(scene.start());
+    const int32_t x1 = view_geometry.origin_x + cityview_pixel_width() / 3, y = view_geometry.origin_y + cityview_pixel_height() / 2;
+    const int32_t x2 = x1 + cityview_pixel_width() / 3;
+    auto drag = [&](int32_t dy) {
+        scene.move(x1, y + dy);
+        scene.script += "frames 2\npress left\n";
+        for (int32_t k = 1; k <= 4; k++) {
+            scene.move(x1 + (x2 - x1) * k / 4, y + dy);
+            scene.script += "frames 2\n";
+        }
+        scene.script += "release left\nframes 2\n";
+    };
+    scene.script += "frames 2\nshot start.bmp\n";
+    scene.click_panel(BUTTON_TREES);
+    drag(0);
+    scene.script += "frames 2\nshot trees.bmp\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(build_tool, TOOL_TREES);
+    EXPECT_EQ(pressed_tools(), std::vector<int32_t>{1});
+    const int32_t painted = tree_tiles();
+    ASSERT_GT(painted, 0);
+
+    scene.script += "press right\nframes 1\nrelease right\nframes 3\nshot away.bmp\n";
+    drag(60);
+    scene.script += "frames 2\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(build_tool, 0);
+    EXPECT_EQ(pressed_tools(), std::vector<int32_t>{}) << "no tool button stays pressed";
+    EXPECT_EQ(tree_tiles(), painted) << "the drag after the right click paints nothing";
+    const std::string start = status_box_pixels(test_read_file("start.bmp"));
+    ASSERT_FALSE(start.empty());
+    EXPECT_NE(status_box_pixels(test_read_file("trees.bmp")), start) << "the box names the tool while it is chosen";
+    EXPECT_EQ(status_box_pixels(test_read_file("away.bmp")), start) << "the box shows no tool, as at the start";
+
+    scene.click_panel(BUTTON_TREES);
+    drag(60);
+    scene.script += "frames 2\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_GT(tree_tiles(), painted) << "the button chooses the tool again";
+    EXPECT_EQ(pressed_tools(), std::vector<int32_t>{1});
+
+    scene.click_panel(BUTTON_HEIGHT_MENU);
+    scene.click_menu_row(3, 1);  // lower land
+    scene.script += "frames 2\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(build_tool, TOOL_LOWER_LAND);
+    EXPECT_EQ(pressed_tools(), std::vector<int32_t>{7}) << "the height sub-menu's button";
+    scene.script += "press right\nframes 1\nrelease right\nframes 3\n";
+    ASSERT_EQ(scene.run(), 0);
+    EXPECT_EQ(build_tool, 0);
+    EXPECT_EQ(pressed_tools(), std::vector<int32_t>{});
 }
 
 // Water painted with the largest brush over a tile of the map's edge: the

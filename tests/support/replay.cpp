@@ -47,6 +47,9 @@ bool keys_held[KEY_COUNT];
 // Events a command produces beyond the first wait here.
 PlatEvent queued[2];
 int queued_count;
+// Characters of a text line still to be typed, one event each.
+std::string typing;
+size_t typing_pos;
 
 void queue(const PlatEvent& e) {
     if (queued_count < 2) queued[queued_count++] = e;
@@ -99,6 +102,12 @@ void shot(const char* name) {
 
 // One command line (without its newline) into queued events or state.
 void run_line(const std::string& line) {
+    // The text after "text " is typed as it stands, spaces and all.
+    if (line.compare(0, 5, "text ") == 0) {
+        typing = line.substr(5);
+        typing_pos = 0;
+        return;
+    }
     char word[32] = {0}, arg1[256] = {0}, arg2[32] = {0};
     int n = std::sscanf(line.c_str(), "%31s %255s %31s", word, arg1, arg2);
     if (n <= 0 || word[0] == '#') return;
@@ -150,6 +159,11 @@ int replay_source(PlatEvent* out) {
             queued_count--;
             return 1;
         }
+        if (typing_pos < typing.size()) {
+            *out = make(PLAT_EV_CHAR);
+            out->ch = static_cast<uint8_t>(typing[typing_pos++]);
+            return 1;
+        }
         if (frames_left > 0) {
             frames_left--;
             clock_advance_fake(REPLAY_FRAME_MS);
@@ -194,6 +208,8 @@ int replay_run_text(const char* script) {
     mouse_at_x = mouse_at_y = 0;
     script_done = false;
     queued_count = 0;
+    typing.clear();
+    typing_pos = 0;
     std::memset(keys_held, 0, sizeof keys_held);
     replay_errors = 0;
 

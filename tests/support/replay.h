@@ -14,6 +14,7 @@
 //   keydown NAME      a key goes down (repeat: a second keydown is a repeat)
 //   keyup NAME
 //   char C            the character C is typed
+//   text WORDS        every character after "text " is typed, spaces too
 //   frames N          N idle turns of the loop (a frame each while active)
 //   answer yes|no     the answer to the next quit question
 //   shot FILE.bmp     the back buffer as a 24-bit BMP, written now

@@ -69,7 +69,7 @@ TEST_F(EditorScreens, OptionArrowsAndTheWarningBoxAsGoldenPictures) {
     const struct {
         const char* name;
         uint64_t hash;
-    } goldens[] = {{"sound.bmp", 0x63ac0c716aaa549cull}, {"speed.bmp", 0x3b57f629add530b0ull}, {"warning.bmp", 0xa217e246f9bc371cull}};
+    } goldens[] = {{"sound.bmp", 0x1f1a8e3143f5da1cull}, {"speed.bmp", 0x83ed9ce8614901c0ull}, {"warning.bmp", 0xa217e246f9bc371cull}};
     for (const auto& g : goldens) {
         SCOPED_TRACE(g.name);
         const std::string bmp = test_read_file(g.name);
@@ -111,6 +111,26 @@ TEST_F(EditorScreens, AWindowOpenedOverAnotherLeavesNothingOfItOutside) {
         test_keep_shot(s.name);
         EXPECT_GT(differing_outside(bmp, plain, {0, 0, 0, 0}), 1000) << "the window is drawn";
         EXPECT_EQ(differing_outside(bmp, plain, s.top), 0);
+    }
+}
+
+// The pointer that reaches a drop-down item and presses in the same frame
+// chooses that item, in the real window as in a replay.
+TEST_F(EditorScreens, AnItemPressedInTheFrameThePointerReachedItIsChosen) {
+    const struct {
+        int title_x, item_y;
+        uint8_t window;
+    } cases[] = {
+        {15, 56, WINDOW_MAPFILE_DIALOG},    // File, Load map
+        {80, 40, WINDOW_DISPLAY_OPTIONS},   // Options, Display
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item_y);
+        std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + replay_click(c.title_x, 10);
+        script += "move " + std::to_string(c.title_x + 25) + " " + std::to_string(c.item_y) + "\npress left\nframes 1\nrelease left\nframes 3\n";
+        ASSERT_EQ(replay_run_text(script.c_str()), 0);
+        EXPECT_EQ(replay_errors, 0);
+        EXPECT_EQ(ui_window_id, c.window);
     }
 }
 

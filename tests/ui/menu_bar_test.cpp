@@ -1,7 +1,8 @@
 // The menu bar: a left press on a title opens its drop-down, the mouse over
 // an item hovers it, moving onto another title switches the drop-down, a
 // press on an item runs it and closes the menu (unless the item keeps it
-// open), and a press outside every item closes it.
+// open), the item under the pointer at the press even when the pointer came
+// onto it in that frame, and a press outside every item closes it.
 #include <gtest/gtest.h>
 
 #include "shell/mouse.h"
@@ -83,6 +84,27 @@ TEST_F(MenuBarTest, HoverThenChooseRunsTheItemAndCloses) {
     EXPECT_EQ(ui_window_id, WINDOW_CITY);
     EXPECT_EQ(menu_open_index, 0);
     EXPECT_EQ(menu_hover_item, 0);
+}
+
+TEST_F(MenuBarTest, APressInTheFrameThePointerReachedAnItemChoosesThatItem) {
+    struct Case {
+        int32_t hover_y;  // where the pointer rested before, 0 nowhere in the drop-down
+        int32_t press_y;
+        int expect_param;
+    } cases[] = {
+        {0, 60, 12},   // straight from the title onto item 2
+        {60, 40, 11},  // from item 2 onto item 1
+        {40, 80, 13},  // from item 1 onto item 3
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        open_first();
+        if (c.hover_y) frame(100, c.hover_y, 0);
+        EXPECT_EQ(frame(100, c.press_y, 1), 1);
+        EXPECT_EQ(chosen, 1) << c.press_y;
+        EXPECT_EQ(chosen_param, c.expect_param) << c.hover_y << " -> " << c.press_y;
+        EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    }
 }
 
 TEST_F(MenuBarTest, AnItemThatAsksStaysOpen) {

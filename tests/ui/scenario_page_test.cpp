@@ -326,6 +326,21 @@ TEST(ScenarioPage, EveryValueSetInTheDialogsComesBackFromTheSavedMap) {
     EXPECT_EQ(std::memcmp(block, &scenario_map_settings, sizeof(ScenarioSettings)), 0);
 }
 
+TEST(ScenarioPage, ANameWithSpacesIsTypedByOneScriptLine) {
+    TestDir dir;
+    test_copy_kit();
+    PageScript s;
+    s.open_editor();
+    s.click(SCENARIO_PAGE_BUTTON_X, SCENARIO_PAGE_BUTTON_Y, 3);
+    s.line("key End");
+    for (int i = 0; i < 30; i++) s.line("key Backspace");
+    s.line("text Via Appia  Nova ");
+    s.line("frames 2");
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_STREQ(scenario_map_settings.scenario_name, "Via Appia  Nova ") << "every space typed, the last one too";
+}
+
 TEST(ScenarioPage, TypingTheScenarioNameMarksTheMapUnsaved) {
     textinput_register(SCENARIO_NAME_SLOT, scenario_map_settings.scenario_name, 24, 280, 0, 0);
     textinput_activate_at_end(SCENARIO_NAME_SLOT);

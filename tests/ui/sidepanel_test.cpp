@@ -444,8 +444,8 @@ TEST(EditorPath, PanelAndMenuBarAtBothResolutions) {
         int width, height, panel_x;
         uint64_t hash;
     } shots[] = {
-        {"e800.bmp", 800, 600, 598, 0xb72c61a46b5fc3bdull},
-        {"e1024.bmp", 1024, 768, 838, 0x7014b25df7e37b5dull},
+        {"e800.bmp", 800, 600, 598, 0xec09c7a848b3386dull},
+        {"e1024.bmp", 1024, 768, 838, 0xe91ab12d4b222b0dull},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);

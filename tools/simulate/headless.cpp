@@ -158,16 +158,34 @@ std::string trace_row() {
     return row + "\n";
 }
 
+namespace {
+
+// Saves the game when the run stands at the tick asked for; 0 when that save failed.
+int save_if_due(const SimulateRun& run, int64_t ticks, std::string* error) {
+    if (ticks != run.save_at_tick || savegame_save(run.save_name) == 0) return 1;
+    *error += std::string("simulate: could not save ") + run.save_name + "\n";
+    return 0;
+}
+
+}  // namespace
+
 int simulate_run(const SimulateRun& run, std::string* trace, std::string* error) {
     if (!headless_start(run.file, error)) return SIMULATE_REFUSED;
+    // The run ends with the month's last tick; a game saved in the middle of
+    // a month has fewer ticks left in its first.
+    const int64_t last = run.months > 0 ? int64_t(run.months) * SIM_WEEKS_PER_MONTH * SIM_TICKS_PER_WEEK -
+                                              (int64_t(week) * SIM_TICKS_PER_WEEK + tick)
+                                        : 0;
+    if (run.save_at_tick > last) {
+        *error += "simulate: the run ends at tick " + std::to_string(last) + ", before the save at tick " +
+                  std::to_string(run.save_at_tick) + "\n";
+        return SIMULATE_USAGE;
+    }
     *trace = trace_header();
     int code = SIMULATE_OK;
     int64_t ticks = 0;
     for (int32_t months = 0; months < run.months;) {
-        if (ticks == run.save_at_tick && savegame_save(run.save_name) != 0) {
-            *error += std::string("simulate: could not save ") + run.save_name + "\n";
-            return SIMULATE_REFUSED;
-        }
+        if (!save_if_due(run, ticks, error)) return SIMULATE_REFUSED;
         headless_tick();
         ticks++;
         if (tick != 0) continue;
@@ -182,5 +200,7 @@ int simulate_run(const SimulateRun& run, std::string* trace, std::string* error)
         *trace += trace_row();
         months++;
     }
+    // A save at the last tick is the game as the run leaves it.
+    if (!save_if_due(run, ticks, error)) return SIMULATE_REFUSED;
     return code;
 }
