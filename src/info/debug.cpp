@@ -106,12 +106,16 @@ void building_rows(const BuildingRecord& b, int32_t id, int32_t y) {
     value(b.house_tax_coverage, " = tax cvr", 8, y + 180);
     value(b.house_max_population, " = max pop", 100, y + 180);
     if (b.house_size > 0) {
+        // One place per venue: the amphitheatre's and the colosseum's two
+        // counters run on after each other.
         value(b.house_theatre, "th", 8, y + 192);
+        text_advance = 0;
         value(b.house_amphitheatre_actor, ",", 50, y + 192);
-        value(b.house_amphitheatre_gladiator, " am", 100, y + 192);
-        value(b.house_colosseum_gladiator, " ", 150, y + 192);
-        value(b.house_colosseum_lion, "co", 8, y + 204 - 12);
-        value(b.house_hippodrome, "hi", 150, y + 204 - 12);
+        value(b.house_amphitheatre_gladiator, " am", 50 + text_advance, y + 192);
+        text_advance = 0;
+        value(b.house_colosseum_gladiator, " ", 100, y + 192);
+        value(b.house_colosseum_lion, "co", 100 + text_advance, y + 192);
+        value(b.house_hippodrome, "hi", 150, y + 192);
         const HouseModel& m = house_model_row(b.sub_type);
         value(b.house_entertainment, " en", 8, y + 240);
         value(b.house_education, " ed", 50, y + 240);

@@ -181,7 +181,7 @@ TEST_F(DrawnRows, TheBuildingScreenOverAReservoirAGranaryAndNoBuilding) {
                 {{8, y + 140, {"@" + std::to_string(over) + " = over ptr"}, FONT_NORMAL_SPACED, WHITE}});
 }
 
-TEST_F(DrawnRows, TheBuildingScreenPutsEachLevelNeededUnderItsOwnValue) {
+TEST_F(DrawnRows, TheBuildingScreenOverAHouseGivesEachVenueAndEachNeedItsOwnPlace) {
     debug_building_info_on = 1;
     const int32_t level = 3;
     const HouseModel saved = house_model[level];
@@ -196,8 +196,20 @@ TEST_F(DrawnRows, TheBuildingScreenPutsEachLevelNeededUnderItsOwnValue) {
     const int32_t y = building_panel_y();
     // Under " en", " ed", " he" and " re": entertainment, education, health
     // and religion, each the level's own need of that value.
+    BuildingRecord& b = building_records[house];
+    b.house_theatre = 5;
+    b.house_amphitheatre_actor = 3;
+    b.house_amphitheatre_gladiator = 2;
+    b.house_colosseum_gladiator = 4;
+    b.house_colosseum_lion = 1;
+    b.house_hippodrome = 6;
     expect_rows(debug_building_info_draw, building_background,
-                {{8, y + 252, {"(11)"}, FONT_NORMAL_SPACED, ROW},
+                // The six venue counters, one place per venue.
+                {{8, y + 192, {"@5th"}, FONT_NORMAL_SPACED, ROW},
+                 {50, y + 192, {"@3,", "@2 am"}, FONT_NORMAL_SPACED, ROW},
+                 {100, y + 192, {"@4 ", "@1co"}, FONT_NORMAL_SPACED, ROW},
+                 {150, y + 192, {"@6hi"}, FONT_NORMAL_SPACED, ROW},
+                 {8, y + 252, {"(11)"}, FONT_NORMAL_SPACED, ROW},
                  {50, y + 252, {"(22)"}, FONT_NORMAL_SPACED, ROW},
                  {100, y + 252, {"(44)"}, FONT_NORMAL_SPACED, ROW},
                  {150, y + 252, {"(33)"}, FONT_NORMAL_SPACED, ROW}});
