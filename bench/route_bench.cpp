@@ -177,12 +177,13 @@ void BM_FloodBesideSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
     state.counters["search_us"] = state.iterations() ? 1e6 * search_s / double(state.iterations()) : 0;
     state.counters["ratio"] = search_s > 0 ? flood_s / search_s : 0;
-    static constexpr const char* names[] = {"roads", "citizen avoiding fights", "clear land", "water eight ways"};
-    int k = which == ROADS ? 0 : which == AVOID ? 1 : which == CLEAR_LAND ? 2 : 3;
+    static constexpr const char* names[] = {"roads", "citizen avoiding fights", "clear land", "water eight ways",
+                                            "road drag"};
+    int k = which == ROADS ? 0 : which == AVOID ? 1 : which == CLEAR_LAND ? 2 : which == WATER_8 ? 3 : 4;
     state.SetLabel(std::string(names[k]) + (maze ? ", maze" : ", open"));
 }
 BENCHMARK(BM_FloodBesideSearch)
-    ->ArgsProduct({{ROADS, AVOID, CLEAR_LAND, WATER_8}, {0, 1}})
+    ->ArgsProduct({{ROADS, AVOID, CLEAR_LAND, WATER_8, CONSTRUCTION}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -60,7 +60,7 @@ int refuse_for_good(int32_t n) {
 
 // 1 enter, 0 refuse; a template so that each drag's flood tests its own rules only.
 template <int aqueduct>
-int construction_entry(int32_t n) {
+__attribute__((noinline)) int construction_entry_any(int32_t n) {
     uint8_t v = route_grid_citizen[n];
     if (v == ROUTE_BLOCKED || v == ROUTE_CITIZEN_PATH) return 0;
     if (v == ROUTE_CITIZEN_CLEAR) return 1;  // clear land carries neither building nor road
@@ -72,6 +72,17 @@ int construction_entry(int32_t n) {
     if ((terrain & TERRAIN_BUILDING) && !(aqueduct && v == ROUTE_CITIZEN_RESERVOIR_SIDE)) return 0;
     if (aqueduct && (terrain & TERRAIN_ROAD) && !route_road_crossable_by_aqueduct(n)) return refuse_for_good(n);
     return 1;
+}
+
+// Clear land, blocked tiles and roads are nearly every tile a drag meets:
+// they are tested here, in the flood's loop, and the rarer values out of it.
+template <int aqueduct>
+inline __attribute__((always_inline)) int construction_entry(int32_t n) {
+    uint8_t v = route_grid_citizen[n];
+    if (v == ROUTE_CITIZEN_CLEAR) return 1;
+    if (v == ROUTE_BLOCKED) return 0;
+    if (v != ROUTE_CITIZEN_ROAD || aqueduct) return construction_entry_any<aqueduct>(n);
+    return (map_terrain[n] & TERRAIN_BUILDING) ? 0 : 1;
 }
 
 void apply_piece(int32_t x, int32_t y, int32_t kind) {
@@ -116,7 +127,6 @@ int route_flood_construction(int32_t x, int32_t y, int32_t mode) {
     route_distance[start] = 0;  // the start tests read the neighbours' distances
     if (start_refused(start, mode)) return 0;
     routings++;
-    route_requeue_count.fill(0);
     route_distance[start] = 1;
     if (mode == ROUTE_CONSTRUCTION_AQUEDUCT) route_flood_spread(-1, -1, [](int32_t n) { return construction_entry<1>(n); });
     else route_flood_spread(-1, -1, [](int32_t n) { return construction_entry<0>(n); });
