@@ -95,7 +95,11 @@ void sidepanel_editor_page_click() {
 
 void editor_panel_draw() {
     show_chosen_tool();
-    if (editor_panel_page == 1 && editor_scenario_page_draw) editor_scenario_page_draw();
+    // The scenario page belongs to the map view (and its drop-down menus);
+    // the dialogs it opens stand over the map, with none of the page showing
+    // around them.
+    const int page_shown = ui_window_id == WINDOW_CITY || ui_window_id == WINDOW_MENU_DROPDOWN;
+    if (editor_panel_page == 1 && editor_scenario_page_draw && page_shown) editor_scenario_page_draw();
     int32_t x = side_panel_x1;
     image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
     if (screen_width == 1024) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 2, x, SIDEPANEL_LOWER_Y);

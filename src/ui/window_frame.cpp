@@ -113,8 +113,12 @@ void textinput_draw_cursor(int32_t x, int32_t y, uint16_t colour) {
         text_cursor_toggle_time = static_cast<int32_t>(frame_now_ms);
     }
     if (!text_cursor_visible) return;
-    const int32_t cx = x + text_caret_x, cy = y + text_caret_y;
+    int32_t cx = x + text_caret_x;
+    const int32_t cy = y + text_caret_y;
     if (textinput_insert_mode) {
+        // The glyphs stand with no gap between them: after the last one the
+        // beam and its serifs move clear of it, or they would cover its edge.
+        if (text_char_count <= textinput_active_cursor()) cx += 3;
         shape_draw_line(cx - 3, cy - 3, cx + 1, cy - 3, colour);
         shape_draw_line(cx - 1, cy - 3, cx - 1, cy + 13, colour);
         shape_draw_line(cx - 3, cy + 14, cx + 1, cy + 14, colour);

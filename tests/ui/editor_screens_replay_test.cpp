@@ -7,9 +7,13 @@
 
 #include <string>
 
+#include "editor/special_events.h"
+#include "editor/win_criteria.h"
+#include "graphics/text.h"
 #include "replay.h"
 #include "replay_lines.h"
 #include "shell/game_mode.h"
+#include "shell/text_groups.h"
 #include "shell/settings.h"
 #include "test_dir.h"
 #include "ui/window.h"
@@ -132,6 +136,46 @@ TEST_F(EditorScreens, AnItemPressedInTheFrameThePointerReachedItIsChosen) {
         EXPECT_EQ(replay_errors, 0);
         EXPECT_EQ(ui_window_id, c.window);
     }
+}
+
+// The scenario page's dialogs stand over the map view: outside their panels
+// the screen is the map as the tools page shows it, with nothing of the
+// scenario page left beside or below them. The win criteria start right under
+// their title when the open-play row is not shown, and every size of
+// earthquake fits its button.
+TEST_F(EditorScreens, TheScenarioDialogsStandOverTheMapAlone) {
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + "move 700 700\nframes 3\nshot plain.bmp\n";
+    script += replay_click(957, 158);  // the scenario page
+    const struct {
+        const char* name;
+        int row_y;  // the page's row that opens the dialog
+        Rect panel;
+    } dialogs[] = {
+        {"allowed.bmp", 435, {208, 176, 816, 592}},
+        {"win.bmp", 475, {208, 176, 816, 592}},
+        {"events.bmp", 515, {208, 176, 688, 592}},
+    };
+    for (const auto& d : dialogs)
+        script += replay_click(529, d.row_y) + "move 700 700\nframes 3\nshot " + d.name + "\npress right\nframes 1\nrelease right\nframes 3\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    const std::string plain = test_read_file("plain.bmp");
+    ASSERT_EQ(plain.size(), 54u + size_t(W) * H * 3);
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        const std::string bmp = test_read_file(d.name);
+        ASSERT_EQ(bmp.size(), plain.size());
+        test_keep_shot(d.name);
+        EXPECT_GT(differing_outside(bmp, plain, {0, 0, 0, 0}), 1000) << "the dialog is drawn";
+        EXPECT_EQ(differing_outside(bmp, plain, d.panel), 0);
+    }
+    // The first criterion stands where the hidden open-play row would.
+    EXPECT_EQ(editor_win_criteria_buttons[0].y1, 101);
+    EXPECT_EQ(editor_win_criteria_buttons[WIN_CRITERIA_ROWS].y1, 101);
+    EXPECT_EQ(editor_win_criteria_buttons[WIN_CRITERIA_ROWS - 1].y1, 101 + 40 * (WIN_CRITERIA_ROWS - 1));
+    const TextButton& quake = editor_special_events_buttons[0];
+    for (int32_t size = 0; size <= 3; size++)
+        EXPECT_LE(text_string_width(TEXT_GROUP_EARTHQUAKES, size, FONT_NORMAL_BODY), quake.x2 - quake.x1 - 8) << size;
 }
 
 }  // namespace
