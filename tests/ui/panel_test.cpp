@@ -165,12 +165,25 @@ TEST_F(Panels, CursorBlinksTwoHundredHiddenAndFourHundredShown) {
             EXPECT_EQ(at(120, 64), 0xFFFF);
         }
     }
+    // The caret before the first of five characters, then after the last
+    // of a text whose glyphs end at x 119: the beam moves clear of them.
     textinput_insert_mode = 1;
-    std::fill(screen.begin(), screen.end(), 0);
-    textinput_draw_cursor(100, 50, 0xFFFF);
-    EXPECT_EQ(at(119, 47), 0xFFFF);  // the I-beam's stem from y - 3 to y + 13
-    EXPECT_EQ(at(119, 63), 0xFFFF);
-    EXPECT_EQ(at(117, 64), 0xFFFF);
+    textinput_active = 0;
+    const int32_t count = text_char_count;
+    const struct {
+        int32_t drawn_chars, stem_x;
+    } beams[] = {{5, 119}, {0, 122}};
+    for (const auto& b : beams) {
+        text_char_count = b.drawn_chars;
+        std::fill(screen.begin(), screen.end(), 0);
+        textinput_draw_cursor(100, 50, 0xFFFF);
+        EXPECT_EQ(at(b.stem_x, 47), 0xFFFF) << b.drawn_chars;  // the I-beam's stem from y - 3 to y + 13
+        EXPECT_EQ(at(b.stem_x, 63), 0xFFFF) << b.drawn_chars;
+        EXPECT_EQ(at(b.stem_x - 2, 64), 0xFFFF) << b.drawn_chars;
+        EXPECT_EQ(at(b.stem_x - 3, 64), 0) << b.drawn_chars;
+    }
+    EXPECT_EQ(at(119, 50), 0) << "nothing on the last glyph's column";
+    text_char_count = count;
 }
 
 }  // namespace
