@@ -1,5 +1,5 @@
-// Implode of a 600,000-byte saved-game-like buffer, of a busy 160 x 160 map
-// file and of a saved game's compressed rows, ours beside StormLib's; explode
+// Implode of a 600,000-byte saved-game-like buffer, of a busy and of a blank
+// 160 x 160 map file and of a saved game's compressed rows, ours beside StormLib's; explode
 // of the buffer; a whole saved game written and its rows read back.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,9 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "scenario/mapfile.h"
+#include "shell/game_mode.h"
 #include "shell/random.h"
+#include "app/new_map.h"
 #include "app/savegame.h"
 #include "platform/pkware.h"
 #include "bench_dirs.h"
@@ -105,11 +107,11 @@ void busy_map() {
 }
 
 // The kinds of data the program implodes.
-enum DataKind { KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS };
+enum DataKind { KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS, KIND_BLANK_MAP_FILE };
 
 // The blocks of one kind, each imploded on its own.
 const std::vector<Bytes>& blocks_of(int kind) {
-    static std::vector<Bytes> blocks[3];
+    static std::vector<Bytes> blocks[4];
     std::vector<Bytes>& b = blocks[kind];
     if (!b.empty()) return b;
     if (kind == KIND_SAVE_LIKE) {
@@ -119,8 +121,19 @@ const std::vector<Bytes>& blocks_of(int kind) {
     // Every saved block from zero, so the data does not depend on what ran before.
     for (const SaveBlockEntry* row = kind == KIND_MAP_FILE ? mapfile_blocks : savegame_blocks; row->length; row++)
         std::memset(row->block, 0, size_t(row->length));
-    busy_map();
-    if (kind == KIND_MAP_FILE) {  // the whole file, as the chunked file copy implodes it
+    if (kind == KIND_BLANK_MAP_FILE) {
+        static int loaded = bench_kit_graphics_load();
+        (void)loaded;
+        rand_seed();
+        building_clear_all();
+        figure_clear_all();
+        editor_mode = 1;
+        map_new(5);
+        editor_mode = 0;
+    } else {
+        busy_map();
+    }
+    if (kind == KIND_MAP_FILE || kind == KIND_BLANK_MAP_FILE) {  // the whole file, as the chunked file copy implodes it
         Bytes file(MAPFILE_BYTES + 64);
         size_t n = 0;
         if (save_rows_write(mapfile_blocks, file.data(), file.size(), &n)) file.resize(n);
@@ -136,7 +149,10 @@ const std::vector<Bytes>& blocks_of(int kind) {
 }
 
 const char* kind_name(int kind) {
-    return kind == KIND_SAVE_LIKE ? "save-like buffer" : kind == KIND_MAP_FILE ? "map file" : "saved-game rows";
+    return kind == KIND_SAVE_LIKE       ? "save-like buffer"
+           : kind == KIND_MAP_FILE      ? "map file"
+           : kind == KIND_BLANK_MAP_FILE ? "blank map file"
+                                        : "saved-game rows";
 }
 
 // Ours (0) or StormLib's (1) implode of every block of a kind.
@@ -166,6 +182,23 @@ void BM_Implode(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(out.data());
         }
+    }
+    // Ours beside StormLib's in size: over the kind's blocks, and the block
+    // that comes out largest against StormLib's.
+    if (!storm) {
+        size_t storm_bytes = 0;
+        double worst = 0;
+        for (const Bytes& b : blocks) {
+            std::copy(b.begin(), b.end(), in.begin());
+            int n = int(out.size());
+            SCompImplode(out.data(), &n, in.data(), int(b.size()));
+            size_t ours = 0;
+            pkware_implode(b.data(), b.size(), out.data(), out.size(), &ours);
+            storm_bytes += size_t(n);
+            worst = std::max(worst, double(ours) / double(n));
+        }
+        state.counters["size_vs_stormlib"] = double(out_bytes) / double(storm_bytes);
+        state.counters["worst_block_vs_stormlib"] = worst;
     }
     state.counters["bytes_in"] = double(in_bytes);
     state.counters["bytes_out"] = double(out_bytes);
@@ -234,6 +267,7 @@ void BM_SavegameRowsRead(benchmark::State& state) {
 
 BENCHMARK(BM_SavegameSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavegameRowsRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Implode)->ArgsProduct({{KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Implode)
+    ->ArgsProduct({{KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS, KIND_BLANK_MAP_FILE}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeStormLib)->Unit(benchmark::kMillisecond);

@@ -369,7 +369,11 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-constexpr int TAKE_LENGTH = 12;
+// Shorter ones are weighed: in grids of two or three values copies of 12
+// bytes are everywhere, and taking those as they stood made the stream
+// about 1% longer; each length more costs about a tenth in speed, which the
+// monthly save pays.
+constexpr int TAKE_LENGTH = 13;
 // The costs ahead are cleared this many at a time.
 constexpr int CLEAR_AHEAD = 64;
 struct Parse {
