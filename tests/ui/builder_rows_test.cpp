@@ -4,9 +4,7 @@
 // build/shots/.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <sys/stat.h>
-#include <vector>
+#include <algorithm>
 
 #include "app/window_table.h"
 #include "editor/editor_dialog.h"
@@ -15,14 +13,12 @@
 #include "editor/schedule_edit.h"
 #include "editor/schedule_lists.h"
 #include "editor/win_criteria.h"
-#include "graphics/gfx_load.h"
-#include "graphics/screenshot.h"
 #include "map/map_saved.h"
 #include "map/scenario_settings.h"
 #include "shell/display.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
-#include "shell/text.h"
+#include "kit_screen.h"
 #include "test_dir.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
@@ -32,16 +28,10 @@ namespace {
 struct BuilderRows : ::testing::Test {
     static constexpr int W = 800, H = 600;
     TestDir dir;
-    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    KitScreen kit;
     void SetUp() override {
-        test_copy_kit();
-        screen_pixels = screen.data();
-        screen_pitch = 2 * W;
-        screen_set_geometry(W, H);
-        screen_pixel_format = PIXEL_FORMAT_555;
-        gfx_climate_loaded = -1;
-        ASSERT_EQ(gfx_load_graphics(), 0);
-        ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+        kit.open(W, H);
+        if (HasFatalFailure()) return;
         scenario_map_settings = ScenarioSettings{};
         editor_mode = 1;
         ui_window_id = WINDOW_CITY;
@@ -61,12 +51,10 @@ struct BuilderRows : ::testing::Test {
         mouse_y = screen_ui_y + (b.y1 + b.y2) / 2;
         mouse_left_pressed = mouse_left_down = 1;
     }
-    static void shot(const char* name, void (*draw)()) {
-        const std::string folder = std::string(ZV_BINARY_DIR) + "/shots";
-        mkdir(folder.c_str(), 0777);
-        std::fill(screen_pixels, screen_pixels + size_t(W) * H, uint16_t(0));
+    void shot(const char* name, void (*draw)()) {
+        std::fill(kit.pixels.begin(), kit.pixels.end(), uint16_t(0));
         draw();
-        screenshot_save((folder + "/" + name).c_str());
+        kit_shot(name);
     }
 };
 

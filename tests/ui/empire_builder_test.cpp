@@ -26,6 +26,7 @@
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
+#include "kit_screen.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/window.h"
@@ -35,16 +36,10 @@ namespace {
 struct EmpireBuilderTest : ::testing::Test {
     static constexpr int W = 640, H = 480;
     TestDir dir;
-    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    KitScreen kit;
     void SetUp() override {
-        test_copy_kit();
-        screen_pixels = screen.data();
-        screen_pitch = 2 * W;
-        screen_set_geometry(W, H);
-        screen_pixel_format = PIXEL_FORMAT_555;
-        gfx_climate_loaded = -1;
-        ASSERT_EQ(gfx_load_graphics(), 0);
-        ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+        kit.open(W, H);
+        if (HasFatalFailure()) return;
         city_records_reset();
         city_current = 1;
         scenario_map_settings = ScenarioSettings{};
@@ -89,12 +84,10 @@ struct EmpireBuilderTest : ::testing::Test {
         frame(x, y);
     }
     void shot(const char* name) {
-        const std::string folder = std::string(ZV_BINARY_DIR) + "/shots";
-        mkdir(folder.c_str(), 0777);
         ui_redraw = 1;
         window_handlers[WINDOW_EMPIRE_EDITOR].background();
         window_handlers[WINDOW_EMPIRE_EDITOR].foreground();
-        screenshot_save((folder + "/" + name).c_str());
+        kit_shot(name);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "app/window_table.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
+#include "kit_screen.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/tooltip.h"
@@ -34,26 +35,13 @@
 
 namespace {
 
-// The pictures go to the build folder's shots/ for looking at.
-void shot(const char* name) {
-    const std::string folder = std::string(ZV_BINARY_DIR) + "/shots";
-    mkdir(folder.c_str(), 0777);
-    screenshot_save((folder + "/" + name).c_str());
-}
-
 struct EmpireWindowTest : ::testing::Test {
     static constexpr int W = 800, H = 600;
     TestDir dir;
-    std::vector<uint16_t> screen = std::vector<uint16_t>(size_t(W) * H);
+    KitScreen kit;
     void SetUp() override {
-        test_copy_kit();
-        screen_pixels = screen.data();
-        screen_pitch = 2 * W;
-        screen_set_geometry(W, H);
-        screen_pixel_format = PIXEL_FORMAT_555;
-        gfx_climate_loaded = -1;
-        ASSERT_EQ(gfx_load_graphics(), 0);
-        ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+        kit.open(W, H);
+        if (HasFatalFailure()) return;
         city_records_reset();
         city_current = 1;
         scenario_settings = ScenarioSettings{};
@@ -75,7 +63,7 @@ struct EmpireWindowTest : ::testing::Test {
         window_handlers[window].background();
         window_handlers[window].foreground();
     }
-    uint16_t at(int x, int y) const { return screen[size_t(y) * W + size_t(x)]; }
+    uint16_t at(int x, int y) const { return kit.pixels[size_t(y) * W + size_t(x)]; }
     // The first trade city and the first piece of its route.
     void trade_city(int32_t* city, int32_t* piece) {
         *city = *piece = -1;
@@ -115,7 +103,7 @@ TEST_F(EmpireWindowTest, AClosedRouteShowsItsPiecesOnceOpened) {
     const int sx = p.x + p.width / 2 + 16 - empire_scroll_x, sy = p.y + p.height / 2 + 16 - empire_scroll_y;
     empire_selected_object = city + 1;
     draw(WINDOW_EMPIRE);
-    shot("empire_closed.bmp");
+    kit_shot("empire_closed.bmp");
     const uint16_t closed = at(sx, sy);
 
     const int32_t tc = trade_city_of_object(city);
@@ -126,11 +114,11 @@ TEST_F(EmpireWindowTest, AClosedRouteShowsItsPiecesOnceOpened) {
     EXPECT_EQ(city_current_record().treasury, 5000 - cost);
     EXPECT_EQ(trade_route_is_open(trade_cities[size_t(tc)].route_id), 1);
     draw(WINDOW_EMPIRE);
-    shot("empire_open.bmp");
+    kit_shot("empire_open.bmp");
     EXPECT_NE(at(sx, sy), closed) << "the route's dot is drawn once the route is open";
 
     draw(WINDOW_TRADE_ROUTE_OPENED);
-    shot("route_opened.bmp");
+    kit_shot("route_opened.bmp");
 }
 
 // The goods icons of the trade panel name their good under the mouse: on an
@@ -196,7 +184,7 @@ TEST_F(EmpireWindowTest, GoodsIconsNameTheirGoodUnderTheMouse) {
     EXPECT_EQ(tooltip_update(), 1);
     EXPECT_EQ(tooltip_id, 131 + sold[0]);
     tooltip_draw();
-    shot("empire_goods_tooltip.bmp");
+    kit_shot("empire_goods_tooltip.bmp");
     tooltip_clear();
 
     // The home city trades nothing through this panel.
@@ -226,7 +214,7 @@ TEST_F(EmpireWindowTest, InvasionWarningsShowOnTheGameMapOnceVisible) {
     for (InvasionWarning& w : invasion_warnings) w.visible = w.in_use;
     EXPECT_EQ(invasion_warning_active(), 1);
     draw(WINDOW_EMPIRE);
-    shot("empire_warnings.bmp");
+    kit_shot("empire_warnings.bmp");
     EXPECT_NE(at(sx, sy), hidden);
     invasion_warnings.fill(InvasionWarning{});
 }
@@ -264,10 +252,10 @@ TEST_F(EmpireWindowTest, EditorShowsTheCityAndStepsThroughTheEmpires) {
     look_at(empire_objects[0]);
     empire_selected_object = 1;
     draw(WINDOW_EMPIRE_EDITOR);
-    shot("editor_home.bmp");
+    kit_shot("editor_home.bmp");
     empire_selected_object = 0;
     draw(WINDOW_EMPIRE_EDITOR);
-    shot("editor_empire.bmp");
+    kit_shot("editor_empire.bmp");
 
     // Stepping back from empire 0 stays there, reloads it and centres the view.
     empire_scroll_x = empire_scroll_y = 0;
@@ -282,7 +270,7 @@ TEST_F(EmpireWindowTest, EditorShowsTheCityAndStepsThroughTheEmpires) {
     EXPECT_EQ(trade_cities[1].city_type, EMPIRE_CITY_HOME);
     empire_editor_show_markers = 1;
     draw(WINDOW_EMPIRE_EDITOR);
-    shot("editor_markers.bmp");
+    kit_shot("editor_markers.bmp");
     empire_editor_show_markers = 0;
 }
 
