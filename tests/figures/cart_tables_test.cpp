@@ -4,10 +4,6 @@
 // store that refuses or empties, a cart off the road).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
 #include "city/granary.h"
 #include "city/storage.h"
 #include "city/warehouse.h"
@@ -16,7 +12,7 @@
 #include "figures/figure_image.h"
 #include "figures/route.h"
 #include "goods_scene.h"
-#include "graphics/image_index.h"
+#include "group_ids.h"
 #include "map/building.h"
 #include "map/building_parts.h"
 #include "map/city_record.h"
@@ -27,21 +23,6 @@
 #include "scenario/trade.h"
 
 namespace {
-
-// Distinct first ids per group, far enough apart that no picture of one group
-// reads as another's.
-struct GroupIds {
-    std::array<int16_t, IMAGE_GROUP_COUNT> saved{};
-    GroupIds() {
-        std::copy(std::begin(image_group_start), std::end(image_group_start), saved.begin());
-        for (int32_t g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(6 + 100 * g);
-    }
-    ~GroupIds() { std::copy(saved.begin(), saved.end(), image_group_start); }
-    GroupIds(const GroupIds&) = delete;
-    GroupIds& operator=(const GroupIds&) = delete;
-};
-
-int32_t group(int32_t g) { return 6 + 100 * g; }
 
 // The cart's pixel offset by drawn direction.
 constexpr int32_t cart_offset[8][2] = {{13, -7}, {18, -1}, {12, 7}, {0, 11}, {-13, 6}, {-18, -1}, {-13, -7}, {0, -12}};
@@ -81,7 +62,7 @@ Drawn storage_cart_drawn(int32_t state, int32_t resource, int32_t loads, int32_t
 }
 
 TEST(CartTables, EveryLoadOfAStorageCartHasItsPicture) {
-    GroupIds ids;
+    SpacedGroupIds ids;
     // Columns: food in 2..7 loads, food in 8 or more (both from group 237);
     // goods in 2 or more (from group 250); -1 where the table has none.
     const int32_t food_some[16] = {-1, 0, 8, 16, -1, -1, 24, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -89,39 +70,39 @@ TEST(CartTables, EveryLoadOfAStorageCartHasItsPicture) {
     const int32_t goods_some[16] = {-1, -1, -1, -1, 0, 8, -1, 16, 24, 32, 40, 48, 56, 64, 72, 80};
     for (int32_t r = 1; r <= 15; r++) {
         SCOPED_TRACE(r);
-        int32_t one_load = group(97) + 8 * r + resource_image_offset(r, 1);
+        int32_t one_load = spaced_group(97) + 8 * r + resource_image_offset(r, 1);
         int32_t extra = resource_image_offset(r, 2);
         int32_t d = r % 8;
         // Delivering one load of a store's stock.
-        EXPECT_EQ(storage_cart_drawn(51, r, 1, d).cart, group(237) - 8 + 8 * r + extra + d);
+        EXPECT_EQ(storage_cart_drawn(51, r, 1, d).cart, spaced_group(237) - 8 + 8 * r + extra + d);
         EXPECT_EQ(storage_cart_drawn(51, r, 0, d).cart, one_load + d);
         // Brought home from a warehouse.
         EXPECT_EQ(storage_cart_drawn(59, r, 1, d).cart, one_load + d);
         for (int32_t loads : {2, 3, 4, 7, 8, 12}) {
             SCOPED_TRACE(loads);
-            int32_t from_warehouse = food_some[r] >= 0 ? group(237) + food_some[r] : group(250) + goods_some[r];
+            int32_t from_warehouse = food_some[r] >= 0 ? spaced_group(237) + food_some[r] : spaced_group(250) + goods_some[r];
             EXPECT_EQ(storage_cart_drawn(59, r, loads, d).cart, from_warehouse + extra + d);
         }
         if (food_some[r] < 0) continue;
         // Brought home from a granary.
         EXPECT_EQ(storage_cart_drawn(56, r, 1, d).cart, one_load + d);
-        for (int32_t loads : {2, 7}) EXPECT_EQ(storage_cart_drawn(56, r, loads, d).cart, group(237) + food_some[r] + extra + d);
-        for (int32_t loads : {8, 9, 20}) EXPECT_EQ(storage_cart_drawn(56, r, loads, d).cart, group(237) + food_many[r] + extra + d);
+        for (int32_t loads : {2, 7}) EXPECT_EQ(storage_cart_drawn(56, r, loads, d).cart, spaced_group(237) + food_some[r] + extra + d);
+        for (int32_t loads : {8, 9, 20}) EXPECT_EQ(storage_cart_drawn(56, r, loads, d).cart, spaced_group(237) + food_many[r] + extra + d);
     }
     // Empty on the way to fetch.
-    EXPECT_EQ(storage_cart_drawn(54, 0, 0, 2).cart, group(97) + 2);
-    EXPECT_EQ(storage_cart_drawn(57, 0, 0, 6).cart, group(97) + 6);
+    EXPECT_EQ(storage_cart_drawn(54, 0, 0, 2).cart, spaced_group(97) + 2);
+    EXPECT_EQ(storage_cart_drawn(57, 0, 0, 6).cart, spaced_group(97) + 6);
 }
 
 TEST(CartTables, TheCartSitsAtItsDirectionsOffsetAndFortyPixelsHigherFromEightLoads) {
-    GroupIds ids;
+    SpacedGroupIds ids;
     for (int32_t d = 0; d < 8; d++) {
         SCOPED_TRACE(d);
         for (int32_t loads : {2, 7, 8, 12}) {
             Drawn dr = storage_cart_drawn(56, RESOURCE_WHEAT, loads, d);
             EXPECT_EQ(dr.offset_x, cart_offset[d][0]);
             EXPECT_EQ(dr.offset_y, cart_offset[d][1] - (loads >= 8 ? 40 : 0)) << loads;
-            EXPECT_EQ(dr.body, group(107) + d + 8 * 5);  // the walk frame advanced from 4
+            EXPECT_EQ(dr.body, spaced_group(107) + d + 8 * 5);  // the walk frame advanced from 4
         }
         Drawn dr = storage_cart_drawn(59, RESOURCE_OIL, 8, d);
         EXPECT_EQ(dr.offset_y, cart_offset[d][1] - 40);

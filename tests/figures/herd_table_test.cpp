@@ -3,36 +3,19 @@
 // figures a wolf takes for prey.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
 #include "city/city_update.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
 #include "figures/formation.h"
 #include "figures/formation_army.h"
 #include "figures/route.h"
-#include "graphics/image_index.h"
+#include "group_ids.h"
 #include "map/building.h"
 #include "map/grid.h"
 #include "map/routing.h"
 #include "test_dir.h"
 
 namespace {
-
-struct GroupIds {
-    std::array<int16_t, IMAGE_GROUP_COUNT> saved{};
-    GroupIds() {
-        std::copy(std::begin(image_group_start), std::end(image_group_start), saved.begin());
-        for (int32_t g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(6 + 100 * g);
-    }
-    ~GroupIds() { std::copy(saved.begin(), saved.end(), image_group_start); }
-    GroupIds(const GroupIds&) = delete;
-    GroupIds& operator=(const GroupIds&) = delete;
-};
-
-int32_t group(int32_t g) { return 6 + 100 * g; }
 
 struct AnimalRow {
     int32_t type;
@@ -50,7 +33,7 @@ const AnimalRow animal_rows[] = {
 
 struct Field {
     TestDir dir;
-    GroupIds ids;
+    SpacedGroupIds ids;
     int32_t herd = 0;
     explicit Field(int32_t type) {
         map_geometry_set_size(40, 40);
@@ -120,15 +103,15 @@ TEST(HerdTable, EachKindsWalkFramesAndPictures) {
         f.anim_frame = static_cast<uint8_t>(r.frames - 2);
         figure_update_all();
         EXPECT_EQ(f.anim_frame, r.frames - 1);
-        EXPECT_EQ(f.image, group(r.group) + 2 + 8 * (r.frames - 1));
+        EXPECT_EQ(f.image, spaced_group(r.group) + 2 + 8 * (r.frames - 1));
         figure_update_all();
         EXPECT_EQ(f.anim_frame, 0);
-        EXPECT_EQ(f.image, group(r.group) + 2);
+        EXPECT_EQ(f.image, spaced_group(r.group) + 2);
         // Dying: the sheep's pictures start at 104, the others' at 96.
         f.action_state = 149;
         f.wait_ticks = 40;  // 41 / 2 = 20: frame 5
         figure_update_all();
-        EXPECT_EQ(f.image, group(r.group) + (r.type == 68 ? 104 : 96) + 5);
+        EXPECT_EQ(f.image, spaced_group(r.group) + (r.type == 68 ? 104 : 96) + 5);
     }
 }
 
@@ -152,15 +135,15 @@ TEST(HerdTable, RestingPicturesAndTheSheepsGrazing) {
             figure_records[sheep].wait_ticks = static_cast<int16_t>(k - 1);
             figure_records[still].wait_ticks = static_cast<int16_t>(k - 1);
             figure_update_all();
-            EXPECT_EQ(figure_records[sheep].image, group(233) + 48 + 2 + 8 * graze[k % 64]);
-            EXPECT_EQ(figure_records[still].image, group(233) + 96 + 2);
+            EXPECT_EQ(figure_records[sheep].image, spaced_group(233) + 48 + 2 + 8 * graze[k % 64]);
+            EXPECT_EQ(figure_records[still].image, spaced_group(233) + 96 + 2);
         }
     }
     {
         Field field(69);
         int32_t wolf = field.animal(69, 196);
         figure_update_all();
-        EXPECT_EQ(figure_records[wolf].image, group(234) + 152 + 2);
+        EXPECT_EQ(figure_records[wolf].image, spaced_group(234) + 152 + 2);
         // Its bite: 104 + d + 8 * (attack_timer / 4).
         FigureRecord& f = figure_records[wolf];
         f.action_state = 150;
@@ -170,13 +153,13 @@ TEST(HerdTable, RestingPicturesAndTheSheepsGrazing) {
         f.progress_on_tile = 10;
         figure_update_all();
         EXPECT_EQ(f.attack_timer, 15);
-        EXPECT_EQ(f.image, group(234) + 104 + 2 + 8 * 3);
+        EXPECT_EQ(f.image, spaced_group(234) + 104 + 2 + 8 * 3);
     }
     {
         Field field(70);
         int32_t zebra = field.animal(70, 196);
         figure_update_all();
-        EXPECT_EQ(figure_records[zebra].image, group(235) + 2);
+        EXPECT_EQ(figure_records[zebra].image, spaced_group(235) + 2);
     }
 }
 

@@ -3,15 +3,11 @@
 // home keeps it alive. One row per type, each run through the figure tick.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
-
 #include "city/city_update.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
 #include "figures/route.h"
-#include "graphics/image_index.h"
+#include "group_ids.h"
 #include "map/building.h"
 #include "map/grid.h"
 #include "map/routing.h"
@@ -19,19 +15,6 @@
 #include "test_dir.h"
 
 namespace {
-
-struct GroupIds {
-    std::array<int16_t, IMAGE_GROUP_COUNT> saved{};
-    GroupIds() {
-        std::copy(std::begin(image_group_start), std::end(image_group_start), saved.begin());
-        for (int32_t g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(6 + 100 * g);
-    }
-    ~GroupIds() { std::copy(saved.begin(), saved.end(), image_group_start); }
-    GroupIds(const GroupIds&) = delete;
-    GroupIds& operator=(const GroupIds&) = delete;
-};
-
-int32_t group(int32_t g) { return 6 + 100 * g; }
 
 enum Keep { NAMED, IN_USE, OF_TYPE_51 };
 
@@ -102,7 +85,7 @@ int32_t walker(const WalkerRow& r, int32_t home) {
 
 TEST(WalkerTable, EachTypesPicturesAndSpeed) {
     TestDir dir;
-    GroupIds ids;
+    SpacedGroupIds ids;
     for (const WalkerRow& r : walker_rows) {
         SCOPED_TRACE(r.type);
         street();
@@ -110,7 +93,7 @@ TEST(WalkerTable, EachTypesPicturesAndSpeed) {
         const FigureRecord& f = figure_records[id];
         figure_update_all();
         ASSERT_EQ(f.state, FIGURE_STATE_ALIVE);
-        EXPECT_EQ(f.image, r.image_group < 0 ? 1234 : group(r.image_group) + 2 + 8 * 5);
+        EXPECT_EQ(f.image, r.image_group < 0 ? 1234 : spaced_group(r.image_group) + 2 + 8 * 5);
         EXPECT_EQ(f.exact_x, 150 + r.speed);
         for (int32_t t = 1; t < 5; t++) figure_update_all();
         EXPECT_EQ(f.exact_x, 150 + 5 * r.speed);
@@ -122,13 +105,13 @@ TEST(WalkerTable, EachTypesPicturesAndSpeed) {
         figure_records[id].previous_direction = 6;
         figure_records[id].progress_on_tile = 5;
         figure_update_all();
-        EXPECT_EQ(f.image, group(r.image_group) + 4 + 8 * f.anim_frame);
+        EXPECT_EQ(f.image, spaced_group(r.image_group) + 4 + 8 * f.anim_frame);
     }
 }
 
 TEST(WalkerTable, EachTypeDiesWithItsGroupsDyingPictures) {
     TestDir dir;
-    GroupIds ids;
+    SpacedGroupIds ids;
     // The dying count before the tick, and the frame drawn after it (of the
     // count one higher, halved): 0..3, then 4 for 4..15, 5 for 16..35, 6 for 36..63.
     const int32_t frames[][2] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {6, 3}, {7, 4}, {30, 4},
@@ -142,7 +125,7 @@ TEST(WalkerTable, EachTypeDiesWithItsGroupsDyingPictures) {
             figure_records[id].action_state = FIGURE_ACTION_DYING;
             figure_records[id].wait_ticks = static_cast<int16_t>(fr[0]);
             figure_update_all();
-            EXPECT_EQ(figure_records[id].image, group(r.image_group) + 96 + fr[1]) << "count " << fr[0];
+            EXPECT_EQ(figure_records[id].image, spaced_group(r.image_group) + 96 + fr[1]) << "count " << fr[0];
         }
     }
 }
