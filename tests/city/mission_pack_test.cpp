@@ -8,6 +8,7 @@
 
 #include "app/savegame.h"
 #include "app/scenario_start.h"
+#include "city/city_message.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
 #include "figures/figure.h"
@@ -18,6 +19,8 @@
 #include "map/city_record.h"
 #include "map/grid.h"
 #include "map/model.h"
+#include "map/route_flood.h"
+#include "map/route_path.h"
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
@@ -25,6 +28,7 @@
 #include "shell/settings.h"
 #include "shell/text.h"
 #include "test_dir.h"
+#include "ui/build_menu_list.h"
 
 namespace {
 
@@ -111,13 +115,13 @@ TEST_F(MissionPack, EveryMissionStartsItsOwnCity) {
         EXPECT_STREQ(scenario_player_name, "Livia");
         EXPECT_EQ(editor_mode, 0);
         // Each template brings a road in from the west: the people enter on
-        // it. The road ends inside the map, so the exit is open land on the
-        // east edge.
+        // it. The road ends inside the map, so the exit is open land on
+        // another edge, or farther along the west edge.
         ASSERT_TRUE(map_tile_inside(s.entry_x, s.entry_y));
         ASSERT_TRUE(map_tile_inside(s.exit_x, s.exit_y));
         EXPECT_EQ(s.entry_x, 0);
         EXPECT_TRUE(map_terrain[map_grid_offset(s.entry_x, s.entry_y)] & TERRAIN_ROAD);
-        EXPECT_EQ(s.exit_x, c.width - 1);
+        EXPECT_TRUE(s.exit_x == 0 || s.exit_y == 0 || s.exit_x == c.width - 1 || s.exit_y == c.width - 1);
         EXPECT_FALSE(map_terrain[map_grid_offset(s.exit_x, s.exit_y)] & TERRAIN_MASK_BLOCKING);
     }
 }
@@ -160,6 +164,38 @@ TEST_F(MissionPack, ThePackHoldsEveryMissionACareerReachesAndNoOther) {
     for (int32_t p = 1; p < SAVEGAME_MISSION_PACKS; p++) EXPECT_EQ(savegame_load_mission(p), 0) << p;
 }
 
+// 1 when the opening build menu offers the building type.
+int offered(int32_t type) {
+    for (int32_t g = 0; g < BUILDMENU_GROUPS; g++)
+        for (int32_t i = 0; i < BUILDMENU_GROUP_ITEMS && buildmenu_items[size_t(g)][size_t(i)] > 0; i++)
+            if (buildmenu_items[size_t(g)][size_t(i)] == type && buildmenu_enabled[g][i]) return 1;
+    return 0;
+}
+
+// The people walk from the entry to the exit, and the road tool's own flood
+// reaches the exit from the entry over land the road can take without
+// clearing anything, so the first road a player drags joins them. The first
+// two missions keep bridges locked in their tutorials, and no mission needs
+// one: the way lies over land.
+TEST_F(MissionPack, EveryMissionsEntryIsJoinedToItsExitByLandTheFirstMenuCanRoad) {
+    for (const MissionCase& c : missions) {
+        SCOPED_TRACE(c.name);
+        start_mission(c.mission, c.step);
+        const ScenarioSettings& s = scenario_settings;
+        ASSERT_TRUE(offered(BUILDING_ROAD));
+        ASSERT_TRUE(map_tile_inside(s.entry_x, s.entry_y));
+        ASSERT_TRUE(map_tile_inside(s.exit_x, s.exit_y));
+        EXPECT_FALSE(s.entry_x == s.exit_x && s.entry_y == s.exit_y);
+        const CityRecord& city = city_records[CITY_PLAYER];
+        EXPECT_EQ(city.entry_point_x, s.entry_x);
+        EXPECT_EQ(city.exit_point_x, s.exit_x);
+        route_grid_build_citizen();
+        ASSERT_EQ(route_flood_construction(s.entry_x, s.entry_y, ROUTE_CONSTRUCTION_ROAD), 1);
+        EXPECT_GT(route_distance[map_grid_offset(s.exit_x, s.exit_y)], 0);
+        EXPECT_EQ(route_flood_citizen(city.entry_point_x, city.entry_point_y, city.exit_point_x, city.exit_point_y), 1);
+    }
+}
+
 TEST_F(MissionPack, TheFirstMissionFillsWithPeopleFromItsEntry) {
     start_mission(0, 0);
     const ScenarioSettings& s = scenario_settings;
@@ -191,6 +227,8 @@ TEST_F(MissionPack, TheFirstMissionFillsWithPeopleFromItsEntry) {
     EXPECT_EQ(people, people_in_houses());
     EXPECT_LT(people, s.population_goal);  // a few tents do not finish the mission
     EXPECT_NE(victory_state, VICTORY_STATE_WON);
+    // The people reach the exit: no warning that the road to the city is blocked.
+    for (const CityMessage& m : city_messages) EXPECT_NE(m.type, MESSAGE_ENTRY_ROUTE_BLOCKED);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "graphics/gfx_load.h"
 #include "map/grid.h"
 #include "map/model.h"
+#include "map/route_flood.h"
+#include "map/route_path.h"
+#include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
 #include "map/terrain_template.h"
@@ -110,15 +113,50 @@ Tile edge_point(int edge) {
     return {};
 }
 
-// The road's own ends where it has them, so the people walk in along it.
-void place_entry_and_exit(ScenarioSettings& s) {
-    Tile entry = edge_point(0), exit_point{};
-    for (int edge : {1, 2, 3}) {
-        exit_point = edge_point(edge);
-        if (exit_point.x >= 0 && (map_terrain_at(map_grid_offset(exit_point.x, exit_point.y)) & TERRAIN_ROAD)) break;
+int is_road(Tile t) { return map_terrain_at(map_grid_offset(t.x, t.y)) & TERRAIN_ROAD; }
+
+// The edge tile the road tool reaches from the entry without clearing
+// anything, so that the first road a player drags joins the two (the first
+// missions keep bridges locked): the
+// template road's other end where it is reached, else the farthest reached
+// tile of the east edge, else of the north and south edges, else of the west.
+Tile reachable_exit(Tile entry) {
+    route_grid_build_citizen();
+    if (!route_flood_construction(entry.x, entry.y, ROUTE_CONSTRUCTION_ROAD)) return {};
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    Tile best{};
+    int32_t best_score = 0;
+    auto consider = [&](int32_t x, int32_t y, int32_t rank) {
+        if (x == entry.x && y == entry.y) return;
+        int32_t d = route_distance[map_grid_offset(x, y)];
+        if (d <= 0) return;
+        // The exit flag takes a tile beside the point: all of them reached
+        // keeps the point reached around it.
+        for (int32_t ny = y - 1; ny <= y + 1; ny++)
+            for (int32_t nx = x - 1; nx <= x + 1; nx++)
+                if (map_tile_inside(nx, ny) && route_distance[map_grid_offset(nx, ny)] <= 0) return;
+        int32_t score = (rank > 1 && is_road({x, y}) ? 4 : rank) * MAP_GRID_TILES + d;
+        if (score > best_score) {
+            best_score = score;
+            best = {x, y};
+        }
+    };
+    for (int32_t i = 0; i < h; i++) {
+        consider(w - 1, i, 3);
+        consider(0, i, 1);
     }
-    if (exit_point.x < 0 || !(map_terrain_at(map_grid_offset(exit_point.x, exit_point.y)) & TERRAIN_ROAD))
-        exit_point = edge_point(1);
+    for (int32_t i = 0; i < w; i++) {
+        consider(i, 0, 2);
+        consider(i, h - 1, 2);
+    }
+    return best;
+}
+
+// The people walk in along the template road where it comes in from the west.
+void place_entry_and_exit(ScenarioSettings& s) {
+    Tile entry = edge_point(0);
+    Tile exit_point = entry.x >= 0 ? reachable_exit(entry) : Tile{};
+    if (exit_point.x < 0) exit_point = edge_point(1);
     if (entry.x < 0) entry = exit_point;
     if (exit_point.x < 0) exit_point = entry;
     s.entry_x = int16_t(entry.x);
