@@ -136,8 +136,10 @@ void BM_PresentX11(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentX11)->Unit(benchmark::kMillisecond);
 
-// The plain SDL2 program: the least a present of this buffer can do.
-void BM_PresentX11PlainSdl(benchmark::State& state) {
+// The plain SDL2 program: the least a present of this buffer can do, on
+// SDL's own choice of renderer or on the software renderer the program picks
+// where there is no graphics card.
+void plain_sdl_present(benchmark::State& state, int software) {
     if (!x_display()) {
         state.SkipWithError("no X display and no Xvfb to start");
         return;
@@ -151,10 +153,14 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    // SDL's own choice of renderer, whatever the program's present asked for
+    // The renderer asked for here, whatever the program's present asked for
     // before in this run.
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_Window* win = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Renderer* renderer = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
@@ -175,7 +181,7 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
             SDL_RenderPresent(renderer);
         }
         state.SetBytesProcessed(int64_t(state.iterations()) * w * h * 2);
-        state.SetLabel("plain SDL2");
+        state.SetLabel(software ? "plain SDL2, software renderer" : "plain SDL2, SDL's renderer");
     } else {
         state.SkipWithError("no texture on the X display");
     }
@@ -184,6 +190,10 @@ void BM_PresentX11PlainSdl(benchmark::State& state) {
     if (win) SDL_DestroyWindow(win);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+void BM_PresentX11PlainSdl(benchmark::State& state) { plain_sdl_present(state, 0); }
 BENCHMARK(BM_PresentX11PlainSdl)->Unit(benchmark::kMillisecond);
+
+void BM_PresentX11PlainSdlSoftware(benchmark::State& state) { plain_sdl_present(state, 1); }
+BENCHMARK(BM_PresentX11PlainSdlSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

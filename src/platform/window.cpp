@@ -25,6 +25,11 @@ int texture_565;
 // of the window's own format with a fast row copy, but converts and scales
 // a 16-bit one pixel by pixel (about nine times the cost at 1280 x 1024).
 int texture_wide;
+// The window's own framebuffer when the picture fills it at its size in the
+// 32-bit format: each present widens the pixels straight into it, with no
+// texture and no renderer copy between (the software renderer would copy
+// the whole frame once more before showing it).
+SDL_Surface* window_surface;
 int texture_lost;
 // The picture last sent to the window, so that an unchanged frame costs a
 // comparison instead of an upload and a scaling (a software renderer spends
@@ -212,6 +217,27 @@ int platform_window_focused() {
     return (SDL_GetWindowFlags(win) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+namespace {
+
+int renderer_start();
+
+// 1 when no graphics card is there and the user chose neither a renderer nor
+// a framebuffer of their own: the software renderer would draw into the
+// window's framebuffer anyway.
+int framebuffer_wanted() {
+    if (platform_headless() || graphics_card_present()) return 0;
+    const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+    const char* accelerated = std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+    return (!chosen || !*chosen || std::strcmp(chosen, "software") == 0) && (!accelerated || !*accelerated);
+}
+
+int framebuffer_fits(const SDL_Surface* surface) {
+    return surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == texture_width &&
+           surface->h == texture_height;
+}
+
+}  // namespace
+
 int platform_present_start(int32_t width, int32_t height, int format_565) {
     platform_present_stop();
     if (!win) return 0;
@@ -223,6 +249,30 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    texture_width = width;
+    texture_height = height;
+    texture_565 = format_565;
+    texture_lost = 0;
+    shown_valid = 0;
+    if (framebuffer_wanted()) {
+        SDL_Surface* surface = SDL_GetWindowSurface(win);
+        if (framebuffer_fits(surface)) {
+            window_surface = surface;
+            return 1;
+        }
+    }
+    return renderer_start();
+}
+
+namespace {
+
+// The texture and renderer the frame goes through when the window's own
+// framebuffer does not fit it (a scaled full screen, a graphics card, a
+// renderer the user chose, no screen at all).
+int renderer_start() {
+    window_surface = nullptr;
+    int32_t width = texture_width, height = texture_height;
+    int format_565 = texture_565;
     renderer = SDL_CreateRenderer(win, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -239,13 +289,10 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
         platform_present_stop();
         return 0;
     }
-    texture_width = width;
-    texture_height = height;
-    texture_565 = format_565;
-    texture_lost = 0;
-    shown_valid = 0;
     return 1;
 }
+
+}  // namespace
 
 void platform_present_expose() { shown_valid = 0; }
 
@@ -282,13 +329,15 @@ void platform_widen_row(const uint16_t* src, uint32_t* dst, int32_t count, int r
 }
 
 void platform_present_stop() {
+    // The framebuffer belongs to the window and goes with it.
+    window_surface = nullptr;
     if (texture) SDL_DestroyTexture(texture);
     texture = nullptr;
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
 }
 
-int platform_present_ready() { return texture != nullptr; }
+int platform_present_ready() { return texture != nullptr || window_surface != nullptr; }
 
 int platform_prefers_555() {
     if (!win) return 0;
@@ -296,9 +345,31 @@ int platform_prefers_555() {
     return f == SDL_PIXELFORMAT_RGB555 || f == SDL_PIXELFORMAT_BGR555;
 }
 
+namespace {
+
+int present_framebuffer(SDL_Surface* surface, const uint16_t* pixels, int32_t pitch) {
+    window_surface = surface;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
+    const auto* src = reinterpret_cast<const uint8_t*>(pixels);
+    auto* out = static_cast<uint8_t*>(surface->pixels);
+    for (int32_t y = 0; y < texture_height; y++)
+        platform_widen_row(reinterpret_cast<const uint16_t*>(src + y * pitch),
+                           reinterpret_cast<uint32_t*>(out + y * surface->pitch), texture_width, texture_565);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return SDL_UpdateWindowSurface(win) == 0;
+}
+
+}  // namespace
+
 int platform_present(const uint16_t* pixels, int32_t pitch) {
-    if (!texture || !pixels) return 0;
+    if ((!texture && !window_surface) || !pixels) return 0;
     if (!platform_headless() && same_as_shown(reinterpret_cast<const uint8_t*>(pixels), pitch)) return 1;
+    if (window_surface) {
+        // A resized window gives a new framebuffer, perhaps of another size.
+        SDL_Surface* surface = SDL_GetWindowSurface(win);
+        if (framebuffer_fits(surface)) return present_framebuffer(surface, pixels, pitch);
+        if (!renderer_start()) return 0;
+    }
     void* dest;
     int dest_pitch;
     if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return 0;
@@ -329,7 +400,7 @@ void platform_present_mark_lost() { texture_lost = 1; }
 int platform_present_lost() { return texture_lost; }
 
 int platform_present_restore() {
-    if (!texture_lost) return texture != nullptr;
+    if (!texture_lost) return platform_present_ready();
     return platform_present_start(texture_width, texture_height, texture_565);
 }
 
