@@ -11,7 +11,11 @@
 #include "city/sim_tick.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "city/building_count.h"
 #include "city/building_update.h"
+#include "city/city_ranges.h"
+#include "city/coverage.h"
+#include "city/figure_spawn.h"
 #include "city/city_update.h"
 #include "city/city_message.h"
 #include "city/citysound.h"
@@ -221,6 +225,125 @@ int32_t check_links() {
     return mended;
 }
 
+// The counters of the saved tables besides the city record, with the range
+// the game gives each: building counts (their products with a venue's
+// audience stay inside 32 bits), coverage percentages, serial numbers that
+// count up for ever, the army's and the earthquake's step counters.
+struct CounterRange {
+    int32_t* first;
+    int32_t count;
+    int32_t lo, hi;
+};
+
+template <size_t N>
+constexpr CounterRange counters(int32_t (&v)[N], int32_t lo, int32_t hi) {
+    return {v, int32_t(N), lo, hi};
+}
+constexpr CounterRange counters(int32_t& v, int32_t lo, int32_t hi) { return {&v, 1, lo, hi}; }
+
+constexpr CounterRange saved_counters[] = {
+    counters(building_count_theatre, 0, BUILDING_CAPACITY),
+    counters(building_count_theatre_working, 0, BUILDING_CAPACITY),
+    counters(building_count_amphitheatre, 0, BUILDING_CAPACITY),
+    counters(building_count_amphitheatre_working, 0, BUILDING_CAPACITY),
+    counters(building_count_colosseum, 0, BUILDING_CAPACITY),
+    counters(building_count_colosseum_working, 0, BUILDING_CAPACITY),
+    counters(building_count_hippodrome, 0, BUILDING_CAPACITY),
+    counters(building_count_hippodrome_working, 0, BUILDING_CAPACITY),
+    counters(building_count_school, 0, BUILDING_CAPACITY),
+    counters(building_count_school_working, 0, BUILDING_CAPACITY),
+    counters(building_count_library, 0, BUILDING_CAPACITY),
+    counters(building_count_library_working, 0, BUILDING_CAPACITY),
+    counters(building_count_academy, 0, BUILDING_CAPACITY),
+    counters(building_count_academy_working, 0, BUILDING_CAPACITY),
+    counters(building_count_barber, 0, BUILDING_CAPACITY),
+    counters(building_count_barber_working, 0, BUILDING_CAPACITY),
+    counters(building_count_baths, 0, BUILDING_CAPACITY),
+    counters(building_count_baths_working, 0, BUILDING_CAPACITY),
+    counters(building_count_clinic, 0, BUILDING_CAPACITY),
+    counters(building_count_clinic_working, 0, BUILDING_CAPACITY),
+    counters(building_count_hospital, 0, BUILDING_CAPACITY),
+    counters(building_count_hospital_working, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_farm, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_ship, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_commerce, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_war, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_love, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_farm, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_ship, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_commerce, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_war, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_love, 0, BUILDING_CAPACITY),
+    counters(building_count_oracle, 0, BUILDING_CAPACITY),
+    counters(building_count_industry, 0, BUILDING_CAPACITY),
+    counters(building_count_industry_working, 0, BUILDING_CAPACITY),
+    counters(building_count_military_academy, 0, BUILDING_CAPACITY),
+    counters(building_count_military_academy_working, 0, BUILDING_CAPACITY),
+    counters(building_count_barracks, 0, BUILDING_CAPACITY),
+    counters(building_count_barracks_working, 0, BUILDING_CAPACITY),
+    counters(building_count_actor_pit, 0, BUILDING_CAPACITY),
+    counters(building_count_actor_pit_working, 0, BUILDING_CAPACITY),
+    counters(building_count_gladiator_pit, 0, BUILDING_CAPACITY),
+    counters(building_count_gladiator_pit_working, 0, BUILDING_CAPACITY),
+    counters(building_count_lion_pit, 0, BUILDING_CAPACITY),
+    counters(building_count_lion_pit_working, 0, BUILDING_CAPACITY),
+    counters(building_count_chariot_pit, 0, BUILDING_CAPACITY),
+    counters(building_count_chariot_pit_working, 0, BUILDING_CAPACITY),
+    counters(building_count_market, 0, BUILDING_CAPACITY),
+    counters(building_count_market_working, 0, BUILDING_CAPACITY),
+    counters(building_count_reservoir, 0, BUILDING_CAPACITY),
+    counters(building_count_reservoir_with_water, 0, BUILDING_CAPACITY),
+    counters(building_count_fountain, 0, BUILDING_CAPACITY),
+    counters(building_count_fountain_with_water, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_farm_working, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_ship_working, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_commerce_working, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_war_working, 0, BUILDING_CAPACITY),
+    counters(building_count_small_temple_love_working, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_farm_working, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_ship_working, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_commerce_working, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_war_working, 0, BUILDING_CAPACITY),
+    counters(building_count_large_temple_love_working, 0, BUILDING_CAPACITY),
+    counters(coverage_theatre, 0, 100),
+    counters(coverage_amphitheatre, 0, 100),
+    counters(coverage_colosseum, 0, 100),
+    counters(coverage_hospital, 0, 100),
+    counters(coverage_hippodrome, 0, 100),
+    counters(coverage_religion, 0, 100),
+    counters(coverage_oracle, 0, 100),
+    counters(coverage_school, 0, 100),
+    counters(coverage_library, 0, 100),
+    counters(coverage_academy, 0, 100),
+    counters(figure_serial_counter, 0, INT32_MAX),
+    counters(building_created_count, 0, INT32_MAX),
+    counters(city_message_sequence, 0, INT32_MAX),
+    counters(army_formation_counter, 0, INT16_MAX),
+    counters(army_pass_counter, 0, 4),
+    counters(earthquake_ticks, 0, CITY_COUNT_MAX),
+    counters(earthquake_steps, 0, CITY_COUNT_MAX),
+    counters(sentry_request_weeks, 0, 2),
+    counters(figure_enemy_count, 0, FORMATION_CAPACITY),
+    counters(formation_enemy_soldier_count, 0, FIGURE_CAPACITY),
+    counters(formation_legions_with_soldiers, 0, FORMATION_CAPACITY),
+    counters(formation_legion_strength, 0, 2 * FIGURE_CAPACITY),
+    counters(formation_legion_count, 0, FORMATION_CAPACITY),
+    counters(formation_legion_last_id, 0, FORMATION_CAPACITY - 1),
+};
+
+// A counter below its range goes to the low end, above it to the high end.
+int32_t mend_counters() {
+    int32_t mended = 0;
+    for (const CounterRange& r : saved_counters)
+        for (int32_t i = 0; i < r.count; i++) {
+            int32_t& v = r.first[i];
+            if (v >= r.lo && v <= r.hi) continue;
+            v = v < r.lo ? r.lo : r.hi;
+            mended++;
+        }
+    return mended;
+}
+
 // Every stored value of the committed rows that indexes a table or places a tile.
 // 0 when the map geometry cannot be one of ours: the caller then puts the old
 // state back.
@@ -244,12 +367,14 @@ int check_loaded(const char* name) {
     mended += check_links();
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
     mended += trade_tables_mend();
+    // Amounts and counters after the ids: the trade cursors above name resources.
+    mended += city_records_mend();
+    mended += mend_counters();
     SavegameHeld& h = savegame_held;
     mended += mend_value(&formation_highest_id, 0, 49, 0);
     mended += formation_table_mend();
     mended += mend_value(&city_message_count, 0, CITY_MESSAGE_COUNT, 0);
     mended += mend_value(&city_message_last, -1, CITY_MESSAGE_COUNT - 1, -1);
-    mended += mend_value(&city_message_sequence, 0, 0x7FFFFFFF, 0);
     mended += city_messages_mend();
     mended += mend_value(&burning_ruins, 0, BUILDING_CAPACITY, 0);
     // The calendar: a tick, week or month outside its count starts it again.
@@ -321,12 +446,25 @@ int savegame_load(const char* name) {
 
 int savegame_load_mission(int32_t pack) {
     const char* const* packs = savegame_pack_names;
-    if (pack < 0 || pack >= SAVEGAME_MISSION_PACKS) return 0;
+    if (pack < 0 || pack >= SAVEGAME_MISSION_PACKS) {
+        log_line("ERR:No such mission pack ", nullptr, log_number(pack));
+        return 0;
+    }
     file_dir_restore();
     int32_t index = scenario_mission_index;
-    if (index < 0 || index > 0x7FFFFFFF / 4) return 0;
+    if (index < 0 || index > 0x7FFFFFFF / 4) {
+        log_line("ERR:Mission index outside every pack ", packs[pack], log_number(index));
+        return 0;
+    }
     int32_t offset = 0;
-    if (file_read_at(packs[pack], &offset, 4, index * 4) != 4 || offset <= 0) return 0;
+    if (file_read_at(packs[pack], &offset, 4, index * 4) != 4) {
+        log_line("ERR:Mission pack missing or too short for mission ", packs[pack], log_number(index));
+        return 0;
+    }
+    if (offset <= 0) {
+        log_line("ERR:Mission pack holds no game for mission ", packs[pack], log_number(index));
+        return 0;
+    }
     return load_at(packs[pack], offset, 0);
 }
 

@@ -37,7 +37,8 @@ int savegame_save(const char* name);
 // 0 on success, 1 when the file cannot be read or fails its checks (the running
 // game is then left exactly as it was).
 int savegame_load(const char* name);
-// 1 when the current mission's game was read from mission pack 0..4, else 0.
+// 1 when the current mission's game was read from mission pack 0..4, else 0
+// with a line in status.txt naming the pack, the mission and the reason.
 int savegame_load_mission(int32_t pack);
 void savegame_after_load();
 void savegame_autosave_rank();

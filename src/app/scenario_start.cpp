@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/new_map.h"
+#include "city/city_ranges.h"
 #include "scenario/mapfile.h"
 #include "app/savegame.h"
 #include "app/scenario_reset.h"
@@ -36,6 +37,8 @@
 #include "ui/window.h"
 
 constexpr int32_t scenario_salary_by_rank[SALARY_RANKS] = {0, 2, 5, 8, 12, 20, 30, 40, 60, 80, 100};
+// A saved game's salary is brought down to the table's highest.
+static_assert(scenario_salary_by_rank[SALARY_RANKS - 1] == CITY_SALARY_MAX);
 char scenario_player_name[32];
 
 namespace {

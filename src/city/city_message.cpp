@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "city/sim_tick.h"
+#include "shell/calc.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 
@@ -91,7 +92,7 @@ int32_t city_message_post(int32_t type, int32_t param1, int32_t param2) {
     m.param1 = param1;
     m.param2 = int16_t(param2);
     m.sequence = int16_t(city_message_sequence);
-    city_message_sequence++;
+    city_message_sequence = calc_count_next(city_message_sequence);
     int32_t kind = city_message_kind(type);
     int problem = kind == KIND_PLACE || kind == KIND_ARMY;
     if (problem) city_message_problem_flag = 1;

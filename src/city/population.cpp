@@ -235,8 +235,9 @@ void population_year_end(int32_t city) {
     c.population_last_year = c.population;
     population_recount(city);
     c.people_lost_with_houses = 0;
-    c.population_yearly_sum += c.population;
-    c.population_years_counted++;
+    // Centuries of a large city would pass the top of 32 bits: the sum and the count stop there.
+    c.population_yearly_sum = int32_t(std::min<int64_t>(int64_t(c.population_yearly_sum) + c.population, INT32_MAX));
+    if (c.population_years_counted < INT32_MAX) c.population_years_counted++;
     c.population_yearly_average = c.population_yearly_sum / c.population_years_counted;
 }
 

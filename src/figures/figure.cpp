@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "map/building.h"
+#include "shell/calc.h"
 #include "map/city_record.h"
 #include "figures/figure_tile.h"
 #include "figures/formation.h"
@@ -41,7 +42,7 @@ int32_t figure_create(int32_t city, int32_t type, int32_t x, int32_t y, int32_t 
     f.free_position = 0;
     f.is_friendly = 1;
     f.creation_serial = static_cast<int16_t>(figure_serial_counter);
-    figure_serial_counter++;
+    figure_serial_counter = calc_count_next(figure_serial_counter);
     f.direction = static_cast<int8_t>(direction);
 
     uint8_t tx = static_cast<uint8_t>(x), ty = static_cast<uint8_t>(y);

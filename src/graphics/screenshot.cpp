@@ -49,7 +49,9 @@ int screenshot_save(const char* name) {
                                                                 int64_t(y) * screen_pitch);
         for (int32_t x = 0; x < screen_width; x++, d += 3) expand(row[x], d);
     }
-    const int written = file_write_whole(name, out, total);
+    // Written beside the target and renamed over it only when whole: a full
+    // disk leaves no cut-short picture, and an older one stays as it was.
+    const int written = file_write_replace(name, out, total);
     std::free(out);
     return written;
 }

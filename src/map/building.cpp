@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "map/city_record.h"
+#include "shell/calc.h"
 #include "map/storage_settings.h"
 #include "map/map_hooks.h"
 #include "map/grid.h"
@@ -82,7 +83,7 @@ int32_t building_create(int32_t city, int32_t type, int32_t x, int32_t y) {
     b.type = static_cast<int16_t>(type);
     b.size = static_cast<uint8_t>(info.size);
     b.creation_serial = static_cast<int16_t>(building_created_count);
-    building_created_count++;
+    building_created_count = calc_count_next(building_created_count);
     b.sentiment = 50;
     b.distance_from_entry = 0;
 

@@ -1,8 +1,11 @@
 #include "map/model.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "graphics/gfx_load.h"
+#include "map/grid.h"
+#include "map/tile_query.h"
 #include "shell/file.h"
 #include "shell/log.h"
 
@@ -61,6 +64,45 @@ int32_t read_value(Scan& s) {
     return static_cast<int32_t>(negative ? -v : v);
 }
 
+struct ColumnRange {
+    int32_t lo, hi;
+};
+constexpr ColumnRange ANY{INT32_MIN, INT32_MAX};  // unused columns feed no arithmetic
+constexpr ColumnRange DESIRABILITY{-100, 100};   // the grid's own limits
+constexpr ColumnRange RINGS{0, MAP_RINGS};
+constexpr ColumnRange REACH{0, MAP_GRID_SIDE};  // rings past the sixth add nothing
+constexpr ColumnRange NEED{0, 100};
+
+// What each column may hold. A price times every tile of the map, the people
+// of every house at the largest size and their taxes stay inside 32 bits.
+constexpr ColumnRange building_columns[8] = {
+    {0, 10000}, DESIRABILITY, RINGS, DESIRABILITY, REACH, {0, 1000}, ANY, ANY};
+constexpr ColumnRange house_columns[20] = {
+    DESIRABILITY, DESIRABILITY, NEED, NEED, NEED, NEED, ANY,  NEED,        NEED,     NEED,
+    NEED,         NEED,         NEED, NEED, NEED, ANY,  ANY, {0, 1000}, {0, 1000}, {0, 100}};
+static_assert(sizeof(BuildingModel) == sizeof building_columns / sizeof(ColumnRange) * 4);
+static_assert(sizeof(HouseModel) == sizeof house_columns / sizeof(ColumnRange) * 4);
+
+// Brings every value into its column's range; the first one changed is
+// logged by its table, row and column, then how many were.
+int32_t clamp_rows(int32_t* values, int rows, const ColumnRange* columns, int count, const char* table) {
+    int32_t clamped = 0;
+    for (int r = 0; r < rows; r++)
+        for (int c = 0; c < count; c++) {
+            int32_t& v = values[r * count + c];
+            if (v >= columns[c].lo && v <= columns[c].hi) continue;
+            if (!clamped) {
+                char where[64];
+                std::snprintf(where, sizeof where, "%s row %d column %d", table, r, c + 1);
+                log_line("ERR:model value out of range ", where, log_number(v));
+            }
+            v = v < columns[c].lo ? columns[c].lo : columns[c].hi;
+            clamped++;
+        }
+    if (clamped) log_line("ERR:model values brought into range ", table, log_number(clamped));
+    return clamped;
+}
+
 void read_rows(Scan& s, int32_t* values, int rows, int columns) {
     for (int r = 0; r < rows; r++) {
         skip_past(s, '{');
@@ -87,6 +129,8 @@ int model_parse(const char* text, size_t size) {
     read_rows(s, &new_buildings[0].cost, MODEL_BUILDING_ROWS, 8);
     s.pos = find_word(text, size, "ALL HOUSES");
     read_rows(s, &new_houses[0].devolve_desirability, MODEL_HOUSE_ROWS, 20);
+    clamp_rows(&new_buildings[0].cost, MODEL_BUILDING_ROWS, building_columns, 8, "buildings");
+    clamp_rows(&new_houses[0].devolve_desirability, MODEL_HOUSE_ROWS, house_columns, 20, "houses");
     std::memcpy(building_model, new_buildings, sizeof building_model);
     std::memcpy(house_model, new_houses, sizeof house_model);
     return 1;

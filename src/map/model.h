@@ -59,6 +59,7 @@ const HouseModel& house_model_row(int32_t level);
 // 1 when both tables were filled from zv_model.txt, 0 on any error (logged;
 // the tables keep what they held).
 int model_load();
-// The same over text already in memory (size bytes; nothing beyond is read);
-// only a wrong row count is logged.
+// The same over text already in memory (size bytes; nothing beyond is read).
+// A wrong row count is refused; a value outside its column's range is
+// brought to the nearer end of it. Both are logged.
 int model_parse(const char* text, size_t size);

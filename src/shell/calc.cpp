@@ -15,6 +15,8 @@ int32_t calc_percentage(int32_t part, int32_t whole) {
     return product / whole;
 }
 
+int32_t calc_count_next(int32_t counter) { return counter < INT32_MAX ? counter + 1 : 0; }
+
 int32_t calc_distance_max(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int32_t dx = x1 > x2 ? x1 - x2 : x2 - x1;
     int32_t dy = y1 > y2 ? y1 - y2 : y2 - y1;

@@ -49,7 +49,7 @@ void write_defaults() {
     s.reserved_136 = 0;
 }
 
-// Brings a value that indexes a table into its range, logging the change.
+// Brings a value into its range, logging the change.
 void clamp_field(int32_t* value, int32_t low, int32_t high, const char* name) {
     if (*value >= low && *value <= high) return;
     log_line("ERR:zv.inf value out of range :", name, log_number(*value));
@@ -80,6 +80,9 @@ void settings_read_inf() {
     // The frame driver's gates divide these; the options step them within the same range.
     clamp_field(&s.game_speed, 10, 100, "game speed");
     clamp_field(&s.scroll_speed, 0, 100, "scroll speed");
+    // A campaign start puts these into the city's savings, which the salary adds to.
+    clamp_field(&s.start_savings, 0, SETTINGS_SAVINGS_MAX, "savings");
+    for (int32_t& savings : s.savings_by_rank) clamp_field(&savings, 0, SETTINGS_SAVINGS_MAX, "savings of a rank");
     s.player_name[sizeof s.player_name - 1] = 0;
 }
 

@@ -13,6 +13,9 @@ enum GameType : int32_t {
 
 inline constexpr int32_t SETTINGS_BLOCK_BYTES = 552;
 inline constexpr int32_t SETTINGS_RANKS = 100;
+// Most a governor's savings may hold: the city's limit for one amount of money,
+// so that the monthly salary added to them stays inside 32 bits.
+inline constexpr int32_t SETTINGS_SAVINGS_MAX = 100000000;
 
 struct SettingsBlock {
     int32_t colour_depth;
@@ -119,7 +122,8 @@ inline int32_t& settings_victory_video = settings_block.victory_video;
 // the ini again. Always 1.
 int settings_load();
 // Reads zv.inf over the block (at most 552 bytes) and brings the fields that
-// index tables into their ranges, with a log line for each one that was not.
+// index tables or become the city's money into their ranges, with a log line
+// for each one that was not.
 void settings_read_inf();
 // Player name and the file-name fields from text group 9.
 void settings_default_names();

@@ -3,6 +3,7 @@
 // mission's city fills with people who walk in from its entry along the road.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
 #include "shell/game_mode.h"
+#include "shell/log.h"
 #include "shell/settings.h"
 #include "shell/text.h"
 #include "test_dir.h"
@@ -229,6 +231,81 @@ TEST_F(MissionPack, TheFirstMissionFillsWithPeopleFromItsEntry) {
     EXPECT_NE(victory_state, VICTORY_STATE_WON);
     // The people reach the exit: no warning that the road to the city is blocked.
     for (const CityMessage& m : city_messages) EXPECT_NE(m.type, MESSAGE_ENTRY_ROUTE_BLOCKED);
+}
+
+// Career savings of zv.inf at the ends of 32 bits are brought into the
+// savings range as the file is read (a line each in status.txt); the mission
+// of that rank starts with them, and its months of salary stay inside 32 bits.
+TEST_F(MissionPack, CareerSavingsFromTheSettingsFileAreClampedBeforeACampaignTakesThem) {
+    const SettingsBlock kept = settings_block;
+    SettingsBlock s = settings_block;
+    s.savings_by_rank[4] = INT32_MAX;
+    s.savings_by_rank[5] = INT32_MIN;
+    s.start_savings = INT32_MIN;
+    test_write_file("zv.inf", std::string(reinterpret_cast<const char*>(&s), sizeof s));
+    log_line("run", nullptr, 0);
+    settings_read_inf();
+    EXPECT_EQ(scenario_savings_by_rank[4], SETTINGS_SAVINGS_MAX);
+    EXPECT_EQ(scenario_savings_by_rank[5], 0);
+    EXPECT_EQ(scenario_start_savings, 0);
+    const std::string log = test_read_file("status.txt");
+    size_t lines = 0;
+    for (size_t at = log.find("ERR:zv.inf value out of range :savings of a rank"); at != std::string::npos;
+         at = log.find("ERR:zv.inf value out of range :savings of a rank", at + 1))
+        lines++;
+    EXPECT_EQ(lines, 2u) << log;
+    EXPECT_NE(log.find("ERR:zv.inf value out of range :savings  "), std::string::npos) << log;
+    start_mission(6, 4);
+    CityRecord& c = city_records[CITY_PLAYER];
+    EXPECT_EQ(c.personal_savings, SETTINGS_SAVINGS_MAX);
+    for (int32_t t = 0; t < 13 * 16 * 50; t++) sim_tick_run();
+    // The salary of rank 4 (12 a month) for every month the treasury allowed.
+    EXPECT_GE(c.personal_savings, SETTINGS_SAVINGS_MAX);
+    EXPECT_LE(c.personal_savings, SETTINGS_SAVINGS_MAX + 13 * 12);
+    settings_block = kept;
+}
+
+// A damaged pack or a mission it does not hold is refused with a line that
+// names the pack, the mission and the reason, and the campaign does not start.
+TEST_F(MissionPack, ADamagedPackIsRefusedAndSaysWhy) {
+    const std::string pack = test_read_file("mission1.pak");
+    auto entry = [&pack](int32_t first) {
+        std::string p = pack;
+        std::memcpy(&p[0], &first, 4);
+        return p;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int32_t mission;
+        const char* line;
+    } cases[] = {
+        {"empty", "", 0, "ERR:Mission pack missing or too short for mission mission1.pak  0"},
+        {"one byte", "x", 0, "ERR:Mission pack missing or too short for mission mission1.pak  0"},
+        {"entry of 0", entry(0), 0, "ERR:Mission pack holds no game for mission mission1.pak  0"},
+        {"entry of -1", entry(-1), 0, "ERR:Mission pack holds no game for mission mission1.pak  0"},
+        {"entry far below", entry(INT32_MIN), 0, "ERR:Mission pack holds no game for mission mission1.pak  0"},
+        {"entry past the end", entry(1 << 30), 0, "ERR:Saved game short or damaged mission1.pak"},
+        {"a mission the pack lacks", pack, 21, "ERR:Mission pack holds no game for mission mission1.pak  21"},
+        // Read as the entry of a longer table: a word inside the first game.
+        {"a mission past the table", pack, 100000, " mission1.pak  "},
+        {"a mission below zero", pack, -1, "ERR:Mission index outside every pack mission1.pak"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_write_file("mission1.pak", c.bytes);
+        log_reset();
+        log_line("run", nullptr, 0);
+        scenario_mission_index = c.mission;
+        EXPECT_EQ(savegame_load_mission(0), 0);
+        const std::string log = test_read_file("status.txt");
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    }
+    log_reset();
+    log_line("run", nullptr, 0);
+    EXPECT_EQ(savegame_load_mission(5), 0);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:No such mission pack 5"), std::string::npos);
+    test_write_file("mission1.pak", pack);
 }
 
 }  // namespace

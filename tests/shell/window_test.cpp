@@ -3,8 +3,10 @@
 // question, and key repeats.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "app/frame.h"
@@ -205,6 +207,29 @@ TEST_F(WindowTest, AScreenshotThatCannotBeWrittenIsLogged) {
     const std::string log = test_read_file("status.txt");
     EXPECT_NE(log.find("ERR:Screenshot not saved shot2.bmp"), std::string::npos);
     EXPECT_EQ(log.find("shot1.bmp"), std::string::npos);
+}
+
+// A disk that fills half-way through the picture (a file size limit stands in
+// for it): the key logs the failure, the picture saved before is kept whole
+// and no cut-short file is left beside it.
+TEST_F(WindowTest, AScreenshotOnAFullDiskKeepsTheOldPictureAndIsLogged) {
+    test_write_file("shot1.bmp", "the picture before");
+    struct rlimit kept {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    struct rlimit small = kept;
+    small.rlim_cur = 4096;  // the log stays below it, the picture does not
+    void (*was)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    PlatEvent alt{};
+    alt.type = PLAT_EV_SYSKEY_DOWN;
+    alt.key = KEY_1;
+    window_proc(alt);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    signal(SIGXFSZ, was);
+    EXPECT_EQ(test_read_file("shot1.bmp"), "the picture before");
+    struct stat st {};
+    EXPECT_NE(stat(".shot1.bmp.tmp", &st), 0);
+    EXPECT_NE(test_read_file("status.txt").find("ERR:Screenshot not saved shot1.bmp"), std::string::npos);
 }
 
 TEST_F(WindowTest, WindowThatCannotFitTheDesktopGoesFullScreen) {
