@@ -60,8 +60,12 @@ TEST_F(ModelTest, ReadsRowsByTheGrammar) {
     EXPECT_EQ(building_model[7].desirability_value, -7);
     EXPECT_EQ(building_model[3].unused7, 7);
     EXPECT_EQ(house_model[0].devolve_desirability, 0);
-    EXPECT_EQ(house_model[19].tax_multiplier, 1919);
-    EXPECT_EQ(house_model[4].food_types, 410);
+    // Read as written where a column takes any value; brought to the top of
+    // its range where the column has one.
+    EXPECT_EQ(house_model[19].unused16, 1916);
+    EXPECT_EQ(house_model[4].unused15, 415);
+    EXPECT_EQ(house_model[19].tax_multiplier, 100);
+    EXPECT_EQ(house_model[4].food_types, 100);
 }
 
 TEST_F(ModelTest, BrokenFilesGiveTheirResults) {
@@ -147,7 +151,8 @@ TEST_F(ModelTest, AnyBytesAreReadWithinTheirLength) {
         model_parse(exact.data(), exact.size());
     }
     EXPECT_EQ(model_parse(long_digits.data(), long_digits.size()), 1);
-    EXPECT_EQ(building_model[0].cost, INT32_MAX);
+    // Saturated at the top of 32 bits, then brought to the top of the prices.
+    EXPECT_EQ(building_model[0].cost, 10000);
     uint32_t seed = 12345;
     for (int n = 0; n < 200; n++) {
         std::vector<char> bytes(static_cast<size_t>(n * 37 % 4000));
