@@ -402,14 +402,13 @@ int check_loaded(const char* name) {
     return 1;
 }
 
-// Reads one saved game at offset of a file: staged, checked, then committed.
-// 1 on success; on failure the running game is untouched.
-int load_at(const char* name, int32_t offset, int stop_music) {
-    int32_t n = file_read_at(name, savegame_file.data(), savegame_file.size(), offset);
+// Stages, checks and commits one saved game of size bytes; 1 on success, and on
+// failure the running game is untouched.
+int read_game(const uint8_t* data, size_t size, const char* name) {
     size_t pos = 0;
-    if (n <= 0 || !save_rows_read(savegame_blocks, savegame_file.data(), size_t(n), &pos,
-                                  savegame_stage.data(), savegame_stage.size())) {
-        log_line("ERR:Saved game short or damaged ", name, log_number(n));
+    if (size == 0 || !save_rows_read(savegame_blocks, data, size, &pos, savegame_stage.data(), savegame_stage.size())) {
+        log_line("ERR:Saved game short or damaged ", name,
+                 log_number(size > SAVEGAME_FILE_MAX ? int32_t(SAVEGAME_FILE_MAX) : int32_t(size)));
         return 0;
     }
     save_rows_gather(savegame_blocks, savegame_backup.data(), savegame_backup.size());
@@ -419,6 +418,14 @@ int load_at(const char* name, int32_t offset, int stop_music) {
         save_rows_commit(savegame_blocks, savegame_backup.data(), savegame_backup.size());
         return 0;
     }
+    return 1;
+}
+
+// Reads one saved game at offset of a file, then rebuilds the city from it.
+// 1 on success; on failure the running game is untouched.
+int load_at(const char* name, int32_t offset, int stop_music) {
+    int32_t n = file_read_at(name, savegame_file.data(), savegame_file.size(), offset);
+    if (!read_game(savegame_file.data(), n > 0 ? size_t(n) : 0, name)) return 0;
     if (stop_music) sound_stream_stop(0);
     savegame_after_load();
     return 1;
@@ -442,6 +449,10 @@ int savegame_save(const char* name) {
 int savegame_load(const char* name) {
     file_dir_restore();
     return load_at(name, 0, 1) ? 0 : 1;
+}
+
+int savegame_read_bytes(const uint8_t* data, size_t size, const char* name) {
+    return read_game(data, size, name) ? 0 : 1;
 }
 
 int savegame_load_mission(int32_t pack) {

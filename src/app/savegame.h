@@ -37,6 +37,11 @@ int savegame_save(const char* name);
 // 0 on success, 1 when the file cannot be read or fails its checks (the running
 // game is then left exactly as it was).
 int savegame_load(const char* name);
+// The read of savegame_load for a saved game already in memory (data[0..size),
+// labelled name in the log): staged, checked and committed, 0 on success and 1
+// when refused (the running game then untouched). The city is not rebuilt from
+// it: savegame_after_load does that.
+int savegame_read_bytes(const uint8_t* data, size_t size, const char* name);
 // 1 when the current mission's game was read from mission pack 0..4, else 0
 // with a line in status.txt naming the pack, the mission and the reason.
 int savegame_load_mission(int32_t pack);

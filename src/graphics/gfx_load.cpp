@@ -61,6 +61,22 @@ const char* const* pixel_names() {
     return gfx_pixel_file_names[row];
 }
 
+// The size checks of an index file of size bytes (size + 1: longer than the
+// index block); 1 when it holds exactly one block.
+int index_size_fits(int64_t size, const char* name) {
+    constexpr int32_t block = int32_t(sizeof(ImageIndexBlock));
+    if (size <= 0) return 0;
+    if (size > block) {
+        log_line("ERR:File too long for its buffer:", name, log_number(block));
+        return 0;
+    }
+    if (size != block) {
+        log_line("ERR:Graphics index truncated:", name, log_number(int32_t(size)));
+        return 0;
+    }
+    return 1;
+}
+
 // Reads an index file into incoming_index; 1 when it could be read and fits.
 // The file goes straight into place (no buffer of its own to fault in and
 // copy); on a failure incoming_index may hold part of it, which nothing
@@ -68,16 +84,16 @@ const char* const* pixel_names() {
 int read_index(const char* name) {
     constexpr int32_t block = int32_t(sizeof(ImageIndexBlock));
     int32_t got = file_read_at(name, &incoming_index, sizeof incoming_index, 0);
-    if (got <= 0) return 0;
     uint8_t beyond;
-    if (got == block && file_read_at(name, &beyond, 1, block) > 0) {
-        log_line("ERR:File too long for its buffer:", name, log_number(block));
+    if (got == block && file_read_at(name, &beyond, 1, block) > 0) return index_size_fits(int64_t(block) + 1, name);
+    return index_size_fits(got, name);
+}
+
+// The same for an index already in memory.
+int stage_index(const uint8_t* data, size_t size, const char* name) {
+    if (!index_size_fits(size > sizeof incoming_index ? int64_t(sizeof incoming_index) + 1 : int64_t(size), name))
         return 0;
-    }
-    if (got != block) {
-        log_line("ERR:Graphics index truncated:", name, log_number(got));
-        return 0;
-    }
+    std::memcpy(&incoming_index, data, sizeof incoming_index);
     return 1;
 }
 
@@ -94,11 +110,18 @@ void take_climate(int32_t size, int32_t climate) {
 
 // Checks incoming_index against the main pixel data and, when both are sound,
 // makes them the current graphics.
-int commit_climate(const FileBytes& main, int32_t climate) {
-    if (!image_index_check(incoming_index, main.data, main.size)) return 0;
-    std::memcpy(image_pixels, main.data, size_t(main.size));
-    take_climate(main.size, climate);
+int commit_climate(const uint8_t* pixels, int32_t size, int32_t climate) {
+    if (!image_index_check(incoming_index, pixels, size)) return 0;
+    std::memcpy(image_pixels, pixels, size_t(size));
+    take_climate(size, climate);
     return 1;
+}
+
+// The size checks of a main pixel file, as read_bounded makes them.
+int main_size_fits(int32_t size, int32_t climate) {
+    if (size <= GFX_MAIN_BYTES) return size > 0;
+    log_line("ERR:File too long for its buffer:", pixel_names()[climate + 1], log_number(GFX_MAIN_BYTES));
+    return 0;
 }
 
 // The first load, when both pixel files are there and fit: each is read
@@ -256,7 +279,7 @@ int gfx_load_graphics() {
         }
         if (main.size != incoming_index.header.expected_pixel_length)
             log_line("OK :CAUTION DAT file length does not match kpx description.", nullptr, 0);
-        int ok = commit_climate(main, 0);
+        int ok = commit_climate(main.data, main.size, 0);
         std::free(main.data);
         if (!ok) {
             std::free(empire.data);
@@ -277,7 +300,23 @@ int gfx_load_climate(int32_t climate) {
     if (climate == gfx_climate_loaded) return 0;
     if (climate < 0 || climate > 2 || !image_pixels) return 2;
     FileBytes main = read_bounded(pixel_names()[climate + 1], GFX_MAIN_BYTES);
-    int ok = main.size > 0 && read_index(gfx_index_file_names[climate + 1]) && commit_climate(main, climate);
+    int ok = main.size > 0 && read_index(gfx_index_file_names[climate + 1]) && commit_climate(main.data, main.size, climate);
     std::free(main.data);
     return ok ? 0 : 2;
+}
+
+int gfx_load_climate_bytes(int32_t climate, const uint8_t* index, size_t index_size, const uint8_t* pixels,
+                           int32_t pixel_bytes) {
+    if (climate == gfx_climate_loaded) return 0;
+    if (climate < 0 || climate > 2 || !image_pixels) return 2;
+    int ok = main_size_fits(pixel_bytes, climate) && stage_index(index, index_size, gfx_index_file_names[climate + 1]) &&
+             commit_climate(pixels, pixel_bytes, climate);
+    return ok ? 0 : 2;
+}
+
+int gfx_check_climate_bytes(int32_t climate, const uint8_t* index, size_t index_size, const uint8_t* pixels,
+                            int32_t pixel_bytes) {
+    if (climate < 0 || climate > 2) return 0;
+    return main_size_fits(pixel_bytes, climate) && stage_index(index, index_size, gfx_index_file_names[climate + 1]) &&
+           image_index_check(incoming_index, pixels, pixel_bytes);
 }

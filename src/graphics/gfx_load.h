@@ -45,6 +45,14 @@ int gfx_load_enemy_nation(int32_t nation);
 void gfx_enemy_nation_files(int32_t nation, int32_t row, char* index, char* pixels, size_t size);
 // 0 loaded or already loaded; 2 missing or refused (the old graphics stay).
 int gfx_load_climate(int32_t climate);
+// gfx_load_climate from the two files already in memory: index (the climate's
+// .kpx) and pixels (its main pixel file), with the same checks and log lines.
+int gfx_load_climate_bytes(int32_t climate, const uint8_t* index, size_t index_size, const uint8_t* pixels,
+                           int32_t pixel_bytes);
+// Only the checks of that load, the current graphics left as they are: 1 when
+// both would be taken, 0 when refused (logged).
+int gfx_check_climate_bytes(int32_t climate, const uint8_t* index, size_t index_size, const uint8_t* pixels,
+                            int32_t pixel_bytes);
 // (Re)allocates image_scratch for the current screen size; 1 done, 0 no memory.
 int gfx_scratch_allocate();
 // Frees both buffers (at exit).

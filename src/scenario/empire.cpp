@@ -83,6 +83,19 @@ int list_has(const uint8_t* list, int n, int32_t resource) {
     return 0;
 }
 
+// The objects just read from name made the current empire's: mended, their
+// pictures moved to this graphics index, the markers numbered.
+void take_objects(const char* name) {
+    int32_t mended = empire_objects_sanitize();
+    if (mended) log_line("ERR:Empire objects out of range, mended ", name, log_number(mended));
+    empire_rebase_images();
+    // The distant battle walks the markers by number: whatever file they came
+    // from, the play copy counts the markers of this empire. The map copy keeps
+    // what the map file says.
+    empire_number_legion_markers(1);
+    empire_number_enemy_markers(1);
+}
+
 }  // namespace
 
 void empire_load(int from_working_copy) {
@@ -93,14 +106,18 @@ void empire_load(int from_working_copy) {
         empire_file_header = header;
     file_read_at(name, empire_objects.data(), EMPIRE_BLOCK_BYTES,
                  int32_t(block_offset(current_index())));
-    int32_t mended = empire_objects_sanitize();
-    if (mended) log_line("ERR:Empire objects out of range, mended ", name, log_number(mended));
-    empire_rebase_images();
-    // The distant battle walks the markers by number: whatever file they came
-    // from, the play copy counts the markers of this empire. The map copy keeps
-    // what the map file says.
-    empire_number_legion_markers(1);
-    empire_number_enemy_markers(1);
+    take_objects(name);
+}
+
+void empire_load_bytes(const uint8_t* data, size_t size, const char* name) {
+    empire_objects.fill(EmpireObject{});
+    if (size >= EMPIRE_HEADER_BYTES) std::memcpy(empire_file_header.data(), data, EMPIRE_HEADER_BYTES);
+    size_t at = block_offset(current_index());
+    if (size > at) {
+        size_t n = size - at < EMPIRE_BLOCK_BYTES ? size - at : EMPIRE_BLOCK_BYTES;
+        std::memcpy(empire_objects.data(), data + at, n);
+    }
+    take_objects(name);
 }
 
 int empire_save() {

@@ -107,6 +107,10 @@ extern int32_t empire_selected_object;  // 1-based, 0 none
 
 // Reads the header and block empire_current of zv2.emp (1) or zv.emp (0).
 void empire_load(int from_working_copy);
+// The same for an empire file already in memory (data[0..size) laid out as the
+// file, labelled name in the log): what it holds of the header and of block
+// empire_current is read; what it lacks of the block stays empty.
+void empire_load_bytes(const uint8_t* data, size_t size, const char* name);
 // Writes the header and block empire_current into zv2.emp; 1 on success.
 int empire_save();
 // Copies empire n of the working file over the current one and saves; 0 when n is

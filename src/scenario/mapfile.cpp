@@ -147,10 +147,22 @@ int mapfile_read(const char* name) {
         log_line("ERR:Map file missing or not 211692 bytes ", name, log_number(size));
         return 1;
     }
+    if (file_read_at(name, mapfile_buffer.data(), MAPFILE_BYTES, 0) != size) {
+        log_line("ERR:Could not read map ", name, 0);
+        return 1;
+    }
+    return mapfile_read_bytes(mapfile_buffer.data(), MAPFILE_BYTES, name);
+}
+
+int mapfile_read_bytes(const uint8_t* data, size_t size, const char* name) {
+    mapfile_staged_name[0] = 0;
+    if (size != MAPFILE_BYTES) {
+        log_line("ERR:Map file missing or not 211692 bytes ", name,
+                 log_number(size > 0x7FFFFFFF ? 0x7FFFFFFF : int32_t(size)));
+        return 1;
+    }
     size_t pos = 0;
-    if (file_read_at(name, mapfile_buffer.data(), MAPFILE_BYTES, 0) != size ||
-        !save_rows_read(mapfile_blocks, mapfile_buffer.data(), MAPFILE_BYTES, &pos,
-                        mapfile_stage.data(), mapfile_stage.size())) {
+    if (!save_rows_read(mapfile_blocks, data, MAPFILE_BYTES, &pos, mapfile_stage.data(), mapfile_stage.size())) {
         log_line("ERR:Could not read map ", name, 0);
         return 1;
     }

@@ -27,6 +27,9 @@ int mapfile_load(const char* name);
 // waits already; mapfile_commit replaces the map by what waits (nothing when nothing does).
 int mapfile_read(const char* name);
 int mapfile_read_once(const char* name);
+// mapfile_read of a file already in memory (data[0..size), labelled name in the log
+// and in what waits): the same checks, the same staging.
+int mapfile_read_bytes(const uint8_t* data, size_t size, const char* name);
 void mapfile_commit();
 
 // Checks a scenario block read from a file: 0 when its map geometry is not one

@@ -1,5 +1,7 @@
 #include "shell/ini.h"
 
+#include <cstring>
+
 #include "shell/file.h"
 #include "shell/log.h"
 #include "shell/settings.h"
@@ -19,10 +21,8 @@ int32_t ini_value_at(const char* key, int32_t length) {
     return at + eq;
 }
 
-}  // namespace
-
-int ini_read() {
-    int32_t length = file_read_at("Praxil3.ini", ini_text, INI_MAX_BYTES, 0);
+// The keys of the length bytes now in ini_text.
+int read_keys(int32_t length) {
     if (length <= 0) {
         log_line("Err:Could not read norvel.ini", nullptr, 0);
         return 0;
@@ -36,4 +36,14 @@ int ini_read() {
     int32_t drive = ini_value_at("CDDrive", length);
     if (drive >= 0 && drive < length) settings_cd_drive = uint8_t(ini_text[drive]);
     return 1;
+}
+
+}  // namespace
+
+int ini_read() { return read_keys(file_read_at("Praxil3.ini", ini_text, INI_MAX_BYTES, 0)); }
+
+int ini_read_bytes(const uint8_t* data, size_t size) {
+    size_t length = size < size_t(INI_MAX_BYTES) ? size : size_t(INI_MAX_BYTES);
+    if (length) std::memcpy(ini_text, data, length);
+    return read_keys(int32_t(length));
 }

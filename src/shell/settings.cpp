@@ -56,14 +56,8 @@ void clamp_field(int32_t* value, int32_t low, int32_t high, const char* name) {
     *value = *value < low ? low : high;
 }
 
-}  // namespace
-
-void settings_set_desktop_probe(int32_t (*probe)()) {
-    desktop_probe = probe ? probe : desktop_width_of_platform;
-}
-
-void settings_read_inf() {
-    if (!file_read_whole("zv.inf", &settings_block, sizeof settings_block)) return;
+// The fields read from zv.inf that index tables, brought into their ranges.
+void mend_block() {
     SettingsBlock& s = settings_block;
     clamp_field(&s.resolution, 1, 3, "resolution");
     clamp_field(&s.resolution_confirmed, 1, 3, "confirmed resolution");
@@ -84,6 +78,21 @@ void settings_read_inf() {
     clamp_field(&s.start_savings, 0, SETTINGS_SAVINGS_MAX, "savings");
     for (int32_t& savings : s.savings_by_rank) clamp_field(&savings, 0, SETTINGS_SAVINGS_MAX, "savings of a rank");
     s.player_name[sizeof s.player_name - 1] = 0;
+}
+
+}  // namespace
+
+void settings_set_desktop_probe(int32_t (*probe)()) {
+    desktop_probe = probe ? probe : desktop_width_of_platform;
+}
+
+void settings_read_inf() {
+    if (file_read_whole("zv.inf", &settings_block, sizeof settings_block)) mend_block();
+}
+
+void settings_read_inf_bytes(const uint8_t* data, size_t size) {
+    if (size) std::memcpy(&settings_block, data, size < sizeof settings_block ? size : sizeof settings_block);
+    mend_block();
 }
 
 int settings_load() {

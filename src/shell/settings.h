@@ -125,6 +125,9 @@ int settings_load();
 // index tables or become the city's money into their ranges, with a log line
 // for each one that was not.
 void settings_read_inf();
+// The same for the file's bytes already in memory: at most 552 of them are
+// read over the block, then its fields are brought into range.
+void settings_read_inf_bytes(const uint8_t* data, size_t size);
 // Player name and the file-name fields from text group 9.
 void settings_default_names();
 // Writes zv.inf; failures are ignored.

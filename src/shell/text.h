@@ -68,6 +68,10 @@ extern const char* text_current_second;
 // 1 when both files were read and every offset lies inside its string area;
 // 0 (tables unchanged) when a file is missing, too large, too short or broken.
 int text_files_load(const char* text_name, const char* message_name);
+// The same from files already in memory, with the same checks and log lines
+// (the names label them).
+int text_files_load_bytes(const uint8_t* text, size_t text_size, const uint8_t* message, size_t message_size,
+                          const char* text_name, const char* message_name);
 void text_select(int32_t group, int32_t item);
 void text_select_second(int32_t group, int32_t item);
 // The string at a record's offset field; "" for an offset outside the area.

@@ -30,6 +30,19 @@ int load(const std::string& text, const std::string& messages) {
     return text_files_load("t.eng", "m.eng");
 }
 
+// The same pair handed over in memory, under the same names.
+int load_bytes(const std::string& text, const std::string& messages) {
+    return text_files_load_bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                 reinterpret_cast<const uint8_t*>(messages.data()), messages.size(), "t.eng", "m.eng");
+}
+
+// Both ways of loading, each of which must take and refuse the same files alike.
+struct Loader {
+    const char* what;
+    int (*load)(const std::string&, const std::string&);
+};
+const Loader loaders[] = {{"from files", load}, {"from memory", load_bytes}};
+
 TEST(TextFiles, HostileFilesFailCleanlyOrLoad) {
     struct Case {
         const char* what;
@@ -59,14 +72,16 @@ TEST(TextFiles, HostileFilesFailCleanlyOrLoad) {
         {"video past the end", ok_text, message_file("ab", 1, 60, 100), 0, "outside"},
         {"unread field ignored", ok_text, message_file("ab", 1, 64, 100000), 1, nullptr},
     };
-    for (const Case& c : cases) {
-        TestDir dir;
-        log_line("OK :Started.", nullptr, 0);  // the first line of a run carries no text
-        std::string first = test_read_file("status.txt");
-        ASSERT_EQ(load(c.text, c.messages), c.loads) << c.what;
-        std::string log = test_read_file("status.txt").substr(first.size());
-        if (c.log) EXPECT_NE(log.find(c.log), std::string::npos) << c.what << ": " << log;
-        else EXPECT_EQ(log, "") << c.what;
+    for (const Loader& loader : loaders) {
+        for (const Case& c : cases) {
+            TestDir dir;
+            log_line("OK :Started.", nullptr, 0);  // the first line of a run carries no text
+            std::string first = test_read_file("status.txt");
+            ASSERT_EQ(loader.load(c.text, c.messages), c.loads) << c.what << " " << loader.what;
+            std::string log = test_read_file("status.txt").substr(first.size());
+            if (c.log) EXPECT_NE(log.find(c.log), std::string::npos) << c.what << " " << loader.what << ": " << log;
+            else EXPECT_EQ(log, "") << c.what << " " << loader.what;
+        }
     }
 }
 
@@ -80,11 +95,17 @@ TEST(TextFiles, MissingFilesFailWithoutLogging) {
 }
 
 TEST(TextFiles, BrokenFileKeepsTheLoadedTexts) {
-    TestDir dir;
-    ASSERT_EQ(load(text_file(std::string("Hello\0", 6)), message_file("")), 1);
-    ASSERT_EQ(load(text_file("x", 0, 9), message_file("")), 0);
-    text_select(0, 0);
-    EXPECT_STREQ(text_current, "Hello");
+    // A refused text file, then a sound text file with a refused message file:
+    // neither half of the pair may replace what is loaded.
+    for (const Loader& loader : loaders) {
+        TestDir dir;
+        ASSERT_EQ(loader.load(text_file(std::string("Hello\0", 6)), message_file(std::string("\0Old", 4), 2, 68, 1)), 1);
+        ASSERT_EQ(loader.load(text_file("x", 0, 9), message_file("")), 0) << loader.what;
+        ASSERT_EQ(loader.load(text_file(std::string("New\0", 4)), message_file("", 2, 68, 9)), 0) << loader.what;
+        text_select(0, 0);
+        EXPECT_STREQ(text_current, "Hello") << loader.what;
+        EXPECT_STREQ(msgwin_string(msgwin_entries[2].title), "Old") << loader.what;
+    }
 }
 
 TEST(TextFiles, SelectionCountsStringsByTheirEndingNul) {

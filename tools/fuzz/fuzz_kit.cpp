@@ -1,10 +1,14 @@
 #include "fuzz_kit.h"
 
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "app/floor_hooks.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
 #include "map/model.h"
 #include "shell/display.h"
 #include "shell/file.h"
@@ -15,6 +19,13 @@
 namespace {
 
 std::vector<uint16_t> screen;
+
+struct KitFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+// A deque: the bytes handed out stay where they are as more files come in.
+std::deque<KitFile> kit_files;
 
 }  // namespace
 
@@ -38,6 +49,43 @@ int fuzz_kit_load() {
     return loaded;
 }
 
+const std::vector<uint8_t>& fuzz_kit_file(const char* name) {
+    for (const KitFile& f : kit_files)
+        if (f.name == name) return f.bytes;
+    KitFile f{name, {}};
+    if (FILE* in = std::fopen(name, "rb")) {
+        uint8_t part[65536];
+        size_t n;
+        while ((n = std::fread(part, 1, sizeof part, in)) > 0) f.bytes.insert(f.bytes.end(), part, part + n);
+        std::fclose(in);
+    }
+    kit_files.push_back(std::move(f));
+    return kit_files.back().bytes;
+}
+
 int fuzz_write(const char* name, const uint8_t* data, size_t size) {
     return file_write_whole(name, data, size);
+}
+
+void fuzz_patch_index(const uint8_t* data, size_t size, std::vector<uint8_t>* index, std::vector<int32_t>* touched) {
+    const std::vector<uint8_t>& kit = fuzz_kit_file(gfx_index_file_names[2]);
+    index->assign(sizeof(ImageIndexBlock), 0);
+    std::memcpy(index->data(), kit.data(), kit.size() < index->size() ? kit.size() : index->size());
+    touched->clear();
+    size_t pos = 0;
+    while (pos + 4 <= size) {
+        size_t at = size_t(data[pos]) | size_t(data[pos + 1]) << 8 | size_t(data[pos + 2]) << 16;
+        size_t n = data[pos + 3];
+        pos += 4;
+        if (at >= index->size()) at %= index->size();
+        if (pos + n > size) {
+            index->resize(at);
+            break;
+        }
+        size_t fit = at + n <= index->size() ? n : index->size() - at;
+        std::memcpy(index->data() + at, data + pos, fit);
+        pos += n;
+        if (at >= offsetof(ImageIndexBlock, records))
+            touched->push_back(int32_t((at - offsetof(ImageIndexBlock, records)) / sizeof(ImageRecord)));
+    }
 }

@@ -5,9 +5,21 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Loads the kit from the current directory once; 1 when every part loaded.
 int fuzz_kit_load();
 
+// The bytes of a file of the kit, read from the current directory on the
+// first call for that name and kept (empty when it is missing).
+const std::vector<uint8_t>& fuzz_kit_file(const char* name);
+
 // Writes data[0..size) to name in the current directory; 1 on success.
 int fuzz_write(const char* name, const uint8_t* data, size_t size);
+
+// The graphics index of a climate, damaged: data is a list of patches (3-byte
+// offset, 1-byte length, that many bytes) laid over a copy of the kit's index
+// of the northern climate in index, so that a few changed records sit among
+// sound ones; a last patch that runs past the end of data cuts the index at its
+// offset. The ids of the records a patch changed go to touched.
+void fuzz_patch_index(const uint8_t* data, size_t size, std::vector<uint8_t>* index, std::vector<int32_t>* touched);

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/frame.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
 #include "fuzz_kit.h"
+#include "fuzz_walk.h"
 #include "map/grid.h"
 #include "shell/file.h"
-#include "shell/frame_clock.h"
 #include "shell/log.h"
 #include "shell/settings.h"
 
@@ -31,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (kit) cityview_draw_at_camera();
     } else {
         settings_load();
-        frame_ticks_due();
-        frame_ms_until_due();
-        frame_scroll_wait_ms(0);
-        frame_scroll_wait_ms(0xFFFFFFFFu);
+        fuzz_walk_settings();
     }
     std::remove(name);  // the next run starts from the kit's other files only
     return 0;

@@ -1,40 +1,43 @@
-// The text files from any bytes: the first byte picks the text file or the
-// message file, the rest is the file; the other one is the kit's. A file that
-// loads has every string of every group and message record read.
+// The text files from any bytes, over the loaded kit: the first byte picks the
+// text file or the message file, the rest is the file; the other one is the
+// kit's. A pair that loads has every string read, and the message window is
+// opened and drawn on the records the help and the about page show and on one
+// more picked by the file's length: the rich text of their bodies laid out.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "fuzz_kit.h"
+#include "fuzz_walk.h"
 #include "shell/log.h"
 #include "shell/text.h"
-
-namespace {
-
-volatile size_t text_bytes_seen;
-
-}  // namespace
+#include "ui/message_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    fuzz_kit_load();
+    int kit = fuzz_kit_load();
+    static const std::vector<uint8_t>& kit_text = fuzz_kit_file("zv_map.eng");
+    static const std::vector<uint8_t>& kit_messages = fuzz_kit_file("zv_map_mm.eng");
     log_reset();
-    int message = data[0] & 1;
-    if (!fuzz_write("fuzz.eng", data + 1, size - 1)) return 0;
-    int loaded = message ? text_files_load("zv_map.eng", "fuzz.eng") : text_files_load("fuzz.eng", "zv_map_mm.eng");
+    const uint8_t* file = data + 1;
+    size_t n = size - 1;
+    int loaded = data[0] & 1
+                     ? text_files_load_bytes(kit_text.data(), kit_text.size(), file, n, "zv_map.eng", "fuzz.eng")
+                     : text_files_load_bytes(file, n, kit_messages.data(), kit_messages.size(), "fuzz.eng", "zv_map_mm.eng");
     if (!loaded) return 0;
-    size_t seen = 0;
-    for (int32_t group = 0; group < TEXT_GROUP_COUNT; group++) {
-        for (int32_t item : {0, 1, 2, 7, 60}) {
-            text_select(group, item);
-            seen += std::strlen(text_current);
+    fuzz_walk_texts();
+    if (kit) {
+        for (int32_t record : {int32_t(MESSAGE_RECORD_ABOUT), int32_t(MESSAGE_RECORD_HELP_CONTENTS),
+                               int32_t(MESSAGE_RECORD_MESSAGES_HELP), int32_t(size % MESSAGE_COUNT)}) {
+            msgwin_open(record, 0);
+            msgwin_draw_background();
+            msgwin_draw_foreground();
+            msgwin_close();
         }
     }
-    text_select(-1, 0);
-    text_select(TEXT_GROUP_COUNT, -1);
-    for (const MessageTextEntry& e : msgwin_entries)
-        for (int32_t offset : {e.video_name, e.title, e.subtitle, e.body}) seen += std::strlen(msgwin_string(offset));
-    text_bytes_seen = seen;
+    // The next run starts from the kit's texts, as a program would hold them.
+    text_files_load_bytes(kit_text.data(), kit_text.size(), kit_messages.data(), kit_messages.size(), "zv_map.eng",
+                          "zv_map_mm.eng");
     return 0;
 }
