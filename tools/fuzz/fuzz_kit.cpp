@@ -89,3 +89,19 @@ void fuzz_patch_index(const uint8_t* data, size_t size, std::vector<uint8_t>* in
             touched->push_back(int32_t((at - offsetof(ImageIndexBlock, records)) / sizeof(ImageRecord)));
     }
 }
+
+int fuzz_load_text_pair(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const std::vector<uint8_t>& text = fuzz_kit_file("zv_map.eng");
+    const std::vector<uint8_t>& messages = fuzz_kit_file("zv_map_mm.eng");
+    const uint8_t* file = data + 1;
+    size_t n = size - 1;
+    if (data[0] & 1) return text_files_load_bytes(text.data(), text.size(), file, n, "zv_map.eng", "fuzz.eng");
+    return text_files_load_bytes(file, n, messages.data(), messages.size(), "fuzz.eng", "zv_map_mm.eng");
+}
+
+void fuzz_load_kit_texts() {
+    const std::vector<uint8_t>& text = fuzz_kit_file("zv_map.eng");
+    const std::vector<uint8_t>& messages = fuzz_kit_file("zv_map_mm.eng");
+    text_files_load_bytes(text.data(), text.size(), messages.data(), messages.size(), "zv_map.eng", "zv_map_mm.eng");
+}

@@ -23,3 +23,10 @@ int fuzz_write(const char* name, const uint8_t* data, size_t size);
 // sound ones; a last patch that runs past the end of data cuts the index at its
 // offset. The ids of the records a patch changed go to touched.
 void fuzz_patch_index(const uint8_t* data, size_t size, std::vector<uint8_t>* index, std::vector<int32_t>* touched);
+
+// The text targets' input: the first byte picks the text file (even) or the
+// message file (odd), the rest is that file; the other one is the kit's. Loads
+// the pair from memory as text_files_load loads files; 1 when it was taken.
+int fuzz_load_text_pair(const uint8_t* data, size_t size);
+// The kit's own pair loaded again.
+void fuzz_load_kit_texts();

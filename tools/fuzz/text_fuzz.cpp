@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 
 #include "fuzz_kit.h"
 #include "fuzz_walk.h"
@@ -15,17 +14,9 @@
 #include "ui/message_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
     int kit = fuzz_kit_load();
-    static const std::vector<uint8_t>& kit_text = fuzz_kit_file("zv_map.eng");
-    static const std::vector<uint8_t>& kit_messages = fuzz_kit_file("zv_map_mm.eng");
     log_reset();
-    const uint8_t* file = data + 1;
-    size_t n = size - 1;
-    int loaded = data[0] & 1
-                     ? text_files_load_bytes(kit_text.data(), kit_text.size(), file, n, "zv_map.eng", "fuzz.eng")
-                     : text_files_load_bytes(file, n, kit_messages.data(), kit_messages.size(), "fuzz.eng", "zv_map_mm.eng");
-    if (!loaded) return 0;
+    if (!fuzz_load_text_pair(data, size)) return 0;
     fuzz_walk_texts();
     if (kit) {
         for (int32_t record : {int32_t(MESSAGE_RECORD_ABOUT), int32_t(MESSAGE_RECORD_HELP_CONTENTS),
@@ -36,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             msgwin_close();
         }
     }
-    // The next run starts from the kit's texts, as a program would hold them.
-    text_files_load_bytes(kit_text.data(), kit_text.size(), kit_messages.data(), kit_messages.size(), "zv_map.eng",
-                          "zv_map_mm.eng");
+    // The next run starts from the kit's texts, as the program holds them.
+    fuzz_load_kit_texts();
     return 0;
 }
