@@ -1,5 +1,6 @@
 // Health and outbreaks, the gods' moods, blessings and curses, and festivals.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "city/health.h"
 #include "city/sim_tick.h"
 #include "city/tutorial.h"
+#include "figures/formation.h"
 #include "play_fixture.h"
+#include "scenario/trade.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 
@@ -20,6 +23,17 @@ namespace {
 
 // The type of the message posted last, 0 when none was.
 int32_t last_message() { return city_message_last >= 0 ? city_messages[city_message_last].type : 0; }
+
+// The types of the messages posted since the sequence number, in posting order.
+std::vector<int32_t> posted_since(int32_t sequence) {
+    std::vector<std::pair<int32_t, int32_t>> found;
+    for (const CityMessage& m : city_messages)
+        if (m.type != 0 && m.sequence >= sequence) found.emplace_back(m.sequence, m.type);
+    std::sort(found.begin(), found.end());
+    std::vector<int32_t> types;
+    for (const auto& f : found) types.push_back(f.second);
+    return types;
+}
 
 struct HealthTest : PlayTest {
     // One house of 100 people in a city of 1000.
@@ -386,6 +400,206 @@ TEST_F(FestivalTest, APlannedFestivalIsHeldWhenItsMonthsRunOut) {
     festival_update_monthly();
     festival_update_monthly();
     EXPECT_EQ(c.god_months_since_festival[GOD_FARM], 9);
+}
+
+
+TEST_F(GodsTest, EachBlessingAndEveryBranchOfEachCurse) {
+    // The chosen god in the month's first week, long after its festival: at
+    // mood 100 it blesses; with wrath 20 (rising to 25 this week) it strikes
+    // with its minor curse; with wrath 50 after a minor curse, its major one.
+    enum Kind { BLESS, MINOR, MAJOR };
+    struct Case {
+        const char* what;
+        int32_t god;
+        Kind kind;
+        std::function<void(CityRecord&)> set;
+        int32_t message;
+        std::function<void(CityRecord&)> check;
+    };
+    auto farm = [] { return place(BUILDING_WHEAT_FARM, 30, 30); };
+    auto store = [] {
+        int32_t g = place(BUILDING_GRANARY, 40, 40);
+        building_records[g].granary_stock[RESOURCE_WHEAT] = 2000;
+        return g;
+    };
+    int32_t farm_id = 0, granary_id = 0, house_id = 0;
+    const Case cases[] = {
+        {"farm blessing", GOD_FARM, BLESS, [&](CityRecord&) { farm_id = farm(); }, 96,
+         [&](CityRecord&) {
+             EXPECT_EQ(building_records[farm_id].industry_blessing_weeks, 16);
+             EXPECT_EQ(building_records[farm_id].industry_curse_weeks, 0);
+         }},
+        {"sea blessing", GOD_SHIP, BLESS, [](CityRecord&) {}, 97,
+         [](CityRecord& c) { EXPECT_EQ(c.ship_blessing_active, 1); }},
+        {"commerce blessing", GOD_COMMERCE, BLESS, [&](CityRecord&) { granary_id = place(BUILDING_GRANARY, 40, 40); }, 98,
+         [&](CityRecord&) {
+             for (int32_t f : {RESOURCE_WHEAT, RESOURCE_VEGETABLES, RESOURCE_FIGS, RESOURCE_MEAT})
+                 EXPECT_EQ(building_records[granary_id].granary_stock[f], 600) << f;
+         }},
+        {"war blessing", GOD_WAR, BLESS, [](CityRecord&) {}, 99,
+         [](CityRecord& c) { EXPECT_EQ(c.enemy_kills_pending, 10); }},
+        {"love blessing", GOD_LOVE, BLESS,
+         [&](CityRecord&) {
+             house_id = house(3, 10);
+             building_records[house_id].sentiment = 50;
+         },
+         100, [&](CityRecord&) { EXPECT_EQ(building_records[house_id].sentiment, 75); }},
+        {"farm blight", GOD_FARM, MINOR, [&](CityRecord&) { farm_id = farm(); }, 91,
+         [&](CityRecord&) { EXPECT_EQ(building_records[farm_id].industry_curse_weeks, 4); }},
+        {"ships sunk", GOD_SHIP, MINOR, [](CityRecord&) {}, 92,
+         [](CityRecord& c) {
+             EXPECT_EQ(c.drifter_special_pending, 1);
+             EXPECT_EQ(c.sea_trade_problem_weeks, 0);
+         }},
+        {"goods lost", GOD_COMMERCE, MINOR, [&](CityRecord&) { granary_id = store(); }, 93,
+         [&](CityRecord&) { EXPECT_EQ(building_records[granary_id].granary_stock[RESOURCE_WHEAT], 400); }},
+        {"an uprising", GOD_WAR, MINOR, [](CityRecord&) { scenario_mission_index = 5; }, 94,
+         [](CityRecord&) {}},
+        {"no uprising to raise", GOD_WAR, MINOR, [](CityRecord&) { scenario_mission_index = 0; }, 44,
+         [](CityRecord&) {}},
+        {"love withdrawn", GOD_LOVE, MINOR, [](CityRecord& c) { c.health = 50; }, 95,
+         [](CityRecord& c) {
+             EXPECT_EQ(c.health, 40);
+             EXPECT_EQ(c.forced_outbreak, 0);
+         }},
+        {"long blight", GOD_FARM, MAJOR, [&](CityRecord&) { farm_id = farm(); }, 41,
+         [&](CityRecord&) { EXPECT_EQ(building_records[farm_id].industry_curse_weeks, 48); }},
+        {"no sea routes", GOD_SHIP, MAJOR, [](CityRecord& c) { c.sea_routes_open = 0; }, 42,
+         [](CityRecord& c) {
+             EXPECT_EQ(c.sea_trade_problem_weeks, 0);
+             EXPECT_EQ(c.drifter_special_pending, 0);
+         }},
+        {"sea trade sunk", GOD_SHIP, MAJOR, [](CityRecord& c) { c.sea_routes_open = 1; }, 81,
+         [](CityRecord& c) {
+             EXPECT_EQ(c.sea_trade_problem_weeks, 80);
+             EXPECT_EQ(c.drifter_special_pending, 1);
+         }},
+        {"the fullest store burns", GOD_COMMERCE, MAJOR, [&](CityRecord&) { granary_id = store(); }, 43,
+         [&](CityRecord&) { EXPECT_EQ(building_records[granary_id].type, BUILDING_RUINS); }},
+        {"a legion disbanded", GOD_WAR, MAJOR,
+         [](CityRecord&) {
+             formations[1].in_use = 1;
+             formations[1].is_legion = 1;
+         },
+         82, [](CityRecord&) { EXPECT_EQ(formations[1].cursed_lose_orders, 96); }},
+        {"no legion to disband", GOD_WAR, MAJOR, [](CityRecord&) {}, 44, [](CityRecord&) {}},
+        {"love cursed", GOD_LOVE, MAJOR, [](CityRecord& c) { c.health = 50; }, 45,
+         [](CityRecord& c) {
+             EXPECT_EQ(c.health, 30);
+             EXPECT_EQ(c.forced_outbreak, 1);
+         }},
+    };
+    for (const Case& k : cases) {
+        start();
+        scenario_mission_index = 0;
+        CityRecord& c = city();
+        c.population = 1000;
+        week = 0;
+        rand_a_bits7 = k.god;
+        c.god_months_since_festival[k.god] = 10;
+        coverage(k.kind == BLESS ? 100 : 0);
+        c.god_mood[k.god] = static_cast<int8_t>(k.kind == BLESS ? 100 : 5);
+        c.god_wrath[k.god] = static_cast<int8_t>(k.kind == MAJOR ? 50 : k.kind == MINOR ? 20 : 0);
+        c.god_small_curse_done[k.god] = k.kind == MAJOR;
+        c.god_message_cooldown = 5;  // no word of unhappy gods this month
+        k.set(c);
+        int32_t from = city_message_sequence;
+        god_update(1);
+        std::vector<int32_t> posted = posted_since(from);
+        EXPECT_NE(std::find(posted.begin(), posted.end(), k.message), posted.end()) << k.what;
+        if (k.kind == BLESS) {
+            EXPECT_EQ(c.god_blessing_done[k.god], 1) << k.what;
+        } else {
+            // Down to 4 toward its target this week, then 12 or 30 up.
+            EXPECT_EQ(c.god_mood[k.god], k.kind == MINOR ? 16 : 34) << k.what;
+            EXPECT_EQ(c.god_wrath[k.god], 0) << k.what;
+            EXPECT_EQ(c.god_small_curse_done[k.god], 1) << k.what;
+        }
+        k.check(c);
+    }
+    scenario_mission_index = 0;
+}
+
+TEST_F(GodsTest, TheGodsStrikeAndBlessOnlyAtTheirThresholds) {
+    // Moods held where they stand (a target equal to the mood): wrath and
+    // mood on both sides of each threshold of the month's step.
+    struct Case {
+        const char* what;
+        int32_t mood, wrath, small_done, game_type, rank, health;
+        int32_t message, wrath_after, health_after;
+    };
+    const Case cases[] = {
+        {"wrath 19: nothing", 45, 19, 0, GAME_TYPE_SINGLE_MAP, 0, 50, 0, 19, 50},
+        {"wrath 20: the minor curse", 45, 20, 0, GAME_TYPE_SINGLE_MAP, 0, 50, 95, 0, 40},
+        {"wrath 49 after a minor curse: nothing", 45, 49, 1, GAME_TYPE_SINGLE_MAP, 0, 50, 0, 49, 50},
+        {"wrath 50: the major curse", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 50, 45, 0, 30},
+        {"campaign rank 3 is spared", 45, 50, 1, GAME_TYPE_CAMPAIGN, 3, 50, 0, 50, 50},
+        {"campaign rank 4 is not", 45, 50, 1, GAME_TYPE_CAMPAIGN, 4, 50, 45, 0, 30},
+        {"health 80 loses 50", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 80, 45, 0, 30},
+        {"health 79 loses 40", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 79, 45, 0, 39},
+        {"health 60 loses 40", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 60, 45, 0, 20},
+        {"health 59 loses 20", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 59, 45, 0, 39},
+        {"health 10 ends at 0", 45, 50, 1, GAME_TYPE_SINGLE_MAP, 0, 10, 45, 0, 0},
+        {"mood 99: no blessing", 99, 0, 0, GAME_TYPE_SINGLE_MAP, 0, 50, 0, 0, 50},
+        {"mood 100: the blessing", 100, 0, 0, GAME_TYPE_SINGLE_MAP, 0, 50, 100, 0, 50},
+    };
+    for (const Case& k : cases) {
+        start();
+        scenario_game_type = k.game_type;
+        scenario_rank = k.rank;
+        CityRecord& c = city();
+        c.population = 1000;
+        c.health = k.health;
+        week = 0;
+        rand_a_bits7 = GOD_LOVE;
+        c.god_months_since_festival[GOD_LOVE] = 10;
+        coverage(k.mood - 2);  // 12 less the ten months
+        c.god_mood[GOD_LOVE] = static_cast<int8_t>(k.mood);
+        c.god_wrath[GOD_LOVE] = static_cast<int8_t>(k.wrath);
+        c.god_small_curse_done[GOD_LOVE] = static_cast<uint8_t>(k.small_done);
+        int32_t from = city_message_sequence;
+        god_update(1);
+        EXPECT_EQ(posted_since(from), k.message ? std::vector<int32_t>{k.message} : std::vector<int32_t>{}) << k.what;
+        EXPECT_EQ(c.god_wrath[GOD_LOVE], k.wrath_after) << k.what;
+        EXPECT_EQ(c.health, k.health_after) << k.what;
+    }
+    scenario_rank = 0;
+}
+
+TEST_F(GodsTest, WrathBandsAndPopulationFloorsAtTheirEdges) {
+    struct Wrath {
+        int32_t mood, wrath_after;
+    };
+    // From wrath 10, with the mood held: 50 and more clears it, 40..49 keeps
+    // it, 20..39 adds 1, 10..19 adds 2, below 10 adds 5.
+    const Wrath wraths[] = {{51, 0}, {50, 0}, {49, 10}, {40, 10}, {39, 11}, {20, 11},
+                            {19, 12}, {10, 12}, {9, 15}, {0, 15}};
+    week = 3;
+    for (const Wrath& w : wraths) {
+        CityRecord& c = city();
+        c.population = 1000;
+        coverage(w.mood - 12);
+        c.god_months_since_festival[GOD_WAR] = 0;
+        c.god_mood[GOD_WAR] = static_cast<int8_t>(w.mood);
+        c.god_wrath[GOD_WAR] = 10;
+        rand_a_bits7 = GOD_WAR;
+        god_update(1);
+        EXPECT_EQ(c.god_mood[GOD_WAR], w.mood) << w.mood;
+        EXPECT_EQ(c.god_wrath[GOD_WAR], w.wrath_after) << w.mood;
+    }
+    struct Floor {
+        int32_t population, target;
+    };
+    const Floor floors[] = {{0, 50},   {99, 50},  {100, 40}, {199, 40}, {200, 30}, {299, 30},
+                            {300, 20}, {399, 20}, {400, 10}, {499, 10}, {500, 0},  {5000, 0}};
+    for (const Floor& f : floors) {
+        CityRecord& c = city();
+        c.population = f.population;
+        coverage(0);
+        for (int32_t& months : c.god_months_since_festival) months = 40;
+        god_update(0);
+        for (int g = 0; g < GOD_COUNT; g++) EXPECT_EQ(c.god_target_mood[g], f.target) << f.population << " god " << g;
+    }
 }
 
 }  // namespace

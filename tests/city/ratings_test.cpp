@@ -1,5 +1,6 @@
 // Ratings: culture, prosperity, peace and favour with their reasons.
 #include <gtest/gtest.h>
+#include <array>
 
 #include "map/building.h"
 #include "city/city_update.h"
@@ -320,6 +321,134 @@ TEST_F(RatingsTest, GiftsInARowLapseAfterTwelveMonthsWithoutOne) {
     city_send_gift();
     EXPECT_EQ(c.rating_favour, before);
     EXPECT_EQ(c.personal_savings, 10);
+}
+
+
+TEST_F(RatingsTest, EveryGiftSizeThroughTheWholeRow) {
+    struct Row {
+        int32_t size;
+        std::array<int32_t, 6> gains;
+        std::array<int32_t, 6> in_row_after;
+    };
+    // Gifts in a row 0, 1, 2, 3, 4 and more.
+    const Row rows[] = {
+        {0, {3, 1, 0, 0, 0, 0}, {1, 2, 3, 4, 4, 4}},
+        {1, {5, 3, 1, 0, 0, 0}, {1, 2, 3, 4, 4, 4}},
+        {2, {10, 5, 3, 1, 0, 0}, {1, 2, 3, 4, 4, 4}},
+    };
+    for (const Row& r : rows) {
+        start();
+        CityRecord& c = city();
+        c.rating_favour = 20;
+        c.personal_savings = 1000000;
+        c.gift_selected = r.size;
+        std::array<int32_t, 6> gains{}, in_row{};
+        for (size_t i = 0; i < gains.size(); i++) {
+            int32_t before = c.rating_favour;
+            city_update_gift_costs();
+            int32_t savings = c.personal_savings, cost = c.gift_cost[r.size];
+            c.months_since_gift = 5;
+            city_send_gift();
+            gains[i] = c.rating_favour - before;
+            in_row[i] = c.gifts_in_row;
+            EXPECT_EQ(c.personal_savings, savings - cost) << r.size;
+            EXPECT_EQ(c.months_since_gift, 0) << r.size;
+        }
+        EXPECT_EQ(gains, r.gains) << "size " << r.size;
+        EXPECT_EQ(in_row, r.in_row_after) << "size " << r.size;
+        EXPECT_EQ(c.gift_name_variant[r.size], 2) << r.size;  // six gifts: 1, 2, 3, 0, 1, 2
+    }
+}
+
+TEST_F(RatingsTest, EachProsperityTermOnBothSidesOfItsThreshold) {
+    house_model[5].prosperity = 100;
+    house(5, 10);
+    struct Case {
+        const char* what;
+        void (*set)(CityRecord&);
+        int32_t change;
+    };
+    // Neutral but for a growing treasury (+5).
+    const Case cases[] = {
+        {"unemployment 4", [](CityRecord& c) { c.unemployment_percentage = 4; }, 6},
+        {"unemployment 5", [](CityRecord& c) { c.unemployment_percentage = 5; }, 5},
+        {"unemployment 14", [](CityRecord& c) { c.unemployment_percentage = 14; }, 5},
+        {"unemployment 15", [](CityRecord& c) { c.unemployment_percentage = 15; }, 4},
+        {"treasury as it was", [](CityRecord& c) { c.prosperity_last_treasury = 1000; }, -1},
+        {"treasury as it was but for building", [](CityRecord& c) {
+             c.prosperity_last_treasury = 1000;
+             c.expense_construction_last_year = 1;
+         }, 5},
+        {"treasury below it", [](CityRecord& c) { c.prosperity_last_treasury = 1001; }, -1},
+        {"one food", [](CityRecord& c) { c.food_types_eaten_max = 1; }, 5},
+        {"two foods", [](CityRecord& c) { c.food_types_eaten_max = 2; }, 6},
+        {"wages a month 29", [](CityRecord& c) { c.wage_level_sum_last_year = 359; }, 4},
+        {"wages a month 30", [](CityRecord& c) { c.wage_level_sum_last_year = 360; }, 5},
+        {"wages a month 31", [](CityRecord& c) { c.wage_level_sum_last_year = 383; }, 5},
+        {"wages a month 32", [](CityRecord& c) { c.wage_level_sum_last_year = 384; }, 6},
+        {"30 % poor", [](CityRecord& c) { c.population = 100; c.population_level_3_or_less = 30; }, 5},
+        {"31 % poor", [](CityRecord& c) { c.population = 100; c.population_level_3_or_less = 31; }, 4},
+        {"10 % rich", [](CityRecord& c) { c.population = 100; c.population_level_12_or_more = 10; }, 5},
+        {"11 % rich", [](CityRecord& c) { c.population = 100; c.population_level_12_or_more = 11; }, 6},
+        {"in debt", [](CityRecord& c) { c.in_debt_at_year_end = 1; }, 4},
+        {"races", [](CityRecord& c) { c.hippodrome_shows = 1; }, 6},
+    };
+    for (const Case& k : cases) {
+        CityRecord& c = city();
+        neutral_prosperity(c);
+        c.in_debt_at_year_end = 0;
+        c.expense_construction_last_year = 0;
+        c.rating_prosperity = 50;
+        k.set(c);
+        rating_update_prosperity_cap();
+        rating_update_prosperity();
+        EXPECT_EQ(c.rating_prosperity, 50 + k.change) << k.what;
+    }
+}
+
+TEST_F(RatingsTest, TheFirstFavourRuleThatHoldsNamesTheReason) {
+    struct Case {
+        const char* what;
+        int32_t salary_rank, player_rank, years_in_debt, in_debt, penalty, milestone, trend;
+        int32_t excess, reason;
+    };
+    const Case cases[] = {
+        {"salary 8 ranks above 0", 8, 0, 3, 1, 5, 2, 2, 8, 1},
+        {"salary 7 above rank 1 counts 8", 8, 1, 3, 1, 5, 2, 2, 8, 1},
+        {"salary 7 above 0", 7, 0, 3, 1, 5, 2, 2, 7, 2},
+        {"three years in debt", 0, 0, 3, 1, 5, 2, 2, 0, 2},
+        {"a refused request", 5, 0, 2, 1, 5, 2, 2, 5, 3},
+        {"salary 5 above", 5, 0, 2, 1, 3, 2, 2, 5, 4},
+        {"salary 4 above rank 1 counts 5", 5, 1, 2, 1, 3, 2, 2, 5, 4},
+        {"salary 4 above 0", 4, 0, 2, 1, 3, 2, 2, 4, 5},
+        {"two years in debt", 3, 0, 2, 1, 3, 2, 2, 3, 5},
+        {"an overdue request", 3, 0, 1, 1, 3, 2, 2, 3, 6},
+        {"a request penalty of 4", 0, 0, 1, 1, 4, 2, 2, 0, 6},
+        {"a request penalty of 2", 0, 0, 0, 0, 2, 0, 1, 0, 13},
+        {"salary 3 above", 3, 0, 1, 1, 0, 2, 2, 3, 7},
+        {"salary 2 above rank 1 counts 3", 3, 1, 1, 1, 0, 2, 2, 3, 7},
+        {"in debt at the year end", 2, 0, 1, 1, 0, 2, 2, 2, 8},
+        {"salary 2 above", 2, 0, 0, 0, 0, 2, 2, 2, 9},
+        {"salary 1 above rank 1 counts 2", 2, 1, 0, 0, 0, 2, 2, 2, 9},
+        {"a missed milestone", 1, 0, 0, 0, 0, 2, 2, 1, 10},
+        {"salary 1 above 0", 1, 0, 0, 0, 0, 0, 2, 1, 11},
+        {"salary at the rank", 4, 4, 0, 0, 0, 0, 2, 0, 12},
+        {"salary below the rank", 1, 4, 0, 0, 0, 0, 1, 0, 13},
+        {"falling", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        CityRecord& c = city();
+        c.salary_rank = k.salary_rank;
+        c.player_rank = k.player_rank;
+        c.years_in_debt = k.years_in_debt;
+        c.in_debt_at_year_end = k.in_debt;
+        c.favour_request_penalty = k.penalty;
+        c.favour_milestone_failed = k.milestone;
+        c.favour_trend = k.trend;
+        rating_favour_explanation();
+        EXPECT_EQ(c.favour_salary_excess, k.excess) << k.what;
+        EXPECT_EQ(c.rating_favour_reason, k.reason) << k.what;
+    }
 }
 
 }  // namespace

@@ -275,4 +275,162 @@ TEST_F(RiskTest, AqueductNetworkPastAThousandTilesIsWatered) {
     EXPECT_EQ(dry, 0);
 }
 
+
+TEST_F(RiskTest, FireRiskAndDamageOfEveryHouseLevelInAMatchingWeek) {
+    // After the city's first fire and collapse, in climate 0: a lived-in house
+    // below level 4 gains 10 fire risk, below 12 gains 5, from 12 up gains 2;
+    // levels 0 and 1 keep no damage, the others gain 3.
+    struct Row {
+        int32_t level, fire, damage;
+    };
+    const Row rows[] = {{0, 10, 0}, {1, 10, 0}, {2, 10, 3},  {3, 10, 3},  {4, 5, 3},   {5, 5, 3},   {6, 5, 3},
+                        {7, 5, 3},  {8, 5, 3},  {9, 5, 3},   {10, 5, 3},  {11, 5, 3},  {12, 2, 3},  {13, 2, 3},
+                        {14, 2, 3}, {15, 2, 3}, {16, 2, 3},  {17, 2, 3},  {18, 2, 3},  {19, 2, 3}};
+    for (const Row& r : rows) {
+        int32_t h = building_create(CITY_PLAYER, BUILDING_HOUSE_L0 + r.level, 10, 10);
+        ASSERT_NE(h, 0) << r.level;
+        play_settle_buildings();
+        BuildingRecord& b = building_records[h];
+        b.house_population = 10;
+        b.damage_risk = b.fire_risk = 0;
+        set_week_random(h, true);
+        risk_update_fire_and_collapse();
+        EXPECT_EQ(b.fire_risk, r.fire) << "level " << r.level;
+        EXPECT_EQ(b.damage_risk, r.damage) << "level " << r.level;
+        // A week that does not match: the damage alone moves, by 1.
+        set_week_random(h, false);
+        risk_update_fire_and_collapse();
+        EXPECT_EQ(b.fire_risk, r.fire) << "level " << r.level;
+        EXPECT_EQ(b.damage_risk, r.damage ? 4 : 0) << "level " << r.level;
+        building_free(h);
+    }
+}
+
+TEST_F(RiskTest, FireAndCollapseOnBothSidesOfTheirLimits) {
+    // A school after the city's first fire and collapse: damage + 1 (or 3 in
+    // a matching week) collapses above 200; fire risk (+ 5 in a matching
+    // week) catches above 100, tested every week.
+    struct Case {
+        int16_t damage, fire;
+        bool match;
+        int32_t message;
+    };
+    const Case cases[] = {
+        {199, 0, false, 0}, {200, 0, false, 13}, {197, 0, true, 0}, {198, 0, true, 13},
+        {0, 100, false, 0}, {0, 101, false, 12}, {0, 95, true, 0},  {0, 96, true, 12},
+    };
+    int32_t spot = 0;
+    for (const Case& k : cases) {
+        int32_t x = 4 + (spot % 6) * 9, y = 4 + (spot / 6) * 9;
+        spot++;
+        int32_t id = play_place(BUILDING_SCHOOL, x, y);
+        play_settle_buildings();
+        BuildingRecord& b = building_records[id];
+        b.damage_risk = k.damage;
+        b.fire_risk = k.fire;
+        set_week_random(id, k.match);
+        play_notices.clear();
+        risk_update_fire_and_collapse();
+        int32_t type = play_notices.empty() ? 0 : play_notices[0].type;
+        EXPECT_EQ(type, k.message) << k.damage << " " << k.fire << " " << k.match;
+        if (k.message == 13) {
+            EXPECT_EQ(b.state, BUILDING_STATE_DESTROYED) << k.damage;
+        } else if (k.message == 12) {
+            EXPECT_EQ(b.type, BUILDING_RUINS) << k.fire;
+        } else {
+            EXPECT_EQ(b.state, BUILDING_STATE_IN_USE) << k.damage << " " << k.fire;
+            building_free(id);  // the next weeks are another row's
+        }
+    }
+}
+
+TEST_F(RiskTest, CrimeBySentimentRollAndTheLowestHouse) {
+    enum Outcome { NONE, PROTEST, THEFT, RIOT };
+    struct Case {
+        int32_t city_sentiment, house_sentiment, roll, game_type, rank;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        // City below 30: the roll must reach sentiment + 50.
+        {29, 10, 78, 1, 0, NONE},     {29, 10, 79, 1, 0, RIOT},    {29, 11, 79, 1, 0, THEFT},
+        {29, 29, 127, 1, 0, THEFT},   {29, 30, 79, 1, 0, PROTEST}, {29, 49, 79, 1, 0, PROTEST},
+        {29, 50, 127, 1, 0, NONE},    {0, 10, 50, 1, 0, RIOT},     {0, 10, 49, 1, 0, NONE},
+        // 30..59: sentiment + 40, no riots.
+        {30, 10, 69, 1, 0, NONE},     {30, 10, 70, 1, 0, THEFT},   {30, 29, 70, 1, 0, THEFT},
+        {30, 30, 70, 1, 0, PROTEST},  {30, 49, 70, 1, 0, PROTEST}, {59, 10, 98, 1, 0, NONE},
+        {59, 10, 99, 1, 0, THEFT},
+        // 60 and more: sentiment + 20, protests only.
+        {60, 10, 79, 1, 0, NONE},     {60, 10, 80, 1, 0, PROTEST}, {60, 49, 80, 1, 0, PROTEST},
+        {100, 10, 119, 1, 0, NONE},   {100, 10, 120, 1, 0, PROTEST},
+        // The first two missions of a campaign have no crime.
+        {0, 10, 127, 0, 0, NONE},     {0, 10, 127, 0, 1, NONE},    {0, 10, 127, 0, 2, RIOT},
+    };
+    int32_t spot = 0;
+    for (const Case& k : cases) {
+        int32_t x = 4 + (spot % 6) * 9, y = 4 + (spot / 6) * 9;
+        spot++;
+        play_place(BUILDING_ROAD, x - 1, y + 1, x + 3, y + 1);
+        int32_t h = building_create(CITY_PLAYER, BUILDING_HOUSE_L5, x, y);
+        play_settle_buildings();
+        scenario_game_type = k.game_type;
+        scenario_rank = k.rank;
+        BuildingRecord& b = building_records[h];
+        b.sentiment = static_cast<int8_t>(k.house_sentiment);
+        b.house_population = 10;
+        CityRecord& c = city_current_record();
+        c.sentiment = k.city_sentiment;
+        c.population = 100;
+        c.tax_income_this_year = 0;
+        c.riots_this_year = 0;
+        c.unrest_crimes_week = c.unrest_protests_week = 0;
+        rand_a_bits7 = k.roll;
+        risk_update_crime();
+        Outcome got = c.riots_this_year ? RIOT
+                      : c.unrest_crimes_week ? THEFT
+                      : c.unrest_protests_week ? PROTEST
+                                               : NONE;
+        EXPECT_EQ(got, k.outcome) << k.city_sentiment << " " << k.house_sentiment << " " << k.roll << " rank "
+                                  << k.rank;
+        if (got == THEFT) {
+            EXPECT_EQ(b.house_criminal_active, 2);
+        }
+        if (got == PROTEST) {
+            EXPECT_EQ(b.house_criminal_active, 1);
+        }
+        if (b.house_size) building_free(h);
+    }
+    scenario_rank = 0;
+}
+
+TEST_F(RiskTest, RiotersByPopulationOnBothSidesOfEachBand) {
+    struct Row {
+        int32_t population, rioters;
+    };
+    const Row rows[] = {{0, 1},    {150, 1},  {151, 2},  {300, 2},  {301, 3},  {800, 3},
+                        {801, 4},  {1200, 4}, {1201, 5}, {2000, 5}, {2001, 6}, {9000, 6}};
+    scenario_game_type = 1;
+    int32_t spot = 0;
+    for (const Row& r : rows) {
+        int32_t x = 4 + (spot % 6) * 9, y = 4 + (spot / 6) * 9;
+        spot++;
+        play_place(BUILDING_ROAD, x - 1, y + 1, x + 3, y + 1);
+        int32_t h = building_create(CITY_PLAYER, BUILDING_HOUSE_L5, x, y);
+        play_settle_buildings();
+        building_records[h].sentiment = 5;
+        CityRecord& c = city_current_record();
+        c.sentiment = 10;
+        c.population = r.population;
+        rand_a_bits7 = 100;
+        auto count = [] {
+            int32_t n = 0;
+            for (const FigureRecord& f : figure_records) n += f.state != FIGURE_STATE_FREE && f.type == FIGURE_RIOTER;
+            return n;
+        };
+        int32_t before = count();
+        risk_update_crime();
+        EXPECT_EQ(count() - before, r.rioters) << r.population;
+        EXPECT_EQ(building_records[h].type, BUILDING_RUINS) << r.population;
+    }
+}
+
 }  // namespace

@@ -134,7 +134,10 @@ TEST_F(StartTest, AMapPaysTheSalaryOfItsStartRankCappedAtTen) {
         int16_t start_rank;
         int32_t salary_rank, salary;
     };
-    const Rank ranks[] = {{0, 0, 0}, {3, 3, 8}, {10, 10, 100}, {-4, -4, 0}};
+    // The pay of every salary rank, and ranks above 10 paid as 10.
+    const Rank ranks[] = {{0, 0, 0},    {1, 1, 2},     {2, 2, 5},     {3, 3, 8},    {4, 4, 12},
+                          {5, 5, 20},   {6, 6, 30},    {7, 7, 40},    {8, 8, 60},   {9, 9, 80},
+                          {10, 10, 100}, {11, 10, 100}, {-4, -4, 0}};
     for (const Rank& r : ranks) {
         std::strcpy(name, "rome");
         write_map("rome.map", r.start_rank);
