@@ -419,4 +419,49 @@ TEST_F(EmperorTest, EachArmyIsLargerThanTheLastUpToTheFourth) {
     EXPECT_EQ(c().emperor_army_countdown, 192);
 }
 
+
+TEST_F(EmperorTest, AngerAndTheArmysEndByTheirNumbers) {
+    // A warning comes at favour 10 or less once the countdown is over; the
+    // first is told (19), the later ones only counted.
+    struct Warning {
+        int32_t favour, warnings, countdown;
+        Types messages;
+        int32_t warnings_after, countdown_after;
+    };
+    const Warning warnings[] = {
+        {11, 0, 0, {}, 0, 0},        {10, 0, 0, {19}, 1, 192}, {0, 0, 0, {19}, 1, 192},
+        {10, 1, 0, {}, 2, 192},      {10, 0, 2, {}, 0, 1},
+    };
+    for (const Warning& w : warnings) {
+        play_notices.clear();
+        c().rating_favour = w.favour;
+        c().emperor_warnings = w.warnings;
+        c().emperor_army_countdown = w.countdown;
+        c().figures_imperial_soldiers_this_tick = 0;
+        c().figures_imperial_soldiers_killed = 0;
+        emperor_update();
+        EXPECT_EQ(types(), w.messages) << w.favour << " " << w.warnings << " " << w.countdown;
+        EXPECT_EQ(c().emperor_warnings, w.warnings_after) << w.favour;
+        EXPECT_EQ(c().emperor_army_countdown, w.countdown_after) << w.favour;
+    }
+    // The army destroyed: told by how many were sent, 106, 107, then 108.
+    struct Defeat {
+        int32_t sent, killed, message, favour_after;
+    };
+    const Defeat defeats[] = {{0, 32, 106, 30}, {1, 32, 106, 30}, {2, 32, 107, 30}, {3, 32, 108, 30},
+                              {4, 32, 108, 30}, {1, 31, 0, 20}};
+    for (const Defeat& d : defeats) {
+        play_notices.clear();
+        c().rating_favour = 20;
+        c().emperor_armies_sent = d.sent;
+        c().emperor_army_size = 32;
+        c().figures_imperial_soldiers_killed = d.killed;
+        c().emperor_army_countdown = 5;
+        emperor_update();
+        EXPECT_EQ(types(), d.message ? Types{d.message} : Types{}) << d.sent << " " << d.killed;
+        EXPECT_EQ(c().rating_favour, d.favour_after) << d.sent << " " << d.killed;
+        EXPECT_EQ(c().emperor_army_countdown, d.message ? 5 : 4) << d.sent << " " << d.killed;
+    }
+}
+
 }  // namespace

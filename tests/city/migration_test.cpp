@@ -329,4 +329,28 @@ TEST_F(Sentiment, AdvisorStatus) {
     EXPECT_EQ(city().advisor_entertainment_status, 2);
 }
 
+
+TEST_F(Sentiment, EveryTaxRateMovesTheHousesByItsRow) {
+    // Tax rates 0..25 %; wages as in Rome, unemployment 7 and one food eaten
+    // (+1) leave the tax as the only other change.
+    const int32_t by_rate[26] = {3, 2, 2, 2, 1, 1, 1, 0, 0, -1, -2, -2, -3, -3, -3, -5, -5, -5, -5, -6, -6, -6, -6, -6, -6, -6};
+    house_model[2].food_types = 1;
+    house_model[2].max_people = 500;
+    int32_t a = house_place(BUILDING_HOUSE_L2, 5, 5, 200);
+    int32_t b = house_place(BUILDING_HOUSE_L2, 7, 5, 200);
+    people(400);
+    city().wages = city().wages_rome;
+    city().unemployment_percentage = 7;
+    for (int32_t rate = 0; rate <= 25; rate++) {
+        for (int32_t id : {a, b}) {
+            building_records[id].sentiment = 50;
+            building_records[id].house_food_types_eaten = 1;
+        }
+        city().tax_percentage = rate;
+        house_update_sentiment();
+        EXPECT_EQ(building_records[a].sentiment, 51 + by_rate[rate]) << "tax " << rate;
+        EXPECT_EQ(building_records[b].sentiment, 51 + by_rate[rate]) << "tax " << rate;
+    }
+}
+
 }  // namespace

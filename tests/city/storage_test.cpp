@@ -1,6 +1,8 @@
 // Warehouses, granaries and workshops as stores: loads in and out, the weekly
 // totals, the searches and cart decisions, and the month's eating.
 #include <gtest/gtest.h>
+#include <vector>
+#include <utility>
 
 #include "map/building.h"
 #include "map/city_record.h"
@@ -413,6 +415,139 @@ TEST_F(StorageTest, ALargeTempleTakesItsStoneFromTheWarehouseAndItsUndoReturnsIt
     warehouse_update_stocks(CITY_PLAYER);
     EXPECT_EQ(play_place(BUILDING_LARGE_TEMPLE_LOVE, 30, 20), 0);
     EXPECT_EQ(warehouse_amount_of(w, RESOURCE_STONE), 1);
+}
+
+
+// Sets a warehouse's eight spaces to the given goods (resource and loads), the rest empty.
+void fill_spaces(int32_t warehouse, const std::vector<std::pair<int32_t, int32_t>>& held) {
+    std::vector<int32_t> s = spaces_of(warehouse);
+    for (size_t k = 0; k < s.size(); k++) {
+        BuildingRecord& b = building_records[s[k]];
+        b.sub_type = k < held.size() ? static_cast<uint8_t>(held[k].first) : 0;
+        b.loads_stored = k < held.size() ? static_cast<int16_t>(held[k].second) : 0;
+    }
+}
+
+TEST_F(StorageTest, AWarehouseTakesGoodsByItsSettingsAndRoom) {
+    int32_t w = staffed_warehouse(10, 10);
+    StorageSettings& s = storage_settings[building_records[w].storage_id];
+    using Held = std::vector<std::pair<int32_t, int32_t>>;
+    const Held oil_full(8, {RESOURCE_OIL, 4});
+    Held wine_three = oil_full;
+    wine_three[3] = {RESOURCE_WINE, 3};
+    struct Case {
+        const char* what;
+        uint8_t mode, empty_all;
+        Held held;
+        int32_t space;  // the space index chosen, -1 none
+    };
+    const Case cases[] = {
+        {"accepting, empty", STORAGE_ACCEPT, 0, {}, 5},
+        {"getting, empty", STORAGE_GET, 0, {}, 5},
+        {"refusing", STORAGE_REFUSE, 0, {}, -1},
+        {"emptying all", STORAGE_ACCEPT, 1, {}, -1},
+        {"full of other goods", STORAGE_ACCEPT, 0, oil_full, -1},
+        {"a space of wine with room", STORAGE_ACCEPT, 0, wine_three, 3},
+        {"full of wine", STORAGE_ACCEPT, 0, Held(8, {RESOURCE_WINE, 4}), -1},
+    };
+    for (const Case& k : cases) {
+        s.resource_mode[RESOURCE_WINE] = k.mode;
+        s.empty_all = k.empty_all;
+        fill_spaces(w, k.held);
+        int32_t want = k.space < 0 ? 0 : spaces_of(w)[size_t(k.space)];
+        EXPECT_EQ(storage_find_warehouse_for(0, 11, 20, RESOURCE_WINE, 5, 1), want) << k.what;
+    }
+    // A full warehouse of 32 loads refuses a load of anything.
+    fill_spaces(w, oil_full);
+    EXPECT_EQ(warehouse_add_load(CITY_PLAYER, w, RESOURCE_OIL), 0);
+    EXPECT_EQ(warehouse_add_load(CITY_PLAYER, w, RESOURCE_WINE), 0);
+    EXPECT_EQ(warehouse_amount_of(w, RESOURCE_OIL), 32);
+    EXPECT_EQ(warehouse_fullness(w), 1);
+    fill_spaces(w, Held(8, {RESOURCE_OIL, 3}));
+    EXPECT_EQ(warehouse_fullness(w), 2);
+    fill_spaces(w, Held(7, {RESOURCE_OIL, 4}));
+    EXPECT_EQ(warehouse_fullness(w), 0);
+    // Emptying all: the first space holding anything is carried out.
+    s.empty_all = 1;
+    s.resource_mode[RESOURCE_WINE] = STORAGE_ACCEPT;
+    fill_spaces(w, {{0, 0}, {0, 0}, {RESOURCE_TIMBER, 2}, {RESOURCE_OIL, 1}});
+    EXPECT_EQ(warehouse_choose_task(w), RESOURCE_TIMBER);
+    fill_spaces(w, {});
+    EXPECT_EQ(warehouse_choose_task(w), -1);
+    s.empty_all = 0;
+}
+
+TEST_F(StorageTest, AWarehouseFetchesOnlyWithRoomForTwoLoadsAndMoreThanFourElsewhere) {
+    int32_t w = staffed_warehouse(10, 10);
+    int32_t other = staffed_warehouse(20, 10);
+    storage_settings[building_records[w].storage_id].resource_mode[RESOURCE_OIL] = STORAGE_GET;
+    using Held = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case {
+        const char* what;
+        int32_t elsewhere;
+        Held own;
+        int32_t task;
+    };
+    const Held six_timber(6, {RESOURCE_TIMBER, 4});
+    const Held seven_timber(7, {RESOURCE_TIMBER, 4});
+    const Case cases[] = {
+        {"five elsewhere", 5, {}, 0},
+        {"four elsewhere", 4, {}, -1},
+        {"holding four", 9, {{RESOURCE_OIL, 4}}, 0},
+        {"holding five", 10, {{RESOURCE_OIL, 4}, {RESOURCE_OIL, 1}}, -1},
+        {"room for eight", 6, six_timber, 0},
+        {"room for four", 6, seven_timber, -1},
+    };
+    for (const Case& k : cases) {
+        fill_spaces(w, k.own);
+        fill_spaces(other, {});
+        for (int32_t n = 0; n < k.elsewhere; n++) warehouse_add_load(CITY_PLAYER, other, RESOURCE_OIL);
+        warehouse_update_stocks(CITY_PLAYER);
+        EXPECT_EQ(warehouse_choose_task(w), k.task) << k.what;
+        if (k.task == 0) {
+            EXPECT_EQ(warehouse_fetch_resource, RESOURCE_OIL) << k.what;
+        }
+    }
+}
+
+TEST_F(StorageTest, GranarySearchesAtTheEdgesOfTheirRoomAndSettings) {
+    int32_t g = staffed_granary(10, 10);
+    BuildingRecord& b = building_records[g];
+    StorageSettings& s = storage_settings[b.storage_id];
+    struct Case {
+        const char* what;
+        uint8_t mode, empty_all;
+        int16_t free;
+        int32_t accepting, getting;
+    };
+    const Case cases[] = {
+        {"accepting with 100 free", STORAGE_ACCEPT, 0, 100, 1, 0},
+        {"accepting with 99 free", STORAGE_ACCEPT, 0, 99, 0, 0},
+        {"getting with 101 free", STORAGE_GET, 0, 101, 1, 1},
+        {"getting with 100 free", STORAGE_GET, 0, 100, 1, 0},
+        {"refusing", STORAGE_REFUSE, 0, 2400, 0, 0},
+        {"emptying all", STORAGE_ACCEPT, 1, 2400, 0, 0},
+        {"emptying all while getting", STORAGE_GET, 1, 2400, 0, 0},
+    };
+    for (const Case& k : cases) {
+        s.resource_mode[RESOURCE_WHEAT] = k.mode;
+        s.empty_all = k.empty_all;
+        b.granary_stock[0] = k.free;
+        EXPECT_EQ(granary_find_accepting(0, 15, 15, RESOURCE_WHEAT, 5, 1), k.accepting ? g : 0) << k.what;
+        EXPECT_EQ(granary_find_getting(15, 15, RESOURCE_WHEAT, 5, 1), k.getting ? g : 0) << k.what;
+    }
+    // Emptying all carries out the first food it holds, wheat before meat.
+    s.resource_mode[RESOURCE_WHEAT] = STORAGE_ACCEPT;
+    s.empty_all = 1;
+    b.granary_stock[0] = 2000;
+    b.granary_stock[RESOURCE_MEAT] = 300;
+    b.granary_stock[RESOURCE_FIGS] = 100;
+    EXPECT_EQ(granary_choose_task(g), RESOURCE_FIGS);
+    b.granary_stock[RESOURCE_FIGS] = 0;
+    EXPECT_EQ(granary_choose_task(g), RESOURCE_MEAT);
+    b.granary_stock[RESOURCE_MEAT] = 0;
+    EXPECT_EQ(granary_choose_task(g), -1);
+    s.empty_all = 0;
 }
 
 }  // namespace
