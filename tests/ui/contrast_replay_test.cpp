@@ -3,8 +3,9 @@
 // screenshots of the running program at 1024 x 768. The goal is 4.5:1 for the
 // editor's tool lists (cyan, and orange on the hovered row), the overlay menu
 // (the panel font's light ink on both kinds of row), the option dialogs
-// (blue), the start menu (black, light on the hovered row) and the name in the
-// file dialog (the text font's own ink).
+// (blue), the start menu (black, light on the hovered row), the name in the
+// file dialog (the text font's own ink) and the help pages' links (the link
+// font's own ink).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,6 +134,24 @@ TEST(TextContrast, ToolListOptionsAndFileNameReadAtFourAndAHalf) {
     expect_readable("file.bmp", name, std::size(name));
     test_keep_shot("tools.bmp");
     test_keep_shot("file.bmp");
+}
+
+// The links of the editor's help contents, in the link font's own ink, on
+// the inner panel of the message window.
+TEST(TextContrast, HelpLinksReadAtFourAndAHalf) {
+    TestDir dir;
+    test_copy_kit();
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024;
+    script += replay_click(160, 10) + replay_click(180, 36) + "move 700 740\nframes 3\nshot help.bmp\n";
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    const Row links[] = {
+        {"making a new map", 262, 286, 200, 14, 0x0003}, {"painting the land", 262, 302, 200, 14, 0x0003},
+        {"about the map editor", 262, 446, 200, 14, 0x0003},
+    };
+    expect_readable("help.bmp", links, std::size(links));
+    test_keep_shot("help.bmp");
 }
 
 TEST(TextContrast, StartMenuRowsReadAtFourAndAHalf) {

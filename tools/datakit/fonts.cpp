@@ -32,7 +32,7 @@ const FontStyle font_styles[FONT_COUNT] = {
     {"DejaVuSans.ttf", 10, 9, 0, 0, 0},                                               // NORMAL_SPACED
     {"DejaVuSans-Bold.ttf", 10, 9, 0, 0, 0},                                          // NORMAL_BODY
     {"DejaVuSerif.ttf", 11, 9, 1, art_rgb(0, 0, 0), art_rgb(14, 12, 9)},              // NORMAL_TEXT
-    {"DejaVuSerif.ttf", 11, 9, 1, art_rgb(20, 1, 1), art_rgb(24, 12, 10)},            // NORMAL_LINK
+    {"DejaVuSerif-Bold.ttf", 11, 9, 1, art_rgb(0, 0, 3), art_rgb(14, 12, 10)},        // NORMAL_LINK
     {"DejaVuSans-Bold.ttf", 18, 18, 0, 0, 0},                                         // LARGE_SPACED
     {"DejaVuSerif-Bold.ttf", 19, 18, 1, art_rgb(4, 3, 1), art_rgb(15, 12, 8)},        // LARGE_TITLE
     {"DejaVuSerifCondensed-Bold.ttf", 21, 19, 1, art_rgb(12, 6, 1), art_rgb(20, 14, 7)},  // LARGE_TALL
