@@ -14,6 +14,7 @@
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/routing.h"
+#include "map/undo.h"
 #include "scenario/mapfile.h"
 #include "map/model.h"
 #include "shell/game_mode.h"
@@ -53,11 +54,16 @@ WalkerScene::~WalkerScene() {
     std::copy(std::begin(saved_building_model), std::end(saved_building_model), building_model);
 }
 
+// As the mouse press before every placement: the line tools lay their line
+// on the map as the press found it, so a snapshot left from an earlier scene
+// would bring that scene's walls and roads back.
 void scene_road(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    undo_snapshot();
     build_place(city_current, 0, x1, y1, x2, y2, BUILDING_ROAD);
 }
 
 int32_t scene_building(int32_t type, int32_t x, int32_t y) {
+    undo_snapshot();
     build_place(city_current, 0, x, y, x, y, type);
     int32_t id = map_building_ids[map_grid_offset(x, y)];
     // As after the week's clean-up: in use, no longer new.
