@@ -37,6 +37,15 @@
 
 namespace {
 
+// A row's text: '@', the number, then the words. Built by appending, because
+// GCC 12 at -O3 warns falsely of an overlapping copy in "@" + std::to_string(n).
+std::string at_number(int32_t n, const char* words) {
+    std::string text = "@";
+    text += std::to_string(n);
+    text += words;
+    return text;
+}
+
 constexpr uint16_t ROW = 0x3EFA, WHITE = 0xFFFF;
 
 // One row: texts drawn one after the other from x as the screens draw them,
@@ -164,7 +173,7 @@ TEST_F(DrawnRows, TheBuildingScreenOverAReservoirAGranaryAndNoBuilding) {
     point_at(21, 21);
     const int32_t y = building_panel_y();
     expect_rows(debug_building_info_draw, building_background,
-                {{8, y + 24, {"@" + std::to_string(reservoir) + " = building no"}, FONT_NORMAL_SPACED, ROW},
+                {{8, y + 24, {at_number(reservoir, " = building no")}, FONT_NORMAL_SPACED, ROW},
                  {8, y + 60, {"@90 = type"}, FONT_NORMAL_SPACED, ROW},
                  {8, y + 72, {"aqua links", "@2,", "@0,", "@0,", "@1 "}, FONT_NORMAL_SPACED, ROW}});
 
@@ -178,7 +187,7 @@ TEST_F(DrawnRows, TheBuildingScreenOverAReservoirAGranaryAndNoBuilding) {
     point_at(40, 40);
     const int32_t over = cityview_pick();
     expect_rows(debug_building_info_draw, building_background,
-                {{8, y + 140, {"@" + std::to_string(over) + " = over ptr"}, FONT_NORMAL_SPACED, WHITE}});
+                {{8, y + 140, {at_number(over, " = over ptr")}, FONT_NORMAL_SPACED, WHITE}});
 }
 
 TEST_F(DrawnRows, TheBuildingScreenOverAHouseGivesEachVenueAndEachNeedItsOwnPlace) {
@@ -221,11 +230,11 @@ TEST_F(DrawnRows, TheFigureScreenWithAndWithoutAWatchedFigure) {
     point_at(30, 30);
     const int32_t y = figure_panel_y();
     expect_rows(debug_figure_info_draw, figure_background,
-                {{8, y + 48, {"@" + std::to_string(figure_live_count) + " Figs"}, FONT_NORMAL_SPACED, ROW}});
+                {{8, y + 48, {at_number(figure_live_count, " Figs")}, FONT_NORMAL_SPACED, ROW}});
     const int32_t f = figure_create(CITY_PLAYER, FIGURE_PREFECT, 30, 30, 0);
     figure_records[f].people = 3;
     expect_rows(debug_figure_info_draw, figure_background,
-                {{8, y + 24, {"@" + std::to_string(f) + " = figure no"}, FONT_NORMAL_SPACED, ROW},
+                {{8, y + 24, {at_number(f, " = figure no")}, FONT_NORMAL_SPACED, ROW},
                  {8, y + 96, {"@3 = people "}, FONT_NORMAL_SPACED, ROW}});
     EXPECT_EQ(debug_watched_figure, f);
 }
