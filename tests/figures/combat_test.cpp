@@ -9,17 +9,9 @@
 #include "figures/movement.h"
 #include "figures/route.h"
 #include "map/grid.h"
+#include "open_land.h"
 
 namespace {
-
-void open_land() {
-    map_geometry_set_size(40, 40);
-    map_grids_clear();
-    figure_clear_all();
-    figure_route_pool_clear();
-    city_current = CITY_PLAYER;
-    city_records_reset();
-}
 
 int32_t at(int32_t type, int32_t x, int32_t y, int32_t action_state = 0) {
     int32_t id = figure_create(CITY_PLAYER, type, x, y, 0);

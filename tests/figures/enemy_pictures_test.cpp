@@ -13,18 +13,9 @@
 #include "figures/route.h"
 #include "graphics/image_groups.h"
 #include "map/grid.h"
+#include "open_land.h"
 
 namespace {
-
-void open_land() {
-    map_geometry_set_size(40, 40);
-    map_geometry.map_rotation = 0;
-    map_grids_clear();
-    figure_clear_all();
-    figure_route_pool_clear();
-    city_current = CITY_PLAYER;
-    city_records_reset();
-}
 
 // An archer of the first invader kind standing at its place, facing north,
 // its stagger far from over and its next search far off.

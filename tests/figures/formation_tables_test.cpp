@@ -11,18 +11,9 @@
 #include "figures/route.h"
 #include "map/city_record.h"
 #include "map/grid.h"
+#include "open_land.h"
 
 namespace {
-
-void open_land() {
-    map_geometry_set_size(40, 40);
-    map_grids_clear();
-    figure_clear_all();
-    figure_route_pool_clear();
-    formation_clear_all();
-    city_current = CITY_PLAYER;
-    city_records_reset();
-}
 
 TEST(FormationTables, EveryPlaceOfEveryLayout) {
     // dx, dy of places 0..15, one row per layout 0..13.

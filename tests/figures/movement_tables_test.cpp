@@ -13,17 +13,9 @@
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
+#include "open_land.h"
 
 namespace {
-
-void open_land() {
-    map_geometry_set_size(40, 40);
-    map_grids_clear();
-    building_clear_all();
-    figure_clear_all();
-    figure_route_pool_clear();
-    city_current = CITY_PLAYER;
-}
 
 // A figure at (5, 5) holding a one-step route east onto (6, 5).
 int32_t stepper(int32_t type, int32_t route_class) {

@@ -9,16 +9,9 @@
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
+#include "open_land.h"
 
 namespace {
-
-void open_land() {
-    map_geometry_set_size(40, 40);
-    map_grids_clear();
-    figure_clear_all();
-    figure_route_pool_clear();
-    city_current = CITY_PLAYER;
-}
 
 void rebuild() {
     route_grid_build_citizen();

@@ -10,6 +10,7 @@
 #include "figures/route.h"
 #include "map/city_record.h"
 #include "map/grid.h"
+#include "open_land.h"
 
 namespace {
 
@@ -91,13 +92,7 @@ int32_t join(int32_t type, const Ranks& r, int32_t formation_id) {
 TEST(StrikeTable, EachBonusAndFacingTakesItsShare) {
     for (const StrikeRow& r : strike_rows) {
         SCOPED_TRACE(r.what);
-        map_geometry_set_size(40, 40);
-        map_grids_clear();
-        figure_clear_all();
-        figure_route_pool_clear();
-        formation_clear_all();
-        city_current = CITY_PLAYER;
-        city_records_reset();
+        open_land();
         int32_t a = join(r.attacker, r.attacker_ranks, 3);
         int32_t b = join(r.defender, r.defender_ranks, 4);
         int32_t other = figure_create(CITY_PLAYER, FIGURE_ENEMY_44, 5, 5, 0);
