@@ -33,9 +33,11 @@ int32_t switch_value(int32_t k) {
 
 int32_t visible_buttons() { return empire_builder_mode ? ROW_TABLE + 2 : ROW_TABLE; }
 
+}  // namespace
+
 // Without the open-play row the criteria move up into its place, so that no
 // empty band is left under the title.
-void place_rows() {
+void editor_win_criteria_place_rows() {
     const int32_t top = empire_builder_mode ? ROW_Y : OPEN_PLAY_Y;
     for (int32_t i = 0; i < ROW_TABLE; i++) {
         TextButton& b = editor_win_criteria_buttons[i];
@@ -43,8 +45,6 @@ void place_rows() {
         b.y2 = static_cast<int16_t>(b.y1 + 30);
     }
 }
-
-}  // namespace
 
 TextButton editor_win_criteria_buttons[2 * WIN_CRITERIA_ROWS + 2] = {
     switch_row(0), switch_row(1), switch_row(2), switch_row(3), switch_row(4), switch_row(5), switch_row(6),
@@ -92,7 +92,7 @@ void editor_open_play_text_click() { editor_popup_number(300, 200, &scenario_map
 void editor_win_criteria_draw() {
     const ScenarioSettings& s = scenario_map_settings;
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
-    place_rows();
+    editor_win_criteria_place_rows();
     ui_draw_panel(x0 + 16, y0 + 32, 38, 26);
     text_draw_string_centred(TEXT_GROUP_SCENARIO, 48, x0 + 16, y0 + 46, 608, FONT_LARGE_TITLE, 0);
     editor_dialog_frames(editor_win_criteria_buttons, visible_buttons());
@@ -121,6 +121,6 @@ void editor_win_criteria_draw() {
 }
 
 void window_win_criteria_input() {
-    place_rows();
+    editor_win_criteria_place_rows();
     editor_dialog_input(editor_win_criteria_buttons, visible_buttons(), editor_dialog_back_to_city);
 }

@@ -29,6 +29,9 @@ struct BuilderRows : ::testing::Test {
     static constexpr int W = 800, H = 600;
     TestDir dir;
     KitScreen kit;
+    // The open-play switch these tests turn on survives a new map, as the
+    // editor keeps it, and would turn every later test's win criteria off.
+    ScenarioSettings settings_before = scenario_map_settings;
     void SetUp() override {
         kit.open(W, H);
         if (HasFatalFailure()) return;
@@ -39,9 +42,13 @@ struct BuilderRows : ::testing::Test {
     }
     void TearDown() override {
         release();
+        scenario_map_settings = settings_before;
         screen_pixels = nullptr;
         editor_mode = 0;
         empire_builder_mode = 0;
+        // The rows drawn in the builder's mode stay where it put them until the
+        // window is next drawn; scripts that aim at them read them before that.
+        editor_win_criteria_place_rows();
         ui_window_id = WINDOW_CITY;
     }
     static void release() { mouse_left_pressed = mouse_left_released = mouse_right_pressed = mouse_left_down = 0; }
