@@ -9,6 +9,7 @@
 #include "shell/mouse.h"
 #include "shell/settings.h"
 #include "shell/video.h"
+#include "ui/message_window.h"
 #include "ui/window.h"
 
 // Each start-up video is centred; a missing file moves on to the next window
@@ -23,9 +24,18 @@ void window_video_logo_input() { start_video("map_logo.smk", 500, 292, WINDOW_VI
 void window_video_intro_input() { start_video("map_intro.smk", 640, 480, WINDOW_VIDEO_CREDITS); }
 void window_video_credits_input() { start_video("map_credits.smk", 640, 480, WINDOW_EDITOR_TITLE); }
 
-void window_video_foreground() { video_frame(); }
+// A city message's video plays inside the message window, whose buttons stay
+// drawn and live over it; a click elsewhere does not end that video.
+void window_video_foreground() {
+    video_frame();
+    if (msgwin_video_layout) msgwin_draw_foreground();
+}
 
 void window_video_input() {
+    if (msgwin_video_layout) {
+        msgwin_mouse();
+        return;
+    }
     if (mouse_right_released || mouse_left_released) video_stop();
 }
 

@@ -244,8 +244,13 @@ int minimap_click() {
 }
 
 int sidepanel_input() {
-    minimap_hover_update();
-    if (minimap_click()) return 1;
+    // A collapsed game panel shows no map: where it stood is city view.
+    if (editor_mode || !sidepanel_collapsed) {
+        minimap_hover_update();
+        if (minimap_click()) return 1;
+    } else {
+        minimap_hovered = 0;
+    }
     if (editor_mode) return editor_panel_input();
     topbar_field_hit();
     if (topbar_hover_field && mouse_right_released) {

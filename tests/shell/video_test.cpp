@@ -14,7 +14,11 @@
 #include "shell/settings.h"
 #include "shell/sound.h"
 #include "shell/video.h"
+#include "app/frame_windows.h"
+#include "shell/mouse.h"
 #include "test_dir.h"
+#include "ui/button.h"
+#include "ui/message_window.h"
 #include "ui/window.h"
 
 namespace {
@@ -214,6 +218,42 @@ TEST_F(VideoTest, SoundFollowsTheEffectsSettingExceptBeforeCreditsAndTitle) {
         EXPECT_EQ(mixer_ring_playing(MIXER_RING_VIDEO), 0);
     }
     settings_effects_on = 1;
+}
+
+// While a city message's video plays, the video window is the message window's:
+// its buttons are drawn and take the mouse, a left click elsewhere leaves the
+// video playing and a right click closes the message with its video.
+TEST_F(VideoTest, MessageVideoKeepsTheMessageWindowsButtonsAndClicks) {
+    Screen screen(640, 480);
+    struct Case {
+        int32_t layout;
+        uint8_t left, right;
+        int32_t playing;
+        uint8_t window;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, WINDOW_VIDEO}, {1, 0, 1, 0, WINDOW_CITY},    {1, 0, 0, 1, WINDOW_VIDEO},
+        {0, 1, 0, 0, WINDOW_MESSAGE}, {0, 0, 1, 0, WINDOW_MESSAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layout << int(c.left) << int(c.right));
+        video_request = 1;
+        msgwin_saved_window = WINDOW_CITY;
+        ASSERT_EQ(video_play("smk\\clip.mkv", 40, 36, 0, WINDOW_MESSAGE), 1);
+        msgwin_video_layout = c.layout;
+        mouse_x = mouse_y = 2;
+        mouse_left_released = c.left;
+        mouse_right_released = c.right;
+        ui_buttons_redraw = 0;
+        window_video_foreground();
+        EXPECT_EQ(ui_buttons_redraw, c.layout);
+        window_video_input();
+        EXPECT_EQ(video_playing, c.playing);
+        EXPECT_EQ(ui_window_id, c.window);
+        mouse_left_released = mouse_right_released = 0;
+        msgwin_video_layout = 0;
+        video_close();
+    }
 }
 
 TEST_F(VideoTest, NoRequestNoVideo) {

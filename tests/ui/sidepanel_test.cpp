@@ -13,6 +13,7 @@
 #include "app/new_map.h"
 #include "city/citysound.h"
 #include "city/city_update.h"
+#include "cityview/minimap.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
@@ -400,6 +401,36 @@ TEST(SidePanel, SlideCollapsesThenExpands) {
         EXPECT_EQ(screen_clip_right, screen_width);
     }
     screen_pixels = nullptr;
+    sidepanel_collapsed = 0;
+    editor_mode = 1;
+}
+
+// The map of the side panel takes the mouse only while it is shown: with the
+// game's panel collapsed its old place is city view, so a press there is the
+// view's and no map is hovered; the editor's panel never collapses.
+TEST(SidePanel, TheMapTakesTheMouseOnlyWhileThePanelShowsIt) {
+    screen_width = 800;
+    screen_height = 600;
+    sidepanel_set_layout();
+    minimap_x0 = side_panel_x1 + 8;
+    minimap_y0 = 200;
+    minimap_x1 = minimap_x0 + 146;
+    minimap_y1 = minimap_y0 + 111;
+    const struct {
+        int32_t editor, collapsed, hovered;
+    } cases[] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.editor << c.collapsed);
+        editor_mode = c.editor;
+        sidepanel_collapsed = c.collapsed;
+        minimap_hovered = 1 - c.hovered;
+        mouse_x = side_panel_x1 + 22;
+        mouse_y = 250;
+        mouse_left_pressed = mouse_right_pressed = 0;
+        sidepanel_input();
+        EXPECT_EQ(minimap_hovered, c.hovered);
+    }
+    minimap_hovered = 0;
     sidepanel_collapsed = 0;
     editor_mode = 1;
 }
