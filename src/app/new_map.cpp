@@ -164,6 +164,9 @@ int map_load_and_rebuild() {
     if (refused) return 0;
     map_grids_clear();
     mapfile_commit();
+    // The map's empire came with it: a trade city without any level set
+    // trades every good at level 2, and goods it neither sells nor buys at 0.
+    empire_fix_trade_levels();
 
     ScenarioSettings& s = scenario_map_settings;
     map_geometry_set_size(s.map_width, s.map_height);

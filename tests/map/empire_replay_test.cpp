@@ -3,6 +3,7 @@
 // next empire, closed, and the map saved and loaded again.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "editor/editor_file_menu.h"
 #include "scenario/empire.h"
 #include "scenario/mapfile.h"
+#include "scenario/trade.h"
 #include "map/scenario_settings.h"
 #include "test_dir.h"
 #include "ui/menu_bar.h"
@@ -69,9 +71,19 @@ TEST(EmpireReplay, TheChosenEmpireIsSavedWithTheMapAndComesBack) {
     EXPECT_EQ(empire_current, 1);
     const std::string file = test_read_file(EMPIRE_WORKING_FILE);
     ASSERT_EQ(file.size(), EMPIRE_FILE_BYTES);
-    EXPECT_EQ(0, std::memcmp(file.data() + EMPIRE_HEADER_BYTES + EMPIRE_BLOCK_BYTES, empire_objects.data(),
-                             EMPIRE_BLOCK_BYTES))
-        << "the loaded map shows empire 1 of the working file";
+    // The loaded map shows empire 1 of the working file, its trade levels set
+    // as a map load sets them: a city that had none at all trades every good at 2.
+    const char* block = file.data() + EMPIRE_HEADER_BYTES + EMPIRE_BLOCK_BYTES;
+    constexpr size_t masks_at = offsetof(EmpireObject, trade_mask_15), masks_end = masks_at + 6;
+    for (int i = 0; i < EMPIRE_OBJECT_COUNT; i++) {
+        const char* saved = block + i * sizeof(EmpireObject);
+        const auto* shown = reinterpret_cast<const char*>(&empire_objects[size_t(i)]);
+        EXPECT_EQ(0, std::memcmp(saved, shown, masks_at)) << "object " << i;
+        EXPECT_EQ(0, std::memcmp(saved + masks_end, shown + masks_end, sizeof(EmpireObject) - masks_end)) << i;
+        if (std::memcmp(saved + masks_at, shown + masks_at, 6) == 0) continue;
+        EXPECT_EQ(std::string(6, '\0'), std::string(saved + masks_at, 6)) << "object " << i << " had levels";
+        for (int r = 1; r <= 15; r++) EXPECT_EQ(empire_trade_level(i, r), 2) << "object " << i << " good " << r;
+    }
 }
 
 TEST(EmpireReplay, TheSaveQuestionOpensTheEmpireWindow) {

@@ -16,6 +16,8 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map_fixture.h"
+#include "scenario/empire.h"
+#include "scenario/trade.h"
 #include "scenario/mapfile.h"
 #include "map/scenario_settings.h"
 #include "test_dir.h"
@@ -185,6 +187,43 @@ TEST(MapNew, ACameraFarOutsideIsInsideTheMapAfterTheLoad) {
         EXPECT_LE(map_geometry.camera_y + camera_view_rows(), 327 - 121) << far;
         EXPECT_EQ(map_geometry.camera_y % 2, 0) << far;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The editor reads a map's empire with the map: a trade city with no trade
+// level at all trades every good at level 2, and a good that a city with
+// levels neither sells nor buys drops to 0, before the editor shows it.
+TEST(MapNew, ALoadedMapsEmpireHasItsTradeLevelsSet) {
+    TestDir dir;
+    test_copy_kit();
+    map_fixture_new(40, 40);
+    map_new(0);
+    empire_current = scenario_map_settings.empire_id;
+    empire_objects.fill(EmpireObject{});
+    for (int i = 0; i < 2; i++) {
+        EmpireObject& o = empire_objects[size_t(i)];
+        o.in_use = 1;
+        o.kind = EMPIRE_OBJECT_CITY;
+        o.city_type = EMPIRE_CITY_TRADE;
+        o.route_id = uint8_t(1 + i);
+        o.sell_list[0] = 3;
+        o.buy_list[0] = 8;
+    }
+    empire_objects[1].trade_mask_40 = 1 << 3 | 1 << 5;
+    ASSERT_TRUE(empire_save());
+    ASSERT_EQ(mapfile_save("traders.map"), 0);
+    std::strcpy(mapfile_name_field, "traders");
+    int32_t mode = editor_mode;
+    editor_mode = 1;
+    ASSERT_EQ(map_load_and_rebuild(), 1);
+    editor_mode = mode;
+    struct Case { int object, resource, level; };
+    const Case cases[] = {{0, 3, 2}, {0, 5, 2}, {0, 8, 2}, {0, 15, 2}, {1, 3, 3}, {1, 5, 0}, {1, 8, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(empire_trade_level(c.object, c.resource), c.level) << c.object << " " << c.resource;
 }
 
 }  // namespace
