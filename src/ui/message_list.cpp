@@ -157,6 +157,8 @@ void city_message_list_sort() {
 
 void city_message_list_open() {
     city_message_list_sort();
+    // A scroll left from a longer list (another city's) would show free entries.
+    city_message_list_scroll = std::clamp(city_message_list_scroll, 0, city_message_list_max_scroll);
     ui_window_id = WINDOW_MESSAGE_LIST;
     ui_redraw = 1;
 }
