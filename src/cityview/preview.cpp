@@ -167,6 +167,8 @@ void draw_building(int32_t tool, int32_t base, PreviewPoint p, int32_t n) {
     }
     if (tool == BUILDING_WAREHOUSE) {
         preview_image(base, p);
+        // Its upper storey, as the row pass draws it over a standing warehouse.
+        preview_sprite(image_group_start[IMAGE_GROUP_WAREHOUSE] + 17, {p.x - 4, p.y - 42});
         for (int32_t k = 1; k < 9; k++) preview_image(image_group_start[IMAGE_GROUP_WAREHOUSE_SPACE], preview_screen(p, k));
         return;
     }

@@ -1,5 +1,6 @@
 #include "info/info_callbacks.h"
 
+#include "city/dev_switches.h"
 #include "figures/speech.h"
 #include "info/info_storage.h"
 #include "info/info_window.h"
@@ -10,8 +11,6 @@
 #include "ui/message_window.h"
 #include "ui/warnings.h"
 #include "ui/window.h"
-
-int32_t dev_switch_a, dev_switch_b, dev_switch_c;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ui/build_menu_list.h"
 
+#include "city/dev_switches.h"
 #include "map/building.h"
 #include "cityview/cityview.h"
 #include "graphics/text.h"
@@ -178,9 +179,11 @@ void buildmenu_open_category(int32_t category) {
 }
 
 void buildmenu_open() {
-    buildmenu_open_category(button_param1);
+    // The developer switch turns the housing button into the list of every house level.
+    const int32_t category = button_param1 == 1 && dev_switch_a ? BUILDMENU_ALL_HOUSES : button_param1;
+    buildmenu_open_category(category);
     // Housing, clear land and road hold one item each: chosen at once.
-    if (button_param1 >= 1 && button_param1 <= 3) {
+    if (category >= 1 && category <= 3) {
         button_param1 = 1;
         buildmenu_choose();
     }
@@ -188,6 +191,7 @@ void buildmenu_open() {
 
 void buildmenu_choose() {
     build_tool_rules(0);
+    build_preview_axis_ms = frame_now_ms;
     build_preview_ok = 0;
     map_geometry.cursor_grid_offset = 0;
     int32_t item = button_param1;
@@ -202,7 +206,6 @@ void buildmenu_choose() {
     }
     build_tool = buildmenu_items[group][item - 1];
     build_tool_rules(build_tool);
-    build_preview_axis_ms = frame_now_ms;
     if (int32_t sub = sub_menu_of(build_tool)) {
         buildmenu_category = sub;
         take_position();

@@ -12,6 +12,7 @@ inline constexpr int32_t BUILDMENU_GROUP_ITEMS = 30;
 
 // Categories (group + 1) of the editor's sub-menus.
 enum BuildMenuCategory : int32_t {
+    BUILDMENU_ALL_HOUSES = 13,  // every house level, offered by the developer switch
     BUILDMENU_EDITOR_BRUSH = 14,
     BUILDMENU_EDITOR_ENTRY_EXIT = 15,
     BUILDMENU_EDITOR_HEIGHT = 16,

@@ -21,6 +21,7 @@
 #include "ui/button.h"
 #include "ui/message_window.h"
 #include "ui/panel.h"
+#include "ui/tooltip.h"
 #include "ui/window.h"
 
 int32_t city_message_list_scroll;
@@ -77,6 +78,9 @@ int show_popup(int32_t entry) {
     if (ui_window_id != WINDOW_CITY) return 0;
     city_message_popup_cooldown = CITY_MESSAGE_POPUP_WAIT;
     take_entry(entry);
+    // The message window takes the screen: no help box stays over it, and the
+    // rest starts again under the mouse.
+    tooltip_reset_timer();
     const MessageTextEntry& e = msgwin_entry(city_message_text);
     if (e.video_name != 0 && file_exists_or_cd(msgwin_string(e.video_name))) {
         video_request = 1;
@@ -153,6 +157,8 @@ void city_message_list_sort() {
 
 void city_message_list_open() {
     city_message_list_sort();
+    // A scroll left from a longer list (another city's) would show free entries.
+    city_message_list_scroll = std::clamp(city_message_list_scroll, 0, city_message_list_max_scroll);
     ui_window_id = WINDOW_MESSAGE_LIST;
     ui_redraw = 1;
 }

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "city/city_message.h"
+#include "city/storage.h"
 #include "cityview/cityview.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_index.h"
 #include "graphics/shapes.h"
 #include "graphics/text.h"
+#include "map/scenario_settings.h"
+#include "scenario/request.h"
+#include "scenario/trade.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
 #include "shell/video.h"
@@ -130,6 +134,29 @@ void draw_addressee(int32_t x, int32_t y, Font font) {
     text_draw(msgwin_player_name, x + text_advance, y, font, 0);
 }
 
+// A good's picture, or the money and troops pictures of a request.
+void draw_resource(int32_t resource, int32_t x, int32_t y) {
+    if (resource < 1 || resource > RESOURCE_TROOPS) return;
+    const int32_t offset = resource <= RESOURCE_POTTERY ? resource_image_offset(resource, 3) : 0;
+    image_draw(image_group_start[IMAGE_GROUP_RESOURCE_ICONS] + resource + offset, x, y);
+}
+
+// The request a kind-2 message names: amount, picture, good and, while it is
+// still open, the months left.
+void draw_request_line(int32_t amount_x, int32_t x, int32_t y) {
+    const int32_t i = msgwin_msg_param1;
+    if (i < 0 || i >= 20) return;
+    const ScenarioSettings& s = scenario_settings;
+    const int32_t resource = s.request_resource[i];
+    text_draw_number(s.request_amount[i], '@', " ", amount_x, y, FONT_NORMAL_BODY, 0);
+    draw_resource(resource, x + 70, y - 5);
+    text_draw_string(TEXT_GROUP_RESOURCES, resource, x + 100, y, FONT_NORMAL_BODY, 0);
+    if (s.request_state[i] > REQUEST_STATE_OVERDUE) return;
+    text_advance = 0;
+    text_draw_count(TEXT_GROUP_CURRENCY, 4, s.request_months_left[i], x + 200, y, FONT_NORMAL_BODY, 0);
+    text_draw_string(TEXT_GROUP_MESSAGE_WINDOW, 2, x + 200 + text_advance, y, FONT_NORMAL_BODY, 0);
+}
+
 // The date line and the kind's own header; returns the body's top offset.
 int32_t draw_city_message_header(int32_t x, int32_t top) {
     const MessageTextEntry& e = entry();
@@ -145,10 +172,18 @@ int32_t draw_city_message_header(int32_t x, int32_t top) {
     case KIND_PLACE:
     case KIND_ARMY: text_draw_string(TEXT_GROUP_MESSAGE_WINDOW, 1, x + 100, top + 44, FONT_NORMAL_BODY, 0); return 86;
     case KIND_NO_DATE: return 6;
-    case KIND_TRADE_CITY:
-    case KIND_CITY_STATE:
-    case KIND_REQUEST: return 86;
+    case KIND_TRADE_CITY: {
+        const int32_t city = msgwin_msg_param1;
+        draw_resource(msgwin_msg_param2 <= RESOURCE_POTTERY ? msgwin_msg_param2 : 0, x + 64, top + 40);
+        if (city > 0 && city < TRADE_CITY_COUNT)
+            text_draw_string(TEXT_GROUP_CITY_NAMES, trade_cities[static_cast<size_t>(city)].name_id, x + 100, top + 44,
+                             FONT_NORMAL_BODY, 0);
+        return 86;
+    }
+    case KIND_CITY_STATE: return 86;
     case KIND_MONEY:
+        // The amount is money: its picture is the denarii's, whatever param2 holds.
+        draw_resource(RESOURCE_MONEY, x + 64, top + 40);
         text_draw_number(msgwin_msg_param1, ' ', " Dn", x + 100, top + 44, FONT_NORMAL_BODY, 0);
         return 86;
     default: return 56;
@@ -224,7 +259,8 @@ void draw_normal() {
         }
     }
     text_wrap_height = 0;
-    msgwin_draw_rich_text(msgwin_string(e.body), msgwin_text_x + body_dx, top + body_dy, body_width, 0);
+    const int32_t body_end = msgwin_draw_rich_text(msgwin_string(e.body), msgwin_text_x + body_dx, top + body_dy, body_width, 0);
+    if (e.layout == LAYOUT_CITY_MESSAGE && e.kind == KIND_REQUEST) draw_request_line(msgwin_text_x + 8, x, top + body_end + 86);
     screen_clip_left = screen_clip_top = 0;
     screen_clip_right = screen_width;
     screen_clip_bottom = screen_height;
@@ -245,6 +281,7 @@ void draw_video() {
     int32_t date = draw_date_line(x + 16, y + 312, 18, FONT_NORMAL_TEXT);
     draw_addressee(x + 16 + date + 90, y + 312, FONT_NORMAL_TEXT);
     text_draw_wrapped_str(msgwin_string(e.subtitle), x + 16, y + 332, 392, FONT_SMALL, 0xFFFF);
+    if (e.layout == LAYOUT_CITY_MESSAGE && e.kind == KIND_REQUEST) draw_request_line(x + 8, x, y + 384);
     msgwin_draw_foreground();
 }
 

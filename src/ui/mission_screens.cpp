@@ -125,9 +125,12 @@ int inside_marker(int32_t x, int32_t y) {
 struct GoalPlace { int16_t x, y; };
 constexpr GoalPlace goal_places[5] = {{32, 95}, {288, 95}, {32, 117}, {288, 117}, {288, 73}};
 
-int32_t tutorial_hint() {
+}  // namespace
+
+int32_t briefing_tutorial_hint() {
     if (step() == 0) {
-        if (!tutorial_fire_done || !tutorial_riot_done) return 17;
+        // The first stage lasts until the first fire or the first riot, as the build menu's does.
+        if (!tutorial_fire_done && !tutorial_riot_done) return 17;
         if (!tutorial_collapse_done) return 18;
         return tutorial_population_goal_done ? 20 : 19;
     }
@@ -136,6 +139,8 @@ int32_t tutorial_hint() {
     if (!tutorial_population_450_done) return 23;
     return tutorial_pottery_done ? 25 : 24;
 }
+
+namespace {
 
 void draw_goals(int32_t bx, int32_t by) {
     const ScenarioSettings& s = scenario_settings;
@@ -156,7 +161,7 @@ void draw_goals(int32_t bx, int32_t by) {
     }
     if (campaign() && step() <= 1) {
         ui_draw_bar_row(6, bx + 32, by + 117, 31, 1, 1);
-        text_draw_string(TEXT_GROUP_MISSIONS, tutorial_hint(), bx + 38, by + 120, FONT_NORMAL_LINK, 0);
+        text_draw_string(TEXT_GROUP_MISSIONS, briefing_tutorial_hint(), bx + 38, by + 120, FONT_NORMAL_LINK, 0);
     }
 }
 

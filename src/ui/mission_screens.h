@@ -38,6 +38,8 @@ extern void (*mission_scenario_start)(char* name, size_t size);
 
 // The first mission of the step (steps outside 0..11 count as step 0).
 int32_t mission_pair_first(int32_t step);
+// The tutorial hint of the briefing of campaign steps 0 and 1 (text group 62) by the tutorial stage reached.
+int32_t briefing_tutorial_hint();
 // The picture view that shows the centre of a 1024 x 768 picture.
 void mission_picture_view();
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "city/city_message.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "cityview/overlay.h"
@@ -16,6 +17,7 @@
 #include "shell/text.h"
 #include "shell/text_groups.h"
 #include "ui/button.h"
+#include "ui/message_list.h"
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
 #include "ui/ui_hooks.h"
@@ -148,9 +150,14 @@ HoverChoice window_hover() {
             if (image >= 10 && image <= 29) return text(image - 9);
             return none;
         }
-        case WINDOW_MESSAGE_LIST:
+        case WINDOW_MESSAGE_LIST: {
             if (image == 10 || image == 11) return text(image - 9);
+            // A row holding a message has a help text of its own, which is empty:
+            // the rest runs on over it and nothing is drawn.
+            const int32_t entry = city_message_list_scroll + row - 1;
+            if (row > 0 && entry >= 0 && entry < CITY_MESSAGE_COUNT && city_messages[entry].type != 0) return text(0);
             return none;
+        }
         case WINDOW_SAVEGAME_DIALOG:
         case WINDOW_MAPFILE_DIALOG: return {Hover::Keep, 0};
         default: return none;
@@ -215,11 +222,9 @@ void place_help_box() {
 }  // namespace
 
 int32_t tooltip_price_icon_hit() {
-    // The prices dialog's icons: 20 x 20 at (126 + 30 r, 194) from the dialog origin.
-    for (int32_t r = 1; r <= 15; r++) {
-        const int32_t x = screen_ui_x + 126 + 30 * r, y = screen_ui_y + 194;
-        if (mouse_x >= x && mouse_x < x + 20 && mouse_y >= y && mouse_y < y + 20) return r;
-    }
+    // Each good's box: 24 x 24 around its icon, which the dialog draws at (126 + 30 r, 194).
+    for (int32_t r = 1; r <= 15; r++)
+        if (mouse_in_rect(screen_ui_x + 30 * r + 124, screen_ui_y + 192, 24, 24)) return r;
     return 0;
 }
 

@@ -208,6 +208,25 @@ TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
     }
 }
 
+// The warehouse the city trades through (chosen in its window) carries the
+// mark; another warehouse, or none chosen, does not.
+TEST_F(DrawTest, TheTradeCentreWarehouseCarriesItsMark) {
+    scene_build_map(0);
+    const int32_t id = building_create(1, BUILDING_WAREHOUSE, 22, 15);
+    building_records[id].state = BUILDING_STATE_IN_USE;
+    footprint_add(id, 22, 15, 1, 1, image_group_start[IMAGE_GROUP_WAREHOUSE], TERRAIN_BUILDING);
+    auto frame = [&](int32_t centre) {
+        city_current_record().trade_centre_id = centre;
+        std::fill(scene.pixels.begin(), scene.pixels.end(), uint16_t(0));
+        cityview_draw_at_camera();
+        return scene.pixels;
+    };
+    const std::vector<uint16_t> none = frame(0), other = frame(id + 1), chosen = frame(id);
+    EXPECT_EQ(none, other);
+    EXPECT_NE(none, chosen);
+    city_current_record().trade_centre_id = 0;
+}
+
 TEST_F(DrawTest, BridgeCodesOnDryLandAreCleared) {
     scene_build_map(0);
     size_t dry = size_t(map_grid_offset(17, 12)), wet = size_t(map_grid_offset(17, 21));

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "graphics/font.h"
+#include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "map/scenario_settings.h"
+#include "shell/display.h"
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "ui/message_window.h"
@@ -253,6 +256,42 @@ TEST_F(MessageWindow, HistoryKeepsAtMost199Entries) {
         ASSERT_EQ(msgwin_message, 1);
     }
     EXPECT_EQ(msgwin_history_length, MSGWIN_HISTORY_PUSHED);
+}
+
+// A city message's own header line by its kind: the good and trade partner of a
+// demand change, the money of a theft, and below the body the request it names.
+// The panel of 30 x 20 blocks at (48, 32) has its title centred, so the text
+// area's top is 32 + 40 = 72.
+TEST_F(MessageWindow, CityMessageKindsShowWhatTheyName) {
+    screen_ui_x = screen_ui_y = 0;
+    image_group_start[IMAGE_GROUP_RESOURCE_ICONS] = 3000;
+    markers(3000, 20);
+    const struct {
+        int16_t kind;
+        int32_t param1, param2;
+        int x, y;
+        uint16_t image;
+    } cases[] = {
+        {5, 2, 3, 48 + 64, 72 + 40, 3003},        // demand change: the good of param2
+        {6, 250, 900, 48 + 64, 72 + 40, 3016},    // theft: the denarii, not the place in param2
+        {2, 3, 0, 48 + 70, 72 + 16 + 86 - 5, 3004},  // request 3 under a body of one line
+    };
+    scenario_settings.request_resource[3] = 4;
+    scenario_settings.request_amount[3] = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::fill(screen.begin(), screen.end(), uint16_t(0));
+        msgwin_entries[1].layout = 2;
+        msgwin_entries[1].kind = c.kind;
+        msgwin_msg_param1 = c.param1;
+        msgwin_msg_param2 = c.param2;
+        msgwin_open(1, 1);
+        msgwin_draw_background();
+        EXPECT_EQ(at(c.x, c.y), c.image);
+    }
+    scenario_settings.request_resource[3] = 0;
+    scenario_settings.request_amount[3] = 0;
+    msgwin_msg_param1 = msgwin_msg_param2 = 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "city/tutorial.h"
 #include "platform/audio.h"
 #include "shell/display.h"
 #include "shell/file.h"
@@ -171,6 +172,32 @@ TEST_F(MissionScreens, TheWonScreenOffersOneRowBeforeStepTwoAndThreeAfter) {
         mouse_left_pressed = 0;
         EXPECT_EQ(governed, c.rows == 3 ? 2 : 0) << c.type << " " << c.rank;
     }
+}
+
+TEST_F(MissionScreens, TheBriefingHintFollowsTheTutorialStage) {
+    const struct {
+        int32_t step, fire, riot, collapse, goal, granary, p250, p450, pottery, hint;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 17}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 18}, {0, 0, 1, 0, 0, 0, 0, 0, 0, 18},
+        {0, 1, 1, 0, 0, 0, 0, 0, 0, 18}, {0, 1, 0, 1, 0, 0, 0, 0, 0, 19}, {0, 1, 1, 1, 1, 0, 0, 0, 0, 20},
+        {1, 0, 0, 0, 0, 0, 0, 0, 0, 21}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 22}, {1, 0, 0, 0, 0, 1, 1, 0, 0, 23},
+        {1, 0, 0, 0, 0, 1, 1, 1, 0, 24}, {1, 0, 0, 0, 0, 1, 1, 1, 1, 25},
+    };
+    for (const auto& c : cases) {
+        scenario_rank = c.step;
+        tutorial_fire_done = c.fire;
+        tutorial_riot_done = c.riot;
+        tutorial_collapse_done = c.collapse;
+        tutorial_population_goal_done = c.goal;
+        tutorial_granary_done = c.granary;
+        tutorial_population_250_done = c.p250;
+        tutorial_population_450_done = c.p450;
+        tutorial_pottery_done = c.pottery;
+        EXPECT_EQ(briefing_tutorial_hint(), c.hint) << "step " << c.step << " fire " << c.fire << " riot " << c.riot;
+    }
+    tutorial_fire_done = tutorial_riot_done = tutorial_collapse_done = tutorial_population_goal_done = 0;
+    tutorial_granary_done = tutorial_population_250_done = tutorial_population_450_done = tutorial_pottery_done = 0;
+    scenario_rank = 0;
 }
 
 }  // namespace

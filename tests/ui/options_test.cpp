@@ -96,6 +96,10 @@ TEST(MenuItems, MouseHelpCyclesAndTheDropDownStaysOpen) {
     settings_mouse_help = 7;
     menu_items_from_settings();
     EXPECT_EQ(game_menu_bar[2].items[1].text, 4);
+    menu_mouse_help_cycle();
+    EXPECT_EQ(settings_mouse_help, 2) << "a level out of range steps to 2";
+    EXPECT_EQ(game_menu_bar[2].items[1].text, 4);
+    settings_mouse_help = 2;
 }
 
 }  // namespace

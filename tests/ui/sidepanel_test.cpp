@@ -12,9 +12,11 @@
 #include "app/frame.h"
 #include "app/new_map.h"
 #include "city/citysound.h"
+#include "city/dev_switches.h"
 #include "city/city_update.h"
 #include "cityview/minimap.h"
 #include "cityview/overlay.h"
+#include "cityview/preview.h"
 #include "cityview/view_geometry.h"
 #include "map/brush.h"
 #include "map/construction.h"
@@ -185,6 +187,42 @@ TEST(SidePanel, SubMenuEntriesNeverBecomeTheTool) {
     EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU);
     EXPECT_EQ(buildmenu_category, 20);
     EXPECT_EQ(buildmenu_count, 6);
+    ui_window_id = WINDOW_CITY;
+}
+
+TEST(BuildMenu, TheDeveloperSwitchListsEveryHouseLevel) {
+    buildmenu_enable_all();
+    build_tool = 0;
+    dev_switch_a = 1;
+    button_param1 = 1;
+    buildmenu_open();
+    EXPECT_EQ(ui_window_id, WINDOW_BUILD_MENU) << "a list, not the house picked at once";
+    EXPECT_EQ(buildmenu_category, 13);
+    EXPECT_EQ(buildmenu_count, 20);
+    EXPECT_EQ(buildmenu_y, buildmenu_positions[20].y);
+    EXPECT_EQ(build_tool, 0);
+    button_param1 = 20;
+    buildmenu_choose();
+    EXPECT_EQ(build_tool, 29) << "the last row is the highest level";
+    dev_switch_a = 0;
+    button_param1 = 1;
+    buildmenu_open();
+    EXPECT_EQ(ui_window_id, WINDOW_CITY);
+    EXPECT_EQ(build_tool, 10) << "without the switch the button picks the plot at once";
+    build_tool = 0;
+}
+
+TEST(BuildMenu, EveryChoiceRestartsThePreviewAxisClock) {
+    for (int32_t category : {int32_t(BUILDMENU_EDITOR_BRUSH), int32_t(BUILDMENU_EDITOR_INVASION), 12, 3}) {
+        SCOPED_TRACE(category);
+        frame_now_ms = 70000u + uint32_t(category);
+        build_preview_axis_ms = 1;
+        buildmenu_open_category(category);
+        button_param1 = 1;
+        buildmenu_choose();
+        EXPECT_EQ(build_preview_axis_ms, frame_now_ms);
+    }
+    build_tool = 0;
     ui_window_id = WINDOW_CITY;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "city/city_message.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "cityview/overlay.h"
@@ -20,6 +21,7 @@
 #include "shell/text_groups.h"
 #include "test_dir.h"
 #include "ui/button.h"
+#include "ui/message_list.h"
 #include "ui/sidepanel.h"
 #include "ui/tooltip.h"
 #include "ui/topbar.h"
@@ -244,6 +246,82 @@ TEST_F(TooltipTest, BoxesArePlacedBesideTheMouseOrTheControl) {
         EXPECT_EQ(tooltip_box_y, 300 - 62);
     }
     tooltip_id = 0;
+}
+
+TEST_F(TooltipTest, MessageListRowsLetTheRestRunOn) {
+    city_messages_reset();
+    city_message_list_scroll = 0;
+    city_messages[0].type = 12;
+    ui_window_id = WINDOW_MESSAGE_LIST;
+    button_hover_text = 1;
+    frame_now_ms = 1100;
+    EXPECT_EQ(tooltip_update(), 0);
+    EXPECT_EQ(tooltip_rest_since, 1000u) << "a row with a message keeps the timer";
+    frame_now_ms = 1200;
+    EXPECT_EQ(tooltip_update(), 1) << "its text is started";
+    EXPECT_EQ(tooltip_id, 0) << "and is empty";
+    tooltip_clear();
+    hover(10);
+    EXPECT_EQ(frame_at(1210), 1) << "the help button next to it shows at once";
+    hover(0);
+    button_hover_text = 2;
+    EXPECT_EQ(frame_at(1300), 0);
+    EXPECT_EQ(tooltip_rest_since, 1300u) << "an empty row restarts the rest";
+    city_messages_reset();
+}
+
+TEST_F(TooltipTest, PriceIconsAnswerOverTheirBoxes) {
+    ui_window_id = WINDOW_TRADE_PRICES;
+    screen_ui_x = 100;
+    screen_ui_y = 50;
+    const struct {
+        int32_t x, y, resource;
+    } cases[] = {
+        {154, 192, 1}, {177, 215, 1}, {153, 200, 0}, {178, 200, 0}, {184, 200, 2},
+        {154, 191, 0}, {154, 216, 0}, {574, 200, 15}, {598, 200, 0},
+    };
+    for (const auto& c : cases) {
+        mouse_x = 100 + c.x;
+        mouse_y = 50 + c.y;
+        EXPECT_EQ(tooltip_price_icon_hit(), c.resource) << c.x << " " << c.y;
+    }
+    mouse_x = 100 + 184;
+    mouse_y = 50 + 200;
+    tooltip_rest_since = 0;
+    EXPECT_EQ(frame_at(1000), 133) << "the second good's text";
+    screen_ui_x = screen_ui_y = 0;
+}
+
+TEST_F(TooltipTest, AMessagePoppingUpDropsTheBoxAndRestartsTheRest) {
+    const auto popup = city_message_popup_hook;
+    const auto posted = city_message_posted_hook;
+    city_messages_reset();
+    city_message_ui_install();
+    hover(31);
+    tooltip_rest_since = 0;
+    frame_now_ms = 5000;
+    ASSERT_EQ(tooltip_update(), 1);
+    ASSERT_EQ(tooltip_id, 21);
+    city_message_popup_flag = 1;
+    city_message_post(12, 0, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    EXPECT_EQ(tooltip_id, 0) << "posted on the map view";
+    EXPECT_EQ(tooltip_rest_since, 5000u);
+
+    city_message_popup_flag = 1;
+    city_message_post(13, 0, 0);  // waits: the message window is up
+    ui_window_id = WINDOW_CITY;
+    city_message_popup_cooldown = 0;
+    frame_now_ms = 6000;
+    tooltip_rest_since = 0;
+    ASSERT_EQ(tooltip_update(), 1);
+    city_message_popup_next();
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    EXPECT_EQ(tooltip_id, 0) << "the queued pop-up";
+    EXPECT_EQ(tooltip_rest_since, 6000u);
+    city_messages_reset();
+    city_message_popup_hook = popup;
+    city_message_posted_hook = posted;
 }
 
 }  // namespace

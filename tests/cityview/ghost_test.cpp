@@ -1,9 +1,11 @@
-// The aqueduct's ghost under the cursor shows the piece its neighbours call
-// for, drawn with the kit's graphics: the same pixels as that piece of the
-// aqueduct group drawn as a ghost. Offsets from the aqueduct patterns: no
-// neighbour 2, one on the east 3, north and east 4; dry pieces 15 further on
-// open land; over a dirt road a lone piece is 2 (3 with a road to the north)
-// and 21 further.
+// Ghosts under the cursor drawn with the kit's graphics, compared with the
+// pictures they are made of drawn as ghosts. The aqueduct shows the piece its
+// neighbours call for. Offsets from the aqueduct patterns: no neighbour 2,
+// one on the east 3, north and east 4; dry pieces 15 further on open land;
+// over a dirt road a lone piece is 2 (3 with a road to the north) and 21
+// further. The warehouse shows its main part, its upper storey 4 px left and
+// 42 px up from the cursor cell's diamond (as on a standing warehouse), and a
+// storage space on each of its other eight tiles.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +13,8 @@
 #include "cityview/preview_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
+#include "map/building.h"
+#include "map/city_record.h"
 #include "map/construction.h"
 #include "map/grid.h"
 #include "map/terrain.h"
@@ -24,7 +28,7 @@ namespace {
 constexpr int32_t W = 640, H = 480;
 constexpr PreviewPoint AT = {300, 200};
 
-struct AqueductGhost : testing::Test {
+struct Ghost : testing::Test {
     TestDir dir;
     Scene scene;
     void SetUp() override {
@@ -37,9 +41,9 @@ struct AqueductGhost : testing::Test {
         building_in_progress = 0;
     }
     void TearDown() override { screen_pixels = nullptr; }
-    std::vector<uint16_t> shot(void (*draw)(int32_t)) {
+    std::vector<uint16_t> shot(void (*draw)(int32_t), int32_t arg = 0) {
         std::fill(scene.pixels.begin(), scene.pixels.end(), uint16_t(0));
-        draw(0);
+        draw(arg);
         return scene.pixels;
     }
 };
@@ -48,9 +52,18 @@ int32_t piece_drawn;
 void draw_ghost(int32_t) { preview_draw_aqueduct(20, 20, AT); }
 void draw_piece(int32_t) { preview_image(image_group_start[IMAGE_GROUP_AQUEDUCT] + piece_drawn, AT); }
 
+void draw_warehouse_ghost(int32_t) { preview_draw_generic(BUILDING_WAREHOUSE, 20, 20, AT); }
+// The warehouse's parts by hand, with or without (storey 0) its upper storey.
+void draw_warehouse_parts(int32_t storey) {
+    const BuildingTypeInfo& info = building_type_row(BUILDING_WAREHOUSE);
+    preview_image(image_group_start[info.image_group] + info.image_offset, AT);
+    if (storey) preview_sprite(image_group_start[82] + 17, {AT.x - 4, AT.y - 42});
+    for (int32_t k = 1; k < 9; k++) preview_image(image_group_start[83], preview_screen(AT, k));
+}
+
 }  // namespace
 
-TEST_F(AqueductGhost, ShowsThePieceItsNeighboursCallFor) {
+TEST_F(Ghost, TheAqueductShowsThePieceItsNeighboursCallFor) {
     // road: 0 none, 1 a road running east-west through the tile, 2 north-south
     // (two road sides either way, so the ghost is not blocked).
     const struct {
@@ -83,4 +96,12 @@ TEST_F(AqueductGhost, ShowsThePieceItsNeighboursCallFor) {
         piece_drawn = c.piece == 17 ? 18 : 17;
         EXPECT_FALSE(ghost == shot(draw_piece));
     }
+}
+
+TEST_F(Ghost, TheWarehouseShowsItsUpperStoreyAndItsSpaces) {
+    build_tool_rules(0);
+    city_current_record().treasury = 1000;
+    const std::vector<uint16_t> ghost = shot(draw_warehouse_ghost);
+    EXPECT_EQ(ghost, shot(draw_warehouse_parts, 1));
+    EXPECT_NE(ghost, shot(draw_warehouse_parts, 0)) << "the upper storey shows";
 }
