@@ -165,7 +165,12 @@ void draw_animated_sprites(ViewCell c) {
     int32_t x = c.x, y = c.y;
     tint_if_marked(b);
     if (b.type == BUILDING_DOCK) draw_dockers(b, x, y, map_building_ids[t]);
-    if (b.type == BUILDING_WAREHOUSE) image_draw(group(IMAGE_GROUP_WAREHOUSE) + 17, x - 4, y - 42);
+    if (b.type == BUILDING_WAREHOUSE) {
+        image_draw(group(IMAGE_GROUP_WAREHOUSE) + 17, x - 4, y - 42);
+        // The warehouse the player made the trade centre carries its mark.
+        if (map_building_ids[t] == city_current_record().trade_centre_id)
+            image_draw(group(IMAGE_GROUP_WAREHOUSE_MARK), x + 19, y - 56);
+    }
     if (b.type == BUILDING_GRANARY) {
         image_draw(group(IMAGE_GROUP_GRANARY) + 1, x + image->sprite_offset_x,
                    cityview_picture_top(id, y, 3) + image->sprite_offset_y);
