@@ -81,7 +81,8 @@ void menu_help_contents() { msgwin_open(332, 0); }
 void menu_help_about() { msgwin_open(331, 0); }
 
 void menu_mouse_help_cycle() {
-    // A level out of range (a hand-edited settings file) steps to 2, as level 1 does.
+    // A level the settings file left out of range shows as level 2 and a
+    // click settles it there, so the item's text and the level agree.
     settings_mouse_help = settings_mouse_help == 0 ? 1 : settings_mouse_help == 2 ? 0 : 2;
     set_item_text(HELP_MOUSE_ITEM, settings_mouse_help + 2);
     menu_stay_open = 1;

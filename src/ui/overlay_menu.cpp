@@ -109,7 +109,8 @@ void window_overlay_menu_draw_items() {
     }
 }
 
-void window_overlay_menu_draw_background() { sidepanel_draw(); }
+// As the build menu's: a list-only redraw lets the rows grow in again.
+void window_overlay_menu_draw_background() { window_build_menu_draw_background(); }
 
 void window_overlay_menu_draw_foreground() { buildmenu_list_foreground(window_overlay_menu_draw_items); }
 

@@ -28,6 +28,7 @@
 #include "ui/button.h"
 #include "map/footprint.h"
 #include "map/grid.h"
+#include "map/tile_query.h"
 #include "scene_fixture.h"
 #include "shell/display.h"
 #include "shell/mouse.h"
@@ -206,25 +207,6 @@ TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
         cityview_draw_at_camera();
         EXPECT_EQ(map_images[size_t(g)], first + s.want) << s.now;
     }
-}
-
-// The warehouse the city trades through (chosen in its window) carries the
-// mark; another warehouse, or none chosen, does not.
-TEST_F(DrawTest, TheTradeCentreWarehouseCarriesItsMark) {
-    scene_build_map(0);
-    const int32_t id = building_create(1, BUILDING_WAREHOUSE, 22, 15);
-    building_records[id].state = BUILDING_STATE_IN_USE;
-    footprint_add(id, 22, 15, 1, 1, image_group_start[IMAGE_GROUP_WAREHOUSE], TERRAIN_BUILDING);
-    auto frame = [&](int32_t centre) {
-        city_current_record().trade_centre_id = centre;
-        std::fill(scene.pixels.begin(), scene.pixels.end(), uint16_t(0));
-        cityview_draw_at_camera();
-        return scene.pixels;
-    };
-    const std::vector<uint16_t> none = frame(0), other = frame(id + 1), chosen = frame(id);
-    EXPECT_EQ(none, other);
-    EXPECT_NE(none, chosen);
-    city_current_record().trade_centre_id = 0;
 }
 
 TEST_F(DrawTest, BridgeCodesOnDryLandAreCleared) {
@@ -440,6 +422,50 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     EXPECT_NE(t[450], e[450]);
     EXPECT_NE(g[392], e[392]);
     for (const Point& p : points) EXPECT_EQ(at(p.x, p.y), p.want) << p.what;
+}
+
+// The warehouse the city trades through (chosen in its window) carries the
+// mark at its place; another warehouse, or none chosen, does not.
+TEST_F(DrawTest, TheTradeCentreCarriesItsMarkAboveTheWarehouse) {
+    scene_build_map(0);
+    const int32_t wx = 30, wy = 14;
+    const int32_t id = building_create(1, BUILDING_WAREHOUSE, wx, wy);
+    building_records[id].state = BUILDING_STATE_IN_USE;
+    building_records[id].num_workers = 10;
+    // The warehouse's main part is its one-tile corner; its spaces do not matter here.
+    footprint_add(id, wx, wy, 1, 1, image_group_start[82], TERRAIN_BUILDING);
+    const int32_t anchor = map_grid_offset(wx, wy);
+    cityview_centre_on(anchor);
+    cityview_find_cell(anchor);
+    // The anchor cell's diamond box on the screen.
+    const int32_t col = map_result_x, row = map_result_y;
+    const int32_t x = 60 * (col - map_geometry.camera_x) - (row & 1 ? 30 : 0);
+    const int32_t y = 24 + 15 * (row - map_geometry.camera_y) - 15;
+    auto draw = [&](int32_t centre) {
+        city_current_record().trade_centre_id = centre;
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        frame_now_ms = 5000;
+        view_geometry.anim_last_ms = 5000;
+        cityview_draw_at_camera();
+        return scene.pixels;
+    };
+    const std::vector<uint16_t> plain = draw(0), other = draw(id + 1), marked = draw(id);
+    EXPECT_EQ(plain, other);
+    const int32_t mark = image_group_start[238];
+    const int32_t mw = image_width(mark), mh = image_height(mark);
+    ASSERT_GT(mw, 0);
+    int32_t changed = 0, outside = 0;
+    for (int32_t py = 0; py < 480; py++) {
+        for (int32_t px = 0; px < 640; px++) {
+            const size_t k = size_t(py) * 640 + size_t(px);
+            if (plain[k] == marked[k]) continue;
+            changed++;
+            if (px < x + 19 || px >= x + 19 + mw || py < y - 56 || py >= y - 56 + mh) outside++;
+        }
+    }
+    EXPECT_GT(changed, mw * mh / 4);
+    EXPECT_EQ(outside, 0);
+    city_current_record().trade_centre_id = 0;
 }
 
 TEST_F(DrawTest, CostLabelShowsForOneFrameInRedWhenTooDear) {

@@ -102,4 +102,20 @@ TEST(MenuItems, MouseHelpCyclesAndTheDropDownStaysOpen) {
     settings_mouse_help = 2;
 }
 
+TEST(MenuItems, AMouseHelpLevelOutOfRangeStepsToTwo) {
+    struct Case {
+        int32_t before, after;
+    };
+    const Case cases[] = {{0, 1}, {1, 2}, {2, 0}, {3, 2}, {7, 2}, {-1, 2}};
+    const int32_t kept = settings_mouse_help;
+    for (const Case& c : cases) {
+        settings_mouse_help = c.before;
+        menu_mouse_help_cycle();
+        EXPECT_EQ(settings_mouse_help, c.after) << "from " << c.before;
+        EXPECT_EQ(game_menu_bar[2].items[1].text, c.after + 2) << "from " << c.before;
+    }
+    settings_mouse_help = kept;
+    menu_items_from_settings();
+}
+
 }  // namespace

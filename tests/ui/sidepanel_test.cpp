@@ -46,6 +46,7 @@
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
 #include "ui/window.h"
+#include "ui/window_frame.h"
 
 namespace {
 
@@ -321,6 +322,28 @@ TEST(OverlayMenu, PicksAndSubLists) {
     EXPECT_EQ(overlay_menu_sub_count(99), 0);
     map_style = 0;
     ui_window_id = WINDOW_CITY;
+}
+
+TEST(OverlayMenu, AListOnlyRedrawRestartsTheRowsOpeningAsTheBuildMenusDoes) {
+    struct Case {
+        const char* list;
+        void (*background)();
+        uint8_t redraw;
+        int32_t counter_after;
+    };
+    const Case cases[] = {
+        {"build menu", window_build_menu_draw_background, 2, 0},
+        {"build menu", window_build_menu_draw_background, 1, 40},
+        {"overlay menu", window_overlay_menu_draw_background, 2, 0},
+        {"overlay menu", window_overlay_menu_draw_background, 1, 40},
+    };
+    for (const Case& c : cases) {
+        window_open_anim[8] = 40;
+        ui_redraw = c.redraw;
+        c.background();
+        EXPECT_EQ(window_open_anim[8], c.counter_after) << c.list << ", redraw " << c.redraw;
+    }
+    ui_redraw = 0;
 }
 
 TEST(SidePanel, RotationAndTheWayBackNorth) {
