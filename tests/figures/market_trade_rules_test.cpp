@@ -68,6 +68,8 @@ TEST(MarketBuyerRules, EachFoodItemByTheMarketsRoomAndTheGranarysLoads) {
         {0, 1, 0, 200, 2},   {0, 1, 0, 99, 0},     {0, 1, 850, 1000, 0}, {1, 2, 500, 1000, 1},
         {1, 2, 501, 1000, 0}, {1, 2, 0, 1000, 6},  {2, 3, 0, 1000, 6},   {2, 3, 300, 250, 2},
         {3, 6, 550, 1000, 0}, {3, 6, 400, 1000, 2}, {3, 6, 0, 350, 3},
+        // 1000 in store is level 8; 250 in the market leaves room 550, 5 loads.
+        {0, 1, 250, 1000, 5}, {0, 1, 0, 2000, 8}, {0, 1, 790, 1000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.item << " market " << c.market_stock << " granary "

@@ -240,23 +240,35 @@ TEST(PrefectStates, ATargetIsSoughtEveryTenthTickOnlyWhileHostilesAreAbout) {
 
 TEST(PrefectStates, ATargetIsChasedBelowAWeightedThirtyOne) {
     struct Case {
-        int32_t type, distance, chased;
+        int32_t type, state, distance, chased;
     };
     const Case cases[] = {
-        {FIGURE_RIOTER, 30, 1},          {FIGURE_RIOTER, 31, 0},          {FIGURE_REBEL_GLADIATOR, 30, 1},
-        {FIGURE_REBEL_GLADIATOR, 31, 0}, {FIGURE_ENEMY_44, 10, 1},        {FIGURE_ENEMY_44, 11, 0},
-        {FIGURE_WOLF, 7, 1},             {FIGURE_WOLF, 8, 0},
+        {FIGURE_RIOTER, 0, 20, 1},           {FIGURE_RIOTER, 0, 30, 1},     {FIGURE_RIOTER, 0, 31, 0},
+        {FIGURE_REBEL_GLADIATOR, 0, 30, 1},  {FIGURE_REBEL_GLADIATOR, 0, 31, 0},
+        {FIGURE_ENEMY_44, 0, 10, 1},         {FIGURE_ENEMY_44, 0, 11, 0},   {FIGURE_ENEMY_44, 0, 12, 0},
+        {FIGURE_WOLF, 0, 7, 1},              {FIGURE_WOLF, 0, 8, 0},
+        {FIGURE_NATIVE, 0, 5, 0},            {FIGURE_NATIVE, 159, 5, 1},    {FIGURE_CRIMINAL, 0, 4, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " at " << c.distance);
+        SCOPED_TRACE(testing::Message() << c.type << " in " << c.state << " at " << c.distance);
         PrefectStreet s;
         city_current_record().figures_hostile_countdown = 50;
         int32_t p = s.prefect(72);
         int32_t t = figure_create(city_current, c.type, 4 + c.distance, 14, 0);
+        figure_records[t].action_state = static_cast<uint8_t>(c.state);
+        if (c.type == FIGURE_NATIVE) {
+            // A native stays only while its hut stands and names it.
+            int32_t hut = building_create(city_current, BUILDING_NATIVE_HUT, 30, 30);
+            building_records[hut].state = BUILDING_STATE_IN_USE;
+            building_records[hut].figure_id = static_cast<int16_t>(t);
+            figure_records[t].agent_for = static_cast<int16_t>(hut);
+        }
         keep_only({p, t});
         figure_records[p].target_search_ticks = 9;
         scene_ticks(1);
         EXPECT_EQ(figure_records[p].action_state == 76, c.chased);
+        EXPECT_EQ(figure_records[p].target_figure_id, c.chased ? t : 0);
+        EXPECT_EQ(figure_records[t].targeted_by_figure_id, c.chased ? p : 0);
     }
 }
 
