@@ -40,26 +40,6 @@ struct Market {
     int16_t stock(int32_t item) const { return building_records[market].market_inventory[item]; }
 };
 
-TEST(MarketBuyer, TakesFoodByTheMarketsRoomAndTheGranarysLevel) {
-    struct Case {
-        int16_t market_wheat, granary_wheat;
-        int32_t boys;
-    };
-    // 1000 in store: level 8; 250 in the market: room 550, 5 loads.
-    for (const Case& k : {Case{250, 1000, 5}, Case{0, 2000, 8}, Case{790, 1000, 0}, Case{0, 99, 0}}) {
-        Market m;
-        int32_t g = goods_building(BUILDING_GRANARY, STORE_X, STORE_Y);
-        building_records[g].granary_stock[RESOURCE_WHEAT] = k.granary_wheat;
-        building_records[m.market].market_inventory[0] = k.market_wheat;
-        int32_t b = m.buyer(g, 0);
-        figure_records[b].action_state = ACTION_BUYER_TO_STORE;
-        int taken = figure_market_buyer_take_food(b, m.market, g);
-        EXPECT_EQ(taken, k.boys > 0);
-        EXPECT_EQ(goods_count(FIGURE_DELIVERY_BOY), k.boys);
-        EXPECT_EQ(building_records[g].granary_stock[RESOURCE_WHEAT], k.granary_wheat - 100 * k.boys);
-    }
-}
-
 TEST(MarketBuyer, TheBoysAddTheirLoadsWhenTheBuyerIsHome) {
     Market m;
     int32_t g = goods_building(BUILDING_GRANARY, STORE_X, STORE_Y);

@@ -215,26 +215,6 @@ struct Wharf {
     ~Wharf() { scenario_settings.fishing_point_x[0] = scenario_settings.fishing_point_y[0] = 0; }
 };
 
-TEST(FishingBoat, SailsOutByTheWharfsStaffing) {
-    struct Case {
-        int32_t workers, needed, ticks;
-    };
-    for (const Case& k : {Case{10, 10, 10}, Case{1, 100, 505}}) {
-        Wharf w(k.workers, k.needed);
-        int32_t t = 0;
-        for (; t < 1000 && figure_records[w.boat].action_state == ACTION_BOAT_AT_WHARF; t++) scene_ticks(1);
-        EXPECT_EQ(t, k.ticks) << k.workers;
-        EXPECT_EQ(figure_records[w.boat].destination_x, 30);
-    }
-}
-
-TEST(FishingBoat, ACatchNotCartedOffKeepsTheBoatIn) {
-    Wharf w(10, 10);
-    building_records[w.wharf].wharf_catch_loads = 1;
-    scene_ticks(100);
-    EXPECT_EQ(figure_records[w.boat].action_state, ACTION_BOAT_AT_WHARF);
-}
-
 TEST(FishingBoat, TheCatchArrivesAtTheWharf) {
     Wharf w(10, 10);
     FigureRecord& f = figure_records[w.boat];

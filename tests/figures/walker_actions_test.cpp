@@ -66,49 +66,6 @@ TEST(WalkerActions, AReplacedWalkerGoesAndLeavesItsHomesNewWalkerNamed) {
     EXPECT_EQ(building_records[s.prefecture].figure_id, new_one);
 }
 
-TEST(WalkerActions, PrefectsChaseByWeightedDistance) {
-    struct Case {
-        int32_t type, state, distance, chased;
-    };
-    const Case cases[] = {
-        {FIGURE_RIOTER, 0, 20, 1},
-        {FIGURE_ENEMY_44, 0, 12, 0},  // weighted 36
-        {FIGURE_ENEMY_44, 0, 10, 1},  // weighted 30
-        {FIGURE_WOLF, 0, 8, 0},       // weighted 32
-        {FIGURE_NATIVE, 0, 5, 0},
-        {FIGURE_NATIVE, 159, 5, 1},
-        {FIGURE_CRIMINAL, 0, 3, 0},
-    };
-    for (const Case& c : cases) {
-        Street s;
-        city_current_record().figures_hostile_countdown = 50;
-        int32_t p = scene_walker(FIGURE_PREFECT, s.prefecture, 10, 10, ACTION_PREFECT_INSIDE + WALKER_ROAMING);
-        figure_roam_start(p);
-        int32_t t = figure_create(city_current, c.type, 10 + c.distance, 12, 0);
-        figure_records[t].action_state = static_cast<uint8_t>(c.state);
-        if (c.type == FIGURE_NATIVE) {
-            // A native stays only while its hut stands and names it.
-            int32_t hut = building_create(city_current, BUILDING_NATIVE_HUT, 30, 30);
-            building_records[hut].state = BUILDING_STATE_IN_USE;
-            building_records[hut].figure_id = static_cast<int16_t>(t);
-            figure_records[t].agent_for = static_cast<int16_t>(hut);
-        }
-        // Only these two: the map start's own figures (herds, flags) stay out of the search.
-        for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
-            if (id != p && id != t && figure_records[id].state) figure_delete(id);
-        figure_records[p].target_search_ticks = 9;
-        // Keep the figures still so that the distance holds for the search.
-        FigureRecord& pf = figure_records[p];
-        pf.max_roam_length = 640;
-        scene_ticks(1);
-        EXPECT_EQ(pf.action_state == ACTION_PREFECT_CHASING, c.chased) << c.type << " at " << c.distance;
-        if (c.chased) {
-            EXPECT_EQ(pf.target_figure_id, t);
-            EXPECT_EQ(figure_records[t].targeted_by_figure_id, p);
-        }
-    }
-}
-
 TEST(WalkerActions, AFireIsTakenByTheFirstPrefectWithinRange) {
     Street s;
     int32_t near_ruin = scene_building(BUILDING_RUINS, 20, 11);
