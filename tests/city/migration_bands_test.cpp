@@ -320,3 +320,49 @@ TEST_F(MigrationBands, TheMoodMessagesByTheirEdgesAndCooldown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MigrationBands, SmallCitiesHoldEveryHouseAtSixtyOrFifty) {
+    struct Case {
+        int32_t population, mood;
+    };
+    // Tax 25 % costs 6 once the city reaches 300.
+    for (Case k : {Case{199, 60}, Case{200, 50}, Case{299, 50}, Case{300, 44}}) {
+        house_scene();
+        city_messages_reset();
+        house_model[0].max_people = 500;
+        int32_t h = house_place(BUILDING_HOUSE_L0, 5, 5, k.population);
+        people(k.population);
+        building_records[h].sentiment = 50;
+        city().tax_percentage = 25;
+        city().wages = city().wages_rome;
+        city().unemployment_percentage = 7;
+        city().sentiment_inequality_toggle = 0;
+        house_update_sentiment();
+        EXPECT_EQ(building_records[h].sentiment, k.mood) << k.population;
+    }
+}
+
+TEST_F(MigrationBands, TheGapBetweenPoorAndRichAtEveryEdge) {
+    struct Case {
+        int32_t low, ten, twelve, modifier;
+    };
+    const Case cases[] = {
+        {57, 1, 1, 0},  {56, 1, 1, -3}, {40, 1, 1, -3}, {39, 1, 1, -4}, {26, 1, 1, -4},
+        {25, 1, 1, -5}, {10, 1, 1, -5}, {9, 1, 1, -6},  {0, 1, 1, -6},
+        {57, 1, 0, 0},  {56, 1, 0, -2}, {40, 1, 0, -2}, {39, 1, 0, -3}, {26, 1, 0, -3},
+        {25, 1, 0, -4}, {10, 1, 0, -4}, {9, 1, 0, -5},  {0, 1, 0, -5},
+        {100, 0, 0, 0}, {40, 0, 0, 0},  {39, 0, 0, -1}, {26, 0, 0, -1}, {25, 0, 0, -2},
+        {10, 0, 0, -2}, {9, 0, 0, -3},  {0, 0, 0, -3},
+    };
+    for (const Case& k : cases) {
+        city().population = 100;
+        city().population_level_1_or_less = k.low;
+        city().population_level_10_or_more = k.ten;
+        city().population_level_12_or_more = k.twelve;
+        EXPECT_EQ(sentiment_inequality_modifier(), k.modifier) << k.low << " " << k.ten << " " << k.twelve;
+    }
+}
+
+}  // namespace

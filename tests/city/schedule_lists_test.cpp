@@ -99,13 +99,17 @@ TEST(ScheduleLists, TheMonthYearAndMonthEndListsHoldTheirJobsInOrder) {
     EXPECT_EQ(s.sentiment_job, house_update_sentiment);
 }
 
-TEST(ScheduleLists, TheYearEndsTheShipBlessingAndOtherMonthsKeepIt) {
+TEST(ScheduleLists, TheYearEndsTheShipBlessingAndRatesThePeaceAndOtherMonthsKeepBoth) {
     PlayScene scene;
     const SimSchedule& s = sim_schedule_standard;
     CityRecord& c = city_records[CITY_PLAYER];
     c.ship_blessing_active = 1;
+    c.rating_peace = 77;
     s.other_month_jobs[0]();
     EXPECT_EQ(c.ship_blessing_active, 1);
+    EXPECT_EQ(c.rating_peace, 77);  // the peace is rated at the year's end only
+    s.year_jobs[11]();
+    EXPECT_NE(c.rating_peace, 77);
     s.year_jobs[12]();
     EXPECT_EQ(c.ship_blessing_active, 0);
 }
@@ -161,6 +165,14 @@ TEST_F(ScheduleAtTick, BattleMoraleCountsAtTickFiveAndNotAtTwentyNine) {
         EXPECT_EQ(army.waver_count, 0) << "tick " << k.tick;
         EXPECT_EQ(army.morale, k.morale_after) << "tick " << k.tick;
     }
+    // The pass of tick 29 still rebuilds the members: an army without
+    // soldiers is gone after it, not before.
+    for (int32_t id = 1; id < FIGURE_CAPACITY; id++)
+        if (figure_records[id].state && !figure_records[id].is_friendly) figure_records[id].state = FIGURE_STATE_FREE;
+    run_tick(28);
+    EXPECT_EQ(army.in_use, 1);
+    run_tick(29);
+    EXPECT_EQ(army.in_use, 0);
 }
 
 TEST_F(ScheduleAtTick, RoomMigrationAndEvictionRunAtTwentyTwoTwentyThreeAndTwentyFour) {
