@@ -551,3 +551,63 @@ TEST_F(StorageTest, GranarySearchesAtTheEdgesOfTheirRoomAndSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StorageTest, GranariesAreCountedAsGettingAbove100FreeAndAsAcceptingAbove1199) {
+    int32_t g = staffed_granary(10, 10);
+    BuildingRecord& b = building_records[g];
+    StorageSettings& s = storage_settings[b.storage_id];
+    struct Case {
+        const char* what;
+        uint8_t mode, empty_all;
+        int16_t free;
+        int32_t workers;
+        int32_t getting, accepting;
+    };
+    const Case cases[] = {
+        {"getting with 100 free", STORAGE_GET, 0, 100, 10, 0, 0},
+        {"getting with 101 free", STORAGE_GET, 0, 101, 10, 1, 0},
+        {"getting with 1199 free", STORAGE_GET, 0, 1199, 10, 1, 0},
+        {"getting with 1200 free", STORAGE_GET, 0, 1200, 10, 1, 1},
+        {"accepting with 1199 free", STORAGE_ACCEPT, 0, 1199, 10, 0, 0},
+        {"accepting with 1200 free", STORAGE_ACCEPT, 0, 1200, 10, 0, 1},
+        {"refusing with 2400 free", STORAGE_REFUSE, 0, 2400, 10, 0, 0},
+        {"emptying all", STORAGE_GET, 1, 2400, 10, 0, 0},
+        {"staffed at 90", STORAGE_GET, 0, 2400, 9, 0, 0},
+    };
+    for (const Case& k : cases) {
+        for (uint8_t& mode : s.resource_mode) mode = k.mode;
+        s.empty_all = k.empty_all;
+        b.granary_stock[0] = k.free;
+        b.num_workers = static_cast<int16_t>(k.workers);
+        EXPECT_EQ(granaries_count_getting(), k.getting) << k.what;
+        EXPECT_EQ(granaries_getting[RESOURCE_MEAT], k.getting) << k.what;
+        EXPECT_EQ(granaries_count_accepting(), k.accepting) << k.what;
+        EXPECT_EQ(granaries_accepting[RESOURCE_MEAT], k.accepting) << k.what;
+    }
+    s.empty_all = 0;
+    b.num_workers = 10;
+    // Rome's wheat leaves every count at nothing.
+    b.granary_stock[0] = 2400;
+    s.resource_mode[RESOURCE_MEAT] = STORAGE_GET;
+    scenario_settings.rome_supplies_wheat = 1;
+    EXPECT_EQ(granaries_count_getting(), 0);
+    EXPECT_EQ(granaries_getting[RESOURCE_MEAT], 0);
+    scenario_settings.rome_supplies_wheat = 0;
+}
+
+TEST_F(StorageTest, AWarehouseSendsMeatToAGranaryGettingItOnlyWithMoreThan100Free) {
+    int32_t w = staffed_warehouse(30, 10);
+    int32_t g = staffed_granary(10, 10);
+    BuildingRecord& b = building_records[g];
+    storage_settings[b.storage_id].resource_mode[RESOURCE_MEAT] = STORAGE_GET;
+    warehouse_add_load(CITY_PLAYER, w, RESOURCE_MEAT);
+    warehouse_update_stocks(CITY_PLAYER);
+    for (int16_t free : {int16_t{100}, int16_t{101}}) {
+        b.granary_stock[0] = free;
+        EXPECT_EQ(warehouse_choose_task(w), free > 100 ? RESOURCE_MEAT : -1) << free;
+    }
+}
+
+}  // namespace
