@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/savegame.h"
 #include "app/scenario_start.h"
@@ -18,6 +19,8 @@
 #include "map/build_tools.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "map/construction.h"
+#include "map/construction_building.h"
 #include "map/grid.h"
 #include "map/model.h"
 #include "map/route_flood.h"
@@ -31,6 +34,7 @@
 #include "shell/text.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
+#include "ui/buildmenu.h"
 
 namespace {
 
@@ -306,6 +310,63 @@ TEST_F(MissionPack, ADamagedPackIsRefusedAndSaysWhy) {
     EXPECT_EQ(savegame_load_mission(5), 0);
     EXPECT_NE(test_read_file("status.txt").find("ERR:No such mission pack 5"), std::string::npos);
     test_write_file("mission1.pak", pack);
+}
+
+// The whole build menu of the mission, as it stands once its tutorial's
+// stages are past (the first two missions open theirs stage by stage).
+void open_whole_menu() {
+    const int32_t rank = scenario_rank;
+    scenario_rank = 2;
+    buildmenu_compute_enables();
+    scenario_rank = rank;
+}
+
+int farm_offered(int32_t type) { return offered(BUILDING_MENU_FARMS) && offered(type); }
+
+// Places a building of the type, by the game's own placement, on the first
+// ground beside a tile the road tool reaches from the entry; 1 when placed.
+int place_by_road(int32_t type, int32_t size) {
+    const ScenarioSettings& s = scenario_settings;
+    route_grid_build_citizen();
+    if (!route_flood_construction(s.entry_x, s.entry_y, ROUTE_CONSTRUCTION_ROAD)) return 0;
+    const std::vector<int16_t> reach(route_distance.begin(), route_distance.end());
+    build_tool_rules(type);  // as choosing the tool sets the ground it needs
+    int placed = 0;
+    for (int32_t y = 0; y < map_geometry.map_height; y++)
+        for (int32_t x = 0; x < map_geometry.map_width; x++) {
+            int beside = 0;
+            for (int32_t dy = -1; dy <= size && !beside; dy++)
+                for (int32_t dx = -1; dx <= size; dx++) {
+                    const bool ground = dx >= 0 && dx < size && dy >= 0 && dy < size;
+                    if (!ground && map_tile_inside(x + dx, y + dy) && reach[size_t(map_grid_offset(x + dx, y + dy))] > 0)
+                        beside = 1;
+                }
+            if (beside && !placed) placed = build_place_building(CITY_PLAYER, 0, x, y, type);
+        }
+    build_tool_rules(0);
+    return placed;
+}
+
+// Every mission whose menu offers a farm has meadow for six farms at least,
+// one of each kind it offers, on ground a road from the entry reaches.
+TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
+    int32_t missions_with_farms = 0;
+    for (const MissionCase& c : missions) {
+        SCOPED_TRACE(c.name);
+        start_mission(c.mission, c.step);
+        open_whole_menu();
+        std::vector<int32_t> farms;
+        for (int32_t type = BUILDING_WHEAT_FARM; type <= BUILDING_MEAT_FARM; type++)
+            if (farm_offered(type)) farms.push_back(type);
+        if (farms.empty()) continue;
+        missions_with_farms++;
+        for (size_t k = 0; k < std::max<size_t>(6, farms.size()); k++) {
+            const int32_t type = farms[k % farms.size()];
+            EXPECT_TRUE(place_by_road(type, 3)) << "farm " << k << " of type " << type;
+        }
+    }
+    // Mission 2 (A Town to Feed) is about its farms.
+    EXPECT_GE(missions_with_farms, 2);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The kit's pictures of the information windows as the program draws them:
 // the residents and workers icons leave room for the numbers printed after
-// them.
+// them, and every portrait the figure window shows is a face.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "graphics/image_draw.h"
@@ -54,6 +55,54 @@ TEST_F(KitInfoPictures, ResidentsAndWorkersIconsEndBeforeTheirNumbers) {
         EXPECT_GT(inside, 60) << icon.index << ": people are drawn";
         EXPECT_EQ(beyond, 0) << icon.index;
     }
+}
+
+// Every entry of the figure window's portrait table, of its enemy table and
+// the prefect at a fire (image 18) draws its own picture: people as a head
+// with skin in the head's place, the animals and boats as pictures of many
+// colours, each unlike the pictures beside it. The first thirteen are also
+// the side panel's build pictures.
+TEST_F(KitInfoPictures, EveryPortraitTheFigureWindowShowsIsAFaceOfItsOwn) {
+    const int people[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                          23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+                          46, 47, 48, 50, 52, 53, 58, 63};
+    const int others[] = {30, 54, 55, 56, 60, 62};  // the elephant, sheep, wolf, zebra, fishing boat and wreck
+    auto pixels = [&](int entry) {
+        const int32_t id = image_group_start[IMAGE_GROUP_PORTRAITS] + entry - 1;
+        EXPECT_EQ(image_width(id), 48);
+        EXPECT_EQ(image_height(id), 48);
+        for (int32_t i = 0; i < screen_width * screen_height; i++) screen_pixels[i] = 0;
+        image_draw(id, 100, 100);
+        std::vector<uint16_t> p;
+        for (int32_t y = 0; y < 48; y++)
+            for (int32_t x = 0; x < 48; x++) p.push_back(screen_pixels[(100 + y) * screen_width + 100 + x]);
+        return p;
+    };
+    auto check = [&](int entry, bool face) {
+        SCOPED_TRACE(entry);
+        const std::vector<uint16_t> p = pixels(entry);
+        EXPECT_GE(std::set<uint16_t>(p.begin(), p.end()).size(), 12u) << "not a flat block";
+        if (face) {
+            // Skin: warm, red over green over blue, neither pale nor dark.
+            int skin = 0;
+            for (int32_t y = 8; y < 30; y++)
+                for (int32_t x = 14; x < 34; x++) {
+                    const uint16_t c = p[size_t(y) * 48 + size_t(x)];
+                    const int r = (c >> 10) & 31, g = (c >> 5) & 31, b = c & 31;  // 5-5-5
+                    if (r >= 14 && r > g && g > b && r - b >= 8) skin++;
+                }
+            EXPECT_GE(skin, 60) << "skin in the head's place";
+        }
+        for (int beside : {entry - 1, entry + 1}) {
+            if (beside < 1 || beside > 63) continue;
+            const std::vector<uint16_t> q = pixels(beside);
+            int differ = 0;
+            for (size_t i = 0; i < p.size(); i++) differ += p[i] != q[i];
+            EXPECT_GT(differ, 48 * 48 / 10) << "against " << beside;
+        }
+    };
+    for (int entry : people) check(entry, true);
+    for (int entry : others) check(entry, false);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0xef834afb41d7fe80ull},
-    {1, "north", 11, FIGURE_WOLF, 0x98ccdee207acc7a4ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xea5da9b7de835b30ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x2620a2d646815b0ull},
+    {1, "north", 11, FIGURE_WOLF, 0x6ddf04384fb6db74ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x4c62899c3cbbde0ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -1,7 +1,6 @@
 // Art of the message window: its buttons (group 134: messages help and close),
 // the back arrow and the list icons of group 90, the twenty-six message pictures
-// of group 159 (100 x 80 scenes of the help pages and city messages) and the
-// editor's portrait, the first image of group 190.
+// of group 159 (100 x 80 scenes of the help pages and city messages).
 #include <cstdlib>
 
 #include "art.h"
@@ -336,21 +335,10 @@ void arrows_and_icons(ArtImage& im) {
     if (place) art_disc(im, 20, 6, 3, rgb(26, 4, 3));
 }
 
-// The editor's portrait: a Roman architect in a toga before a plan.
-void portrait(ArtImage& im) {
-    art_clear(im, rgb(14, 10, 6));
-    art_disc(im, im.width / 2, 18, 9, rgb(27, 20, 14));
-    art_fill_rect(im, im.width / 2 - 9, 8, 18, 4, rgb(8, 5, 3));
-    peak(im, im.width / 2, 26, im.height - 1, 18, rgb(30, 30, 28));
-    art_line(im, im.width / 2 - 14, 34, im.width / 2 + 8, im.height - 6, 3, rgb(22, 4, 4));
-    art_frame_rect(im, 0, 0, im.width, im.height, rgb(24, 19, 6));
-}
-
 }  // namespace
 
 void art_messages(ArtImage& image) {
     if (image.group == IMAGE_GROUP_MESSAGE_PICTURES) picture(image);
     else if (image.group == IMAGE_GROUP_MESSAGE_ORNAMENTS) message_buttons(image);
     else if (image.group == IMAGE_GROUP_ARROWS) arrows_and_icons(image);
-    else if (image.group == IMAGE_GROUP_PORTRAITS && image.index == 0) portrait(image);
 }

@@ -1,8 +1,8 @@
 // The game's side panel: the carved wooden panel in its expanded and collapsed
 // forms with their lower extensions, the advisors and empire buttons, the
 // briefing and rotation buttons, the slide arrows, the twelve build-group
-// buttons with undo and go-to, and the build pictures above them (the
-// desert's own for four groups). Each
+// buttons with undo and go-to, and the desert's own build pictures of four
+// groups (the others are portraits, art_portraits.cpp). Each
 // button comes as normal, lit (hovered), pressed and greyed (disabled).
 #include <algorithm>
 #include <cstdlib>
@@ -170,8 +170,6 @@ void group_icon(ArtImage& im, int c, int x, int y, int s, Ink ink) {
 
 // Which build group each four images of the button group show, by image offset / 4.
 constexpr int button_groups[12] = {1, 4, 2, 3, 9, 8, 7, 6, 12, 11, 5, 10};
-// Which build group each build picture (0..12) shows.
-constexpr int picture_groups[13] = {1, 6, 9, 4, 8, 5, 7, 10, 11, 12, 3, 2, 0};
 
 void build_button(ArtImage& im) {
     const int k = im.index / 4, state = im.index % 4, d = state == 2 ? 1 : 0;
@@ -250,12 +248,6 @@ void slide_arrow(ArtImage& im) {
     }
 }
 
-void build_picture(ArtImage& im) {
-    art_clear(im, rgb(26, 23, 17));
-    carve_frame(im, 0, 0, im.width, im.height, false);
-    group_icon(im, picture_groups[im.index], 4, 4, im.width - 8, Ink{false});
-}
-
 // The desert's own pictures of four groups: the tool over sunlit dunes with a
 // palm, where the other climates show it on parchment.
 constexpr int desert_groups[4] = {2, 3, 4, 11};
@@ -292,9 +284,6 @@ void art_sidepanel(ArtImage& image) {
     case IMAGE_GROUP_BUILD_BUTTONS: build_button(image); break;
     case IMAGE_GROUP_ARROWS:
         if (image.index < 8) slide_arrow(image);
-        break;
-    case IMAGE_GROUP_PORTRAITS:
-        if (image.index <= 12) build_picture(image);
         break;
     case IMAGE_GROUP_BUILD_PICTURES_SOUTH: desert_build_picture(image); break;
     default: break;

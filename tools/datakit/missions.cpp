@@ -4,7 +4,9 @@
 // the started city's saved game goes into the pack at the mission's index.
 // Runs after the graphics, model and templates steps, in the kit folder, since
 // the engine reads those files from its current directory.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "graphics/gfx_load.h"
+#include "map/brush.h"
 #include "map/grid.h"
 #include "map/model.h"
 #include "map/route_flood.h"
@@ -165,6 +168,101 @@ void place_entry_and_exit(ScenarioSettings& s) {
     s.exit_y = int16_t(exit_point.y);
 }
 
+// Farms need meadow in or beside their 3 x 3 ground. The templates' pale
+// grass is where meadow was meant, but the import keeps it as plain grass:
+// the pale grass the road reaches near the entry becomes meadow, and where
+// that leaves too few farm sites, meadow is laid on open ground the road
+// reaches, nearest the entry first. The entry and exit keep bare land
+// around them for their flags.
+constexpr int32_t FARM_SITES = 8;
+constexpr int32_t MEADOW_REACH = 40;  // road steps from the entry
+
+struct FarmLand {
+    std::vector<int32_t> reach;  // road steps from the entry, 0 where not reached
+    std::vector<uint8_t> taken;  // ground of a counted farm site
+    Tile entry, exit_point;
+    int32_t w = 0, h = 0;
+
+    int inside(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+    size_t cell(int32_t x, int32_t y) const { return size_t(y) * size_t(w) + size_t(x); }
+    int near_point(int32_t x, int32_t y) const {
+        auto near = [&](Tile t) { return std::abs(x - t.x) <= 3 && std::abs(y - t.y) <= 3; };
+        return near(entry) || near(exit_point);
+    }
+    int open(int32_t x, int32_t y) const {
+        return inside(x, y) && !(map_terrain_at(map_grid_offset(x, y)) & TERRAIN_MASK_BLOCKING) && !near_point(x, y);
+    }
+    int meadow(int32_t x, int32_t y) const {
+        return inside(x, y) && (map_terrain_at(map_grid_offset(x, y)) & TERRAIN_MEADOW);
+    }
+    // A 3 x 3 ground of open land, none of it counted yet, with a reached
+    // tile beside it for the road.
+    int site(int32_t x, int32_t y) const {
+        int road = 0;
+        for (int32_t dy = -1; dy <= 3; dy++)
+            for (int32_t dx = -1; dx <= 3; dx++) {
+                const int32_t tx = x + dx, ty = y + dy;
+                const bool ground = dx >= 0 && dx < 3 && dy >= 0 && dy < 3;
+                if (ground && (!open(tx, ty) || taken[cell(tx, ty)])) return 0;
+                if (!ground && inside(tx, ty) && reach[cell(tx, ty)] > 0 && reach[cell(tx, ty)] <= MEADOW_REACH) road = 1;
+            }
+        return road;
+    }
+    int fed(int32_t x, int32_t y) const {
+        for (int32_t dy = -1; dy <= 3; dy++)
+            for (int32_t dx = -1; dx <= 3; dx++)
+                if (meadow(x + dx, y + dy)) return 1;
+        return 0;
+    }
+    void take(int32_t x, int32_t y) {
+        for (int32_t dy = 0; dy < 3; dy++)
+            for (int32_t dx = 0; dx < 3; dx++) taken[cell(x + dx, y + dy)] = 1;
+    }
+    // Farm sites counted in reach order, each a ground of its own.
+    int32_t count_sites() {
+        std::fill(taken.begin(), taken.end(), 0);
+        int32_t n = 0;
+        for (int32_t y = 0; y < h; y++)
+            for (int32_t x = 0; x < w; x++)
+                if (site(x, y) && fed(x, y)) {
+                    take(x, y);
+                    n++;
+                }
+        return n;
+    }
+};
+
+void paint_meadow(Tile entry, Tile exit_point) {
+    FarmLand land;
+    land.w = map_geometry.map_width;
+    land.h = map_geometry.map_height;
+    land.entry = entry;
+    land.exit_point = exit_point;
+    land.reach.assign(size_t(land.w) * size_t(land.h), 0);
+    land.taken.assign(land.reach.size(), 0);
+    route_grid_build_citizen();
+    if (entry.x < 0 || !route_flood_construction(entry.x, entry.y, ROUTE_CONSTRUCTION_ROAD)) return;
+    for (int32_t y = 0; y < land.h; y++)
+        for (int32_t x = 0; x < land.w; x++) land.reach[land.cell(x, y)] = std::max<int32_t>(0, route_distance[map_grid_offset(x, y)]);
+    for (int32_t y = 0; y < land.h; y++)
+        for (int32_t x = 0; x < land.w; x++) {
+            const int32_t r = land.reach[land.cell(x, y)];
+            if ((map_tile_bits[map_grid_offset(x, y)] & TILE_ALT_GRASS) && r > 0 && r <= MEADOW_REACH && land.open(x, y))
+                editor_tile_meadow(x, y);
+        }
+    int32_t sites = land.count_sites();
+    for (int32_t step = 4; step <= MEADOW_REACH && sites < FARM_SITES; step++)
+        for (int32_t y = 0; y < land.h && sites < FARM_SITES; y++)
+            for (int32_t x = 0; x < land.w && sites < FARM_SITES; x++) {
+                if (land.reach[land.cell(x, y)] != step || !land.site(x, y) || land.fed(x, y)) continue;
+                for (int32_t dy = 0; dy < 3; dy++)
+                    for (int32_t dx = 0; dx < 3; dx++) editor_tile_meadow(x + dx, y + dy);
+                land.take(x, y);
+                sites++;
+            }
+    editor_refresh_after_meadow(0, 0, land.w - 1, land.h - 1);
+}
+
 int make_map(const Mission& m, const char* map_name) {
     editor_mode = 1;
     scenario_game_type = GAME_TYPE_EDITOR;
@@ -186,6 +284,7 @@ int make_map(const Mission& m, const char* map_name) {
     }
     s.open_play = 0;
     place_entry_and_exit(s);
+    paint_meadow({s.entry_x, s.entry_y}, {s.exit_x, s.exit_y});
     std::string file = std::string(map_name) + ".map";
     return mapfile_save(file.c_str()) == 0;
 }
