@@ -38,6 +38,7 @@ static int diamond_outside_clip(int32_t id, int32_t x, int32_t y) {
 
 void cityview_draw_ground() {
     int32_t cols = view_geometry.cols;
+    cityview_row_cells_begin();
     cityview_walk_cells([&](ViewCell c) {
         int32_t g = c.g;
         if (g == build_start_grid_offset) {
@@ -49,7 +50,10 @@ void cityview_draw_ground() {
             return;
         }
         size_t t = static_cast<size_t>(g);
-        if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) return;
+        if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
+            cityview_row_cells_note(c, 0);
+            return;
+        }
         int32_t b = map_building_ids[t];
         if (const BuildingRecord* r = building_get(b)) {
             if (r->marked_for_clearing) image_tint_mask = 0xF863;
@@ -67,5 +71,7 @@ void cityview_draw_ground() {
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;
+        // After the water's step: the row pass reads the image as it now stands.
+        cityview_row_cells_note(c, 1);
     });
 }

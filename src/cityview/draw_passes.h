@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+struct ViewCell;
+
 // Figure drawing mode of the row and late passes.
 inline constexpr int32_t CITYVIEW_FIGURES_ALL = 0;
 inline constexpr int32_t CITYVIEW_FIGURES_OVERLAY = 9999;  // any other value: one figure id
@@ -26,6 +28,14 @@ void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col);
 // The normal row pass met the anchor of a hippodrome, whose top the late
 // pass draws; without one that pass has nothing to draw but noted figures.
 void cityview_late_hippodrome_note();
+
+// The ground pass notes, in its own order, each cell of the window where
+// the row pass has work (a top, figures or sprites), so the row pass sweeps
+// those alone instead of every cell of the window again. The row pass walks
+// the whole window itself when no ground pass of this frame noted them or
+// the list ran over. Declared here for the two passes only.
+void cityview_row_cells_begin();
+void cityview_row_cells_note(const ViewCell& c, int anchor);
 
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);

@@ -227,8 +227,86 @@ static int has_sprites(ViewCell c) {
     return image && image->anim_frames != 0;
 }
 
+namespace {
+
+// What the row pass does at a cell.
+constexpr uint8_t ROW_TOP = 1, ROW_FIGURES = 2, ROW_SPRITES = 4;
+struct RowCell {
+    ViewCell c;
+    uint8_t work;
+};
+// A 1920 x 1200 window holds about 3,700 cells.
+constexpr size_t ROW_CELLS_MAX = 8192;
+std::array<RowCell, ROW_CELLS_MAX> row_cells;
+size_t row_cell_count;
+int row_cells_noted;  // 1 from a ground pass until the row pass takes the list
+
+void draw_figures_at(const ViewCell& c, int32_t mode) {
+    cityview_walk_figures_noting_late(c, [&](int32_t f) {
+        if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
+    });
+}
+
+void draw_sprites_at(const ViewCell& c) {
+    const ImageRecord* image = image_record(map_images[static_cast<size_t>(c.g)]);
+    if (!image || image->anim_frames == 0) draw_still_sprites(c);
+    else draw_animated_sprites(c);
+}
+
+// The noted cells, row by row: the tops, then the figures, then the sprites
+// of each row, as the sweeps of the whole window do.
+void draw_noted_rows(int32_t mode) {
+    for (size_t from = 0; from < row_cell_count;) {
+        size_t to = from;
+        while (to < row_cell_count && row_cells[to].c.i == row_cells[from].c.i) to++;
+        for (size_t k = from; k < to; k++) {
+            const RowCell& r = row_cells[k];
+            if (r.work & ROW_FIGURES)
+                __builtin_prefetch(&figure_records[static_cast<size_t>(map_figure_ids[static_cast<size_t>(r.c.g)])]);
+            if (r.work & ROW_TOP) draw_top(r.c);
+        }
+        for (size_t k = from; k < to; k++)
+            if (row_cells[k].work & ROW_FIGURES) draw_figures_at(row_cells[k].c, mode);
+        for (size_t k = from; k < to; k++)
+            if (row_cells[k].work & ROW_SPRITES) draw_sprites_at(row_cells[k].c);
+        from = to;
+    }
+}
+
+}  // namespace
+
+void cityview_row_cells_begin() {
+    row_cell_count = 0;
+    row_cells_noted = 1;
+}
+
+void cityview_row_cells_note(const ViewCell& c, int anchor) {
+    size_t t = static_cast<size_t>(c.g);
+    uint8_t work = 0;
+    if (figure_id_valid(map_figure_ids[t])) work |= ROW_FIGURES;
+    if (has_sprites(c)) work |= ROW_SPRITES;
+    // A top is drawn at an anchor of a building (its decorations too) or of
+    // terrain whose picture has one.
+    if (anchor) {
+        const ImageRecord* image = image_record(map_images[t]);
+        if (map_building_ids[t] != 0 || (image && image->has_top)) work |= ROW_TOP;
+    }
+    if (!work || !row_cells_noted) return;
+    if (row_cell_count == ROW_CELLS_MAX) {
+        row_cells_noted = 0;
+        return;
+    }
+    row_cells[row_cell_count++] = {c, work};
+}
+
 void cityview_draw_rows(int32_t mode) {
     cityview_late_figures_begin();
+    int noted = row_cells_noted;
+    row_cells_noted = 0;
+    if (noted) {
+        draw_noted_rows(mode);
+        return;
+    }
     cityview_walk_rows([&](auto each) {
         // The tops sweep notes the cells the figure and sprite sweeps have
         // work at (drawing changes neither a tile's figures nor, before its
@@ -244,17 +322,7 @@ void cityview_draw_rows(int32_t mode) {
             if (has_sprites(c)) with_sprites[sprites++] = c;
             draw_top(c);
         });
-        for (size_t k = 0; k < figures; k++) {
-            const ViewCell& c = with_figures[k];
-            cityview_walk_figures_noting_late(c, [&](int32_t f) {
-                if (figure_records[f].ghost == 0) cityview_draw_figure(f, c.x, c.y, mode);
-            });
-        }
-        for (size_t k = 0; k < sprites; k++) {
-            const ViewCell& c = with_sprites[k];
-            const ImageRecord* image = image_record(map_images[static_cast<size_t>(c.g)]);
-            if (!image || image->anim_frames == 0) draw_still_sprites(c);
-            else draw_animated_sprites(c);
-        }
+        for (size_t k = 0; k < figures; k++) draw_figures_at(with_figures[k], mode);
+        for (size_t k = 0; k < sprites; k++) draw_sprites_at(with_sprites[k]);
     });
 }
