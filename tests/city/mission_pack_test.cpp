@@ -353,7 +353,7 @@ int place_by_road(int32_t type, int32_t size) {
 // Every mission whose menu offers a farm has meadow for six farms at least,
 // one of each kind it offers, on ground a road from the entry reaches.
 TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
-    int32_t missions_with_farms = 0;
+    int32_t missions_with_farms = 0, town_to_feed_farms = 0;
     for (const MissionCase& c : missions) {
         SCOPED_TRACE(c.name);
         start_mission(c.mission, c.step);
@@ -363,12 +363,15 @@ TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
             if (farm_offered(type)) farms.push_back(type);
         if (farms.empty()) continue;
         missions_with_farms++;
+        if (c.mission == 1) town_to_feed_farms = int32_t(farms.size());
         for (size_t k = 0; k < std::max<size_t>(6, farms.size()); k++) {
             const int32_t type = farms[k % farms.size()];
             EXPECT_TRUE(place_by_road(type, 3)) << "farm " << k << " of type " << type;
         }
     }
-    // Mission 2 (A Town to Feed) is about its farms.
+    // Mission 2 (A Town to Feed) is about its farms; its empire's home raises
+    // every crop and meat, six farms.
+    EXPECT_EQ(town_to_feed_farms, 6);
     EXPECT_GE(missions_with_farms, 2);
 }
 
