@@ -3,8 +3,10 @@
 // mission's city fills with people who walk in from its entry along the road.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "shell/game_mode.h"
 #include "shell/log.h"
 #include "shell/settings.h"
+#include "scenario/trade.h"
 #include "shell/text.h"
 #include "test_dir.h"
 #include "ui/build_menu_list.h"
@@ -350,7 +353,7 @@ int place_by_road(int32_t type, int32_t size) {
 // Every mission whose menu offers a farm has meadow for six farms at least,
 // one of each kind it offers, on ground a road from the entry reaches.
 TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
-    int32_t missions_with_farms = 0;
+    int32_t missions_with_farms = 0, town_to_feed_farms = 0;
     for (const MissionCase& c : missions) {
         SCOPED_TRACE(c.name);
         start_mission(c.mission, c.step);
@@ -360,13 +363,109 @@ TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
             if (farm_offered(type)) farms.push_back(type);
         if (farms.empty()) continue;
         missions_with_farms++;
+        if (c.mission == 1) town_to_feed_farms = int32_t(farms.size());
         for (size_t k = 0; k < std::max<size_t>(6, farms.size()); k++) {
             const int32_t type = farms[k % farms.size()];
             EXPECT_TRUE(place_by_road(type, 3)) << "farm " << k << " of type " << type;
         }
     }
-    // Mission 2 (A Town to Feed) is about its farms.
+    // Mission 2 (A Town to Feed) is about its farms; its empire's home raises
+    // every crop and meat, six farms.
+    EXPECT_EQ(town_to_feed_farms, 6);
     EXPECT_GE(missions_with_farms, 2);
+}
+
+// What a briefing, a choice text or a map's description may name: a raw good
+// the city can raise or a trade partner sells, a made good whose workshop the
+// menu offers, or a building the menu offers (fish only with fishing points,
+// a quarry, mine, timber yard or clay pit only where one can stand by the road).
+struct Claim {
+    const char* word;
+    int32_t raw;       // resource, or 0
+    int32_t building;  // type, -1 any farm, or 0
+};
+constexpr Claim claims[] = {
+    {"wheat", 1, 0},     {"grain", 1, 0},      {"vegetables", 2, 0}, {"figs", 3, 0},      {"fruit", 3, 0},
+    {"olive", 4, 0},     {"olives", 4, 0},     {"vine", 5, 0},       {"vines", 5, 0},     {"grapes", 5, 0},
+    {"vineyards", 5, 0}, {"meat", 6, 0},       {"pigs", 6, 0},       {"iron", 9, 0},      {"ore", 9, 0},
+    {"timber", 10, 0},   {"clay", 11, 0},      {"marble", 12, 0},    {"quarries", 0, BUILDING_QUARRY},
+    {"mines", 0, BUILDING_MINE},               {"yards", 0, BUILDING_TIMBER_YARD},        {"pits", 0, BUILDING_CLAY_PIT},
+    {"pit", 0, BUILDING_CLAY_PIT},             {"wine", 0, BUILDING_WINE_WORKSHOP},       {"oil", 0, BUILDING_OIL_WORKSHOP},
+    {"weapons", 0, BUILDING_WEAPONS_WORKSHOP}, {"furniture", 0, BUILDING_FURNITURE_WORKSHOP},
+    {"pottery", 0, BUILDING_POTTERY_WORKSHOP}, {"potter", 0, BUILDING_POTTERY_WORKSHOP},
+    {"farms", 0, -1},    {"fish", 0, BUILDING_WHARF},  {"fishing", 0, BUILDING_WHARF}, {"wharves", 0, BUILDING_WHARF},
+    {"dock", 0, BUILDING_DOCK},                {"docks", 0, BUILDING_DOCK},               {"bridges", 0, BUILDING_LOW_BRIDGE},
+    {"granary", 0, BUILDING_GRANARY},          {"granaries", 0, BUILDING_GRANARY},        {"market", 0, BUILDING_MARKET},
+    {"warehouses", 0, BUILDING_WAREHOUSE},     {"barracks", 0, BUILDING_BARRACKS},        {"towers", 0, BUILDING_TOWER},
+    {"reservoirs", 0, BUILDING_AQUEDUCT_RESERVOIR},     {"aqueducts", 0, BUILDING_AQUEDUCT},       {"fountains", 0, BUILDING_FOUNTAIN},
+    {"clinics", 0, BUILDING_CLINIC},           {"baths", 0, BUILDING_BATHS},              {"schools", 0, BUILDING_SCHOOL},
+    {"libraries", 0, BUILDING_LIBRARY},        {"theatres", 0, BUILDING_THEATRE},
+};
+
+// The lower-case words of a text; "@P" and "@L", the message window's marks
+// before a word, are not part of it.
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::string w;
+    for (size_t i = 0; i <= text.size(); i++) {
+        const char ch = i < text.size() ? text[i] : ' ';
+        if (ch == '@') {
+            i++;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(ch))) {
+            w += char(std::tolower(static_cast<unsigned char>(ch)));
+            continue;
+        }
+        if (!w.empty()) words.push_back(w);
+        w.clear();
+    }
+    return words;
+}
+
+int fishing_points() {
+    int n = 0;
+    for (int i = 0; i < 8; i++) n += scenario_settings.fishing_point_x[i] >= 0 && scenario_settings.fishing_point_y[i] >= 0;
+    return n;
+}
+
+int claim_holds(const Claim& c) {
+    if (c.raw) return trade_can_produce_now(c.raw) || trade_any_city_sells(c.raw);
+    if (c.building < 0) {
+        for (int32_t type = BUILDING_WHEAT_FARM; type <= BUILDING_MEAT_FARM; type++)
+            if (farm_offered(type)) return 1;
+        return 0;
+    }
+    if (c.building == BUILDING_WHARF && !fishing_points()) return 0;
+    if (!offered(c.building)) return 0;
+    // A raw material's site also needs its rock, trees or water by the road.
+    const int raw_site = c.building == BUILDING_QUARRY || c.building == BUILDING_MINE ||
+                         c.building == BUILDING_TIMBER_YARD || c.building == BUILDING_CLAY_PIT;
+    return !raw_site || place_by_road(c.building, 2);
+}
+
+TEST_F(MissionPack, EveryBriefingAsksOnlyForWhatItsMissionGives) {
+    ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+    for (const MissionCase& c : missions) {
+        SCOPED_TRACE(c.name);
+        start_mission(c.mission, c.step);
+        open_whole_menu();
+        const MessageTextEntry& briefing = msgwin_entries[200 + c.mission];
+        std::string text = std::string(msgwin_string(briefing.subtitle)) + " " + msgwin_string(briefing.body) + " " +
+                           scenario_settings.scenario_description;
+        if (c.step >= 2) {
+            text_select(144, 3 * c.step + 2 + c.mission % 2);
+            text += std::string(" ") + text_current;
+        }
+        // Each claim is weighed once a mission: weighing a site places a building on it.
+        std::vector<int> holds(std::size(claims), -1);
+        for (const std::string& w : words_of(text))
+            for (size_t k = 0; k < std::size(claims); k++) {
+                if (w != claims[k].word) continue;
+                if (holds[k] < 0) holds[k] = claim_holds(claims[k]);
+                EXPECT_TRUE(holds[k]) << "\"" << w << "\"";
+            }
+    }
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void face(ArtImage& im, const Person& p) {
     if (p.beard == 1)
         for (int dy = 4; dy <= h.ry; dy++)
             for (int dx = -h.rx + 1; dx < h.rx; dx++)
-                if (in_ellipse(dx, dy, h.rx, h.ry) && (dx + dy) % 2 == 0) art_put(im, h.cx + dx, h.cy + dy, ink(p.skin, -8));
+                if (in_ellipse(dx, dy, h.rx, h.ry) && (dx + dy) % 2 == 0)
+                    art_put(im, h.cx + dx, h.cy + dy, ink(p.skin, -8));
     if (p.frown) {
         art_fill_rect(im, h.cx - 2, my, 5, 1, ink({12, 3, 3}));
         art_put(im, h.cx - 3, my + 1, ink({12, 3, 3}));
@@ -145,16 +146,16 @@ void headgear(ArtImage& im, const Person& p) {
         case Hat::Horns:
             dome(im, h, IRON, -h.ry / 2, 1);
             for (int side : {-1, 1}) {
-                art_line(im, h.cx + side * (h.rx - 1), h.cy - h.ry / 2 - 1, h.cx + side * (h.rx + 4), h.cy - h.ry - 3, 3,
-                         ink(OFF_WHITE));
+                art_line(im, h.cx + side * (h.rx - 1), h.cy - h.ry / 2 - 1, h.cx + side * (h.rx + 4), h.cy - h.ry - 3,
+                         3, ink(OFF_WHITE));
                 art_line(im, h.cx + side * (h.rx + 4), h.cy - h.ry - 3, h.cx + side * (h.rx + 3), h.cy - h.ry - 8, 2,
                          ink(OFF_WHITE));
             }
             break;
         case Hat::Spikes:  // limed hair standing up in spikes
             for (int k = -h.rx + 1; k <= h.rx - 1; k += 3)
-                art_triangle(im, h.cx + k - 2, h.cy - h.ry / 2, h.cx + k + 2, h.cy - h.ry / 2, h.cx + k, h.cy - h.ry - 5,
-                             ink(p.hair));
+                art_triangle(im, h.cx + k - 2, h.cy - h.ry / 2, h.cx + k + 2, h.cy - h.ry / 2, h.cx + k,
+                             h.cy - h.ry - 5, ink(p.hair));
             break;
         case Hat::Feathers:
             art_fill_rect(im, h.cx - h.rx, h.cy - h.ry / 2, 2 * h.rx + 1, 2, ink(c));
@@ -172,9 +173,11 @@ void headgear(ArtImage& im, const Person& p) {
                     if (!in_ellipse(dx, dy, h.rx + 2, h.ry + 2)) continue;
                     const bool face_open = in_ellipse(dx, dy - 2, h.rx - 2, h.ry - 3) && dy > -h.ry / 2;
                     if (p.hat == Hat::Turban && dy > -h.ry / 2 + 1) continue;
-                    if (!face_open) art_put(im, h.cx + dx, h.cy + dy, ink(c, dx > h.rx - 2 ? -4 : (dy % 4 == 0) ? -2 : 0));
+                    if (!face_open)
+                        art_put(im, h.cx + dx, h.cy + dy, ink(c, dx > h.rx - 2 ? -4 : (dy % 4 == 0) ? -2 : 0));
                 }
-            if (p.hat == Hat::Scarf) art_fill_rect(im, h.cx - h.rx + 1, h.cy - h.ry / 2 - 1, 2 * h.rx - 1, 2, ink(p.trim));
+            if (p.hat == Hat::Scarf)
+                art_fill_rect(im, h.cx - h.rx + 1, h.cy - h.ry / 2 - 1, 2 * h.rx - 1, 2, ink(p.trim));
             if (p.hat == Hat::Turban)
                 for (int k = 0; k < 3; k++)
                     art_line(im, h.cx - h.rx, h.cy - h.ry / 2 - 4 + 3 * k, h.cx + h.rx, h.cy - h.ry / 2 - 6 + 3 * k, 1,

@@ -18,10 +18,28 @@ constexpr C BLACK_HAIR{5, 4, 3}, BROWN_HAIR{12, 7, 3}, FAIR_HAIR{26, 21, 9}, RED
 constexpr C WHITE{29, 29, 27}, OFF_WHITE{26, 25, 21}, RED{24, 4, 3}, BRONZE{25, 18, 6}, IRON{19, 19, 21};
 constexpr C LEAF{6, 18, 5}, OUTLINE{5, 3, 2};
 
-enum class Hat { Bare, Bald, Wreath, Ivy, Helmet, Cap, Hood, Scarf, Feathers, Horns, FurCap, Spikes, Leather, Grille, Crest, Turban };
+enum class Hat {
+    Bare,
+    Bald,
+    Wreath,
+    Ivy,
+    Helmet,
+    Cap,
+    Hood,
+    Scarf,
+    Feathers,
+    Horns,
+    FurCap,
+    Spikes,
+    Leather,
+    Grille,
+    Crest,
+    Turban
+};
 
+// A townsman in an off-white tunic unless told otherwise.
 struct Person {
-    C skin, hair, cloth, trim;
+    C skin = SKIN, hair = BROWN_HAIR, cloth = OFF_WHITE, trim{20, 18, 14};
     Hat hat = Hat::Bare;
     C hat_colour{0, 0, 0};
     int beard = 0;  // 0 none, 1 stubble, 2 full

@@ -49,7 +49,8 @@ void animal(ArtImage& im, int entry) {
         // Black stripes across the coat only.
         for (int y = 0; y < im.height; y++)
             for (int x = 0; x < im.width; x++)
-                if (im.pixels[size_t(y * im.width + x)] == ink(coat) && (x + y / 3) % 4 < 2) art_put(im, x, y, ink(OUTLINE));
+                if (im.pixels[size_t(y * im.width + x)] == ink(coat) && (x + y / 3) % 4 < 2)
+                    art_put(im, x, y, ink(OUTLINE));
         art_put(im, 39, 15, ink(OUTLINE));
     }
 }
@@ -123,7 +124,8 @@ void warrior(ArtImage& im, int entry) {
     }
     if (w.arms == 6) {  // the chariot's wheel
         art_arc(im, 8, 36, 8, 0, 360, 2, ink({14, 9, 4}));
-        for (int a = 0; a < 180; a += 45) art_line(im, 8 - (a == 90 ? 0 : a < 90 ? 6 : -6), 36 - (a == 0 ? 0 : 6), 8 + (a == 90 ? 0 : a < 90 ? 6 : -6), 36 + (a == 0 ? 0 : 6), 1, ink({14, 9, 4}));
+        static constexpr int spokes[4][2] = {{6, 0}, {6, 6}, {0, 6}, {-6, 6}};
+        for (const auto& d : spokes) art_line(im, 8 - d[0], 36 - d[1], 8 + d[0], 36 + d[1], 1, ink({14, 9, 4}));
     }
     if (w.arms == 0) spear(im, 40, 3, 47);
     Person p{w.skin, w.hair, w.tunic, w.trim, w.hat, w.hat_colour, 2, false, false, true};
@@ -147,7 +149,7 @@ void warrior(ArtImage& im, int entry) {
 void elephant(ArtImage& im) {
     sky_and_ground(im, {17, 18, 23}, {12, 14, 6}, 34);
     const C grey{16, 16, 17};
-    art_ellipse(im, 24, 24, 13, 12, ink(grey));  // the head
+    art_ellipse(im, 24, 24, 13, 12, ink(grey));    // the head
     art_ellipse(im, 9, 24, 7, 11, ink(grey, -3));  // the ears
     art_ellipse(im, 39, 24, 7, 11, ink(grey, -3));
     art_fill_rect(im, 21, 30, 7, 12, ink(grey));  // the trunk
@@ -165,25 +167,18 @@ void elephant(ArtImage& im) {
 void portrait(ArtImage& im) {
     const int entry = im.index + 1;
     const C sky{14, 20, 28}, grass{10, 19, 7};
-    Person p{SKIN, BROWN_HAIR, OFF_WHITE, {20, 18, 14}};
     switch (entry) {
         case 1:  // housing, and the actor: a man in an ivy wreath before his house
             sky_and_ground(im, sky, grass, 36);
             house(im, 33, 14);
             house(im, 1, 18);
-            p.cloth = {28, 22, 6};
-            p.trim = RED;
-            p.hat = Hat::Ivy;
-            person(im, p);
+            person(im, {.cloth = {28, 22, 6}, .trim = RED, .hat = Hat::Ivy});
             break;
         case 2:  // religion, and the barber: a shaven man in white with his shears, before a temple
             sky_and_ground(im, sky, {24, 22, 16}, 40);
             temple(im, 29, 8, 17);
             temple(im, 1, 8, 17);
-            p.hat = Hat::Bald;
-            p.cloth = WHITE;
-            p.trim = {8, 10, 22};
-            person(im, p);
+            person(im, {.cloth = WHITE, .trim = {8, 10, 22}, .hat = Hat::Bald});
             art_line(im, 36, 46, 41, 33, 2, ink(IRON, 4));
             art_line(im, 41, 46, 36, 33, 2, ink(IRON, 4));
             art_arc(im, 35, 45, 2, 0, 360, 1, ink(OUTLINE));
@@ -195,10 +190,7 @@ void portrait(ArtImage& im) {
             columns(im, 0, 16, 16, 22, {28, 26, 20});
             art_disc(im, 40, 14, 7, ink({27, 25, 18}));
             columns(im, 32, 16, 16, 22, {28, 26, 20});
-            p.cloth = {8, 16, 24};
-            p.trim = {20, 26, 30};
-            p.hair = BLACK_HAIR;
-            person(im, p);
+            person(im, {.hair = BLACK_HAIR, .cloth = {8, 16, 24}, .trim = {20, 26, 30}});
             art_fill_rect(im, 9, 34, 9, 14, ink(WHITE));  // the towel
             for (int y = 36; y < 48; y += 3) art_fill_rect(im, 9, y, 9, 1, ink(WHITE, -5));
             break;
@@ -208,23 +200,16 @@ void portrait(ArtImage& im) {
             art_fill_rect(im, 38, 10, 2, 12, ink({24, 22, 18}));
             art_line(im, 39, 10, 44, 20, 1, ink({16, 24, 31}));
             art_line(im, 38, 10, 33, 20, 1, ink({16, 24, 31}));
-            p.cloth = {20, 13, 6};
-            p.trim = {14, 9, 4};
-            p.hat = Hat::Cap;
-            p.hat_colour = {16, 10, 4};
-            p.beard = 1;
-            person(im, p);
+            person(im,
+                   {.cloth = {20, 13, 6}, .trim = {14, 9, 4}, .hat = Hat::Cap, .hat_colour = {16, 10, 4}, .beard = 1});
             amphora(im, 9, 22, {22, 11, 5});
             art_disc(im, 9, 23, 2, ink({6, 14, 30}));  // water at its mouth
             break;
         case 5:  // entertainment, and the schoolchild: a boy holding up a theatre mask before the stage curtain
-            for (int x = 0; x < im.width; x++) art_fill_rect(im, x, 0, 1, im.height, ink({22, 4, 6}, (x % 6) < 2 ? -5 : 0));
+            for (int x = 0; x < im.width; x++)
+                art_fill_rect(im, x, 0, 1, im.height, ink({22, 4, 6}, (x % 6) < 2 ? -5 : 0));
             art_fill_rect(im, 0, 0, im.width, 4, ink({28, 22, 6}));
-            p.child = true;
-            p.hair = {16, 9, 3};
-            p.cloth = {28, 26, 10};
-            p.trim = {18, 14, 4};
-            person(im, p);
+            person(im, {.hair = {16, 9, 3}, .cloth = {28, 26, 10}, .trim = {18, 14, 4}, .child = true});
             art_disc(im, 39, 34, 6, ink(WHITE));  // the mask
             art_fill_rect(im, 36, 32, 2, 2, ink(OUTLINE));
             art_fill_rect(im, 41, 32, 2, 2, ink(OUTLINE));
@@ -233,11 +218,7 @@ void portrait(ArtImage& im) {
             break;
         case 6:  // health, and the doctor: a grey-bearded man in white, the healer's snake staff beside him
             wall(im, {27, 26, 23});
-            p.hair = GREY_HAIR;
-            p.beard = 2;
-            p.cloth = WHITE;
-            p.trim = RED;
-            person(im, p);
+            person(im, {.hair = GREY_HAIR, .cloth = WHITE, .trim = RED, .beard = 2});
             // The healer's staff with a snake coiled round it, its head at the top.
             art_fill_rect(im, 41, 5, 2, 42, ink({16, 10, 4}));
             for (int y = 12; y < 44; y += 6) {
@@ -260,12 +241,9 @@ void portrait(ArtImage& im) {
                         art_put(im, side + 2 + 4 * k, 9 + 10 * r, ink({18, 12, 6}));
                     }
                 }
-            p.cloth = {14, 10, 6};
-            p.trim = {24, 20, 10};
-            p.hat = Hat::Cap;
-            p.hat_colour = {12, 12, 16};
-            p.beard = 1;
-            person(im, p);
+            person(
+                im,
+                {.cloth = {14, 10, 6}, .trim = {24, 20, 10}, .hat = Hat::Cap, .hat_colour = {12, 12, 16}, .beard = 1});
             scroll(im, 28, 35, 16, 10);
             break;
         case 8:  // engineering, and every figure without its own picture: a workman with a hammer, an arch behind
@@ -274,13 +252,12 @@ void portrait(ArtImage& im) {
             art_fill_rect(im, 0, 14, 8, 26, ink({24, 22, 17}));
             art_fill_rect(im, 40, 14, 8, 26, ink({24, 22, 17}));
             art_arc(im, 24, 22, 16, 180, 360, 2, ink({18, 16, 12}));
-            p.cloth = {16, 12, 8};
-            p.trim = {10, 7, 4};
-            p.hat = Hat::Cap;
-            p.hat_colour = {18, 12, 6};
-            p.beard = 2;
-            p.hair = {14, 8, 3};
-            person(im, p);
+            person(im, {.hair = {14, 8, 3},
+                        .cloth = {16, 12, 8},
+                        .trim = {10, 7, 4},
+                        .hat = Hat::Cap,
+                        .hat_colour = {18, 12, 6},
+                        .beard = 2});
             art_line(im, 33, 47, 41, 26, 3, ink({18, 11, 5}));  // the hammer
             art_fill_rect(im, 36, 21, 10, 6, ink(IRON));
             art_frame_rect(im, 36, 21, 10, 6, ink(OUTLINE));
@@ -289,14 +266,13 @@ void portrait(ArtImage& im) {
             sky_and_ground(im, {18, 18, 20}, {12, 10, 7}, 38);
             spear(im, 7, 2, 47);
             shield(im, 35, 14, RED);
-            p.hat = Hat::Hood;
-            p.hat_colour = {12, 10, 8};
-            p.cloth = {13, 11, 8};
-            p.trim = {8, 6, 4};
-            p.beard = 1;
-            p.skin = TANNED;
-            p.frown = true;
-            person(im, p);
+            person(im, {.skin = TANNED,
+                        .cloth = {13, 11, 8},
+                        .trim = {8, 6, 4},
+                        .hat = Hat::Hood,
+                        .hat_colour = {12, 10, 8},
+                        .beard = 1,
+                        .frown = true});
             for (int k = 0; k < 4; k++) art_fill_rect(im, 10 + 8 * k, 42 + k % 2, 3, 2, ink({20, 16, 10}));  // patches
             break;
         case 10:  // industry, and the lion tamer: a strong man with a lion skin and whip, jars and crates behind
@@ -307,12 +283,7 @@ void portrait(ArtImage& im) {
             art_frame_rect(im, 1, 24, 10, 10, ink(OUTLINE));
             art_fill_rect(im, 37, 25, 10, 10, ink({18, 12, 5}));
             art_frame_rect(im, 37, 25, 10, 10, ink(OUTLINE));
-            p.skin = TANNED;
-            p.hair = BLACK_HAIR;
-            p.cloth = {28, 18, 4};
-            p.trim = {20, 10, 2};
-            p.beard = 2;
-            person(im, p);
+            person(im, {.skin = TANNED, .hair = BLACK_HAIR, .cloth = {28, 18, 4}, .trim = {20, 10, 2}, .beard = 2});
             art_ellipse(im, 14, 37, 6, 5, ink({28, 18, 4}, 2));  // the lion's mane on his shoulder
             art_disc(im, 14, 37, 3, ink({26, 20, 8}));
             art_line(im, 34, 47, 44, 30, 2, ink({12, 7, 3}));  // the whip
@@ -324,25 +295,18 @@ void portrait(ArtImage& im) {
             art_triangle(im, 20, 22, 0, 47, 47, 47, ink({17, 15, 12}));
             art_fill_rect(im, 5, 18, 3, 8, ink({26, 25, 22}));  // a milestone
             art_disc(im, 6, 18, 2, ink({26, 25, 22}));
-            p.cloth = {4, 18, 6};
-            p.trim = {14, 9, 4};
-            p.hat = Hat::Leather;
-            p.hat_colour = {18, 11, 5};
-            person(im, p);
+            person(im, {.cloth = {4, 18, 6}, .trim = {14, 9, 4}, .hat = Hat::Leather, .hat_colour = {18, 11, 5}});
             art_line(im, 9, 36, 38, 47, 2, ink({14, 9, 4}));
             art_line(im, 38, 36, 9, 47, 2, ink({14, 9, 4}));
             break;
-        case 12:  // clear land, and the market trader: a woman in a headscarf with her basket, a dug field and spade behind
+        case 12:  // clear land, and the market trader: a woman in a headscarf with her basket, a dug field and spade
+                  // behind
             sky_and_ground(im, sky, {15, 9, 4}, 30);
             for (int y = 31; y < 48; y += 3) art_fill_rect(im, 0, y, 48, 1, ink({11, 6, 2}));
             art_line(im, 40, 6, 41, 28, 2, ink({18, 11, 5}));
             art_fill_rect(im, 38, 26, 7, 7, ink(IRON, 2));
             art_fill_rect(im, 37, 5, 7, 2, ink({18, 11, 5}));
-            p.hat = Hat::Scarf;
-            p.hat_colour = {24, 8, 10};
-            p.trim = {28, 24, 8};
-            p.cloth = {8, 18, 8};
-            person(im, p);
+            person(im, {.cloth = {8, 18, 8}, .trim = {28, 24, 8}, .hat = Hat::Scarf, .hat_colour = {24, 8, 10}});
             art_ellipse(im, 10, 41, 8, 5, ink({22, 16, 7}));  // the basket of fruit
             for (int k = 0; k < 4; k++) art_disc(im, 5 + 3 * k, 37, 2, ink(k % 2 ? C{28, 6, 4} : C{26, 22, 4}));
             art_arc(im, 10, 40, 8, 190, 350, 1, ink({14, 9, 3}));
@@ -352,37 +316,27 @@ void portrait(ArtImage& im) {
             art_fill_rect(im, 0, 22, 48, 18, ink({24, 21, 15}));
             for (int x = 0; x < 48; x += 6) art_fill_rect(im, x, 18, 4, 4, ink({24, 21, 15}));
             for (int y = 27; y < 40; y += 5) art_fill_rect(im, 0, y, 48, 1, ink({18, 15, 10}));
-            p.cloth = WHITE;
-            p.trim = {18, 16, 12};
-            person(im, p);
+            person(im, {.cloth = WHITE, .trim = {18, 16, 12}});
             break;
         case 14:  // priest: a laurel wreath, white robe, the temple behind
             sky_and_ground(im, {20, 18, 26}, {24, 22, 16}, 40);
             temple(im, 28, 8, 18);
-            p.hat = Hat::Wreath;
-            p.cloth = WHITE;
-            p.trim = {22, 6, 22};
-            p.hair = GREY_HAIR;
-            person(im, p);
+            person(im, {.hair = GREY_HAIR, .cloth = WHITE, .trim = {22, 6, 22}, .hat = Hat::Wreath});
             break;
         case 15:  // protester, criminal and rioter: a scowling hooded man with a torch
             sky_and_ground(im, {10, 6, 6}, {8, 6, 4}, 38);
             flames(im, 40, 10);
             art_fill_rect(im, 39, 20, 2, 27, ink({14, 9, 4}));
-            p.hat = Hat::Hood;
-            p.hat_colour = {10, 6, 6};
-            p.cloth = {18, 4, 4};
-            p.trim = {10, 3, 3};
-            p.beard = 1;
-            p.frown = true;
-            person(im, p);
+            person(im, {.cloth = {18, 4, 4},
+                        .trim = {10, 3, 3},
+                        .hat = Hat::Hood,
+                        .hat_colour = {10, 6, 6},
+                        .beard = 1,
+                        .frown = true});
             break;
         case 16:  // tax collector: a blue tunic, a purse of coins and his tablet
             wall(im, {24, 22, 17});
-            p.cloth = {8, 8, 20};
-            p.trim = {26, 22, 8};
-            p.hair = BLACK_HAIR;
-            person(im, p);
+            person(im, {.hair = BLACK_HAIR, .cloth = {8, 8, 20}, .trim = {26, 22, 8}});
             art_disc(im, 11, 40, 5, ink({16, 10, 4}));  // the purse
             art_disc(im, 8, 36, 2, ink({30, 26, 6}));
             art_disc(im, 13, 35, 2, ink({30, 26, 6}));
@@ -392,12 +346,8 @@ void portrait(ArtImage& im) {
         case 17:  // dock worker: a cap, a sack on his shoulder, the harbour behind
             sky_and_ground(im, sky, {5, 11, 22}, 30);
             art_fill_rect(im, 30, 26, 18, 6, ink({16, 10, 4}));
-            p.cloth = {14, 10, 6};
-            p.trim = {10, 7, 4};
-            p.hat = Hat::Cap;
-            p.hat_colour = {20, 18, 14};
-            p.beard = 1;
-            person(im, p);
+            person(im,
+                   {.cloth = {14, 10, 6}, .trim = {10, 7, 4}, .hat = Hat::Cap, .hat_colour = {20, 18, 14}, .beard = 1});
             art_ellipse(im, 10, 34, 9, 6, ink({24, 20, 12}));
             art_line(im, 4, 31, 16, 37, 1, ink({16, 12, 6}));
             break;
@@ -410,12 +360,11 @@ void portrait(ArtImage& im) {
             } else {
                 wall(im, {24, 22, 17});
             }
-            p.hat = Hat::Helmet;
-            p.hat_colour = BRONZE;
-            p.cloth = RED;
-            p.trim = {28, 22, 6};
-            p.beard = entry == 19 ? 1 : 0;
-            person(im, p);
+            person(im, {.cloth = RED,
+                        .trim = {28, 22, 6},
+                        .hat = Hat::Helmet,
+                        .hat_colour = BRONZE,
+                        .beard = entry == 19 ? 1 : 0});
             art_fill_rect(im, 34, 36, 9, 9, ink({16, 10, 4}));  // the bucket
             art_fill_rect(im, 35, 37, 7, 2, ink({6, 14, 30}));
             art_arc(im, 38, 36, 4, 180, 360, 1, ink(IRON));
@@ -424,14 +373,13 @@ void portrait(ArtImage& im) {
             sky_and_ground(im, {22, 22, 28}, {26, 22, 12}, 36);
             horse_head(im, 1, 14, {16, 14, 13});
             art_triangle(im, 2, 15, 5, 15, 3, 6, ink({16, 14, 13}));
-            p.hat = Hat::Turban;
-            p.hat_colour = {28, 26, 20};
-            p.skin = TANNED;
-            p.hair = BLACK_HAIR;
-            p.beard = 2;
-            p.cloth = {22, 16, 6};
-            p.trim = {8, 10, 20};
-            person(im, p);
+            person(im, {.skin = TANNED,
+                        .hair = BLACK_HAIR,
+                        .cloth = {22, 16, 6},
+                        .trim = {8, 10, 20},
+                        .hat = Hat::Turban,
+                        .hat_colour = {28, 26, 20},
+                        .beard = 2});
             for (int y = 36; y < 48; y += 3) art_fill_rect(im, 16, y, 17, 1, ink({8, 10, 20}));
             break;
         case 26:  // mounted auxiliary: a helmet, the horse's head beside him
@@ -440,30 +388,21 @@ void portrait(ArtImage& im) {
             sky_and_ground(im, sky, grass, 36);
             if (entry == 26) horse_head(im, 2, 12, {14, 9, 4});
             if (entry == 42) spear(im, 40, 2, 47);
-            p.hat = entry == 42 ? Hat::Cap : Hat::Helmet;
-            p.hat_colour = entry == 42 ? BRONZE : IRON;
-            p.cloth = RED;
-            p.trim = IRON;
-            person(im, p);
+            person(im, {.cloth = RED,
+                        .trim = IRON,
+                        .hat = entry == 42 ? Hat::Cap : Hat::Helmet,
+                        .hat_colour = entry == 42 ? BRONZE : IRON});
             if (entry == 41) shield(im, 34, 28, RED);
             break;
         case 33:  // gladiator: the closed helmet with its grille
             sky_and_ground(im, {26, 24, 18}, {28, 24, 14}, 40);
-            p.hat = Hat::Grille;
-            p.hat_colour = {20, 20, 22};
-            p.trim = RED;
-            p.cloth = SKIN;
-            person(im, p);
+            person(im, {.cloth = SKIN, .trim = RED, .hat = Hat::Grille, .hat_colour = {20, 20, 22}});
             art_line(im, 22, 32, 16, 47, 3, ink({16, 10, 4}));  // a shoulder strap
             break;
         case 30: elephant(im); break;
         case 38:  // delivery boy: a young lad with a bundle on his head
             sky_and_ground(im, sky, grass, 38);
-            p.child = true;
-            p.hair = BLACK_HAIR;
-            p.cloth = {24, 20, 10};
-            p.trim = {16, 12, 6};
-            person(im, p);
+            person(im, {.hair = BLACK_HAIR, .cloth = {24, 20, 10}, .trim = {16, 12, 6}, .child = true});
             // A tied sack of goods carried on his head.
             art_ellipse(im, 24, 10, 11, 5, ink({22, 16, 7}));
             art_line(im, 17, 6, 31, 14, 1, ink({12, 8, 3}));
@@ -472,33 +411,24 @@ void portrait(ArtImage& im) {
         case 50:  // tower sentry: a helmeted archer on the battlements
             sky_and_ground(im, sky, {22, 20, 16}, 34);
             for (int x = 0; x < 48; x += 8) art_fill_rect(im, x, 28, 5, 6, ink({22, 20, 16}));
-            p.hat = Hat::Helmet;
-            p.hat_colour = IRON;
-            p.cloth = {16, 4, 4};
-            p.trim = IRON;
-            person(im, p);
+            person(im, {.cloth = {16, 4, 4}, .trim = IRON, .hat = Hat::Helmet, .hat_colour = IRON});
             art_arc(im, 36, 34, 11, -80, 80, 2, ink({16, 10, 4}));
             art_line(im, 38, 23, 38, 45, 1, ink(OFF_WHITE));
             break;
         case 52:  // teacher and librarian: an older man reading a scroll
             wall(im, {18, 12, 6});
-            p.hair = GREY_HAIR;
-            p.beard = 2;
-            p.cloth = {10, 10, 26};
-            p.trim = WHITE;
-            person(im, p);
+            person(im, {.hair = GREY_HAIR, .cloth = {10, 10, 26}, .trim = WHITE, .beard = 2});
             scroll(im, 6, 35, 16, 10);
             break;
         case 53:  // missionary: a hooded traveller with a staff
             sky_and_ground(im, sky, grass, 36);
             art_fill_rect(im, 40, 4, 2, 43, ink({16, 10, 4}));
-            p.hat = Hat::Hood;
-            p.hat_colour = {18, 18, 18};
-            p.cloth = {18, 18, 18};
-            p.trim = {10, 8, 6};
-            p.beard = 2;
-            p.hair = BROWN_HAIR;
-            person(im, p);
+            person(im, {.hair = BROWN_HAIR,
+                        .cloth = {18, 18, 18},
+                        .trim = {10, 8, 6},
+                        .hat = Hat::Hood,
+                        .hat_colour = {18, 18, 18},
+                        .beard = 2});
             break;
         case 54:
         case 55:
@@ -507,38 +437,48 @@ void portrait(ArtImage& im) {
             sky_and_ground(im, sky, {24, 22, 16}, 40);
             columns(im, 0, 6, 12, 34, {28, 26, 20});
             columns(im, 36, 6, 12, 34, {28, 26, 20});
-            p.hat = Hat::Wreath;
-            p.cloth = WHITE;
-            p.trim = {18, 4, 20};
-            p.hair = GREY_HAIR;
-            person(im, p);
+            person(im, {.hair = GREY_HAIR, .cloth = WHITE, .trim = {18, 4, 20}, .hat = Hat::Wreath});
             break;
         case 60: boat(im, false); break;
         case 62: boat(im, true); break;
         case 63:  // native trader: feathers, a bundle of goods
             sky_and_ground(im, sky, grass, 36);
-            p.skin = {22, 14, 8};
-            p.hair = BLACK_HAIR;
-            p.hat = Hat::Feathers;
-            p.hat_colour = {18, 12, 6};
-            p.cloth = {16, 10, 4};
-            p.trim = {24, 20, 12};
-            p.long_hair = true;
-            person(im, p);
+            person(im, {.skin = {22, 14, 8},
+                        .hair = BLACK_HAIR,
+                        .cloth = {16, 10, 4},
+                        .trim = {24, 20, 12},
+                        .hat = Hat::Feathers,
+                        .hat_colour = {18, 12, 6},
+                        .long_hair = true});
             art_fill_rect(im, 31, 34, 14, 10, ink({24, 20, 12}));
             art_frame_rect(im, 31, 34, 14, 10, ink(OUTLINE));
             art_line(im, 31, 34, 44, 43, 1, ink({14, 9, 4}));
             break;
-        case 20: case 21: case 22: case 23: case 24: case 27: case 28: case 29: case 31: case 32: case 34:
-        case 35: case 36: case 37: case 39: case 40: case 43: case 44: case 45: case 46: case 47: case 48:
-            warrior(im, entry);
-            break;
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+        case 27:
+        case 28:
+        case 29:
+        case 31:
+        case 32:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+        case 39:
+        case 40:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 47:
+        case 48: warrior(im, entry); break;
         default:  // no figure reads these: a townsman
             sky_and_ground(im, sky, grass, 38);
-            p.cloth = {18, 16, 12};
-            p.hat = Hat::Cap;
-            p.hat_colour = {14, 10, 6};
-            person(im, p);
+            person(im, {.cloth = {18, 16, 12}, .hat = Hat::Cap, .hat_colour = {14, 10, 6}});
             break;
     }
     frame(im);
