@@ -39,8 +39,6 @@ constexpr int32_t BOTTOM_BAR = 13;  // of the gods' group
 constexpr int32_t ICON_LIT = 13;    // a lit icon follows the plain ones
 constexpr int32_t HELP_MESSAGE_BASE = 19;
 constexpr int32_t HELP_HOVER = 10;  // the tooltips read hovered image buttons from 10
-constexpr int32_t WARNING_FIRST_MISSION = 13;
-constexpr int32_t WARNING_SECOND_MISSION = 14;
 
 void icon_click() {
     if (button_param1 >= ADVISOR_LABOUR && button_param1 <= ADVISOR_LAST) {
@@ -67,22 +65,8 @@ ImageButton help_button[1] = {
 int32_t help_x() { return advisor_panel_x; }
 int32_t help_y() { return advisor_panel_y + (advisor_panel_height_blocks - 2) * 16; }
 
-// A campaign's first two missions keep the advisors shut until their lessons are done.
-int refused() {
-    if (scenario_game_type != GAME_TYPE_CAMPAIGN) return 0;
-    if (scenario_rank == 0) {
-        warning_show(WARNING_FIRST_MISSION);
-        return 1;
-    }
-    if (scenario_rank == 1 && !tutorial_population_250_done) {
-        warning_show(WARNING_SECOND_MISSION);
-        return 1;
-    }
-    return 0;
-}
-
 void open_on(int32_t advisor, int32_t remember) {
-    if (refused()) return;
+    if (warning_campaign_locked()) return;
     ui_window_id = WINDOW_ADVISORS;
     advisor_current = advisor;
     if (remember) settings_last_advisor = advisor;

@@ -363,7 +363,9 @@ void window_advisors_open() {
 }
 
 void window_empire_toggle() {
-    if (ui_window_id == WINDOW_CITY) window_empire_open();
+    if (!editor_mode && warning_campaign_locked()) return;
+    // The question before saving a map without an empire opens it as well.
+    if (ui_window_id == WINDOW_CITY || ui_window_id == WINDOW_MAP_SAVE_QUESTION) window_empire_open();
     else window_empire_close();
 }
 

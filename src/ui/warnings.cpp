@@ -6,6 +6,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "city/tutorial.h"
 #include "map/grid.h"
 #include "shell/display.h"
 #include "shell/frame_clock.h"
@@ -101,4 +102,17 @@ void warnings_draw() {
         window_open_anim[a] += 4;
         if (frame_now_ms - static_cast<uint32_t>(w.time_shown) > WARNING_SHOW_MS) w.active = 0;
     }
+}
+
+int warning_campaign_locked() {
+    if (scenario_game_type != GAME_TYPE_CAMPAIGN) return 0;
+    if (scenario_rank == 0) {
+        warning_show(WARNING_LOCKED_MISSION1);
+        return 1;
+    }
+    if (scenario_rank == 1 && !tutorial_population_250_done) {
+        warning_show(WARNING_LOCKED_MISSION2);
+        return 1;
+    }
+    return 0;
 }

@@ -18,6 +18,8 @@ enum WarningType : int32_t {
     WARNING_OUT_OF_MONEY = 3,
     WARNING_ONLY_ONE = 4,
     WARNING_NO_ROAD_ACCESS = 11,
+    WARNING_LOCKED_MISSION1 = 13,
+    WARNING_LOCKED_MISSION2 = 14,
     WARNING_FULLSCREEN_FORCED = 57,
     WARNING_TYPE_LAST = 61,
 };
@@ -42,5 +44,8 @@ extern int32_t warning_last_type;
 extern int32_t warning_show_count;
 
 void warning_show(int32_t type);
+// 1, after showing why, while a campaign's first mission, or its second until
+// the population-250 lesson is done, keeps the advisors and the empire shut.
+int warning_campaign_locked();
 void warnings_reset();
 void warnings_draw();

@@ -13,6 +13,7 @@
 #include "app/new_map.h"
 #include "city/citysound.h"
 #include "city/dev_switches.h"
+#include "city/tutorial.h"
 #include "city/city_update.h"
 #include "cityview/minimap.h"
 #include "cityview/overlay.h"
@@ -46,6 +47,7 @@
 #include "ui/sidepanel.h"
 #include "ui/topbar.h"
 #include "ui/window.h"
+#include "ui/warnings.h"
 #include "ui/window_frame.h"
 
 namespace {
@@ -344,6 +346,46 @@ TEST(OverlayMenu, AListOnlyRedrawRestartsTheRowsOpeningAsTheBuildMenusDoes) {
         EXPECT_EQ(window_open_anim[8], c.counter_after) << c.list << ", redraw " << c.redraw;
     }
     ui_redraw = 0;
+}
+
+TEST(SidePanel, TheEmpireStaysShutInTheFirstTwoMissionsOfACampaign) {
+    struct Case {
+        const char* what;
+        int32_t editor, game_type, rank, lesson_done;
+        uint8_t from;
+        int32_t warning;  // shown, or 0
+        uint8_t opens;    // the window afterwards
+    };
+    const Case cases[] = {
+        {"first mission", 0, GAME_TYPE_CAMPAIGN, 0, 1, WINDOW_CITY, 13, WINDOW_CITY},
+        {"second, lesson not done", 0, GAME_TYPE_CAMPAIGN, 1, 0, WINDOW_CITY, 14, WINDOW_CITY},
+        {"second, lesson done", 0, GAME_TYPE_CAMPAIGN, 1, 1, WINDOW_CITY, 0, WINDOW_EMPIRE},
+        {"third mission", 0, GAME_TYPE_CAMPAIGN, 2, 0, WINDOW_CITY, 0, WINDOW_EMPIRE},
+        {"a single scenario", 0, GAME_TYPE_CAMPAIGN + 1, 0, 0, WINDOW_CITY, 0, WINDOW_EMPIRE},
+        {"the empire closes", 0, GAME_TYPE_CAMPAIGN, 2, 0, WINDOW_EMPIRE, 0, WINDOW_CITY},
+        {"the editor's save question", 1, GAME_TYPE_CAMPAIGN, 0, 0, WINDOW_MAP_SAVE_QUESTION, 0, WINDOW_EMPIRE_EDITOR},
+    };
+    const int32_t kept_editor = editor_mode;
+    const int32_t kept_type = scenario_game_type, kept_rank = scenario_rank, kept_lesson = tutorial_population_250_done;
+    for (const Case& c : cases) {
+        editor_mode = c.editor;
+        scenario_game_type = c.game_type;
+        scenario_rank = c.rank;
+        tutorial_population_250_done = c.lesson_done;
+        ui_window_id = c.from;
+        const int32_t shown = warning_show_count;
+        warning_last_type = 0;
+        window_empire_toggle();
+        EXPECT_EQ(ui_window_id, c.opens) << c.what;
+        if (c.warning) EXPECT_EQ(warning_last_type, c.warning) << c.what;
+        else EXPECT_EQ(warning_show_count, shown) << c.what;
+    }
+    editor_mode = kept_editor;
+    scenario_game_type = kept_type;
+    scenario_rank = kept_rank;
+    tutorial_population_250_done = kept_lesson;
+    ui_window_id = WINDOW_CITY;
+    warnings_reset();
 }
 
 TEST(SidePanel, RotationAndTheWayBackNorth) {
