@@ -190,7 +190,7 @@ constexpr Province provinces[] = {
     {"The Southern Coast", 2},     {"The Valley of Vines", 0},    {"The Marsh Delta", 0},
     {"The Iron Mountains", 1},     {"The Grain Plains", 0},       {"The Frontier Fort", 1},
     {"The Merchant Port", 0},      {"The Desert Oasis", 2},       {"The Forest Edge", 1},
-    {"The Twin Rivers", 0},        {"The Stone Coast", 2},        {"The Highland Pass", 1},
+    {"The River Meadows", 0},      {"The Stone Coast", 2},        {"The Highland Pass", 1},
     {"The Island Colony", 0},      {"The Old Capital", 0},        {"The New Colony", 0},
     {"The Eastern Gate", 2},       {"The Northern Wall", 1},
 };
