@@ -17,11 +17,7 @@ namespace {
 struct CalendarEdges : ::testing::Test {
     PlayScene scene;
     static CityRecord& c() { return city_records[CITY_PLAYER]; }
-    static std::vector<int32_t> posted_since(size_t before) {
-        std::vector<int32_t> v;
-        for (size_t i = before; i < play_notices.size(); i++) v.push_back(play_notices[i].type);
-        return v;
-    }
+    static std::vector<int32_t> posted_since(size_t before) { return play_notice_types(before); }
     void TearDown() override {
         tutorial_fire_done = tutorial_outbreak_done = tutorial_granary_done = 0;
         tutorial_population_250_done = tutorial_population_450_done = tutorial_population_goal_done = 0;

@@ -36,11 +36,7 @@ void landing_at_north(ScenarioSettings& s) {
 struct InvasionTiming : ::testing::Test {
     PlayScene scene{landing_at_north};
     static ScenarioSettings& s() { return scenario_settings; }
-    static int32_t count(int32_t type) {
-        int32_t n = 0;
-        for (const PlayNotice& p : play_notices) n += p.type == type;
-        return n;
-    }
+    static int32_t count(int32_t type) { return play_notice_count(type); }
     static int32_t warnings_in_use() {
         int32_t n = 0;
         for (const InvasionWarning& w : invasion_warnings) n += w.in_use;
@@ -153,9 +149,7 @@ struct RequestTiming : ::testing::Test {
     static std::vector<int32_t> step() {
         size_t before = play_notices.size();
         request_monthly();
-        std::vector<int32_t> v;
-        for (size_t i = before; i < play_notices.size(); i++) v.push_back(play_notices[i].type);
-        return v;
+        return play_notice_types(before);
     }
     static void same_month() {
         for (int i = 1; i < 3; i++) s().request_month[i] = s().request_month[0];

@@ -48,11 +48,7 @@ struct InvasionTest : ::testing::Test {
             if (w.in_use) v.push_back(w);
         return v;
     }
-    static int32_t count(int32_t type) {
-        int32_t n = 0;
-        for (const PlayNotice& p : play_notices) n += p.type == type;
-        return n;
-    }
+    static int32_t count(int32_t type) { return play_notice_count(type); }
     // One monthly step at the calendar's month; the calendar moves on.
     static void step() {
         invasion_monthly();

@@ -366,3 +366,24 @@ TEST_F(MigrationBands, TheGapBetweenPoorAndRichAtEveryEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MigrationBands, TheSecondPassTakesHousesWithRoomForEightOrMore) {
+    // Five newcomers: the house with room for 8 takes four in the second
+    // pass, the one with room for 7 the last in the third.
+    house_model[0].max_people = 20;
+    int32_t eight = house_place(BUILDING_HOUSE_L0, 5, 5, 12);
+    int32_t seven = house_place(BUILDING_HOUSE_L0, 7, 5, 13);
+    house_update_room();
+    migration_immigrate(5);
+    auto carried = [](int32_t house) {
+        const FigureRecord* f = figure_get(building_records[house].immigrant_figure_id);
+        return f ? static_cast<int32_t>(f->people) : 0;
+    };
+    EXPECT_EQ(carried(eight), 4);
+    EXPECT_EQ(carried(seven), 1);
+    EXPECT_EQ(city().immigrated_this_week, 5);
+}
+
+}  // namespace

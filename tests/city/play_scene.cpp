@@ -25,6 +25,18 @@
 
 std::vector<PlayNotice> play_notices;
 
+std::vector<int32_t> play_notice_types(size_t from) {
+    std::vector<int32_t> types;
+    for (size_t i = from; i < play_notices.size(); i++) types.push_back(play_notices[i].type);
+    return types;
+}
+
+int32_t play_notice_count(int32_t type) {
+    int32_t n = 0;
+    for (const PlayNotice& p : play_notices) n += p.type == type;
+    return n;
+}
+
 namespace {
 BuildingModel saved_building_model[MODEL_BUILDING_ROWS];
 HouseModel saved_house_model[MODEL_HOUSE_ROWS];

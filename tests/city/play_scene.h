@@ -2,6 +2,7 @@
 // costs and labour, buildings placed through the construction tools, and the
 // city's messages recorded instead of shown.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct PlayScene {
     PlayScene(const PlayScene&) = delete;
     PlayScene& operator=(const PlayScene&) = delete;
 };
+
+// The types of the recorded notices from the given one on, in posting order.
+std::vector<int32_t> play_notice_types(size_t from = 0);
+// How many recorded notices are of the type.
+int32_t play_notice_count(int32_t type);
 
 // Places one building (or a drag of roads, aqueducts, walls) with the
 // construction tool; the id of the building whose footprint starts at (x1, y1).

@@ -35,9 +35,7 @@ struct RequestTest : ::testing::Test {
     static std::vector<int32_t> step() {
         size_t before = play_notices.size();
         request_monthly();
-        std::vector<int32_t> v;
-        for (size_t i = before; i < play_notices.size(); i++) v.push_back(play_notices[i].type);
-        return v;
+        return play_notice_types(before);
     }
     // The calendar at the month the request is announced in.
     static void announce(int32_t i) {
