@@ -151,11 +151,9 @@ void marching(int32_t id, FigureRecord& f, FormationRecord& m) {
 
 void engaging(int32_t id, FigureRecord& f, FormationRecord& m) {
     CityRecord& c = city_current_record();
-    if (m.recent_fight == 0) {
-        f.action_state = AT_PLACE;
-        at_place(id, f, m);
-        return;
-    }
+    // The fight over, the soldier keeps its place from the next tick on; its
+    // engaging step still runs in this one.
+    if (m.recent_fight == 0) f.action_state = AT_PLACE;
     if (f.type == FIGURE_ENEMY_48 || f.type == FIGURE_ENEMY_52) {
         if (--c.enemy_cry_countdown_b <= 0) {
             c.enemy_cry_countdown_b = 127;  // the byte holds no 200

@@ -761,4 +761,45 @@ TEST(EnemyRules, EachInvaderFleesAtItsSpeedAndVanishesWhereItCameFrom) {
     }
 }
 
+TEST(EnemyRules, TheFightOverAnEngagingSoldierStillTakesItsStepThatTick) {
+    land();
+    const int32_t l = legion(FIGURE_LEGION_HEAVY, 1, 20, 10);
+    const int32_t a = army(FIGURE_ENEMY_44, 1, 10, 10, FORMATION_LAYOUT_MOB);
+    const int32_t id = formations[a].figure_ids[0];
+    FigureRecord& f = figure_records[id];
+    f.action_state = 154;
+    f.wait_ticks = 30;
+    CityRecord& c = city_current_record();
+    c.enemy_cry_countdown_a = 5;
+    tick_figure(id);
+    // Back at its place from the next tick; this tick it still cries and
+    // goes for a soldier, and its wait is not counted.
+    EXPECT_EQ(f.action_state, 151);
+    EXPECT_EQ(c.enemy_cry_countdown_a, 4);
+    EXPECT_EQ(f.target_figure_id, formations[l].figure_ids[0]);
+    EXPECT_EQ(f.wait_ticks, 30);
+    tick_figure(id);
+    EXPECT_EQ(f.wait_ticks, 29);
+}
+
+TEST(EnemyRules, EachTypesBattleCryCountdown) {
+    // Types 48 and 52 count the second countdown, the camel and the
+    // elephant none, the others the first.
+    for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
+        SCOPED_TRACE(t);
+        land();
+        legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
+        const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
+        formations[a].recent_fight = 6;
+        const int32_t id = formations[a].figure_ids[0];
+        figure_records[id].action_state = 154;
+        CityRecord& c = city_current_record();
+        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 5;
+        tick_figure(id);
+        const int b = t == 48 || t == 52, none = t == 46 || t == 47;
+        EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? 5 : 4);
+        EXPECT_EQ(c.enemy_cry_countdown_b, b ? 4 : 5);
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "map/routing.h"
 #include "map/terrain.h"
 #include "map/tile_query.h"
+#include "layout_places.h"
 #include "open_land.h"
 #include "shell/warning_post.h"
 
@@ -1006,6 +1007,100 @@ TEST(LegionRules, TheWarGodDisbandsTheStrongestLegionHeavyCountingTwice) {
     }
     land();
     EXPECT_EQ(formation_legion_strongest_disband(), 0);
+}
+
+TEST(LegionRules, EachSoldiersPictureByStateAndKind) {
+    // Groups: javelin 202, fast 232, heavy 204; d the drawn direction.
+    struct Row {
+        const char* what;
+        int32_t type, state;
+        int32_t timer, wait, anim;              // before the tick
+        int32_t layout, all_in_place, cooldown;  // the legion's
+        int32_t offset;                         // from the group's first picture
+    } const rows[] = {
+        // Fighting, facing its attack direction 5: frame 0 below timer 12.
+        {"javelin fighting early", FIGURE_LEGION_JAVELIN, 150, 5, 0, 0, 0, 1, 0, 96 + 5},
+        {"javelin fighting at 16", FIGURE_LEGION_JAVELIN, 150, 15, 0, 0, 0, 1, 0, 96 + 5 + 8 * 2},
+        {"heavy fighting at 20", FIGURE_LEGION_HEAVY, 150, 19, 0, 0, 0, 1, 0, 96 + 5 + 8 * 4},
+        {"fast fighting at 12", FIGURE_LEGION_FAST, 150, 11, 0, 0, 0, 1, 0, 96 + 5},
+        // Dying: frames 0..3, then 4 to 15, 5 to 35, 6 to 63 of wait / 2.
+        {"javelin dying at 1", FIGURE_LEGION_JAVELIN, 149, 0, 0, 0, 0, 1, 0, 144 + 0},
+        {"javelin dying at 7", FIGURE_LEGION_JAVELIN, 149, 0, 6, 0, 0, 1, 0, 144 + 3},
+        {"fast dying at 10", FIGURE_LEGION_FAST, 149, 0, 9, 0, 0, 1, 0, 144 + 4},
+        {"heavy dying at 32", FIGURE_LEGION_HEAVY, 149, 0, 31, 0, 0, 1, 0, 152 + 5},
+        {"heavy dying at 72", FIGURE_LEGION_HEAVY, 149, 0, 71, 0, 0, 1, 0, 152 + 6},
+        // Standing, facing the legion's direction 3.
+        {"javelin throwing at 8", FIGURE_LEGION_JAVELIN, 84, 7, 0, 0, 0, 1, 0, 96 + 3 + 8 * 4},
+        {"javelin throwing at 20", FIGURE_LEGION_JAVELIN, 84, 19, 0, 0, 0, 1, 0, 96 + 3 + 8 * 5},
+        {"javelin throwing at 31", FIGURE_LEGION_JAVELIN, 84, 30, 0, 0, 0, 1, 0, 96 + 3 + 8 * 5},
+        {"javelin past the throw at 32", FIGURE_LEGION_JAVELIN, 84, 31, 0, 0, 0, 1, 0, 96 + 3},
+        {"heavy, shields raised", FIGURE_LEGION_HEAVY, 84, 0, 0, 0, 0, 1, 2, 144 + 3},
+        {"heavy, double line: no shields", FIGURE_LEGION_HEAVY, 84, 0, 0, 0, 1, 1, 2, 3},
+        {"heavy, not all in place", FIGURE_LEGION_HEAVY, 84, 0, 0, 0, 0, 0, 2, 3},
+        {"heavy, no missiles", FIGURE_LEGION_HEAVY, 84, 0, 0, 0, 0, 1, 0, 3},
+        {"fast standing", FIGURE_LEGION_FAST, 84, 0, 0, 0, 0, 1, 2, 3},
+        // Away at the battle: its own direction 6 and the frame counted on.
+        {"javelin away, frame 5", FIGURE_LEGION_JAVELIN, 89, 0, 0, 4, 0, 1, 0, 6 + 8 * 5},
+        {"heavy away, frame 0 after 11", FIGURE_LEGION_HEAVY, 89, 0, 0, 11, 0, 1, 0, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        land();
+        const int32_t fort = fort_of(r.type, 2, 35);
+        const int32_t l = legion_of(fort);
+        const int32_t id = soldier(r.type, l, 20, 20, r.state);
+        FigureRecord& f = figure_records[id];
+        formation_rebuild_members();
+        FormationRecord& m = formations[l];
+        m.destination_x = 20;
+        m.destination_y = 20;
+        m.layout = static_cast<int16_t>(r.layout);
+        m.all_in_place = static_cast<int16_t>(r.all_in_place);
+        m.missile_cooldown = static_cast<int16_t>(r.cooldown);
+        m.direction = 3;
+        f.direction = 6;
+        f.attack_direction = 5;
+        f.attack_timer = static_cast<uint8_t>(r.timer);
+        f.wait_ticks = static_cast<int16_t>(r.wait);
+        f.anim_frame = static_cast<uint8_t>(r.anim);
+        if (r.state == 150) {
+            // Its opponent strikes back: the fight goes on through the tick.
+            const int32_t e = figure_create(CITY_PLAYER, FIGURE_ENEMY_44, 20, 20, 0);
+            FigureRecord& o = figure_records[e];
+            o.action_state = f.action_state = 150;
+            o.num_attackers = f.num_attackers = 1;
+            o.opponent_id = o.attacker_id1 = static_cast<int16_t>(id);
+            f.opponent_id = f.attacker_id1 = static_cast<int16_t>(e);
+        }
+        const int32_t groups[3] = {202, 232, 204};
+        tick_figure(id);
+        EXPECT_EQ(f.image, figure_image_group(groups[r.type - FIGURE_LEGION_JAVELIN]) + r.offset);
+    }
+}
+
+TEST(LegionRules, AMovedLegionStandsInEachOfItsLayouts) {
+    for (int32_t layout = 0; layout <= 5; layout++) {
+        SCOPED_TRACE(layout);
+        land();
+        const int32_t fort = fort_of(FIGURE_LEGION_FAST, 2, 35);
+        const int32_t l = legion_of(fort);
+        std::vector<int32_t> ids;
+        for (int32_t k = 0; k < 16; k++) ids.push_back(soldier(FIGURE_LEGION_FAST, l, 10 + k % 4, 10 + k / 4, 84));
+        formation_rebuild_members();
+        FormationRecord& m = formations[l];
+        m.x = m.destination_x = 10;
+        m.y = m.destination_y = 10;
+        m.layout = static_cast<int16_t>(layout);
+        formation_legion_order_move(22, 22, l);
+        for (int32_t t = 0; t < 400; t++)
+            for (int32_t id : ids) tick_figure(id);
+        for (int32_t k = 0; k < 16; k++) {
+            const FigureRecord& f = figure_records[m.figure_ids[k]];
+            EXPECT_EQ(f.action_state, 84) << k;
+            EXPECT_EQ(f.x, 22 + layout_places[layout][k][0]) << k;
+            EXPECT_EQ(f.y, 22 + layout_places[layout][k][1]) << k;
+        }
+    }
 }
 
 }  // namespace
