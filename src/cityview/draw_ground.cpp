@@ -50,11 +50,11 @@ void cityview_draw_ground() {
             return;
         }
         size_t t = static_cast<size_t>(g);
+        int32_t b = map_building_ids[t];
         if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
-            cityview_row_cells_note(c, 0);
+            cityview_row_cells_note(c, 0, b);
             return;
         }
-        int32_t b = map_building_ids[t];
         if (const BuildingRecord* r = building_get(b)) {
             if (r->marked_for_clearing) image_tint_mask = 0xF863;
             citysound_count_building(b, c.j < 4 ? 0 : c.j > cols + 2 ? 4 : 2);
@@ -67,11 +67,12 @@ void cityview_draw_ground() {
         int32_t n = cityview_size_tiles(map_tile_bits[t]);
         if (n == 1) {
             id = ground_animated(id, g);
-            if (!diamond_outside_clip(id, c.x, c.y)) image_draw(id, c.x, c.y);
+            if (!image_draw_diamond_inside(id, c.x, c.y) && !diamond_outside_clip(id, c.x, c.y))
+                image_draw(id, c.x, c.y);
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;
         // After the water's step: the row pass reads the image as it now stands.
-        cityview_row_cells_note(c, 1);
+        cityview_row_cells_note(c, 1, b);
     });
 }

@@ -35,7 +35,7 @@ void cityview_late_hippodrome_note();
 // the whole window itself when no ground pass of this frame noted them or
 // the list ran over. Declared here for the two passes only.
 void cityview_row_cells_begin();
-void cityview_row_cells_note(const ViewCell& c, int anchor);
+void cityview_row_cells_note(const ViewCell& c, int anchor, int32_t building_id);
 
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);

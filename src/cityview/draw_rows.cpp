@@ -280,17 +280,15 @@ void cityview_row_cells_begin() {
     row_cells_noted = 1;
 }
 
-void cityview_row_cells_note(const ViewCell& c, int anchor) {
+void cityview_row_cells_note(const ViewCell& c, int anchor, int32_t building_id) {
     size_t t = static_cast<size_t>(c.g);
     uint8_t work = 0;
     if (figure_id_valid(map_figure_ids[t])) work |= ROW_FIGURES;
-    if (has_sprites(c)) work |= ROW_SPRITES;
-    // A top is drawn at an anchor of a building (its decorations too) or of
-    // terrain whose picture has one.
-    if (anchor) {
-        const ImageRecord* image = image_record(map_images[t]);
-        if (map_building_ids[t] != 0 || (image && image->has_top)) work |= ROW_TOP;
-    }
+    // What has_sprites tells, and a top at an anchor of a building (its
+    // decorations too) or of terrain whose picture has one.
+    const ImageRecord* image = image_record(map_images[t]);
+    if (map_bridge[t] || building_id || (image && image->anim_frames != 0)) work |= ROW_SPRITES;
+    if (anchor && (building_id || (image && image->has_top))) work |= ROW_TOP;
     if (!work || !row_cells_noted) return;
     if (row_cell_count == ROW_CELLS_MAX) {
         row_cells_noted = 0;

@@ -210,6 +210,20 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     return blit_draw_width;
 }
 
+int image_draw_diamond_inside(int32_t id, int32_t x, int32_t y) {
+    const ImageRecord* r = image_record(id);
+    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH || image_tint_mask ||
+        !screen_pixels)
+        return 0;
+    const uint8_t* data = internal_data(*r);
+    if (!data) return 0;
+    BlitBounds b = blit_bounds();
+    if (x < b.left || int64_t(x) + ISO_TILE_WIDTH > b.right || y < b.top || int64_t(y) + ISO_TILE_HEIGHT > b.bottom)
+        return 0;
+    iso_draw_tile_at(data, x, y);
+    return 1;
+}
+
 void image_draw_top(int32_t id, int32_t x, int32_t y) {
     const ImageRecord* r = image_record(id);
     if (!r || !r->has_top || r->offset < 1 || r->external || !screen_pixels) return;

@@ -249,22 +249,26 @@ inline __attribute__((always_inline)) int match_length(const uint8_t* a, const u
 
 // Puts p into the tree, and with ms the copies the walk meets into it (the
 // longest measured to its end, up to limit).
+template <bool Search>
 void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
-    const uint8_t* cur = f.in + p;
+    // Locals: the stores into the tree could alias the finder's fields.
+    const uint8_t* const in = f.in;
+    int32_t* const son = f.son.data();
+    const uint8_t* cur = in + p;
     uint32_t h = hash3(cur);
     int32_t c = f.head[h] - f.base;
     f.head[h] = p + f.base;
-    int32_t* smaller = &f.son[2 * (p & (TREE_SIZE - 1))];
+    int32_t* smaller = son + 2 * (p & (TREE_SIZE - 1));
     int32_t* larger = smaller + 1;
-    int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
+    const int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
     int len_smaller = 0, len_larger = 0, best = 2;
     for (int cut = WALK_CUT; c != NO_POS && p - c <= WINDOW && cut > 0; cut--) {
-        int32_t* node = &f.son[2 * (c & (TREE_SIZE - 1))];
-        const uint8_t* cand = f.in + c;
+        int32_t* node = son + 2 * (c & (TREE_SIZE - 1));
+        const uint8_t* cand = in + c;
         int len = len_smaller < len_larger ? len_smaller : len_larger;
         if (cand[len] == cur[len]) {
             len += 1 + match_length(cand + len + 1, cur + len + 1, tree_limit - len - 1);
-            if (ms && len > best) {
+            if (Search && len > best) {
                 best = len;
                 if (len == tree_limit && tree_limit < limit) len += match_length(cand + len, cur + len, limit - len);
                 add_step(*ms, len, p - c);
@@ -296,12 +300,15 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
 void finder_insert_upto(Finder& f, int32_t upto) {
     // A pair further back than a length-2 copy reaches is never looked up again.
     int32_t p = upto - f.inserted > SHORT_WINDOW ? upto - SHORT_WINDOW : f.inserted;
-    for (; p < upto; p++)
-        if (p + 1 < f.n) f.pair[(uint32_t(f.in[p]) << 8) | f.in[p + 1]] = uint8_t(p);
+    // Locals: a byte store could alias the finder's fields for the compiler.
+    const uint8_t* const in = f.in;
+    uint8_t* const pair = f.pair.data();
+    for (int32_t last = upto < f.n - 1 ? upto : f.n - 1; p < last; p++)
+        pair[(uint32_t(in[p]) << 8) | in[p + 1]] = uint8_t(p);
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
         if (p + 2 < f.n) {
             int32_t avail = f.n - p;
-            tree_walk(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
+            tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
         }
     }
     if (upto > f.inserted) f.inserted = upto;
@@ -322,7 +329,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
-    tree_walk(f, p, &ms, limit);
+    tree_walk<true>(f, p, &ms, limit);
     // A length-2 step further than a longer copy's distance is no use.
     if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) {
         for (int k = 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
@@ -330,30 +337,42 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     }
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
     // In a run: the earlier runs as long or longer, ending where this one would.
-    if (cur[0] == cur[1] && cur[1] == cur[2] && avail > MIN_RUN) {
+    // Only a copy longer than the best can be of use: its byte at best
+    // decides most of them at once (a local, as the steps' stores could
+    // alias the input for the compiler).
+    const uint8_t* const in = f.in;
+    if (best < limit && cur[0] == cur[1] && cur[1] == cur[2] && avail > MIN_RUN) {
         int run = 1 + match_length(cur + 1, cur, limit - 1);
         if (run >= MIN_RUN && run < limit) {
             record_runs_upto(f, p);
+            uint8_t want = cur[best];
             for (const RunEnd& r : f.runs[cur[0]]) {
-                if (r.len < run || r.end - run < 0) continue;
                 int32_t c = r.end - run;
-                // Only a copy longer than the best can be of use: its byte at
-                // best decides most of them at once.
-                if (p - c > WINDOW || c >= p || best >= limit || f.in[c + best] != cur[best]) continue;
-                int len = match_length(f.in + c, cur, limit);
+                if (r.len < run || c < 0 || p - c > WINDOW || c >= p || in[c + best] != want) continue;
+                int len = match_length(in + c, cur, limit);
                 if (len > best) {
                     add_step(ms, len, p - c);
                     best = len;
+                    if (best >= limit) break;
+                    want = cur[best];
                 }
             }
         }
     }
-    for (int32_t d : f.recent) {
-        if (d <= 0 || d > p || d > WINDOW || best >= limit || cur[best - d] != cur[best]) continue;
-        int len = match_length(cur - d, cur, limit);
-        if (len >= 3 && len > best) {
-            add_step(ms, len, d);
-            best = len;
+    // A remembered distance is never past p or the window: it was a copy's
+    // before p. 0 fills the places no copy has taken yet.
+    if (best < limit) {
+        const std::array<int32_t, RECENT_DISTANCES> recent = f.recent;
+        uint8_t want = cur[best];
+        for (int32_t d : recent) {
+            if (d == 0 || cur[best - d] != want) continue;
+            int len = match_length(cur - d, cur, limit);
+            if (len >= 3 && len > best) {
+                add_step(ms, len, d);
+                best = len;
+                if (best >= limit) break;
+                want = cur[best];
+            }
         }
     }
 }

@@ -22,41 +22,22 @@ int save_rows_write(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, s
 
 namespace {
 
-// The rows written into out as save_rows_write does, each chunk row found
-// unchanged in the memo copied from it; the place and length of every
-// chunk written into chunk_pos and chunk_length. 0 when out has no room.
-int write_rows_from_memo(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, size_t* written,
-                         const SaveRowsMemo& memo, size_t* chunk_pos, uint32_t* chunk_length) {
-    size_t pos = 0, block_at = 0, old_chunk_at = 0;
+// 1 when the memo's buffers hold a place for every chunk row of the table:
+// each row's block at its place among the blocks laid end to end, and its
+// chunk in as many bytes plus the size word (a chunk is never longer), so
+// every row keeps its places from file to file.
+int memo_fits(const SaveBlockEntry* rows, const SaveRowsMemo& memo) {
+    size_t blocks = 0, chunks = 0;
     int32_t k = 0;
-    bool old_usable = memo.table == rows;
     for (const SaveBlockEntry* r = rows; r->length; r++) {
+        if (!r->compressed) continue;
         size_t len = size_t(r->length);
-        if (!r->compressed) {
-            if (!bytes_write(out, out_size, pos, r->block, len)) return 0;
-            pos += len;
-            continue;
-        }
-        if (k >= memo.rows) old_usable = false;
-        size_t from = pos;
-        if (old_usable && block_at + len <= memo.blocks_size &&
-            std::memcmp(memo.blocks + block_at, r->block, len) == 0) {
-            size_t n = memo.chunk_length[k];
-            if (pos > out_size || out_size - pos < n) return 0;
-            std::memcpy(out + pos, memo.chunks + old_chunk_at, n);
-            pos += n;
-        } else if (!chunk_write(out, out_size, &pos, r->block, len)) {
+        if (k == SAVE_ROWS_MEMO_CHUNKS || len > memo.blocks_size - blocks || len + 4 > memo.chunks_size - chunks)
             return 0;
-        }
-        if (k < SAVE_ROWS_MEMO_CHUNKS) {
-            chunk_pos[k] = from;
-            chunk_length[k] = uint32_t(pos - from);
-        }
-        if (old_usable) old_chunk_at += memo.chunk_length[k];
-        block_at += len;
+        blocks += len;
+        chunks += len + 4;
         k++;
     }
-    *written = pos;
     return 1;
 }
 
@@ -64,41 +45,44 @@ int write_rows_from_memo(const SaveBlockEntry* rows, uint8_t* out, size_t out_si
 
 int save_rows_write_memo(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, size_t* written,
                          SaveRowsMemo* memo) {
-    size_t chunk_pos[SAVE_ROWS_MEMO_CHUNKS];
-    uint32_t chunk_length[SAVE_ROWS_MEMO_CHUNKS];
-    int ok = write_rows_from_memo(rows, out, out_size, written, *memo, chunk_pos, chunk_length);
+    const bool kept = memo->table == rows;
+    const int32_t kept_rows = kept ? memo->rows : 0;
     memo->rows = 0;
     memo->table = nullptr;
-    if (!ok) return 0;
-    // The memo takes this file's chunks and the blocks they were made from,
-    // when they fit.
-    size_t block_at = 0, chunk_at = 0;
+    if (!memo_fits(rows, *memo)) return save_rows_write(rows, out, out_size, written);
+    // A chunk row found unchanged is copied from the memo; any other is
+    // written anew and takes its places in the memo, so only what changed
+    // is copied into it.
+    size_t pos = 0, block_at = 0, chunk_at = 0;
     int32_t k = 0;
     for (const SaveBlockEntry* r = rows; r->length; r++) {
-        if (!r->compressed) continue;
         size_t len = size_t(r->length);
-        if (k == SAVE_ROWS_MEMO_CHUNKS || len > memo->blocks_size - block_at ||
-            chunk_length[k] > memo->chunks_size - chunk_at)
-            return 1;
+        if (!r->compressed) {
+            if (!bytes_write(out, out_size, pos, r->block, len)) return 0;
+            pos += len;
+            continue;
+        }
+        uint8_t* block = memo->blocks + block_at;
+        uint8_t* chunk = memo->chunks + chunk_at;
+        if (k < kept_rows && std::memcmp(block, r->block, len) == 0) {
+            size_t n = memo->chunk_length[k];
+            if (pos > out_size || out_size - pos < n) return 0;
+            std::memcpy(out + pos, chunk, n);
+            pos += n;
+        } else {
+            size_t from = pos;
+            if (!chunk_write(out, out_size, &pos, r->block, len)) return 0;
+            std::memcpy(block, r->block, len);
+            std::memcpy(chunk, out + from, pos - from);
+            memo->chunk_length[k] = uint32_t(pos - from);
+        }
         block_at += len;
-        chunk_at += chunk_length[k];
-        k++;
-    }
-    block_at = 0;
-    chunk_at = 0;
-    k = 0;
-    for (const SaveBlockEntry* r = rows; r->length; r++) {
-        if (!r->compressed) continue;
-        size_t len = size_t(r->length);
-        std::memcpy(memo->blocks + block_at, r->block, len);
-        std::memcpy(memo->chunks + chunk_at, out + chunk_pos[k], chunk_length[k]);
-        memo->chunk_length[k] = chunk_length[k];
-        block_at += len;
-        chunk_at += chunk_length[k];
+        chunk_at += len + 4;
         k++;
     }
     memo->table = rows;
     memo->rows = k;
+    *written = pos;
     return 1;
 }
 

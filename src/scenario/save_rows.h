@@ -27,7 +27,9 @@ int save_rows_write(const SaveBlockEntry* rows, uint8_t* out, size_t out_size, s
 // What a writer keeps of its last file: a chunk row whose block is the same
 // as when it was last written is stored with the chunk written then, without
 // imploding it again (the imploder makes the same bytes of the same block).
-// The caller owns the two buffers; rows 0 means nothing is kept yet.
+// The caller owns the two buffers: blocks holds every chunk row's block end
+// to end, chunks as many bytes and a size word a row. Rows 0 means nothing
+// is kept yet.
 inline constexpr int SAVE_ROWS_MEMO_CHUNKS = 32;
 struct SaveRowsMemo {
     uint8_t* blocks;       // each chunk row's block as last written, end to end
