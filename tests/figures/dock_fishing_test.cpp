@@ -550,7 +550,7 @@ TEST(FishingRules, ABoatWhoseWharfTookAnotherLooksForAFreeOneOrIsGone) {
     }
 }
 
-TEST(FishingRules, ABoatFishesTwoHundredTicks) {
+TEST(FishingRules, ABoatFishesTwoHundredTicksAndBringsItsCatchToTheWharf) {
     Fishery h;
     FigureRecord& f = h.b();
     f.action_state = ACTION_BOAT_FISHING;
@@ -562,6 +562,11 @@ TEST(FishingRules, ABoatFishesTwoHundredTicks) {
     EXPECT_EQ(f.wait_ticks, 0);
     EXPECT_EQ(f.destination_x, 11);
     EXPECT_EQ(f.destination_y, 19);
+    // Fishing where it lies: home at once, the catch booked on the wharf.
+    scene_ticks(1);
+    EXPECT_EQ(f.action_state, ACTION_BOAT_AT_WHARF);
+    EXPECT_EQ(building_records[h.wharf].wharf_catch_loads, 1);
+    EXPECT_EQ(building_records[h.wharf].figure_spawn_delay, 1);
 }
 
 TEST(FishingRules, NoWayToTheFishStopsTheBoatWhereItIs) {

@@ -54,6 +54,15 @@ int32_t goods_figure(int32_t type, int32_t home, int32_t x, int32_t y, int32_t s
     return scene_walker(type, home, x, y, state);
 }
 
+int32_t goods_market_buyer(int32_t market, int32_t store, int32_t item, int32_t x, int32_t y) {
+    int32_t b = goods_figure(FIGURE_MARKET_BUYER, market, x, y, 145);
+    building_records[market].figure_id = 0;
+    building_records[market].figure_id2 = static_cast<int16_t>(b);
+    figure_records[b].destination_building = static_cast<int16_t>(store);
+    figure_records[b].fetch_index = static_cast<uint8_t>(item);
+    return b;
+}
+
 int32_t goods_run_until_gone(int32_t id, int32_t limit) {
     int32_t serial = figure_records[id].creation_serial;
     for (int32_t t = 1; t <= limit; t++) {

@@ -21,6 +21,9 @@ int32_t goods_building(int32_t type, int32_t x, int32_t y);
 void goods_ready();
 // A figure created as its home's figure generation leaves it.
 int32_t goods_figure(int32_t type, int32_t home, int32_t x, int32_t y, int32_t state);
+// A market's buyer on its road at (x, y), sent to the store for one item, as
+// the market's figure generation leaves it.
+int32_t goods_market_buyer(int32_t market, int32_t store, int32_t item, int32_t x, int32_t y);
 // Ticks until the figure is gone (at most limit); the ticks it took, or -1.
 int32_t goods_run_until_gone(int32_t id, int32_t limit);
 int32_t goods_count(int32_t type);

@@ -23,11 +23,7 @@ struct Market {
     int32_t market = goods_building(BUILDING_MARKET, MARKET_X, MARKET_Y);
     // The buyer on the market's road, sent to the store for one item.
     int32_t buyer(int32_t store, int32_t item) {
-        int32_t b = goods_figure(FIGURE_MARKET_BUYER, market, MARKET_X, ROAD_Y, ACTION_BUYER_TO_STORE);
-        building_records[market].figure_id = 0;
-        building_records[market].figure_id2 = static_cast<int16_t>(b);
-        figure_records[b].destination_building = static_cast<int16_t>(store);
-        figure_records[b].fetch_index = static_cast<uint8_t>(item);
+        int32_t b = goods_market_buyer(market, store, item, MARKET_X, ROAD_Y);
         figure_records[b].destination_x = STORE_X + 1;
         figure_records[b].destination_y = ROAD_Y;
         return b;

@@ -25,17 +25,7 @@ constexpr int32_t MARKET_X = 6, MARKET_Y = 8, STORE_X = 24, STORE_Y = 7, ROAD_Y 
 struct Market {
     GoodsScene s;
     int32_t market = goods_building(BUILDING_MARKET, MARKET_X, MARKET_Y);
-    int32_t buyer(int32_t store, int32_t item) {
-        int32_t b = goods_figure(FIGURE_MARKET_BUYER, market, MARKET_X, ROAD_Y, 145);
-        building_records[market].figure_id = 0;
-        building_records[market].figure_id2 = static_cast<int16_t>(b);
-        FigureRecord& f = figure_records[b];
-        f.destination_building = static_cast<int16_t>(store);
-        f.fetch_index = static_cast<uint8_t>(item);
-        f.source_x = MARKET_X;
-        f.source_y = ROAD_Y;
-        return b;
-    }
+    int32_t buyer(int32_t store, int32_t item) { return goods_market_buyer(market, store, item, MARKET_X, ROAD_Y); }
 };
 
 // The boys made for the buyer, in the order they follow one another.
@@ -155,7 +145,8 @@ TEST(MarketBuyerRules, ABuyerTheMarketNoLongerNamesGoes) {
     }
 }
 
-// The trader of a market at (6, 8) passing a level-0 house at (10, 11).
+// The trader of a market at (6, 8) passing a level-0 house at (10, 11) with
+// two people, which has held three.
 struct TraderPass {
     Market m;
     std::array<HouseModel, MODEL_HOUSE_ROWS> saved;
@@ -163,7 +154,7 @@ struct TraderPass {
     TraderPass() {
         std::copy(std::begin(house_model), std::end(house_model), saved.begin());
         for (HouseModel& h : house_model) h = HouseModel{};
-        house = scene_house(10, 11, 3);
+        house = scene_house(10, 11, 2);
         building_records[house].house_max_population = 3;
         trader = goods_figure(FIGURE_MARKET_TRADER, m.market, 10, ROAD_Y, 125);
     }

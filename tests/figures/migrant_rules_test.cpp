@@ -61,6 +61,18 @@ int32_t house_of(int32_t level, int32_t x, int32_t y, int32_t people) {
     return id;
 }
 
+// An immigrant at the entry for the house, carrying four.
+int32_t immigrant_for(int32_t house, int32_t wait) {
+    int32_t f = figure_create(city_current, FIGURE_IMMIGRANT, 2, ROAD_Y, 0);
+    FigureRecord& m = figure_records[f];
+    m.action_state = 1;
+    m.immigrant_to = static_cast<int16_t>(house);
+    m.wait_ticks = static_cast<int16_t>(wait);
+    m.people = 4;
+    building_records[house].immigrant_figure_id = static_cast<int16_t>(f);
+    return f;
+}
+
 int32_t carried_to(int32_t house) {
     const FigureRecord* f = figure_get(building_records[house].immigrant_figure_id);
     return f && f->type == FIGURE_IMMIGRANT ? f->people : 0;
@@ -163,14 +175,7 @@ TEST(MigrantRules, AnImmigrantWaitsItsTicksHiddenThenWalks) {
     for (int32_t wait : {1, 2, 3}) {
         SCOPED_TRACE(wait);
         Town t;
-        int32_t house = house_of(0, 20, 9, 0);
-        int32_t f = figure_create(city_current, FIGURE_IMMIGRANT, 2, ROAD_Y, 0);
-        FigureRecord& m = figure_records[f];
-        m.action_state = 1;
-        m.immigrant_to = static_cast<int16_t>(house);
-        m.wait_ticks = static_cast<int16_t>(wait);
-        m.people = 4;
-        building_records[house].immigrant_figure_id = static_cast<int16_t>(f);
+        FigureRecord& m = figure_records[immigrant_for(house_of(0, 20, 9, 0), wait)];
         scene_ticks(wait - 1);
         EXPECT_EQ(m.action_state, 1);
         if (wait > 1) {
@@ -201,7 +206,7 @@ TEST(MigrantRules, AnEmigrantFindsItsRoadWithinFiveTilesOrIsGone) {
 
 TEST(MigrantRules, AHomelessLooksOnItsFiftySecondTickAndPassesFullOrRoadlessHouses) {
     struct Case {
-        int what;  // 0 a full house only; 1 a house with room and a road; 2 a house with room and no road near
+        int what;  // 0 a full house only; 1 a house with room and a road; 2 a house with room, its road 3 tiles off
         int32_t state;  // after the 52nd tick; 0 gone
     };
     for (const Case& c : {Case{0, 10}, Case{1, 8}, Case{2, 0}}) {
@@ -210,7 +215,7 @@ TEST(MigrantRules, AHomelessLooksOnItsFiftySecondTickAndPassesFullOrRoadlessHous
         int32_t house = 0;
         if (c.what == 0) house = house_of(0, 14, 9, 5);
         if (c.what == 1) house = house_of(0, 14, 9, 1);
-        if (c.what == 2) house = house_of(0, 30, 30, 1);
+        if (c.what == 2) house = house_of(0, 14, 13, 1);
         last_building = std::max(last_building, house);
         house_update_room();
         int32_t f = population_create_homeless(city_current, 20, ROAD_Y, 3);
@@ -265,14 +270,7 @@ TEST(MigrantRules, TheCartFollowsBehindForEveryFacing) {
 TEST(MigrantRules, OnlyTheWalkToTheHouseAndTheWalkOffTheMapPullACart) {
     Town t;
     SpacedGroupIds ids;
-    int32_t house = house_of(0, 20, 9, 0);
-    int32_t i = figure_create(city_current, FIGURE_IMMIGRANT, 2, ROAD_Y, 0);
-    FigureRecord& m = figure_records[i];
-    m.action_state = 1;
-    m.immigrant_to = static_cast<int16_t>(house);
-    m.wait_ticks = 2;
-    m.people = 4;
-    building_records[house].immigrant_figure_id = static_cast<int16_t>(i);
+    FigureRecord& m = figure_records[immigrant_for(house_of(0, 20, 9, 0), 2)];
     scene_ticks(1);
     EXPECT_EQ(m.cart_image, 0);  // waiting
     scene_ticks(2);

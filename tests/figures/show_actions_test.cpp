@@ -215,21 +215,6 @@ struct Wharf {
     ~Wharf() { scenario_settings.fishing_point_x[0] = scenario_settings.fishing_point_y[0] = 0; }
 };
 
-TEST(FishingBoat, TheCatchArrivesAtTheWharf) {
-    Wharf w(10, 10);
-    FigureRecord& f = figure_records[w.boat];
-    f.source_x = f.x;
-    f.source_y = f.y;
-    f.action_state = ACTION_BOAT_FISHING;
-    f.wait_ticks = 0;
-    scene_ticks(200);
-    EXPECT_EQ(f.action_state, ACTION_BOAT_CATCH_HOME);
-    scene_ticks(1);
-    EXPECT_EQ(f.action_state, ACTION_BOAT_AT_WHARF);
-    EXPECT_EQ(building_records[w.wharf].wharf_catch_loads, 1);
-    EXPECT_EQ(building_records[w.wharf].figure_spawn_delay, 1);
-}
-
 TEST(FishingBoat, ABoatWhoseWharfIsGoneIsRemoved) {
     Wharf w(10, 10);
     building_records[w.wharf].state = BUILDING_STATE_DESTROYED;
