@@ -17,7 +17,6 @@ namespace {
 struct CalendarEdges : ::testing::Test {
     PlayScene scene;
     static CityRecord& c() { return city_records[CITY_PLAYER]; }
-    static std::vector<int32_t> posted_since(size_t before) { return play_notice_types(before); }
     void TearDown() override {
         tutorial_fire_done = tutorial_outbreak_done = tutorial_granary_done = 0;
         tutorial_population_250_done = tutorial_population_450_done = tutorial_population_goal_done = 0;
@@ -55,9 +54,7 @@ TEST_F(CalendarEdges, ThePopulationStagesAtTheirEdges) {
         c().population = k.population;
         scenario_settings.population_goal = k.goal;
         week = 3;  // neither week 0 nor 8: no month step, no sentiment
-        size_t before = play_notices.size();
-        sim_advance_week();
-        EXPECT_EQ(posted_since(before), k.messages) << k.what;
+        EXPECT_EQ(play_notices_posted_by(sim_advance_week), k.messages) << k.what;
     }
 }
 
@@ -65,13 +62,9 @@ TEST_F(CalendarEdges, AnOutbreakOpensTheHealthStageOnce) {
     tutorial_outbreak_done = 1;
     c().tutorial_health_stage_done = 0;
     week = 3;
-    size_t before = play_notices.size();
-    sim_advance_week();
-    EXPECT_EQ(posted_since(before), Types{119});
+    EXPECT_EQ(play_notices_posted_by(sim_advance_week), Types{119});
     EXPECT_EQ(c().tutorial_health_stage_done, 1);
-    before = play_notices.size();
-    sim_advance_week();
-    EXPECT_TRUE(posted_since(before).empty());
+    EXPECT_TRUE(play_notices_posted_by(sim_advance_week).empty());
 }
 
 TEST_F(CalendarEdges, TheCampaignHintComesOnlyAsTheSixthMonthBeginsAtRankTwo) {
@@ -97,10 +90,8 @@ TEST_F(CalendarEdges, TheCampaignHintComesOnlyAsTheSixthMonthBeginsAtRankTwo) {
         city_message_cooldowns[9] = k.cooldown;
         month = k.month_before;
         week = 15;
-        size_t before = play_notices.size();
-        sim_advance_week();
         int32_t hints = 0;
-        for (int32_t t : posted_since(before)) hints += t == 58;
+        for (int32_t t : play_notices_posted_by(sim_advance_week)) hints += t == 58;
         EXPECT_EQ(hints, k.hint) << k.what;
         if (k.hint) {
             EXPECT_EQ(city_message_cooldowns[9], 1200) << k.what;

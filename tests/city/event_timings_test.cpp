@@ -146,11 +146,7 @@ struct RequestTiming : ::testing::Test {
     PlayScene scene{three_requests};
     static ScenarioSettings& s() { return scenario_settings; }
     static CityRecord& c() { return city_records[CITY_PLAYER]; }
-    static std::vector<int32_t> step() {
-        size_t before = play_notices.size();
-        request_monthly();
-        return play_notice_types(before);
-    }
+    static std::vector<int32_t> step() { return play_notices_posted_by(request_monthly); }
     static void same_month() {
         for (int i = 1; i < 3; i++) s().request_month[i] = s().request_month[0];
         month = s().request_month[0];

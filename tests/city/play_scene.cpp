@@ -31,6 +31,12 @@ std::vector<int32_t> play_notice_types(size_t from) {
     return types;
 }
 
+std::vector<int32_t> play_notices_posted_by(void (*step)()) {
+    const size_t before = play_notices.size();
+    step();
+    return play_notice_types(before);
+}
+
 int32_t play_notice_count(int32_t type) {
     int32_t n = 0;
     for (const PlayNotice& p : play_notices) n += p.type == type;

@@ -28,6 +28,8 @@ struct PlayScene {
 
 // The types of the recorded notices from the given one on, in posting order.
 std::vector<int32_t> play_notice_types(size_t from = 0);
+// The types of the notices the step posts, in posting order.
+std::vector<int32_t> play_notices_posted_by(void (*step)());
 // How many recorded notices are of the type.
 int32_t play_notice_count(int32_t type);
 

@@ -32,11 +32,7 @@ struct RequestTest : ::testing::Test {
     PlayScene scene{requests};
     static ScenarioSettings& s() { return scenario_settings; }
     static CityRecord& c() { return city_records[CITY_PLAYER]; }
-    static std::vector<int32_t> step() {
-        size_t before = play_notices.size();
-        request_monthly();
-        return play_notice_types(before);
-    }
+    static std::vector<int32_t> step() { return play_notices_posted_by(request_monthly); }
     // The calendar at the month the request is announced in.
     static void announce(int32_t i) {
         year = s().start_year + s().request_year[i];

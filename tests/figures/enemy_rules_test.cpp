@@ -29,13 +29,6 @@
 
 namespace {
 
-void land() {
-    open_land();
-    formation_invasion_tables_clear();
-    route_grid_build_citizen();
-    route_grid_build_noncitizen();
-}
-
 int32_t building(int32_t type, int32_t x, int32_t y) {
     int32_t id = building_create(CITY_PLAYER, type, x, y);
     building_records[id].state = BUILDING_STATE_IN_USE;
@@ -76,11 +69,6 @@ int32_t legion(int32_t type, int32_t n, int32_t x, int32_t y) {
     return slot;
 }
 
-void tick_figure(int32_t id) {
-    figure_current_id = id;
-    figure_action_for(figure_records[id].type)();
-}
-
 int32_t count_alive(int32_t type) {
     int32_t n = 0;
     for (const FigureRecord& f : figure_records) n += f.state == FIGURE_STATE_ALIVE && f.type == type;
@@ -111,7 +99,7 @@ TEST(EnemyRules, EachKindOfAttackGoesDownItsListWhateverTheDistance) {
         const std::vector<int32_t>& list = attack_lists[kind];
         for (size_t j = 0; j < list.size(); j++) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " entry " << j);
-            land();
+            open_land_routed();
             const int32_t a = army(FIGURE_ENEMY_44, 1, 5, 5);
             formations[a].attack_type = static_cast<int16_t>(kind);
             // The entry far away, the next one (or a building of the general
@@ -136,7 +124,7 @@ TEST(EnemyRules, EachKindOfAttackGoesDownItsListWhateverTheDistance) {
 }
 
 TEST(EnemyRules, OnOneEntryTheNearerThenTheFirstAndNeverAGuardedOne) {
-    land();
+    open_land_routed();
     const int32_t a = army(FIGURE_ENEMY_44, 1, 20, 20);
     formations[a].attack_type = 1;
     const int32_t farther = building(85, 31, 20);
@@ -166,7 +154,7 @@ TEST(EnemyRules, ARandomKindTakesTheLowTwoBitsOfTheRandomByte) {
     const int32_t firsts[4] = {71, 85, 79, 94};
     for (int32_t byte : {0, 1, 2, 3, 4, 5, 6, 7, 126, 127}) {
         SCOPED_TRACE(byte);
-        land();
+        open_land_routed();
         const int32_t a = army(FIGURE_ENEMY_44, 1, 20, 20);
         formations[a].attack_type = 4;
         int32_t ids[4];
@@ -188,7 +176,7 @@ TEST(EnemyRules, TheGeneralListIsWalkedInItsOrder) {
     ASSERT_EQ(order.size(), 80u);
     for (size_t j = 0; j + 1 < order.size(); j++) {
         SCOPED_TRACE(testing::Message() << "types " << order[j] << " and " << order[j + 1]);
-        land();
+        open_land_routed();
         const int32_t later = building(order[j + 1], 5, 5);
         const int32_t earlier = building(order[j], 30, 30);
         ASSERT_LT(later, earlier);
@@ -206,7 +194,7 @@ TEST(EnemyRules, TheGeneralListIsWalkedInItsOrder) {
         EXPECT_EQ(formations[a].target_building_id, earlier + warehouse);
     }
     // Two of one type: the lower id; a type of no list is never a target.
-    land();
+    open_land_routed();
     building(3, 5, 5);
     EXPECT_EQ(figure_find_target_building(), 0);
     const int32_t one = building(84, 30, 30);
@@ -217,7 +205,7 @@ TEST(EnemyRules, TheGeneralListIsWalkedInItsOrder) {
 TEST(EnemyRules, TheNativesGoForTheNearestBuildingButTheirOwnAndTheForts) {
     for (int32_t excluded : {80, 88, 89, 93, 72, 57, 0}) {
         SCOPED_TRACE(excluded);
-        land();
+        open_land_routed();
         CityRecord& c = city_current_record();
         c.native_centre_x = 10;
         c.native_centre_y = 10;
@@ -229,7 +217,7 @@ TEST(EnemyRules, TheNativesGoForTheNearestBuildingButTheirOwnAndTheForts) {
         EXPECT_EQ(formations[0].target_building_id, want);
         EXPECT_EQ(formations[0].target_x, building_records[want].x);
     }
-    land();
+    open_land_routed();
     formations[0] = FormationRecord{};
     formations[0].target_building_id = 7;
     formation_natives_target_update(0);
@@ -253,7 +241,7 @@ TEST(EnemyRules, TheLeadGoesForLegionsWithinSixteenElseABuilding) {
     } const rows[] = {{10, 1, 2}, {16, 1, 2}, {17, 0, 2}, {32, 0, 2}, {33, 0, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.d);
-        land();
+        open_land_routed();
         for (int32_t y = 0; y < 40; y++)
             for (int32_t x = 0; x < 40; x++)
                 if (y != 20) map_terrain[map_grid_offset(x, y)] |= TERRAIN_WATER;
@@ -289,7 +277,7 @@ TEST(EnemyRules, ArmiesIgnoreTheLegionsWhenMoreThanTwiceTheirStrength) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.soldiers << " of " << r.legion_type << " against " << r.invaders);
-        land();
+        open_land_routed();
         legion(r.legion_type, r.soldiers, 38, 38);
         building(85, 30, 2);
         const int32_t a = army(FIGURE_ENEMY_44, r.invaders, 2, 20, FORMATION_LAYOUT_DOUBLE_LINE_X);
@@ -327,7 +315,7 @@ TEST(EnemyRules, ThePhasesOfEachLeadLayoutAndPlace) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_JAVELIN, 16, 38, 38);
         building(85, 30, 2);
         int32_t armies[6];
@@ -366,7 +354,7 @@ TEST(EnemyRules, ThePhasesOfEachLeadLayoutAndPlace) {
 
 TEST(EnemyRules, APhaseRunsItsPassesThenTheNextBegins) {
     // The lead layout 1 without legions near: advance 1, attack 12, pause 1.
-    land();
+    open_land_routed();
     legion(FIGURE_LEGION_JAVELIN, 16, 38, 38);
     building(85, 30, 2);
     const int32_t a = army(FIGURE_ENEMY_44, 1, 2, 25, FORMATION_LAYOUT_DOUBLE_LINE_X);
@@ -410,7 +398,7 @@ TEST(EnemyRules, WhatHoldsPursuesOrAdvancesAnArmy) {
     // destination without pauses, which tells attacking from holding.
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_JAVELIN, 8, 30, 30);
         building(85, 30, 2);
         const int32_t a = army(FIGURE_ENEMY_44, 1, 2, 25, FORMATION_LAYOUT_DOUBLE_LINE_X);
@@ -447,7 +435,7 @@ TEST(EnemyRules, TheWarGodStrikesOnlyPastTheThirtySecondPass) {
     } const rows[] = {{31, 2, 0}, {32, 2, 2}, {32, 5, 3}, {32, 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.wait_ticks);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_JAVELIN, 8, 30, 30);
         const int32_t a = army(FIGURE_ENEMY_44, 3, 2, 25, FORMATION_LAYOUT_DOUBLE_LINE_X);
         formations[a].wait_ticks = static_cast<int16_t>(r.wait_ticks);
@@ -464,7 +452,7 @@ TEST(EnemyRules, TheWarGodStrikesOnlyPastTheThirtySecondPass) {
 }
 
 TEST(EnemyRules, AnArmyFightingTheLegionsOrBrokenByThem) {
-    land();
+    open_land_routed();
     const int32_t l = legion(FIGURE_LEGION_JAVELIN, 1, 30, 30);
     const int32_t a = army(FIGURE_ENEMY_44, 3, 2, 25, FORMATION_LAYOUT_DOUBLE_LINE_X);
     FormationRecord& m = formations[a];
@@ -503,7 +491,7 @@ int32_t waiting_soldier(int32_t a, int32_t index_wanted, int32_t wait) {
 TEST(EnemyRules, ASoldierWaitsOutItsStaggerThenMarchesOrEngages) {
     for (int recent : {0, 1}) {
         SCOPED_TRACE(recent);
-        land();
+        open_land_routed();
         const int32_t a = army(FIGURE_ENEMY_44, 2, 10, 10, FORMATION_LAYOUT_MOB);
         FormationRecord& m = formations[a];
         m.target_x = 20;
@@ -526,7 +514,7 @@ TEST(EnemyRules, ASoldierWaitsOutItsStaggerThenMarchesOrEngages) {
         }
     }
     // Already on its place it stays.
-    land();
+    open_land_routed();
     const int32_t a = army(FIGURE_ENEMY_44, 1, 10, 10, FORMATION_LAYOUT_MOB);
     formations[a].target_x = 10;
     formations[a].target_y = 10;
@@ -537,7 +525,7 @@ TEST(EnemyRules, ASoldierWaitsOutItsStaggerThenMarchesOrEngages) {
 }
 
 TEST(EnemyRules, AMarchingSoldierReaimsEveryFiftyTicks) {
-    land();
+    open_land_routed();
     const int32_t a = army(FIGURE_ENEMY_44, 1, 5, 20, FORMATION_LAYOUT_MOB);
     FormationRecord& m = formations[a];
     m.target_x = 30;
@@ -569,7 +557,7 @@ TEST(EnemyRules, EachRangedTypeShootsByItsReload) {
                       {FIGURE_ENEMY_49, 0},  {FIGURE_ENEMY_50, 0},    {FIGURE_ENEMY_53, 0}, {FIGURE_ENEMY_LEGION_HEAVY, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_HEAVY, 1, 15, 10);
         const int32_t a = army(r.type, 1, 10, 10, FORMATION_LAYOUT_MOB, 1);
         const int32_t id = waiting_soldier(a, 0, 1000);
@@ -590,7 +578,7 @@ TEST(EnemyRules, EachRangedTypeShootsByItsReload) {
 TEST(EnemyRules, ArrowsForFourKindsJavelinsForTheRest) {
     for (int32_t kind = 0; kind < 12; kind++) {
         SCOPED_TRACE(kind);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_HEAVY, 1, 15, 10);
         const int32_t a = army(FIGURE_ENEMY_43, 1, 10, 10, FORMATION_LAYOUT_MOB, kind);
         const int32_t id = waiting_soldier(a, 0, 1000);
@@ -604,7 +592,7 @@ TEST(EnemyRules, ArrowsForFourKindsJavelinsForTheRest) {
 }
 
 TEST(EnemyRules, TheArrowSoundCountsTenArrows) {
-    land();
+    open_land_routed();
     legion(FIGURE_LEGION_HEAVY, 1, 15, 10);
     const int32_t a = army(FIGURE_ENEMY_43, 1, 10, 10, FORMATION_LAYOUT_MOB, 4);
     const int32_t id = waiting_soldier(a, 0, 1000);
@@ -636,7 +624,7 @@ TEST(EnemyRules, CitizensAreShotAtOnlyWhileTheLegionsAreFew) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t a = army(FIGURE_ENEMY_43, 1, 10, 10, FORMATION_LAYOUT_MOB, 1);
         const int32_t id = waiting_soldier(a, 0, 1000);
         const int32_t citizen = figure_create(CITY_PLAYER, FIGURE_PREFECT, 10 + r.distance, 10, 0);
@@ -654,7 +642,7 @@ TEST(EnemyRules, TheFiguresAnInvadersMissileMaySeek) {
     const std::vector<int32_t> never = {0, 6, 14, 36, 37, 41, 58, 59, 60, 61, 62, 63, 65, 67, 68, 69, 70, 71};
     for (int32_t t = 0; t < FIGURE_TYPE_COUNT; t++) {
         SCOPED_TRACE(t);
-        land();
+        open_land_routed();
         const int32_t shooter = figure_create(CITY_PLAYER, FIGURE_ENEMY_43, 10, 10, 0);
         figure_records[shooter].is_friendly = 0;
         const int32_t target = figure_create(CITY_PLAYER, t, 12, 10, 0);
@@ -680,7 +668,7 @@ TEST(EnemyRules, TheEnemiesATowerOrJavelinSeeks) {
         for (int32_t native_state : {152, 159}) {
             if (native_state == 159 && t != FIGURE_NATIVE) continue;
             SCOPED_TRACE(testing::Message() << t << " in " << native_state);
-            land();
+            open_land_routed();
             const int32_t sentry = figure_create(CITY_PLAYER, FIGURE_TOWER_SENTRY, 10, 10, 0);
             const int32_t target = figure_create(CITY_PLAYER, t, 13, 10, 0);
             if (!target) continue;
@@ -693,7 +681,7 @@ TEST(EnemyRules, TheEnemiesATowerOrJavelinSeeks) {
 }
 
 TEST(EnemyRules, InvadersEngagingTakeTheNearestUntargetedSoldierElseTheFirst) {
-    land();
+    open_land_routed();
     EXPECT_EQ(figure_find_legion_soldier(10, 10), 0);
     const int32_t first = figure_create(CITY_PLAYER, FIGURE_LEGION_FAST, 30, 10, 0);
     const int32_t near = figure_create(CITY_PLAYER, FIGURE_LEGION_HEAVY, 14, 10, 0);
@@ -709,7 +697,7 @@ TEST(EnemyRules, InvadersEngagingTakeTheNearestUntargetedSoldierElseTheFirst) {
 }
 
 TEST(EnemyRules, AnEngagingSoldierGoesForTheLegionsUntilTheFightIsOver) {
-    land();
+    open_land_routed();
     const int32_t l = legion(FIGURE_LEGION_HEAVY, 1, 20, 10);
     const int32_t a = army(FIGURE_ENEMY_44, 1, 10, 10, FORMATION_LAYOUT_MOB);
     formations[a].recent_fight = 6;
@@ -743,7 +731,7 @@ TEST(EnemyRules, EachInvaderFleesAtItsSpeedAndVanishesWhereItCameFrom) {
                       {50, 1}, {51, 2}, {52, 3}, {53, 1}, {57, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
-        land();
+        open_land_routed();
         const int32_t a = army(r.type, 1, 20, 20, FORMATION_LAYOUT_MOB);
         const int32_t id = formations[a].figure_ids[0];
         FigureRecord& f = figure_records[id];
@@ -762,7 +750,7 @@ TEST(EnemyRules, EachInvaderFleesAtItsSpeedAndVanishesWhereItCameFrom) {
 }
 
 TEST(EnemyRules, TheFightOverAnEngagingSoldierStillTakesItsStepThatTick) {
-    land();
+    open_land_routed();
     const int32_t l = legion(FIGURE_LEGION_HEAVY, 1, 20, 10);
     const int32_t a = army(FIGURE_ENEMY_44, 1, 10, 10, FORMATION_LAYOUT_MOB);
     const int32_t id = formations[a].figure_ids[0];
@@ -787,7 +775,7 @@ TEST(EnemyRules, EachTypesBattleCryCountdown) {
     // elephant none, the others the first.
     for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
         SCOPED_TRACE(t);
-        land();
+        open_land_routed();
         legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
         const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
         formations[a].recent_fight = 6;

@@ -31,14 +31,6 @@
 
 namespace {
 
-// Open land whose tiles every kind of walker may route over.
-void land() {
-    open_land();
-    formation_invasion_tables_clear();
-    route_grid_build_citizen();
-    route_grid_build_noncitizen();
-}
-
 int32_t fort_of(int32_t soldier, int32_t x, int32_t y) {
     int32_t fort = building_create(CITY_PLAYER, BUILDING_FORT, x, y);
     BuildingRecord& b = building_records[fort];
@@ -59,9 +51,9 @@ int32_t soldier(int32_t type, int32_t legion, int32_t x, int32_t y, int32_t stat
     return id;
 }
 
-void tick_figure(int32_t id) {
-    figure_current_id = id;
-    figure_action_for(figure_records[id].type)();
+// A soldier of a legion of its own, whose fort stands out of the way at (2, 35).
+int32_t soldier_afield(int32_t type, int32_t x, int32_t y, int32_t state) {
+    return soldier(type, legion_of(fort_of(type, 2, 35)), x, y, state);
 }
 
 // The figure's own ticks until its state is the one wanted (or the limit).
@@ -94,7 +86,7 @@ TEST(LegionRules, EachFortsRecruitNeedByItsCountAndPlace) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t fort = fort_of(r.soldier, 10, 10);
         const int32_t l = legion_of(fort);
         for (int32_t k = 0; k < r.members; k++) soldier(r.soldier, l, 13, 9, 80);
@@ -110,7 +102,7 @@ TEST(LegionRules, EachFortsRecruitNeedByItsCountAndPlace) {
 }
 
 TEST(LegionRules, TheExcessOverCapacityIsDisbandedFromTheEndOfTheList) {
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 10, 10);
     const int32_t l = legion_of(fort);
     for (int32_t k = 0; k < 16; k++) soldier(FIGURE_LEGION_JAVELIN, l, 13, 9, 80);
@@ -144,7 +136,7 @@ TEST(LegionRules, TheBarracksServesTheHighestNeedThenTheNearestFort) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t barracks = building_create(CITY_PLAYER, BUILDING_BARRACKS, 20, 20);
         building_records[barracks].state = BUILDING_STATE_IN_USE;
         building_records[barracks].loads_stored = static_cast<int16_t>(r.weapons);
@@ -184,7 +176,7 @@ TEST(LegionRules, ARecruitGoesByTheFullyStaffedAcademyNearestItsFort) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t barracks = building_create(CITY_PLAYER, BUILDING_BARRACKS, 30, 30);
         building_records[barracks].state = BUILDING_STATE_IN_USE;
         const int32_t fort = fort_of(FIGURE_LEGION_FAST, 5, 5);
@@ -219,7 +211,7 @@ TEST(LegionRules, ARecruitGoesByTheFullyStaffedAcademyNearestItsFort) {
 }
 
 TEST(LegionRules, ARecruitTrainsAtTheAcademyThenRestsAtItsFortPlace) {
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 20, 10);
     const int32_t l = legion_of(fort);
     const int32_t id = soldier(FIGURE_LEGION_JAVELIN, l, 5, 30, 85);
@@ -248,7 +240,7 @@ TEST(LegionRules, TheBarracksSendsARecruitByItsStaffingsDelay) {
     const int32_t laborers = building_model[BUILDING_BARRACKS].laborers;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.percent);
-        land();
+        open_land_routed();
         for (int32_t x = 0; x < 40; x++) map_terrain[map_grid_offset(x, 20)] |= TERRAIN_ROAD;
         route_grid_build_citizen();
         const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 10, 22);
@@ -314,7 +306,7 @@ TEST(LegionRules, AMoveOrderByTheLegionsMoraleWaverAndRout) {
     warning_show_hook = record_warning;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         // A lake around (35, 5).
         for (int32_t y = 2; y <= 8; y++)
             for (int32_t x = 32; x <= 38; x++) map_terrain[map_grid_offset(x, y)] |= TERRAIN_WATER;
@@ -351,7 +343,7 @@ TEST(LegionRules, AMoveOrderByTheLegionsMoraleWaverAndRout) {
 TEST(LegionRules, MembersFightingOrDyingKeepTheirStateUnderAnOrder) {
     for (int32_t order : {0, 1}) {
         SCOPED_TRACE(order ? "return" : "move");
-        land();
+        open_land_routed();
         const int32_t l = legion_in_field(4);
         FormationRecord& m = formations[l];
         figure_records[m.figure_ids[1]].action_state = FIGURE_ACTION_FIGHTING;
@@ -380,7 +372,7 @@ TEST(LegionRules, AReturnOrderByTheLegionsWaverRoutAndCurse) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t l = legion_in_field(3);
         FormationRecord& m = formations[l];
         if (r.home_blocked) {
@@ -408,12 +400,10 @@ TEST(LegionRules, EachKindOfSoldierWalksAtItsSpeed) {
     } const rows[] = {{FIGURE_LEGION_JAVELIN, 2}, {FIGURE_LEGION_FAST, 3}, {FIGURE_LEGION_HEAVY, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
-        land();
-        const int32_t fort = fort_of(r.type, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(r.type, l, 5, 20, 83);
+        open_land_routed();
+        const int32_t id = soldier_afield(r.type, 5, 20, 83);
         formation_rebuild_members();
-        FormationRecord& m = formations[l];
+        FormationRecord& m = formations[figure_records[id].formation_id];
         m.layout = FORMATION_LAYOUT_BLOCK;  // place 0 on the ordered tile
         m.destination_x = 15;
         m.destination_y = 20;
@@ -438,14 +428,12 @@ TEST(LegionRules, AnUnreachablePlaceIsTriedRingTileByRingTile) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         for (auto [dx, dy] : r.water) map_terrain[map_grid_offset(25 + dx, 20 + dy)] |= TERRAIN_WATER;
         route_grid_build_citizen();
-        const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(FIGURE_LEGION_HEAVY, l, 10, 20, 83);
+        const int32_t id = soldier_afield(FIGURE_LEGION_HEAVY, 10, 20, 83);
         formation_rebuild_members();
-        FormationRecord& m = formations[l];
+        FormationRecord& m = formations[figure_records[id].formation_id];
         m.layout = FORMATION_LAYOUT_BLOCK;
         m.destination_x = 25;
         m.destination_y = 20;
@@ -469,13 +457,11 @@ TEST(LegionRules, AStandingSoldierOffItsPlaceWalksBackOnlyWhenNoTimerRuns) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
-        const int32_t fort = fort_of(FIGURE_LEGION_FAST, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(FIGURE_LEGION_FAST, l, 20 + r.off_place, 20, 84);
+        open_land_routed();
+        const int32_t id = soldier_afield(FIGURE_LEGION_FAST, 20 + r.off_place, 20, 84);
         figure_records[id].reroute_index = 5;
         formation_rebuild_members();
-        FormationRecord& m = formations[l];
+        FormationRecord& m = formations[figure_records[id].formation_id];
         m.layout = FORMATION_LAYOUT_BLOCK;
         m.destination_x = 20;
         m.destination_y = 20;
@@ -499,12 +485,10 @@ TEST(LegionRules, AJavelinSoldierThrowsEveryHundredAndFirstTickAtAnEnemyCloserTh
     } const rows[] = {{9, 1}, {10, 0}, {1, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.distance);
-        land();
-        const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(FIGURE_LEGION_JAVELIN, l, 20, 20, 84);
+        open_land_routed();
+        const int32_t id = soldier_afield(FIGURE_LEGION_JAVELIN, 20, 20, 84);
         formation_rebuild_members();
-        FormationRecord& m = formations[l];
+        FormationRecord& m = formations[figure_records[id].formation_id];
         m.layout = FORMATION_LAYOUT_BLOCK;
         m.destination_x = 20;
         m.destination_y = 20;
@@ -534,7 +518,7 @@ TEST(LegionRules, AJavelinSoldierThrowsEveryHundredAndFirstTickAtAnEnemyCloserTh
 }
 
 TEST(LegionRules, TheFortStatesTheirStepsAndEnds) {
-    land();
+    open_land_routed();
     CityRecord& c = city_current_record();
     c.exit_point_x = 38;
     c.exit_point_y = 20;
@@ -600,10 +584,8 @@ TEST(LegionRules, AChasingSoldierTakesTheNearestEnemyWithinTwentyElseTheFirst) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
-        const int32_t fort = fort_of(FIGURE_LEGION_FAST, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(FIGURE_LEGION_FAST, l, 10, 20, 86);
+        open_land_routed();
+        const int32_t id = soldier_afield(FIGURE_LEGION_FAST, 10, 20, 86);
         formation_rebuild_members();
         const int32_t one = figure_create(CITY_PLAYER, r.first_type, r.first_x, 20, 0);
         const int32_t two = figure_create(CITY_PLAYER, r.second_type, r.second_x, 20, 0);
@@ -622,10 +604,8 @@ TEST(LegionRules, AChasingSoldierTakesTheNearestEnemyWithinTwentyElseTheFirst) {
         }
     }
     // A restless native is an enemy; an enemy already chased counts double.
-    land();
-    const int32_t fort = fort_of(FIGURE_LEGION_FAST, 2, 35);
-    const int32_t l = legion_of(fort);
-    const int32_t id = soldier(FIGURE_LEGION_FAST, l, 10, 20, 86);
+    open_land_routed();
+    const int32_t id = soldier_afield(FIGURE_LEGION_FAST, 10, 20, 86);
     const int32_t chased = figure_create(CITY_PLAYER, FIGURE_ENEMY_44, 14, 20, 0);
     const int32_t native = figure_create(CITY_PLAYER, FIGURE_NATIVE, 17, 20, 0);
     figure_records[native].action_state = 159;
@@ -639,7 +619,7 @@ TEST(LegionRules, TheStandardShowsTheMoraleAndTheBanner) {
     struct Row {
         int32_t morale, picture;
     } const morale_rows[] = {{100, 0}, {99, 1}, {95, 1}, {94, 2}, {50, 10}, {5, 19}, {4, 20}, {0, 20}};
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 10, 10);
     const int32_t l = legion_of(fort);
     FormationRecord& m = formations[l];
@@ -699,7 +679,7 @@ TEST(LegionRules, EachLayoutTurnsTheFormationByItsOwnAxis) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "layout " << r.layout << " by " << r.dx << "," << r.dy);
-        land();
+        open_land_routed();
         const int32_t a = formation_create(FIGURE_ENEMY_44, r.layout == 10 ? 8 : r.layout, 0, 20, 20);
         FormationRecord& m = formations[a];
         m.layout = static_cast<int16_t>(r.layout);
@@ -717,7 +697,7 @@ TEST(LegionRules, EachLayoutTurnsTheFormationByItsOwnAxis) {
     }
     // A held facing only counts down; while a missile flies the formation
     // faces as its first member does.
-    land();
+    open_land_routed();
     const int32_t a = formation_create(FIGURE_ENEMY_44, 1, 0, 20, 20);
     FormationRecord& m = formations[a];
     const int32_t id = figure_create(CITY_PLAYER, FIGURE_ENEMY_44, 20, 22, 0);
@@ -740,7 +720,7 @@ TEST(LegionRules, EachLayoutTurnsTheFormationByItsOwnAxis) {
 }
 
 TEST(LegionRules, RestingSoldiersHealOneAPass) {
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 10, 10);
     const int32_t l = legion_of(fort);
     struct Row {
@@ -772,7 +752,7 @@ TEST(LegionRules, AFirstWaverShakesTheOtherSideAndSteadiesItsOwnSide) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t f1 = fort_of(FIGURE_LEGION_HEAVY, 5, 5);
         const int32_t f2 = fort_of(FIGURE_LEGION_HEAVY, 5, 15);
         FormationRecord& one = formations[legion_of(f1)];
@@ -805,7 +785,7 @@ TEST(LegionRules, AWaverOrRoutAtItsOwnBoundary) {
     } const rows[] = {{21, 0, 0}, {20, 1, 0}, {11, 1, 0}, {10, 0, 1}, {0, 0, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.morale);
-        land();
+        open_land_routed();
         const int32_t f1 = fort_of(FIGURE_LEGION_HEAVY, 5, 5);
         FormationRecord& m = formations[legion_of(f1)];
         soldier(FIGURE_LEGION_HEAVY, legion_of(f1), 20, 20, 84);
@@ -819,7 +799,7 @@ TEST(LegionRules, AWaverOrRoutAtItsOwnBoundary) {
 }
 
 TEST(LegionRules, TheLegionTimersAndTheFightLayout) {
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_FAST, 5, 5);
     const int32_t l = legion_of(fort);
     FormationRecord& m = formations[l];
@@ -887,7 +867,7 @@ TEST(LegionRules, TheMonthsMoraleAtTheFortAndAway) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 5, 5);
         FormationRecord& m = formations[legion_of(fort)];
         m.has_military_training = 1;
@@ -914,7 +894,7 @@ TEST(LegionRules, TheLegionPresenceSpreadsByTheLegionsSize) {
     const int32_t thresholds[6] = {1, 4, 7, 10, 13, 16};
     for (int32_t n : {1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}) {
         SCOPED_TRACE(n);
-        land();
+        open_land_routed();
         const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 2, 37);
         const int32_t l = legion_of(fort);
         for (int32_t k = 0; k < n; k++) soldier(FIGURE_LEGION_JAVELIN, l, 1, 1, 84);
@@ -931,7 +911,7 @@ TEST(LegionRules, TheLegionPresenceSpreadsByTheLegionsSize) {
     }
     // A legion soldier first on a tile adds 2 more per square; a legion past
     // slot 6 adds nothing.
-    land();
+    open_land_routed();
     const int32_t fort = fort_of(FIGURE_LEGION_JAVELIN, 2, 37);
     const int32_t l = legion_of(fort);
     for (int32_t k = 0; k < 4; k++) soldier(FIGURE_LEGION_JAVELIN, l, 22, 20, 84);
@@ -952,7 +932,7 @@ TEST(LegionRules, ADistantBattlesLossesByTheirShare) {
     } const rows[] = {{0, 0, 0}, {9, 0, 0}, {10, 1, 0}, {25, 2, 0}, {99, 9, 0}, {100, 10, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.percent);
-        land();
+        open_land_routed();
         const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 5, 5);
         const int32_t l = legion_of(fort);
         FormationRecord& m = formations[l];
@@ -991,7 +971,7 @@ TEST(LegionRules, TheWarGodDisbandsTheStrongestLegionHeavyCountingTwice) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
+        open_land_routed();
         const int32_t f1 = fort_of(FIGURE_LEGION_HEAVY, 5, 5);
         const int32_t f2 = fort_of(FIGURE_LEGION_JAVELIN, 5, 15);
         for (int32_t k = 0; k < r.heavy; k++) soldier(FIGURE_LEGION_HEAVY, legion_of(f1), 20, 20, 84);
@@ -1005,7 +985,7 @@ TEST(LegionRules, TheWarGodDisbandsTheStrongestLegionHeavyCountingTwice) {
             EXPECT_EQ(figure_records[m.figure_ids[0]].action_state, hit ? 82 : 84) << slot;
         }
     }
-    land();
+    open_land_routed();
     EXPECT_EQ(formation_legion_strongest_disband(), 0);
 }
 
@@ -1045,13 +1025,11 @@ TEST(LegionRules, EachSoldiersPictureByStateAndKind) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        land();
-        const int32_t fort = fort_of(r.type, 2, 35);
-        const int32_t l = legion_of(fort);
-        const int32_t id = soldier(r.type, l, 20, 20, r.state);
+        open_land_routed();
+        const int32_t id = soldier_afield(r.type, 20, 20, r.state);
         FigureRecord& f = figure_records[id];
         formation_rebuild_members();
-        FormationRecord& m = formations[l];
+        FormationRecord& m = formations[figure_records[id].formation_id];
         m.destination_x = 20;
         m.destination_y = 20;
         m.layout = static_cast<int16_t>(r.layout);
@@ -1081,7 +1059,7 @@ TEST(LegionRules, EachSoldiersPictureByStateAndKind) {
 TEST(LegionRules, AMovedLegionStandsInEachOfItsLayouts) {
     for (int32_t layout = 0; layout <= 5; layout++) {
         SCOPED_TRACE(layout);
-        land();
+        open_land_routed();
         const int32_t fort = fort_of(FIGURE_LEGION_FAST, 2, 35);
         const int32_t l = legion_of(fort);
         std::vector<int32_t> ids;
