@@ -61,13 +61,7 @@ struct InvasionTiming : ::testing::Test {
     }
     // Monthly steps up to (not including) the step of year offset y, month m.
     static void step_until(int32_t y, int32_t m) {
-        while (year < s().start_year + y || month < m) {
-            invasion_monthly();
-            if (++month == 12) {
-                month = 0;
-                year++;
-            }
-        }
+        while (year < s().start_year + y || month < m) play_month_step(invasion_monthly);
     }
 };
 

@@ -6,8 +6,10 @@
 #include "city/house.h"
 #include "city/house_image.h"
 #include "city/migration.h"
+#include "city/sentiment.h"
 #include "figures/figure.h"
 #include "graphics/image_index.h"
+#include "map/city_record.h"
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/terrain.h"
@@ -65,4 +67,13 @@ int32_t people_in_houses() {
     for (const BuildingRecord& b : building_records)
         if (b.house_size && (b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED)) n += b.house_population;
     return n;
+}
+
+int32_t inequality_modifier_of_100(int32_t low, int32_t ten, int32_t twelve) {
+    CityRecord& c = city_current_record();
+    c.population = 100;
+    c.population_level_1_or_less = low;
+    c.population_level_10_or_more = ten;
+    c.population_level_12_or_more = twelve;
+    return sentiment_inequality_modifier();
 }

@@ -18,3 +18,7 @@ void house_scene_model_plain();
 int32_t group_base(int group);
 // The people of every house record that still stands.
 int32_t people_in_houses();
+// The sentiment's inequality modifier of a city of 100 people with low of them
+// in the lowest houses, ten at the tenth level or above and twelve at the
+// twelfth or above.
+int32_t inequality_modifier_of_100(int32_t low, int32_t ten, int32_t twelve);

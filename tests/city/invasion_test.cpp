@@ -50,13 +50,7 @@ struct InvasionTest : ::testing::Test {
     }
     static int32_t count(int32_t type) { return play_notice_count(type); }
     // One monthly step at the calendar's month; the calendar moves on.
-    static void step() {
-        invasion_monthly();
-        if (++month == 12) {
-            month = 0;
-            year++;
-        }
-    }
+    static void step() { play_month_step(invasion_monthly); }
 };
 
 TEST_F(InvasionTest, WarningsOfYearThreeMonthFiveAppearAtTheirSteps) {

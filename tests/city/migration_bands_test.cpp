@@ -357,11 +357,7 @@ TEST_F(MigrationBands, TheGapBetweenPoorAndRichAtEveryEdge) {
         {10, 0, 0, -2}, {9, 0, 0, -3},  {0, 0, 0, -3},
     };
     for (const Case& k : cases) {
-        city().population = 100;
-        city().population_level_1_or_less = k.low;
-        city().population_level_10_or_more = k.ten;
-        city().population_level_12_or_more = k.twelve;
-        EXPECT_EQ(sentiment_inequality_modifier(), k.modifier) << k.low << " " << k.ten << " " << k.twelve;
+        EXPECT_EQ(inequality_modifier_of_100(k.low, k.ten, k.twelve), k.modifier) << k.low << " " << k.ten << " " << k.twelve;
     }
 }
 

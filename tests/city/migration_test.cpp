@@ -293,11 +293,7 @@ TEST_F(Sentiment, ModifierBands) {
     const Gap gaps[] = {{57, 1, 1, 0},  {40, 1, 1, -3}, {9, 1, 1, -6}, {56, 1, 0, -2},
                         {10, 1, 0, -4}, {40, 0, 0, 0},  {26, 0, 0, -1}, {9, 0, 0, -3}};
     for (const Gap& g : gaps) {
-        city().population = 100;
-        city().population_level_1_or_less = g.low;
-        city().population_level_10_or_more = g.ten;
-        city().population_level_12_or_more = g.twelve;
-        EXPECT_EQ(sentiment_inequality_modifier(), g.expected) << g.low << " " << g.ten << g.twelve;
+        EXPECT_EQ(inequality_modifier_of_100(g.low, g.ten, g.twelve), g.expected) << g.low << " " << g.ten << g.twelve;
     }
 }
 

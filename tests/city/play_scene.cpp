@@ -37,6 +37,14 @@ std::vector<int32_t> play_notices_posted_by(void (*step)()) {
     return play_notice_types(before);
 }
 
+void play_month_step(void (*monthly)()) {
+    monthly();
+    if (++month == 12) {
+        month = 0;
+        year++;
+    }
+}
+
 int32_t play_notice_count(int32_t type) {
     int32_t n = 0;
     for (const PlayNotice& p : play_notices) n += p.type == type;

@@ -33,6 +33,9 @@ std::vector<int32_t> play_notices_posted_by(void (*step)());
 // How many recorded notices are of the type.
 int32_t play_notice_count(int32_t type);
 
+// One monthly step at the calendar's month; the calendar moves on a month.
+void play_month_step(void (*monthly)());
+
 // Places one building (or a drag of roads, aqueducts, walls) with the
 // construction tool; the id of the building whose footprint starts at (x1, y1).
 int32_t play_place(int32_t tool, int32_t x1, int32_t y1, int32_t x2 = -1, int32_t y2 = -1);
