@@ -51,12 +51,8 @@ struct Harbour {
     explicit Harbour(int32_t orientation = 0) {
         city_messages_reset();
         ship_no_route_message_count = 0;
-        dock = building_create(city_current, BUILDING_DOCK, DOCK_X, DOCK_Y);
+        dock = goods_dock(DOCK_X, DOCK_Y);
         BuildingRecord& d = building_records[dock];
-        d.state = BUILDING_STATE_IN_USE;
-        d.num_workers = 10;
-        d.distance_from_entry = 5;
-        d.road_network_id = 1;
         d.dock_orientation = static_cast<uint8_t>(orientation);
         CityRecord& c = city_current_record();
         c.nof_docks = 1;

@@ -50,6 +50,16 @@ int32_t goods_building(int32_t type, int32_t x, int32_t y) {
     return id;
 }
 
+int32_t goods_dock(int32_t x, int32_t y) {
+    int32_t id = building_create(city_current, BUILDING_DOCK, x, y);
+    BuildingRecord& d = building_records[id];
+    d.state = BUILDING_STATE_IN_USE;
+    d.num_workers = 10;
+    d.distance_from_entry = 5;
+    d.road_network_id = 1;
+    return id;
+}
+
 int32_t goods_figure(int32_t type, int32_t home, int32_t x, int32_t y, int32_t state) {
     return scene_walker(type, home, x, y, state);
 }

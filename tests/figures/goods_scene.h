@@ -19,6 +19,9 @@ int32_t goods_building(int32_t type, int32_t x, int32_t y);
 // Every standing building staffed in full and on road network 1; the
 // stores' totals counted again.
 void goods_ready();
+// A dock created straight on the map (the construction tool would ask for its
+// shore), in use, staffed, reached and on road network 1.
+int32_t goods_dock(int32_t x, int32_t y);
 // A figure created as its home's figure generation leaves it.
 int32_t goods_figure(int32_t type, int32_t home, int32_t x, int32_t y, int32_t state);
 // A market's buyer on its road at (x, y), sent to the store for one item, as

@@ -177,12 +177,8 @@ TEST(Caravan, TheDonkeysOfACaravanThatDiedGoInTheNextTick) {
 struct Docked : Trade {
     int32_t dock, ship;
     explicit Docked(int32_t pottery_loads, int sells_oil = 1) : Trade(pottery_loads, sells_oil) {
-        dock = building_create(city_current, BUILDING_DOCK, 8, 11);
+        dock = goods_dock(8, 11);
         BuildingRecord& d = building_records[dock];
-        d.state = BUILDING_STATE_IN_USE;
-        d.num_workers = 10;
-        d.distance_from_entry = 5;
-        d.road_network_id = 1;
         ship = figure_create(city_current, FIGURE_TRADE_SHIP, 9, 13, 0);
         FigureRecord& sh = figure_records[ship];
         sh.empire_city_id = TC;
