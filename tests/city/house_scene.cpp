@@ -77,3 +77,8 @@ int32_t inequality_modifier_of_100(int32_t low, int32_t ten, int32_t twelve) {
     c.population_level_12_or_more = twelve;
     return sentiment_inequality_modifier();
 }
+
+int32_t immigrants_coming_to(int32_t house) {
+    const FigureRecord* f = figure_get(building_records[house].immigrant_figure_id);
+    return f ? static_cast<int32_t>(f->people) : 0;
+}

@@ -18,6 +18,8 @@ void house_scene_model_plain();
 int32_t group_base(int group);
 // The people of every house record that still stands.
 int32_t people_in_houses();
+// The people the immigrant on its way to the house carries; 0 with none.
+int32_t immigrants_coming_to(int32_t house);
 // The sentiment's inequality modifier of a city of 100 people with low of them
 // in the lowest houses, ten at the tenth level or above and twelve at the
 // twelfth or above.

@@ -373,12 +373,8 @@ TEST_F(MigrationBands, TheSecondPassTakesHousesWithRoomForEightOrMore) {
     int32_t seven = house_place(BUILDING_HOUSE_L0, 7, 5, 13);
     house_update_room();
     migration_immigrate(5);
-    auto carried = [](int32_t house) {
-        const FigureRecord* f = figure_get(building_records[house].immigrant_figure_id);
-        return f ? static_cast<int32_t>(f->people) : 0;
-    };
-    EXPECT_EQ(carried(eight), 4);
-    EXPECT_EQ(carried(seven), 1);
+    EXPECT_EQ(immigrants_coming_to(eight), 4);
+    EXPECT_EQ(immigrants_coming_to(seven), 1);
     EXPECT_EQ(city().immigrated_this_week, 5);
 }
 

@@ -84,14 +84,10 @@ TEST_F(Migration, ImmigrantsGoEmptyHousesFirstThenRoomy) {
     building_records[cut].distance_from_entry = 0;
     house_update_room();
     migration_immigrate(11);
-    auto carried = [](int32_t house) {
-        const FigureRecord* f = figure_get(building_records[house].immigrant_figure_id);
-        return f ? static_cast<int32_t>(f->people) : 0;
-    };
-    EXPECT_EQ(carried(empty), 4);   // pass A
-    EXPECT_EQ(carried(roomy), 4);   // pass B
-    EXPECT_EQ(carried(small), 3);   // pass C: its room
-    EXPECT_EQ(carried(cut), 0);
+    EXPECT_EQ(immigrants_coming_to(empty), 4);   // pass A
+    EXPECT_EQ(immigrants_coming_to(roomy), 4);   // pass B
+    EXPECT_EQ(immigrants_coming_to(small), 3);   // pass C: its room
+    EXPECT_EQ(immigrants_coming_to(cut), 0);
     const FigureRecord* f = figure_get(building_records[small].immigrant_figure_id);
     EXPECT_EQ(f->action_state, 1);
     EXPECT_EQ(f->immigrant_to, small);
