@@ -550,10 +550,6 @@ TEST_F(StorageTest, GranarySearchesAtTheEdgesOfTheirRoomAndSettings) {
     s.empty_all = 0;
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(StorageTest, GranariesAreCountedAsGettingAbove100FreeAndAsAcceptingAbove1199) {
     int32_t g = staffed_granary(10, 10);
     BuildingRecord& b = building_records[g];
