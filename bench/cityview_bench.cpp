@@ -19,6 +19,7 @@
 #include "map/building.h"
 #include "cityview/camera.h"
 #include "cityview/cityview.h"
+#include "cityview/draw_passes.h"
 #include "cityview/minimap.h"
 #include "cityview/overlay.h"
 #include "cityview/view_geometry.h"
@@ -195,6 +196,56 @@ void BM_CityViewFrameBesideMemset(benchmark::State& state) {
     state.counters["ratio"] = memset_s > 0 ? frame_s / memset_s : 0;
 }
 BENCHMARK(BM_CityViewFrameBesideMemset)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The passes of that frame, each timed on its own beside a memset of the
+// back buffer in turn: "ground", "rows" and "late" are each pass's share of
+// one memset, so a change to one pass shows apart from the others. The
+// clip is set as a frame sets it; the animations are held still.
+void BM_CityViewFramePasses(benchmark::State& state) {
+    CityViewSetup* view = busy_view(state, 0);
+    if (!view) return;
+    CityViewSetup& s = *view;
+    double ground_s = 0, rows_s = 0, late_s = 0, memset_s = 0;
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        std::memset(s.screen.data(), 0, s.screen.size() * 2);
+        benchmark::ClobberMemory();
+        memset_s += since(t);
+        frame_now_ms += 25;
+        ViewGeometry& v = view_geometry;
+        v.draw_col = map_geometry.camera_x;
+        v.draw_row = map_geometry.camera_y;
+        v.anim_step = 0;
+        screen_clip_left = v.origin_x;
+        screen_clip_right = v.clip_right;
+        screen_clip_top = v.origin_y;
+        screen_clip_bottom = v.clip_bottom;
+        t = std::chrono::steady_clock::now();
+        cityview_draw_ground();
+        benchmark::ClobberMemory();
+        ground_s += since(t);
+        t = std::chrono::steady_clock::now();
+        cityview_draw_rows(CITYVIEW_FIGURES_ALL);
+        benchmark::ClobberMemory();
+        rows_s += since(t);
+        t = std::chrono::steady_clock::now();
+        cityview_draw_late(CITYVIEW_FIGURES_ALL);
+        benchmark::ClobberMemory();
+        late_s += since(t);
+        screen_clip_left = screen_clip_top = 0;
+        screen_clip_right = screen_width;
+        screen_clip_bottom = screen_height;
+    }
+    double m = memset_s > 0 ? memset_s : 1;
+    state.counters["memset_us"] = state.iterations() ? 1e6 * memset_s / double(state.iterations()) : 0;
+    state.counters["ground"] = ground_s / m;
+    state.counters["rows"] = rows_s / m;
+    state.counters["late"] = late_s / m;
+}
+BENCHMARK(BM_CityViewFramePasses)->Unit(benchmark::kMicrosecond);
 
 // The same frame in an overlay view: fire (columns on every building), water
 // (range colours), desirability (a band on every tile) and school.
