@@ -536,7 +536,7 @@ TEST_F(StorageTest, GranarySearchesAtTheEdgesOfTheirRoomAndSettings) {
         EXPECT_EQ(granary_find_accepting(0, 15, 15, RESOURCE_WHEAT, 5, 1), k.accepting ? g : 0) << k.what;
         EXPECT_EQ(granary_find_getting(15, 15, RESOURCE_WHEAT, 5, 1), k.getting ? g : 0) << k.what;
     }
-    // Emptying all carries out the first food it holds, wheat before meat.
+    // Emptying all carries out the first food it holds by the foods' order, figs before meat.
     s.resource_mode[RESOURCE_WHEAT] = STORAGE_ACCEPT;
     s.empty_all = 1;
     b.granary_stock[0] = 2000;
