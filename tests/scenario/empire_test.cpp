@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
 #include "map/scenario_settings.h"
+#include "shell/text.h"
+#include "shell/text_groups.h"
 #include "test_dir.h"
 
 namespace {
@@ -301,6 +305,67 @@ TEST(Empire, KitEmpireFileHoldsFortyPlayableEmpires) {
         EXPECT_GT(enemy, 0);
         empire_count_objects();
         EXPECT_LT(empire_object_count, 199);
+    }
+    empire_current = 0;
+}
+
+// The text between `before` and the next ". ", or "" when `before` is missing.
+std::string sentence_after(const std::string& text, const std::string& before) {
+    size_t at = text.find(before);
+    if (at == std::string::npos) return "";
+    at += before.size();
+    return text.substr(at, text.find('.', at) - at);
+}
+
+std::string city_name(const EmpireObject& o) {
+    text_select(TEXT_GROUP_CITY_NAMES, o.city_name_id);
+    return text_current ? text_current : "";
+}
+
+// A city trading with itself, or two cities at one place, would show in the
+// empire window as one city listed twice; the description names what the
+// window shows.
+TEST(Empire, KitEmpiresListEachCityOnceAndTheirDescriptionsSaySo) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_EQ(text_files_load("zv_map.eng", "zv_map_mm.eng"), 1);
+    for (int n = 0; n < EMPIRE_COUNT; n++) {
+        SCOPED_TRACE(n);
+        empire_current = n;
+        empire_load(0);
+        std::string home, threatened;
+        std::vector<std::string> partners;
+        std::set<std::string> names;
+        std::set<std::pair<int, int>> places;
+        int cities = 0;
+        for (const EmpireObject& o : empire_objects) {
+            if (o.in_use != 2 || o.kind != EMPIRE_OBJECT_CITY) continue;
+            cities++;
+            names.insert(city_name(o));
+            places.insert({o.x + o.width / 2, o.y + o.height / 2});
+            if (o.city_type == EMPIRE_CITY_HOME) home = city_name(o);
+            if (o.city_type == EMPIRE_CITY_TRADE) partners.push_back(city_name(o));
+            if (o.city_type == EMPIRE_CITY_THREATENED) threatened = city_name(o);
+        }
+        EXPECT_EQ(int(names.size()), cities);
+        EXPECT_EQ(int(places.size()), cities);
+        for (const std::string& p : partners) EXPECT_NE(p, home);
+
+        text_select(TEXT_GROUP_EMPIRE_DESCRIPTIONS, n);
+        ASSERT_TRUE(text_current);
+        std::string text = text_current;
+        EXPECT_EQ(sentence_after(text, "Your city is "), home);
+        std::string list = sentence_after(text, "It may trade with ");
+        std::vector<std::string> named;
+        for (size_t from = 0; from < list.size();) {
+            size_t comma = list.find(", ", from), last = list.find(" and ", from);
+            size_t end = std::min(comma, last);
+            named.push_back(list.substr(from, end - from));
+            from = end == std::string::npos ? end : end + (end == comma ? 2 : 5);
+        }
+        EXPECT_EQ(named, partners);
+        ASSERT_FALSE(threatened.empty());
+        EXPECT_NE(text.find(threatened + " is a Roman city that may one day ask Rome for help."), std::string::npos);
     }
     empire_current = 0;
 }

@@ -79,8 +79,7 @@ struct Builder {
     // Calls each(x, y) every `gap` pixels along a way, leaving out both ends.
     template <typename Each>
     static void along(const std::vector<KitPoint>& way, int gap, int end_gap, Each each) {
-        double run = 0, total = 0;
-        for (size_t i = 1; i < way.size(); i++) total += std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+        double run = 0, total = kit_empire_way_length(way);
         double next = end_gap;
         for (size_t i = 1; i < way.size(); i++) {
             double dx = way[i].x - way[i - 1].x, dy = way[i].y - way[i - 1].y, len = std::hypot(dx, dy);
@@ -118,7 +117,7 @@ void make_empire(const std::vector<KitSite>& sites, const KitImages& images, int
     }
     for (int k = trade + 1; k <= trade + 2; k++)
         b.city(sites[size_t(kit_empire_partner_site(n, k, ns))], EMPIRE_CITY_ROMAN, 0);
-    const KitSite& foe = sites[size_t((n + 2) % ns)];
+    const KitSite& foe = sites[size_t(kit_empire_threatened_site(n, ns))];
     // A Roman city under threat, for the distant battles a scenario schedules.
     b.city(foe, EMPIRE_CITY_THREATENED, 0);
     // Two invasion paths of seven landing points, by sea from the far corners.
@@ -162,7 +161,7 @@ int kit_make_empire(const KitPaths& paths) {
     std::string text;
     if (!kit_read_text(paths, "empire/sites.txt", &text)) return 0;
     std::vector<KitSite> sites;
-    if (!kit_empire_parse_sites(text, &sites)) return 0;
+    if (!kit_empire_parse_sites(text, &sites) || !kit_empire_partner_step(int(sites.size()))) return 0;
     kit_empire_place_sites(&sites);
     KitImages images;
     std::string kpx;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <queue>
 #include <sstream>
 
@@ -210,9 +211,33 @@ void kit_empire_place_sites(std::vector<KitSite>* sites) {
     }
 }
 
+namespace {
+
+constexpr int MOST_TRADE = 5;  // the largest of kit_empire_trade_count
+constexpr int THREATENED_OFFSET = 2;
+
+}  // namespace
+
 int kit_empire_home_site(int empire, int site_count) { return empire % site_count; }
 int kit_empire_trade_count(int empire) { return 2 + empire % 4; }
-int kit_empire_partner_site(int empire, int k, int site_count) { return (empire + k * 3) % site_count; }
+int kit_empire_threatened_site(int empire, int site_count) { return (empire + THREATENED_OFFSET) % site_count; }
+
+int kit_empire_partner_step(int site_count) {
+    // A step coprime with the count keeps the first count - 1 steps on distinct
+    // sites other than home; the trade cities and the two Roman cities must
+    // also miss the threatened city's site.
+    for (int step = 1; step < site_count; step++) {
+        if (std::gcd(step, site_count) != 1) continue;
+        bool clear = MOST_TRADE + 2 < site_count;
+        for (int k = 1; k <= MOST_TRADE + 2 && clear; k++) clear = step * k % site_count != THREATENED_OFFSET;
+        if (clear) return step;
+    }
+    return 0;
+}
+
+int kit_empire_partner_site(int empire, int k, int site_count) {
+    return (empire + k * kit_empire_partner_step(site_count)) % site_count;
+}
 
 std::vector<KitPoint> kit_empire_way(KitPoint a, KitPoint b, bool by_sea) {
     int from = nearest_cell(a, by_sea), to = nearest_cell(b, by_sea);
@@ -261,12 +286,21 @@ std::vector<KitPoint> kit_empire_way(KitPoint a, KitPoint b, bool by_sea) {
     return out;
 }
 
+double kit_empire_way_length(const std::vector<KitPoint>& way) {
+    double total = 0;
+    for (size_t i = 1; i < way.size(); i++) total += std::hypot(way[i].x - way[i - 1].x, way[i].y - way[i - 1].y);
+    return total;
+}
+
 std::vector<KitPoint> kit_empire_route(KitPoint home, const KitSite& site, bool* by_sea) {
     KitPoint to{site.x, site.y};
-    std::vector<KitPoint> way;
+    std::vector<KitPoint> way, sea = kit_empire_way(home, to, true);
     if (!site.sea) way = kit_empire_way(home, to, false);
+    // A road round a whole sea would take more route pieces than an empire
+    // holds objects; ships go the short way.
+    if (!way.empty() && !sea.empty() && kit_empire_way_length(way) > 1.5 * kit_empire_way_length(sea)) way.clear();
     *by_sea = way.empty();
-    if (way.empty()) way = kit_empire_way(home, to, true);
+    if (way.empty()) way = sea;
     if (way.empty()) way = kit_empire_straight(home, to);
     return way;
 }

@@ -31,15 +31,23 @@ int kit_empire_coast_distance(int x, int y);
 int kit_empire_relief(int x, int y);
 // Moves each site onto land within a few pixels of the sea.
 void kit_empire_place_sites(std::vector<KitSite>* sites);
-// The empires' pairs of sites: home n % count and its trade partners; the
-// same rule the empire file is built by.
+// The empires' sites, the same rule the empire file is built by: home
+// n % count, the threatened Roman city (n + 2) % count, and partners k = 1 ..
+// trade count (trade cities) and the next two (Roman cities) a fixed step
+// apart, so that no two cities of one empire share a site.
 int kit_empire_home_site(int empire, int site_count);
 int kit_empire_trade_count(int empire);
+int kit_empire_threatened_site(int empire, int site_count);
 int kit_empire_partner_site(int empire, int k, int site_count);
+// The step between partners; 0 when the sites are too few for every city of
+// an empire to have one of its own.
+int kit_empire_partner_step(int site_count);
 // A way between two points that keeps to land (or to sea), as points about
 // every 8 pixels from a to b; empty when there is none.
 std::vector<KitPoint> kit_empire_way(KitPoint a, KitPoint b, bool by_sea);
 std::vector<KitPoint> kit_empire_straight(KitPoint a, KitPoint b);
+double kit_empire_way_length(const std::vector<KitPoint>& way);
 // The way of a trade route: by land when the site wants it and land joins the
-// two, else by sea, else straight. Sets *by_sea to what it chose.
+// two by a way at most half as long again as by sea, else by sea, else
+// straight. Sets *by_sea to what it chose.
 std::vector<KitPoint> kit_empire_route(KitPoint home, const KitSite& site, bool* by_sea);
