@@ -321,6 +321,63 @@ TEST_F(Spawn, ADockForgetsFiguresNotItsDockersAndFillsItsFirstEmptyPlace) {
     EXPECT_EQ(figure_records[d.dock_docker_ids[0]].state, FIGURE_STATE_ALIVE);
 }
 
+TEST_F(Spawn, AWharfKeepsOnlyALiveFishingBoatMooredEvenWithoutARoad) {
+    struct Row {
+        const char* what;
+        int32_t type;
+        int dead, kept;
+    } const rows[] = {
+        {"its fishing boat", FIGURE_FISHING_BOAT, 0, 1},
+        {"a boat gone", FIGURE_FISHING_BOAT, 1, 0},
+        {"another figure", FIGURE_TRADE_SHIP, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        const int32_t id = city_place(BUILDING_WHARF, 5, 10);  // no road beside it
+        const int32_t boat = figure_create(CITY_PLAYER, r.type, 6, 9, 0);
+        if (r.dead) figure_delete(boat);
+        building_records[id].wharf_boat_id = static_cast<int16_t>(boat);
+        building_generate_figures();
+        EXPECT_EQ(building_records[id].wharf_boat_id, r.kept ? boat : 0);
+    }
+}
+
+TEST_F(Spawn, AWharfSendsItsCatchOutOnACartWhenTheFlagIsUpAndNoCartIsOut) {
+    const int32_t id = staffed(BUILDING_WHARF, 5, 20);
+    BuildingRecord& w = building_records[id];
+    building_generate_figures();  // no catch: nothing goes
+    EXPECT_TRUE(figures_of(FIGURE_CART_PUSHER).empty());
+    w.figure_spawn_delay = 1;
+    w.wharf_catch_loads = 3;
+    w.output_resource_id = 0;
+    building_generate_figures();
+    std::vector<int32_t> carts = figures_of(FIGURE_CART_PUSHER);
+    ASSERT_EQ(carts.size(), 1u);
+    const FigureRecord& c = figure_records[carts[0]];
+    EXPECT_EQ(w.figure_spawn_delay, 0);
+    EXPECT_EQ(w.wharf_catch_loads, 0);
+    EXPECT_EQ(w.output_resource_id, 6);
+    EXPECT_EQ(w.figure_id, carts[0]);
+    EXPECT_EQ(c.agent_for, id);
+    EXPECT_EQ(c.action_state, 20);
+    EXPECT_EQ(c.direction, 4);
+    EXPECT_EQ(c.resource, 6);
+    EXPECT_EQ(c.wait_ticks, 30);
+    EXPECT_EQ(c.y, 20);  // the road tile below
+    // The next catch waits while that cart is out.
+    w.figure_spawn_delay = 1;
+    w.wharf_catch_loads = 2;
+    building_generate_figures();
+    EXPECT_EQ(figures_of(FIGURE_CART_PUSHER).size(), 1u);
+    EXPECT_EQ(w.figure_spawn_delay, 1);
+    EXPECT_EQ(w.wharf_catch_loads, 2);
+    figure_delete(carts[0]);
+    building_generate_figures();
+    EXPECT_EQ(figures_of(FIGURE_CART_PUSHER).size(), 1u);
+    EXPECT_EQ(w.figure_spawn_delay, 0);
+}
+
 TEST_F(Spawn, PartsAreNeverRunOnTheirOwn) {
     int32_t space = city_place(BUILDING_WAREHOUSE_SPACE, 2, 19);
     int32_t first = staffed(BUILDING_HIPPODROME, 10, 20);
