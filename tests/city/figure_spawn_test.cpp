@@ -2,6 +2,7 @@
 // labour seekers, markets, patricians, dockers, and the parts never run alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "map/building.h"
@@ -247,6 +248,134 @@ TEST_F(Spawn, DockLosesOneDockerAWeekWhenUnstaffed) {
     EXPECT_EQ(d.dock_docker_ids[2], 0);
     EXPECT_EQ(figure_records[d.dock_docker_ids[1]].state, FIGURE_STATE_REMOVE);
     EXPECT_EQ(figure_records[d.dock_docker_ids[0]].state, FIGURE_STATE_ALIVE);
+}
+
+// One week of generation, then the removed figures go as the figure tick
+// takes them away.
+void week_and_removals() {
+    building_generate_figures();
+    for (int32_t i = 1; i < FIGURE_CAPACITY; i++)
+        if (figure_records[i].state == FIGURE_STATE_REMOVE) figure_delete(i);
+}
+
+TEST_F(Spawn, DockersWantedByStaffingOneMoreOrOneLessAWeek) {
+    // A dock of 100 laborers: one worker per percent.
+    struct Row {
+        int32_t percent, wanted;
+    } const rows[] = {{0, 0}, {1, 1}, {49, 1}, {50, 2}, {74, 2}, {75, 3}, {100, 3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.percent);
+        SetUp();
+        const int32_t id = staffed(BUILDING_DOCK, 5, r.percent, 100);
+        BuildingRecord& d = building_records[id];
+        for (int32_t week = 1; week <= 4; week++) {
+            week_and_removals();
+            EXPECT_EQ(static_cast<int32_t>(figures_of(FIGURE_DOCKER).size()), std::min(week, r.wanted)) << week;
+        }
+        for (int32_t place = 0; place < 3; place++) EXPECT_EQ(d.dock_docker_ids[place] != 0, place < r.wanted);
+        // From a full crew the surplus goes one a week, the highest place first.
+        d.num_workers = 100;
+        for (int32_t week = 0; week < 3; week++) week_and_removals();
+        const int16_t crew[3] = {d.dock_docker_ids[0], d.dock_docker_ids[1], d.dock_docker_ids[2]};
+        d.num_workers = static_cast<int16_t>(r.percent);
+        for (int32_t week = 1; week <= 3; week++) {
+            week_and_removals();
+            const int32_t left = std::max(3 - week, r.wanted);
+            EXPECT_EQ(static_cast<int32_t>(figures_of(FIGURE_DOCKER).size()), left) << week;
+            for (int32_t place = 0; place < 3; place++)
+                EXPECT_EQ(d.dock_docker_ids[place], place < left ? crew[place] : 0) << week << " place " << place;
+        }
+    }
+}
+
+TEST_F(Spawn, ADockForgetsFiguresNotItsDockersAndFillsItsFirstEmptyPlace) {
+    const int32_t id = staffed(BUILDING_DOCK, 5, 20);
+    BuildingRecord& d = building_records[id];
+    const int32_t prefect = figure_create(CITY_PLAYER, FIGURE_PREFECT, 5, 20, 0);
+    const int32_t docker = figure_create(CITY_PLAYER, FIGURE_DOCKER, 5, 20, 0);
+    figure_records[docker].agent_for = static_cast<int16_t>(id);
+    d.dock_docker_ids[0] = static_cast<int16_t>(prefect);
+    d.dock_docker_ids[1] = static_cast<int16_t>(docker);
+    d.dock_docker_ids[2] = 0;
+    building_generate_figures();
+    EXPECT_EQ(figure_records[prefect].state, FIGURE_STATE_ALIVE);  // not the dock's to remove
+    EXPECT_EQ(d.dock_docker_ids[1], docker);
+    EXPECT_EQ(d.dock_docker_ids[2], 0);
+    const FigureRecord& made = figure_records[d.dock_docker_ids[0]];
+    EXPECT_NE(d.dock_docker_ids[0], prefect);
+    EXPECT_EQ(made.type, FIGURE_DOCKER);
+    EXPECT_EQ(made.agent_for, id);
+    EXPECT_EQ(made.action_state, 132);
+    EXPECT_EQ(made.direction, 4);
+    EXPECT_EQ(made.y, 20);  // the road tile below
+    building_generate_figures();
+    EXPECT_EQ(figure_records[d.dock_docker_ids[2]].type, FIGURE_DOCKER);
+    EXPECT_EQ(figures_of(FIGURE_DOCKER).size(), 3u);
+    // With one wanted, the docker in the highest filled place goes first.
+    d.dock_docker_ids[1] = 0;
+    figure_delete(docker);
+    d.num_workers = 1;
+    const int32_t last = d.dock_docker_ids[2];
+    building_generate_figures();
+    EXPECT_EQ(figure_records[last].state, FIGURE_STATE_REMOVE);
+    EXPECT_EQ(figure_records[d.dock_docker_ids[0]].state, FIGURE_STATE_ALIVE);
+}
+
+TEST_F(Spawn, AWharfKeepsOnlyALiveFishingBoatMooredEvenWithoutARoad) {
+    struct Row {
+        const char* what;
+        int32_t type;
+        int dead, kept;
+    } const rows[] = {
+        {"its fishing boat", FIGURE_FISHING_BOAT, 0, 1},
+        {"a boat gone", FIGURE_FISHING_BOAT, 1, 0},
+        {"another figure", FIGURE_TRADE_SHIP, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        const int32_t id = city_place(BUILDING_WHARF, 5, 10);  // no road beside it
+        const int32_t boat = figure_create(CITY_PLAYER, r.type, 6, 9, 0);
+        if (r.dead) figure_delete(boat);
+        building_records[id].wharf_boat_id = static_cast<int16_t>(boat);
+        building_generate_figures();
+        EXPECT_EQ(building_records[id].wharf_boat_id, r.kept ? boat : 0);
+    }
+}
+
+TEST_F(Spawn, AWharfSendsItsCatchOutOnACartWhenTheFlagIsUpAndNoCartIsOut) {
+    const int32_t id = staffed(BUILDING_WHARF, 5, 20);
+    BuildingRecord& w = building_records[id];
+    building_generate_figures();  // no catch: nothing goes
+    EXPECT_TRUE(figures_of(FIGURE_CART_PUSHER).empty());
+    w.figure_spawn_delay = 1;
+    w.wharf_catch_loads = 3;
+    w.output_resource_id = 0;
+    building_generate_figures();
+    std::vector<int32_t> carts = figures_of(FIGURE_CART_PUSHER);
+    ASSERT_EQ(carts.size(), 1u);
+    const FigureRecord& c = figure_records[carts[0]];
+    EXPECT_EQ(w.figure_spawn_delay, 0);
+    EXPECT_EQ(w.wharf_catch_loads, 0);
+    EXPECT_EQ(w.output_resource_id, 6);
+    EXPECT_EQ(w.figure_id, carts[0]);
+    EXPECT_EQ(c.agent_for, id);
+    EXPECT_EQ(c.action_state, 20);
+    EXPECT_EQ(c.direction, 4);
+    EXPECT_EQ(c.resource, 6);
+    EXPECT_EQ(c.wait_ticks, 30);
+    EXPECT_EQ(c.y, 20);  // the road tile below
+    // The next catch waits while that cart is out.
+    w.figure_spawn_delay = 1;
+    w.wharf_catch_loads = 2;
+    building_generate_figures();
+    EXPECT_EQ(figures_of(FIGURE_CART_PUSHER).size(), 1u);
+    EXPECT_EQ(w.figure_spawn_delay, 1);
+    EXPECT_EQ(w.wharf_catch_loads, 2);
+    figure_delete(carts[0]);
+    building_generate_figures();
+    EXPECT_EQ(figures_of(FIGURE_CART_PUSHER).size(), 1u);
+    EXPECT_EQ(w.figure_spawn_delay, 0);
 }
 
 TEST_F(Spawn, PartsAreNeverRunOnTheirOwn) {

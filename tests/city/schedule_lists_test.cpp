@@ -22,11 +22,14 @@
 #include "city/victory.h"
 #include "figures/figure.h"
 #include "figures/formation.h"
+#include "graphics/image_index.h"
 #include "house_scene.h"
 #include "map/city_record.h"
+#include "map/grid.h"
 #include "map/model.h"
 #include "map/routing.h"
 #include "map/scenario_settings.h"
+#include "map/terrain.h"
 #include "map/terrain_roads.h"
 #include "play_scene.h"
 #include "scenario/emperor.h"
@@ -112,6 +115,40 @@ TEST(ScheduleLists, TheYearEndsTheShipBlessingAndRatesThePeaceAndOtherMonthsKeep
     EXPECT_NE(c.rating_peace, 77);
     s.year_jobs[12]();
     EXPECT_EQ(c.ship_blessing_active, 0);
+}
+
+// Water whose picture went stale, far from anything that changed and out to
+// the map's last column and row, gets its picture back at the month's turn
+// and not at a week's.
+TEST(ScheduleLists, TheMonthsTurnRepaintsTheWaterOfTheWholeMap) {
+    PlayScene scene;
+    ASSERT_EQ(map_geometry.map_width, 60);
+    ASSERT_EQ(map_geometry.map_height, 60);
+    map_geometry.map_rotation = 0;
+    const int32_t water = image_group_start[5];
+    // Ponds of one tile: land all round gives offset 79; in a corner the
+    // tiles beyond the edge count as water, so two sides are open: north-west
+    // 36, north-east 24, south-east 28, south-west 32, each the first match of
+    // its four-variant shore and so its variant 1. A pond of two tiles side by
+    // side: the west one open to the east 45, the east one open to the west 47.
+    struct Pond {
+        int32_t x, y, picture;
+    } const ponds[] = {{0, 0, 37}, {59, 0, 25}, {59, 59, 29}, {0, 59, 33}, {30, 12, 79}, {20, 44, 45}, {21, 44, 47}};
+    for (const Pond& p : ponds) {
+        const int32_t o = map_grid_offset(p.x, p.y);
+        map_terrain[o] = static_cast<uint16_t>((map_terrain[o] & ~TERRAIN_MASK_BLOCKING) | TERRAIN_WATER);
+        map_images[o] = 7;  // stale
+    }
+    tick = 49;
+    week = 3;
+    sim_tick_run();
+    for (const Pond& p : ponds) EXPECT_EQ(map_images[map_grid_offset(p.x, p.y)], 7) << p.x << ", " << p.y;
+    tick = 49;
+    week = 15;
+    sim_tick_run();
+    ASSERT_EQ(week, 0);
+    for (const Pond& p : ponds)
+        EXPECT_EQ(map_images[map_grid_offset(p.x, p.y)], water + p.picture) << p.x << ", " << p.y;
 }
 
 struct ScheduleAtTick : ::testing::Test {

@@ -578,6 +578,30 @@ TEST(Towers, ASentryShootsFromTheWallButNeverFromItsTower) {
     EXPECT_EQ(f->action_state, 172);
 }
 
+// A block of wall (its north-west tile the one walked on) at each point eight
+// tiles out on the four sides: four patrols of one tower look north, east,
+// south and west in turn.
+TEST(Towers, ATowersPatrolsTurnClockwiseRoundItsWalls) {
+    WalkerScene scene;
+    const int32_t tower = building_create(CITY_PLAYER, BUILDING_TOWER, 20, 20);
+    building_get(tower)->state = BUILDING_STATE_IN_USE;
+    const int32_t s = figure_create(CITY_PLAYER, FIGURE_TOWER_SENTRY, 20, 20, 0);
+    figure_get(s)->agent_for = static_cast<int16_t>(tower);
+    struct Side {
+        int32_t x, y, direction_after;
+    } const sides[] = {{20, 12, 2}, {28, 20, 4}, {20, 28, 6}, {12, 20, 0}};
+    for (const Side& w : sides)
+        for (int32_t k = 0; k < 4; k++) map_terrain[map_grid_offset(w.x + k % 2, w.y + k / 2)] |= TERRAIN_WALL;
+    route_grid_build_walls();
+    for (const Side& w : sides) {
+        SCOPED_TRACE(w.direction_after);
+        ASSERT_EQ(figure_sentry_find_patrol_point(s), 1);
+        EXPECT_EQ(map_result_x, w.x);
+        EXPECT_EQ(map_result_y, w.y);
+        EXPECT_EQ(building_get(tower)->figure_roam_direction, w.direction_after);
+    }
+}
+
 TEST(Herds, AHerdNearANewBuildingTurnsAwayAndSheepGraze) {
     WalkerScene scene;
     int32_t h = formation_create(FIGURE_SHEEP, FORMATION_LAYOUT_HERD, 0, 20, 20);

@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "city/city_message.h"
 #include "figures/action_enemy.h"
 #include "figures/action_prefect.h"
 #include "figures/figure.h"
@@ -449,6 +450,69 @@ TEST(EnemyRules, TheWarGodStrikesOnlyPastTheThirtySecondPass) {
         EXPECT_EQ(fallen, r.fallen);
         EXPECT_EQ(c.enemy_kills_pending, r.fallen || !r.pending ? 0 : r.pending);
     }
+}
+
+// The strike's news: message 105 as a pop-up, naming the tile of the first
+// soldier struck in figure order, 0 when none was there to fall.
+TEST(EnemyRules, TheWarGodsStrikeTellsWhereTheFirstSoldierFell) {
+    struct Posted {
+        int32_t type, param2, popup;
+    };
+    static std::vector<Posted> posted;
+    void (*const program_hook)(int32_t, int) = city_message_posted_hook;
+    city_message_posted_hook = [](int32_t entry, int) {
+        const CityMessage& m = city_messages[entry];
+        posted.push_back({m.type, m.param2, city_message_popup_flag});
+    };
+    struct Row {
+        const char* what;
+        int32_t pending;
+        std::vector<int32_t> types;  // figures made in id order, at (4 + 3k, 6)
+        int32_t first_dying;         // that many of the first are dying already
+        std::vector<int> struck;     // which of them the strike fells
+        int32_t tile_of;             // the figure whose tile the message names, -1: 0
+    } const rows[] = {
+        {"one soldier", 10, {FIGURE_ENEMY_44}, 0, {1}, 0},
+        {"types 43 to 53 and 55 to 57", 10,
+         {FIGURE_REBEL_GLADIATOR, FIGURE_ENEMY_43, FIGURE_ENEMY_53, FIGURE_NATIVE_TRADER, FIGURE_ENEMY_LEGION_JAVELIN,
+          FIGURE_ENEMY_LEGION_HEAVY, FIGURE_TOWER_SENTRY},
+         0, {0, 1, 1, 0, 1, 1, 0}, 1},
+        {"no more than pending", 2, {FIGURE_ENEMY_45, FIGURE_ENEMY_50, FIGURE_ENEMY_51}, 0, {1, 1, 0}, 0},
+        {"a falling soldier falls once", 1, {FIGURE_ENEMY_44, FIGURE_ENEMY_44}, 1, {1, 1}, 1},
+        {"no one to strike", 10, {FIGURE_PREFECT}, 0, {0}, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        open_land_routed();
+        city_messages_reset();
+        posted.clear();
+        std::vector<int32_t> ids;
+        for (size_t k = 0; k < r.types.size(); k++) {
+            const int32_t id = figure_create(CITY_PLAYER, r.types[k], 4 + 3 * static_cast<int32_t>(k), 6, 0);
+            figure_records[id].action_state = static_cast<int32_t>(k) < r.first_dying ? FIGURE_ACTION_DYING : 152;
+            ids.push_back(id);
+        }
+        city_current_record().enemy_kills_pending = r.pending;
+        formation_enemy_blessing_strike();
+        for (size_t k = 0; k < ids.size(); k++)
+            EXPECT_EQ(figure_records[ids[k]].action_state == FIGURE_ACTION_DYING, r.struck[k] == 1) << k;
+        EXPECT_EQ(city_current_record().enemy_kills_pending, 0);
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(posted[0].type, 105);
+        EXPECT_EQ(posted[0].popup, 1);
+        EXPECT_EQ(posted[0].param2, r.tile_of < 0 ? 0 : map_grid_offset(4 + 3 * r.tile_of, 6));
+    }
+    // Nothing pending: no strike and no word of one.
+    open_land_routed();
+    posted.clear();
+    const int32_t soldier = figure_create(CITY_PLAYER, FIGURE_ENEMY_44, 4, 6, 0);
+    figure_records[soldier].action_state = 152;
+    city_current_record().enemy_kills_pending = 0;
+    formation_enemy_blessing_strike();
+    EXPECT_EQ(figure_records[soldier].action_state, 152);
+    EXPECT_TRUE(posted.empty());
+    city_message_posted_hook = program_hook;
+    city_messages_reset();
 }
 
 TEST(EnemyRules, AnArmyFightingTheLegionsOrBrokenByThem) {

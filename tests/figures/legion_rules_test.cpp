@@ -264,6 +264,66 @@ TEST(LegionRules, TheBarracksSendsARecruitByItsStaffingsDelay) {
     }
 }
 
+// The barracks' sentry goes to the first staffed tower without one on its
+// road network, walking from the barracks' road tile to the tower's; a tower
+// with no road near it has its sentry taken away at once.
+TEST(LegionRules, TheBarracksSendsASentryToTheFirstStaffedTowerWithoutOne) {
+    open_land_routed();
+    auto tower = [](int32_t x, int32_t workers, int32_t network) {
+        const int32_t id = building_create(CITY_PLAYER, BUILDING_TOWER, x, 10);
+        BuildingRecord& t = building_records[id];
+        t.state = BUILDING_STATE_IN_USE;
+        t.num_workers = static_cast<int16_t>(workers);
+        t.road_network_id = static_cast<uint8_t>(network);
+        map_terrain[map_grid_offset(x, 12)] |= TERRAIN_ROAD;  // the road just below
+        return id;
+    };
+    const int32_t barracks = building_create(CITY_PLAYER, BUILDING_BARRACKS, 2, 20);
+    building_records[barracks].state = BUILDING_STATE_IN_USE;
+    building_records[barracks].road_network_id = 1;
+    const int32_t unstaffed = tower(4, 0, 1);
+    const int32_t manned = tower(8, 6, 1);
+    building_records[manned].figure_id = static_cast<int16_t>(figure_create(CITY_PLAYER, FIGURE_TOWER_SENTRY, 8, 10, 0));
+    const int32_t elsewhere = tower(12, 6, 2);
+    const int32_t first = tower(16, 6, 1);
+    const int32_t second = tower(20, 6, 1);
+    auto send = [barracks] {
+        map_result_x = 3;
+        map_result_y = 23;
+        return figure_sentry_send(barracks);
+    };
+    sentry_request_weeks = 0;
+    EXPECT_EQ(send(), 0);  // no tower calling
+    EXPECT_EQ(building_records[first].figure_id, 0);
+    sentry_request_weeks = 1;
+    EXPECT_EQ(send(), 1);
+    const int32_t s = building_records[first].figure_id;
+    const FigureRecord* f = figure_get(s);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->type, FIGURE_TOWER_SENTRY);
+    EXPECT_EQ(f->state, FIGURE_STATE_ALIVE);
+    EXPECT_EQ(f->agent_for, first);
+    EXPECT_EQ(f->action_state, 174);
+    EXPECT_EQ(f->x, 3);
+    EXPECT_EQ(f->y, 23);
+    EXPECT_EQ(f->destination_x, 16);
+    EXPECT_EQ(f->destination_y, 12);
+    EXPECT_EQ(building_records[unstaffed].figure_id, 0);
+    EXPECT_EQ(building_records[elsewhere].figure_id, 0);
+    EXPECT_EQ(building_records[second].figure_id, 0);
+    EXPECT_EQ(send(), 1);  // the next one asked goes to the next tower
+    EXPECT_EQ(figure_get(building_records[second].figure_id)->agent_for, second);
+    EXPECT_EQ(send(), 0);  // every tower of the network has its sentry
+    // A tower with no road within two tiles: the sentry sent is removed at once.
+    const int32_t roadless = building_create(CITY_PLAYER, BUILDING_TOWER, 30, 30);
+    building_records[roadless].state = BUILDING_STATE_IN_USE;
+    building_records[roadless].num_workers = 6;
+    building_records[roadless].road_network_id = 1;
+    EXPECT_EQ(send(), 1);
+    EXPECT_EQ(figure_get(building_records[roadless].figure_id)->state, FIGURE_STATE_REMOVE);
+    sentry_request_weeks = 0;
+}
+
 // A legion of n heavy soldiers standing in the field around (20, 20), listed.
 int32_t legion_in_field(int32_t n, int32_t state = 84) {
     const int32_t fort = fort_of(FIGURE_LEGION_HEAVY, 5, 30);
