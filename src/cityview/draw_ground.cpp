@@ -6,8 +6,6 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
-#include "graphics/iso_blit.h"
-#include "shell/display.h"
 #include "map/construction.h"
 
 int32_t build_start_screen_x;
@@ -24,16 +22,6 @@ static int32_t ground_animated(int32_t id, int32_t g) {
     id = id + 1 >= first + 6 ? first : id + 1;
     map_images[static_cast<size_t>(g)] = static_cast<uint16_t>(id);
     return id;
-}
-
-// A plain diamond of the kit wholly outside the clip, as the window's margin
-// cells are: image_draw would clip it away whole.
-static int diamond_outside_clip(int32_t id, int32_t x, int32_t y) {
-    if (x < screen_clip_right && x + ISO_TILE_WIDTH > screen_clip_left && y < screen_clip_bottom &&
-        y + ISO_TILE_HEIGHT > screen_clip_top)
-        return 0;
-    const ImageRecord* r = image_record(id);
-    return r && !r->external && r->kind == IMAGE_KIND_ISOMETRIC && r->width == ISO_TILE_WIDTH;
 }
 
 void cityview_draw_ground() {
@@ -67,8 +55,7 @@ void cityview_draw_ground() {
         int32_t n = cityview_size_tiles(map_tile_bits[t]);
         if (n == 1) {
             id = ground_animated(id, g);
-            if (!image_draw_diamond_inside(id, c.x, c.y) && !diamond_outside_clip(id, c.x, c.y))
-                image_draw(id, c.x, c.y);
+            if (!image_draw_diamond_whole(image_record(id), c.x, c.y)) image_draw(id, c.x, c.y);
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;

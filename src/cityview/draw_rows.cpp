@@ -218,13 +218,11 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
     image_tint_mask = 0;
 }
 
-// 1 when the sprite sweep has something to do at the cell: an animated
-// image, a bridge or a building (fort standards, gatehouse flags).
-static int has_sprites(ViewCell c) {
-    size_t t = static_cast<size_t>(c.g);
-    if (map_bridge[t] || map_building_ids[t]) return 1;
-    const ImageRecord* image = image_record(map_images[t]);
-    return image && image->anim_frames != 0;
+// 1 when the sprite sweep has something to do at tile t of the building
+// building_id showing image: a bridge, a building (fort standards, gatehouse
+// flags) or an animated image.
+static int has_sprites(size_t t, int32_t building_id, const ImageRecord* image) {
+    return map_bridge[t] || building_id || (image && image->anim_frames != 0);
 }
 
 namespace {
@@ -284,10 +282,10 @@ void cityview_row_cells_note(const ViewCell& c, int anchor, int32_t building_id)
     size_t t = static_cast<size_t>(c.g);
     uint8_t work = 0;
     if (figure_id_valid(map_figure_ids[t])) work |= ROW_FIGURES;
-    // What has_sprites tells, and a top at an anchor of a building (its
-    // decorations too) or of terrain whose picture has one.
+    // A top at an anchor of a building (its decorations too) or of terrain
+    // whose picture has one.
     const ImageRecord* image = image_record(map_images[t]);
-    if (map_bridge[t] || building_id || (image && image->anim_frames != 0)) work |= ROW_SPRITES;
+    if (has_sprites(t, building_id, image)) work |= ROW_SPRITES;
     if (anchor && (building_id || (image && image->has_top))) work |= ROW_TOP;
     if (!work || !row_cells_noted) return;
     if (row_cell_count == ROW_CELLS_MAX) {
@@ -313,11 +311,12 @@ void cityview_draw_rows(int32_t mode) {
         size_t figures = 0, sprites = 0;
         each([&](ViewCell c) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
-            if (int32_t f = map_figure_ids[static_cast<size_t>(c.g)]; figure_id_valid(f)) {
+            size_t t = static_cast<size_t>(c.g);
+            if (int32_t f = map_figure_ids[t]; figure_id_valid(f)) {
                 __builtin_prefetch(&figure_records[f]);
                 with_figures[figures++] = c;
             }
-            if (has_sprites(c)) with_sprites[sprites++] = c;
+            if (has_sprites(t, map_building_ids[t], image_record(map_images[t]))) with_sprites[sprites++] = c;
             draw_top(c);
         });
         for (size_t k = 0; k < figures; k++) draw_figures_at(with_figures[k], mode);

@@ -170,7 +170,7 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
             // drawn at once.
             blit_height = int16_t(height = ISO_TILE_HEIGHT);
             if (!image_tint_mask && clip_whole(b, x, y, ISO_TILE_WIDTH, ISO_TILE_HEIGHT)) {
-                iso_draw_tile_inside(data);
+                iso_draw_tile_at(data, x, y);
                 return ISO_TILE_WIDTH;
             }
             break;
@@ -210,16 +210,17 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     return blit_draw_width;
 }
 
-int image_draw_diamond_inside(int32_t id, int32_t x, int32_t y) {
-    const ImageRecord* r = image_record(id);
-    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH || image_tint_mask ||
-        !screen_pixels)
+int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y) {
+    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
+    BlitBounds b = blit_bounds();
+    if (x >= b.right || int64_t(x) + ISO_TILE_WIDTH <= b.left || y >= b.bottom ||
+        int64_t(y) + ISO_TILE_HEIGHT <= b.top)
+        return 1;
+    if (x < b.left || int64_t(x) + ISO_TILE_WIDTH > b.right || y < b.top || int64_t(y) + ISO_TILE_HEIGHT > b.bottom ||
+        image_tint_mask)
         return 0;
     const uint8_t* data = internal_data(*r);
     if (!data) return 0;
-    BlitBounds b = blit_bounds();
-    if (x < b.left || int64_t(x) + ISO_TILE_WIDTH > b.right || y < b.top || int64_t(y) + ISO_TILE_HEIGHT > b.bottom)
-        return 0;
     iso_draw_tile_at(data, x, y);
     return 1;
 }

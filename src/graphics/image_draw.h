@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct ImageRecord;
+
 extern int32_t image_last_id;
 extern int32_t image_last_x;
 extern int32_t image_last_y;
@@ -15,10 +17,12 @@ extern int32_t image_view_height;
 
 // Returns the drawn width (0 when nothing was drawn).
 int image_draw(int32_t id, int32_t x, int32_t y);
-// A plain untinted 58 x 30 diamond of the index wholly inside the clip, as
-// most ground tiles are, drawn straight away: 1 when drawn, 0 (nothing
-// drawn) when it is any other picture or place, which image_draw then takes.
-int image_draw_diamond_inside(int32_t id, int32_t x, int32_t y);
+// A plain 58 x 30 diamond of the index (r, its record) at (x, y), as most
+// ground tiles are: drawn straight away, untinted, when its box lies wholly
+// inside the clip, and passed over when wholly outside it, as the window's
+// margin cells are; 1 for either. 0, with nothing drawn, for any other
+// picture, a set tint or a box the clip's edge cuts, which image_draw takes.
+int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y);
 void image_draw_top(int32_t id, int32_t x, int32_t y);
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);
 void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);

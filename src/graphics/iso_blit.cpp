@@ -71,9 +71,6 @@ uint16_t twin_mask() { return image_tint_mask ? image_tint_mask : 0xFFFF; }
 
 }  // namespace
 
-void iso_draw_tile_inside(const uint8_t* data) {
-    copy_diamond(reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x), data);
-}
 void iso_draw_tile_at(const uint8_t* data, int32_t x, int32_t y) {
     copy_diamond(reinterpret_cast<uint8_t*>(blit_row(y) + x), data);
 }

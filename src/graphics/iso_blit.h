@@ -18,9 +18,8 @@ constexpr int iso_row_offset(int r) { return r <= 15 ? 2 * r * r : 900 - 2 * (30
 // clip_y is CLIP_WHOLE, CLIP_CUT_TOP or CLIP_CUT_BOTTOM. Pixels that would
 // fall outside the clip rectangle are never written.
 void iso_draw_tile(const uint8_t* data, uint8_t clip_y);
-// A whole untinted diamond whose box at (blit_x, blit_y) the caller has found inside the clip.
-void iso_draw_tile_inside(const uint8_t* data);
-// The same with the box's corner at (x, y), leaving the current blit as it is.
+// A whole untinted diamond whose box's corner at (x, y) the caller has found
+// inside the clip; the current blit is left as it is.
 void iso_draw_tile_at(const uint8_t* data, int32_t x, int32_t y);
 void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y);
 void iso_draw_tile_right_part(const uint8_t* data, uint8_t clip_y);

@@ -145,7 +145,7 @@ void draw_resource(int32_t resource, int32_t x, int32_t y) {
 // still open, the months left.
 void draw_request_line(int32_t amount_x, int32_t x, int32_t y) {
     const int32_t i = msgwin_msg_param1;
-    if (i < 0 || i >= 20) return;
+    if (i < 0 || i >= SCENARIO_SCHEDULE_COUNT) return;
     const ScenarioSettings& s = scenario_settings;
     const int32_t resource = s.request_resource[i];
     text_draw_number(s.request_amount[i], '@', " ", amount_x, y, FONT_NORMAL_BODY, 0);
