@@ -31,7 +31,7 @@ inline void copy_diamond(uint8_t* box, const uint8_t* data) {
 
 void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     int first = clip_y == CLIP_CUT_TOP ? 15 : 0;
-    int last = clip_y == CLIP_CUT_BOTTOM ? 14 : clip_y == CLIP_CUT_TOP ? 29 : 29;
+    int last = clip_y == CLIP_CUT_BOTTOM ? 14 : 29;
     BlitBounds b = blit_bounds();
     int col_from = part == Part::Right ? 30 : 0;
     int col_to = part == Part::Left ? 28 : 58;

@@ -42,7 +42,7 @@ void art_round_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t
 void art_ellipse(ArtImage& image, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint16_t colour) {
     for (int32_t y = -ry; y <= ry; y++)
         for (int32_t x = -rx; x <= rx; x++)
-            if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) art_put(image, cx + x, cy + y, colour);
+            if (art_in_ellipse(x, y, rx, ry)) art_put(image, cx + x, cy + y, colour);
 }
 
 void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour) {

@@ -62,6 +62,10 @@ void art_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colou
 // A disc a little fuller at its four edges (r * r + r / 2), and an ellipse of half-axes rx, ry.
 void art_round_disc(ArtImage& image, int32_t cx, int32_t cy, int32_t r, uint16_t colour);
 void art_ellipse(ArtImage& image, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint16_t colour);
+// 1 when (dx, dy) from an ellipse's centre lies inside it (radii rx, ry).
+inline bool art_in_ellipse(int32_t dx, int32_t dy, int32_t rx, int32_t ry) {
+    return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
+}
 void art_line(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t thick, uint16_t colour);
 void art_triangle(ArtImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                   uint16_t colour);

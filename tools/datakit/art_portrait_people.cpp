@@ -16,11 +16,9 @@ namespace {
 
 Head head_of(const Person& p) { return p.child ? Head{24, 22, 7, 8} : Head{24, 19, 8, 10}; }
 
-bool in_ellipse(int dx, int dy, int rx, int ry) { return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry; }
-
 void body(ArtImage& im, const Person& p) {
     const Head h = head_of(p);
-    const int top = h.cy + h.ry + (p.child ? 3 : 3), widest = p.child ? 16 : 21;
+    const int top = h.cy + h.ry + 3, widest = p.child ? 16 : 21;
     for (int y = top; y < im.height; y++) {
         const int half = std::min(widest, (p.child ? 7 : 9) + (y - top) * 2);
         art_fill_rect(im, h.cx - half, y, 2 * half + 1, 1, ink(p.cloth));
@@ -45,7 +43,7 @@ void face(ArtImage& im, const Person& p) {
     art_disc(im, h.cx + h.rx, h.cy + 1, 2, ink(p.skin, -5));
     for (int dy = -h.ry; dy <= h.ry; dy++)
         for (int dx = -h.rx; dx <= h.rx; dx++) {
-            if (!in_ellipse(dx, dy, h.rx, h.ry)) continue;
+            if (!art_in_ellipse(dx, dy, h.rx, h.ry)) continue;
             // Lit from the upper left.
             art_put(im, h.cx + dx, h.cy + dy, ink(p.skin, dx >= h.rx - 3 ? -3 : dx <= -h.rx + 2 && dy < 0 ? 1 : 0));
         }
@@ -54,7 +52,7 @@ void face(ArtImage& im, const Person& p) {
     if (p.hat != Hat::Bald && !covered)
         for (int dy = -h.ry; dy < 0; dy++)
             for (int dx = -h.rx; dx <= h.rx; dx++) {
-                if (!in_ellipse(dx, dy, h.rx, h.ry)) continue;
+                if (!art_in_ellipse(dx, dy, h.rx, h.ry)) continue;
                 const bool top = dy < -h.ry / 2 - (std::abs(dx) < 3 ? 0 : 1);
                 const bool side = std::abs(dx) >= h.rx - 1 && dy < -1;
                 if (top || side) art_put(im, h.cx + dx, h.cy + dy, ink(p.hair, (dx + dy) % 3 == 0 ? 2 : 0));
@@ -81,12 +79,12 @@ void face(ArtImage& im, const Person& p) {
     if (p.beard == 2)
         for (int dy = 3; dy <= h.ry; dy++)
             for (int dx = -h.rx; dx <= h.rx; dx++)
-                if (in_ellipse(dx, dy, h.rx, h.ry) && (dy > 6 || std::abs(dx) > 3))
+                if (art_in_ellipse(dx, dy, h.rx, h.ry) && (dy > 6 || std::abs(dx) > 3))
                     art_put(im, h.cx + dx, h.cy + dy, ink(p.hair, (dx * 3 + dy) % 4 == 0 ? 2 : 0));
     if (p.beard == 1)
         for (int dy = 4; dy <= h.ry; dy++)
             for (int dx = -h.rx + 1; dx < h.rx; dx++)
-                if (in_ellipse(dx, dy, h.rx, h.ry) && (dx + dy) % 2 == 0)
+                if (art_in_ellipse(dx, dy, h.rx, h.ry) && (dx + dy) % 2 == 0)
                     art_put(im, h.cx + dx, h.cy + dy, ink(p.skin, -8));
     if (p.frown) {
         art_fill_rect(im, h.cx - 2, my, 5, 1, ink({12, 3, 3}));
@@ -112,7 +110,7 @@ void leaves(ArtImage& im, const Head& h, C leaf, C berry, bool berries) {
 void dome(ArtImage& im, const Head& h, C metal, int cut, int grow) {
     for (int dy = -h.ry - grow; dy <= cut; dy++)
         for (int dx = -h.rx - grow; dx <= h.rx + grow; dx++)
-            if (in_ellipse(dx, dy, h.rx + grow, h.ry + grow))
+            if (art_in_ellipse(dx, dy, h.rx + grow, h.ry + grow))
                 art_put(im, h.cx + dx, h.cy + dy, ink(metal, dx < -2 && dy < -h.ry / 2 ? 4 : dx > h.rx - 2 ? -4 : 0));
     art_fill_rect(im, h.cx - h.rx - grow, h.cy + cut, 2 * (h.rx + grow) + 1, 1, ink(metal, -6));
 }
@@ -170,8 +168,8 @@ void headgear(ArtImage& im, const Person& p) {
             // Cloth over the head and down both sides of the face.
             for (int dy = -h.ry - 2; dy <= h.ry + 2; dy++)
                 for (int dx = -h.rx - 2; dx <= h.rx + 2; dx++) {
-                    if (!in_ellipse(dx, dy, h.rx + 2, h.ry + 2)) continue;
-                    const bool face_open = in_ellipse(dx, dy - 2, h.rx - 2, h.ry - 3) && dy > -h.ry / 2;
+                    if (!art_in_ellipse(dx, dy, h.rx + 2, h.ry + 2)) continue;
+                    const bool face_open = art_in_ellipse(dx, dy - 2, h.rx - 2, h.ry - 3) && dy > -h.ry / 2;
                     if (p.hat == Hat::Turban && dy > -h.ry / 2 + 1) continue;
                     if (!face_open)
                         art_put(im, h.cx + dx, h.cy + dy, ink(c, dx > h.rx - 2 ? -4 : (dy % 4 == 0) ? -2 : 0));

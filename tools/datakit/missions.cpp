@@ -218,7 +218,7 @@ struct FarmLand {
         for (int32_t dy = 0; dy < 3; dy++)
             for (int32_t dx = 0; dx < 3; dx++) taken[cell(x + dx, y + dy)] = 1;
     }
-    // Farm sites counted in reach order, each a ground of its own.
+    // Farm sites counted in map order, each a ground of its own.
     int32_t count_sites() {
         std::fill(taken.begin(), taken.end(), 0);
         int32_t n = 0;
