@@ -14,13 +14,32 @@ namespace {
 
 enum class Part { Whole, Left, Right };
 
-// Diamond rows From..From+Count-1 drawn at box rows from 0, as straight-line
-// copies of fixed sizes.
-template <int From, int... R>
-inline void copy_rows(uint8_t* box, const uint8_t* data, std::integer_sequence<int, R...>) {
-    ((std::memcpy(box + R * int64_t(screen_pitch) + 2 * iso_row_start(From + R),
-                  data + 2 * iso_row_offset(From + R), size_t(2 * iso_row_length(From + R)))),
-     ...);
+// Columns ColFrom..ColTo-1 of diamond row R drawn as one straight-line copy
+// of a fixed size (none where the row has no such column), at; the screen
+// place of the row's column ColFrom.
+template <int R, int ColFrom, int ColTo>
+inline void copy_row(uint8_t* at, const uint8_t* data) {
+    constexpr int start = iso_row_start(R), end = start + iso_row_length(R);
+    constexpr int from = start > ColFrom ? start : ColFrom, to = end < ColTo ? end : ColTo;
+    if constexpr (from < to)
+        std::memcpy(at + 2 * (from - ColFrom), data + 2 * (iso_row_offset(R) + from - start), size_t(2 * (to - from)));
+}
+
+// Diamond rows From.. of columns ColFrom..ColTo-1, row From's column
+// ColFrom at the screen place at.
+template <int From, int ColFrom = 0, int ColTo = ISO_TILE_WIDTH, int... R>
+inline void copy_rows(uint8_t* at, const uint8_t* data, std::integer_sequence<int, R...>) {
+    (copy_row<From + R, ColFrom, ColTo>(at + R * int64_t(screen_pitch), data), ...);
+}
+
+// Columns ColFrom..ColTo-1 of the rows first..last (0..29, 0..14 or 15..29)
+// of a diamond whose box's top-left corner is at (x0, y0), all inside the clip.
+template <int ColFrom, int ColTo>
+inline void copy_part(const uint8_t* data, int64_t x0, int64_t y0, int first, int last) {
+    constexpr auto half = std::make_integer_sequence<int, 15>{};
+    auto at = [&](int64_t y) { return reinterpret_cast<uint8_t*>(blit_row(int32_t(y)) + (x0 + ColFrom)); };
+    if (first == 0) copy_rows<0, ColFrom, ColTo>(at(y0), data, half);
+    if (last == 29) copy_rows<15, ColFrom, ColTo>(at(y0 + 15), data, half);
 }
 
 // A whole diamond whose box (top-left corner at box) lies inside the clip.
@@ -38,12 +57,13 @@ void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
     int shift = part == Part::Right ? 30 : 0;  // box column of the part's first column
     int64_t x0 = int64_t(blit_x) - shift;
     int64_t y0 = int64_t(blit_y) - first;
-    if (mask == 0 && part == Part::Whole && x0 >= b.left && x0 + 58 <= b.right &&
-        y0 + first >= b.top && y0 + last + 1 <= b.bottom) {
-        uint8_t* box = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x);
-        if (first == 0 && last == 29) copy_diamond(box, data);
-        else if (first == 0) copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
-        else copy_rows<15>(box, data, std::make_integer_sequence<int, 15>{});
+    // The part wholly inside and untinted, as every diamond cut by the view's
+    // edges is: fixed copies, as for a whole diamond.
+    if (mask == 0 && x0 + col_from >= b.left && x0 + col_to <= b.right && y0 + first >= b.top &&
+        y0 + last + 1 <= b.bottom) {
+        if (part == Part::Left) copy_part<0, 28>(data, x0, y0, first, last);
+        else if (part == Part::Right) copy_part<30, ISO_TILE_WIDTH>(data, x0, y0, first, last);
+        else copy_part<0, ISO_TILE_WIDTH>(data, x0, y0, first, last);
         return;
     }
     for (int r = first; r <= last; r++) {
