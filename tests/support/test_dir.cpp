@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "shell/bytes.h"
 #include "shell/file.h"
@@ -57,6 +58,19 @@ bool link_kit_file(const std::filesystem::path& from, const std::string& name) {
     return !ec;
 }
 
+// 1 for a file the program writes into the folder it runs in (its log, its
+// settings, the map geometry, the user's maps, saved games and screenshots):
+// a kit folder that the editor was started in holds them, and every test
+// starts from the kit's own files alone.
+bool written_by_a_run(const std::string& name) {
+    auto ends = [&](const char* tail) {
+        size_t n = std::char_traits<char>::length(tail);
+        return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
+    };
+    return name == "status.txt" || name == "zv.inf" || name == "zvmap.inf" || name == "shot1.bmp" ||
+           name == "shot2.bmp" || ends(".map") || (ends(".sav") && name != "demo.sav");
+}
+
 }  // namespace
 
 // The full-screen pictures (picture_*.555) and the sounds are only ever read,
@@ -67,6 +81,7 @@ void test_copy_kit() {
     for (const fs::directory_entry& e : fs::directory_iterator(ZV_KIT_DIR)) {
         const std::string name = e.path().filename().string();
         std::error_code ec;
+        if (e.is_regular_file() && written_by_a_run(name)) continue;
         if (e.is_regular_file() && name.rfind("picture_", 0) == 0 && link_kit_file(e.path(), name)) continue;
         if (e.is_directory() && name == "wavs") {
             fs::create_directories(name, ec);
