@@ -15,7 +15,7 @@ namespace {
 enum class Part { Whole, Left, Right };
 
 // Columns ColFrom..ColTo-1 of diamond row R drawn as one straight-line copy
-// of a fixed size (none where the row has no such column), at; the screen
+// of a fixed size (none where the row has no such column); at is the screen
 // place of the row's column ColFrom.
 template <int R, int ColFrom, int ColTo>
 inline void copy_row(uint8_t* at, const uint8_t* data) {
