@@ -42,10 +42,9 @@ inline void copy_part(const uint8_t* data, int64_t x0, int64_t y0, int first, in
     if (last == 29) copy_rows<15, ColFrom, ColTo>(at(y0 + 15), data, half);
 }
 
-// A whole diamond whose box (top-left corner at box) lies inside the clip.
-inline void copy_diamond(uint8_t* box, const uint8_t* data) {
-    copy_rows<0>(box, data, std::make_integer_sequence<int, 15>{});
-    copy_rows<15>(box + 15 * int64_t(screen_pitch), data, std::make_integer_sequence<int, 15>{});
+// A whole diamond whose box's top-left corner at (x, y) lies inside the clip.
+inline void copy_diamond(const uint8_t* data, int64_t x, int64_t y) {
+    copy_part<0, ISO_TILE_WIDTH>(data, x, y, 0, 29);
 }
 
 void draw_part(const uint8_t* data, uint8_t clip_y, Part part, uint16_t mask) {
@@ -92,7 +91,7 @@ uint16_t twin_mask() { return image_tint_mask ? image_tint_mask : 0xFFFF; }
 }  // namespace
 
 void iso_draw_tile_at(const uint8_t* data, int32_t x, int32_t y) {
-    copy_diamond(reinterpret_cast<uint8_t*>(blit_row(y) + x), data);
+    copy_diamond(data, x, y);
 }
 void iso_draw_tile(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, image_tint_mask); }
 void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, twin_mask()); }
@@ -117,8 +116,8 @@ int iso_draw_footprint(const uint8_t* data, int n) {
         for (int k = 0; k <= 2 * n - 2; k++) {
             int m = k + 1 < 2 * n - 1 - k ? k + 1 : 2 * n - 1 - k;
             for (int j = 0; j < m; j++, i++)
-                copy_diamond(reinterpret_cast<uint8_t*>(blit_row(y + 15 * k) + x + 30 * (2 * j - (m - 1))),
-                             data + int64_t(ISO_TILE_BYTES) * i);
+                copy_diamond(data + int64_t(ISO_TILE_BYTES) * i, int64_t(x) + 30 * (2 * j - (m - 1)),
+                             int64_t(y) + 15 * k);
         }
         return ISO_TILE_WIDTH;
     }
