@@ -91,28 +91,76 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot
     return 1;
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_kept(const uint8_t* source, int32_t bytes) {
+// The slot holding the sprite at source decoded, refilled when same finds
+// its bytes changed; nullptr the first time a sprite is met or when it does
+// not fit a slot.
+template <typename Same>
+inline Slot* kept(const uint8_t* source, int32_t bytes, Same same) {
     const int32_t width = blit_width, rows = blit_draw_rows;
     Slot& s = slots[slot_of(source)];
-    if (s.source != source || s.width != width || s.rows != rows || !same_runs(s, source, bytes)) {
+    if (s.source != source || s.width != width || s.rows != rows || !same(s, source, bytes)) {
         if (s.seen != source) {
             s.seen = source;
-            return 0;
+            return nullptr;
         }
-        if (!fill(s, source, bytes, width, rows)) return 0;
+        if (!fill(s, source, bytes, width, rows)) return nullptr;
     }
+    return &s;
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_masked(const uint8_t* source, int32_t bytes) {
+    const Slot* s = kept(source, bytes, same_runs);
+    if (!s) return 0;
     const int64_t pitch = screen_pitch;
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s.first * pitch;
-    if (width <= 16) {  // half-width moves touch fewer cache lines
-        for (int32_t r = s.first; r <= s.last; r++, row += pitch)
-            _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s.opaque[size_t(r)]),
-                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(s.pixels[size_t(r)].data())));
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s->first * pitch;
+    if (s->width <= 16) {  // half-width moves touch fewer cache lines
+        for (int32_t r = s->first; r <= s->last; r++, row += pitch)
+            _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s->opaque[size_t(r)]),
+                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(s->pixels[size_t(r)].data())));
         return 1;
     }
-    for (int32_t r = s.first; r <= s.last; r++, row += pitch)
-        _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s.opaque[size_t(r)]),
-                                 _mm512_load_si512(s.pixels[size_t(r)].data()));
+    for (int32_t r = s->first; r <= s->last; r++, row += pitch)
+        _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s->opaque[size_t(r)]),
+                                 _mm512_load_si512(s->pixels[size_t(r)].data()));
     return 1;
+}
+
+// 16 pixels at d become those of kept where the bits of opaque are set: the
+// others are read and written back as they were.
+__attribute__((target("avx2"))) inline void blend16(uint8_t* d, const uint16_t* kept, uint32_t opaque) {
+    const __m256i lane_bits = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192,
+                                                16384, int16_t(0x8000));
+    const __m256i mask = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(int16_t(opaque)), lane_bits), lane_bits);
+    __m256i* at = reinterpret_cast<__m256i*>(d);
+    _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at),
+                                               _mm256_load_si256(reinterpret_cast<const __m256i*>(kept)), mask));
+}
+
+// Without masked moves, each row is a load, blend and store of the 16 or 32
+// pixels from the sprite's left edge, so they must all lie in the back
+// buffer's row.
+__attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes) {
+    const int32_t lanes = blit_width <= 16 ? 16 : 32;
+    if (blit_x + lanes > screen_pitch / 2) return 0;
+    const Slot* s = kept(source, bytes, [](const Slot& k, const uint8_t* from, int32_t n) {
+        return k.bytes <= n && !std::memcmp(k.runs.data(), from, size_t(k.bytes));
+    });
+    if (!s) return 0;
+    const int64_t pitch = screen_pitch;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s->first * pitch;
+    for (int32_t r = s->first; r <= s->last; r++, row += pitch) {
+        const uint16_t* pixels = s->pixels[size_t(r)].data();
+        const uint32_t opaque = s->opaque[size_t(r)];
+        blend16(row, pixels, opaque);
+        if (lanes == 32) blend16(row + 32, pixels + 16, opaque >> 16);
+    }
+    return 1;
+}
+
+// The kept sprites' moves this processor has: 2 masked, 1 blended, 0 none.
+int kept_moves() {
+    static const int moves = blit_masked_moves() ? 2 : __builtin_cpu_supports("avx2") ? 1 : 0;
+    return moves;
 }
 
 }  // namespace
@@ -121,9 +169,10 @@ __attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_kept(const ui
 int rle_cache_draw(const uint8_t* source, int32_t bytes) {
 #ifdef ZV_MASKED_MOVES
     if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
-        blit_skip_top != 0 || bytes <= 0 || !blit_masked_moves())
+        blit_skip_top != 0 || bytes <= 0)
         return 0;
-    return draw_kept(source, bytes);
+    const int moves = kept_moves();
+    return moves == 2 ? draw_masked(source, bytes) : moves == 1 ? draw_blended(source, bytes) : 0;
 #else
     (void)source;
     (void)bytes;

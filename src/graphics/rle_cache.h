@@ -1,9 +1,9 @@
 // Narrow run-length sprites (the people, animals and carts of the city view)
 // kept decoded: each row's pixels in place and a mask of the opaque ones, so
-// a sprite drawn again is one masked move a row instead of a walk of its
-// runs. A kept sprite is drawn only while the run bytes it was made from are
-// still there byte for byte, so pictures changed or loaded anew in the same
-// place are never drawn stale.
+// a sprite drawn again is one masked move (or blend) a row instead of a
+// walk of its runs. A kept sprite is drawn only while the run bytes it was
+// made from are still there byte for byte, so pictures changed or loaded
+// anew in the same place are never drawn stale.
 #pragma once
 #include <cstdint>
 
@@ -11,7 +11,8 @@
 // as blit_rle would: blit_draw_rows rows of blit_width pixels at (blit_x,
 // blit_y), none cut at the top, the caller having found them inside the
 // clip. Returns 0, having drawn nothing, when the sprite is not kept (met for
-// the first time, too large, or the processor lacks masked moves): the caller
+// the first time, too large, the processor without 32-byte moves, or its
+// rows' blends reaching past the back buffer's right edge): the caller
 // then walks the runs itself.
 int rle_cache_draw(const uint8_t* source, int32_t bytes);
 

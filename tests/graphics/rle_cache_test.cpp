@@ -135,4 +135,29 @@ TEST_F(RleCache, SpritesTooWideOrTooTallToKeepAreDrawnWhole) {
     }
 }
 
+TEST_F(RleCache, WideSpritesAndSpritesAtTheBuffersLastPixels) {
+    // 20 x 2: row 0 clear pixel, 18 pixels, clear pixel; row 1 clear. Its
+    // kept rows span two 16-pixel halves.
+    std::vector<uint8_t> wide = {RLE_SKIP, 1, 16};
+    Pixels wide_expected;
+    for (int col = 1; col <= 18; col++) {
+        if (col == 17) wide.push_back(2);
+        wide.insert(wide.end(), {uint8_t(col), 0x60});
+        wide_expected.push_back({30 + col, 40, 0x6000 + col});
+    }
+    wide.insert(wide.end(), {RLE_SKIP, 1, RLE_SKIP, 20});
+    put_sprite(8, 20, 2, wide);
+    put_sprite(7, 5, 3, small_sprite());
+    for (int round = 0; round < 3; round++) EXPECT_EQ(draw(8, 30, 40), wide_expected);
+    // The small sprite's last row ends on the back buffer's last pixel, with
+    // nothing after the buffer: no move may reach past it.
+    TestScreen tight;
+    screen_setup(&tight, W, H, 0);
+    background = screen_copy();
+    Pixels corner;
+    for (auto p : small_at_10_20) corner.push_back({p[0] + W - 15, p[1] + H - 22, p[2]});
+    for (int round = 0; round < 3; round++) EXPECT_EQ(draw(7, W - 5, H - 2), corner);
+    screen_setup(&screen, W, H);
+}
+
 }  // namespace
