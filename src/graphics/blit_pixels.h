@@ -6,9 +6,9 @@
 
 #include "shell/display.h"
 
-// The masked-move copies use the x86-64 intrinsics of GCC and clang, each
-// behind a target attribute and blit_masked_moves(); elsewhere the plain
-// copies alone are built.
+// The wide copies (masked moves, and the kept sprites' blends) use the
+// x86-64 intrinsics of GCC and clang, each behind a target attribute and a
+// check of the processor; elsewhere the plain copies alone are built.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define ZV_MASKED_MOVES 1
