@@ -157,9 +157,13 @@ __attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t 
     return 1;
 }
 
-// The kept sprites' moves this processor has: 2 masked, 1 blended, 0 none.
-int kept_moves() {
-    static const int moves = blit_masked_moves() ? 2 : __builtin_cpu_supports("avx2") ? 1 : 0;
+enum class KeptMoves { None, Blended, Masked };
+
+// The kept sprites' moves this processor has.
+KeptMoves kept_moves() {
+    static const KeptMoves moves = blit_masked_moves()                ? KeptMoves::Masked
+                                   : __builtin_cpu_supports("avx2") ? KeptMoves::Blended
+                                                                      : KeptMoves::None;
     return moves;
 }
 
@@ -171,8 +175,12 @@ int rle_cache_draw(const uint8_t* source, int32_t bytes) {
     if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
         blit_skip_top != 0 || bytes <= 0)
         return 0;
-    const int moves = kept_moves();
-    return moves == 2 ? draw_masked(source, bytes) : moves == 1 ? draw_blended(source, bytes) : 0;
+    switch (kept_moves()) {
+    case KeptMoves::Masked: return draw_masked(source, bytes);
+    case KeptMoves::Blended: return draw_blended(source, bytes);
+    case KeptMoves::None: break;
+    }
+    return 0;
 #else
     (void)source;
     (void)bytes;

@@ -63,12 +63,8 @@ bool link_kit_file(const std::filesystem::path& from, const std::string& name) {
 // a kit folder that the editor was started in holds them, and every test
 // starts from the kit's own files alone.
 bool written_by_a_run(const std::string& name) {
-    auto ends = [&](const char* tail) {
-        size_t n = std::char_traits<char>::length(tail);
-        return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
-    };
     return name == "status.txt" || name == "zv.inf" || name == "zvmap.inf" || name == "shot1.bmp" ||
-           name == "shot2.bmp" || ends(".map") || (ends(".sav") && name != "demo.sav");
+           name == "shot2.bmp" || name.ends_with(".map") || (name.ends_with(".sav") && name != "demo.sav");
 }
 
 }  // namespace
