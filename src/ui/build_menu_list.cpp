@@ -260,7 +260,9 @@ void buildmenu_draw_items() {
         text_draw_string_centred(TEXT_GROUP_BUILDING_NAMES, value, x - 298, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
         int32_t cost_type = value == 7 ? 90 : value;
         int32_t cost = value == 57 || cost_type >= MODEL_BUILDING_ROWS ? 0 : building_model[cost_type].cost;
-        if (cost != 0) text_draw_number(cost, '@', "Dn", x - 82, y + BUILDMENU_TOP + 4, FONT_NORMAL_TEXT, 0);
+        // The text font's own ink is dark, and both strips are dark: the cost is written like the name beside
+        // it, in the panel font and the row's ink.
+        if (cost != 0) text_draw_number(cost, '@', "Dn", x - 82, y + BUILDMENU_TOP + 3, FONT_NORMAL_PANEL, colour);
     }
 }
 

@@ -196,3 +196,30 @@ TEST(TextContrast, HoveredAndPlainRowsOfTheBuildAndOverlayMenusReadAtFourAndAHal
     editor_mode = 1;
     settings_game_paused = 0;
 }
+
+// The game's first build group with the mouse on its first row: the names and
+// the costs of both kinds of row.
+TEST(TextContrast, GameBuildMenuNamesAndCostsReadAtFourAndAHalf) {
+    TestDir dir;
+    test_copy_kit();
+    std::string script = std::string(replay_enter_editor_middle) + replay_to_1024 + "step 1\nframes 2\n" +
+                         replay_click(920, 349) + "move 700 120\nframes 6\nshot build.bmp\nmove 700 376\nframes 4\nshot build_hover.bmp\n";
+    replay_step_hook = to_game;
+    ASSERT_EQ(replay_run_text(script.c_str()), 0);
+    replay_step_hook = nullptr;
+    EXPECT_EQ(replay_errors, 0);
+    // Panel x 838: names centred in 176 px from x 540, costs from x 756; rows 24 px apart.
+    Row plain[8], hovered[2];
+    for (int n = 0; n < 4; n++) {
+        plain[2 * n] = {"name", 560, 371 + 24 * n, 150, 12, 0x3EFA};
+        plain[2 * n + 1] = {"cost", 752, 371 + 24 * n, 60, 12, 0x3EFA};
+    }
+    expect_readable("build.bmp", plain, std::size(plain));
+    hovered[0] = {"name, hovered", 560, 371, 150, 12, 0xFAC1};
+    hovered[1] = {"cost, hovered", 752, 371, 60, 12, 0xFAC1};
+    expect_readable("build_hover.bmp", hovered, std::size(hovered));
+    test_keep_shot("build.bmp");
+    test_keep_shot("build_hover.bmp");
+    editor_mode = 1;
+    settings_game_paused = 0;
+}
