@@ -354,8 +354,8 @@ TEST(Empire, KitEmpiresListEachCityOnceAndTheirDescriptionsSaySo) {
         text_select(TEXT_GROUP_EMPIRE_DESCRIPTIONS, n);
         ASSERT_TRUE(text_current);
         std::string text = text_current;
-        EXPECT_EQ(sentence_after(text, "Your city is "), home);
-        std::string list = sentence_after(text, "It may trade with ");
+        EXPECT_EQ(sentence_after(text, "Home: "), home);
+        std::string list = sentence_after(text, "Trade: ");
         std::vector<std::string> named;
         for (size_t from = 0; from < list.size();) {
             size_t comma = list.find(", ", from), last = list.find(" and ", from);
@@ -365,7 +365,7 @@ TEST(Empire, KitEmpiresListEachCityOnceAndTheirDescriptionsSaySo) {
         }
         EXPECT_EQ(named, partners);
         ASSERT_FALSE(threatened.empty());
-        EXPECT_NE(text.find(threatened + " is a Roman city that may one day ask Rome for help."), std::string::npos);
+        EXPECT_NE(text.find(threatened + " may call on Rome."), std::string::npos);
     }
     empire_current = 0;
 }

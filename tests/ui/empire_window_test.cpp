@@ -12,6 +12,9 @@
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
+#include "graphics/text.h"
+#include "graphics/font.h"
+#include "shell/text_groups.h"
 #include "editor/empire_editor_window.h"
 #include "editor/empire_map_view.h"
 #include "editor/empire_window.h"
@@ -272,6 +275,27 @@ TEST_F(EmpireWindowTest, EditorShowsTheCityAndStepsThroughTheEmpires) {
     draw(WINDOW_EMPIRE_EDITOR);
     kit_shot("editor_markers.bmp");
     empire_editor_show_markers = 0;
+}
+
+// The editor's window wraps the description to 410 px from (220, h - 45), a
+// line and 5 px a row: every kit description ends above the bottom frame
+// strip at h - 16, and left of the right-hand strip at w - 16 on the
+// smallest screen, 640 px wide.
+TEST_F(EmpireWindowTest, EveryKitDescriptionEndsInsideTheFrame) {
+    const int32_t line = font_metrics(FONT_NORMAL_PANEL).line_height;
+    for (int32_t n = 0; n < EMPIRE_COUNT; n++) {
+        SCOPED_TRACE(n);
+        text_select(TEXT_GROUP_EMPIRE_DESCRIPTIONS, n);
+        ASSERT_TRUE(text_current);
+        int32_t lines = 0;
+        int last = 0;
+        char buffer[TEXT_WRAP_LINE_BYTES];
+        for (const char* p = text_current; !last && lines < 10; lines++) {
+            p = text_wrap_line(p, 410, FONT_NORMAL_PANEL, buffer, sizeof buffer, &last);
+            EXPECT_LE(220 + text_width(buffer, FONT_NORMAL_PANEL), 640 - 16) << buffer;
+        }
+        EXPECT_LE(H - 45 + (lines - 1) * (line + 5) + line, H - 16) << lines << " lines";
+    }
 }
 
 TEST_F(EmpireWindowTest, EverySlotInUseStaysInsideTheTable) {
