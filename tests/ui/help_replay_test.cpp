@@ -13,6 +13,9 @@
 #include "ui/message_window.h"
 #include "ui/rich_text.h"
 #include "ui/window.h"
+#include "shell/game_mode.h"
+#include "shell/settings.h"
+#include "ui/sidepanel.h"
 #include "client_script.h"
 
 namespace {
@@ -20,8 +23,9 @@ namespace {
 // The dummy desktop is 1024 x 768, the back buffer 800 x 600 with its dialog
 // origin at (80, 60); the script speaks in client pixels.
 constexpr int ORIGIN_X = 80, ORIGIN_Y = 60;
-constexpr int HELP_ENTRY = 2;
+constexpr int HELP_ENTRY = 2, GAME_HELP_ENTRY = 2;
 constexpr int HELP_CONTENTS_Y = 44, HELP_ABOUT_Y = 64;  // first and second item band
+constexpr int32_t MESSAGE_RECORD_GAME_CONTENTS = 160;   // the kit's contents of the game's pages
 
 struct Script : ClientScript {
     Script() { text = "frames 3\nmove 400 300\npress left\nframes 1\nrelease left\nframes 3\n"; }
@@ -117,6 +121,74 @@ TEST(HelpReplay, OpenedAgainAfterItsCloseTheHelpShowsItsButtonsAtRest) {
     ASSERT_EQ(first.size(), 54u + 800u * 600u * 3u);
     EXPECT_TRUE(first == again);
     for (const char* shot : {"first.bmp", "again.bmp"}) test_keep_shot(shot);
+}
+
+// In the game the same Help item opens the same contents: they name no
+// single side, and one link leads to the game's own pages, whose links each
+// open a written page.
+TEST(HelpReplay, InTheGameTheContentsLeadToTheGamesOwnPages) {
+    TestDir dir;
+    test_copy_kit();
+    enter_editor();
+    Script s;
+    s.line("step 1");
+    s.line("frames 2");
+    s.line("step 2");
+    replay_step_hook = [](int32_t n) {
+        if (n == 1) {
+            editor_mode = 0;
+            settings_game_paused = 1;
+            sidepanel_collapsed = 0;
+            sidepanel_set_layout();
+            ui_window_id = WINDOW_CITY;
+            ui_redraw = 1;
+            return;
+        }
+        if (n == 2) {  // the game's bar has placed its entries
+            Script help;
+            help.text.clear();
+            help.click(game_menu_bar[GAME_HELP_ENTRY].x_left + 10, 10);
+            help.click(game_menu_bar[GAME_HELP_ENTRY].x_left + 30, HELP_CONTENTS_Y);
+            help.line("shot game_contents.bmp");
+            help.line("step 3");
+            replay_insert(help.text.c_str());
+            return;
+        }
+        // The link to the game's pages, clicked.
+        for (int32_t i = 0; i < msgwin_link_count; i++) {
+            const MsgwinLink& l = msgwin_links[i];
+            if (l.target != MESSAGE_RECORD_GAME_CONTENTS) continue;
+            const int x = int(std::lround((l.left + l.right) / 2 * ClientScript::SCALE));
+            const int y = int(std::lround((l.top + 6) * ClientScript::SCALE));
+            replay_insert(("move " + std::to_string(x) + " " + std::to_string(y) +
+                           "\nframes 2\npress left\nframes 1\nrelease left\nframes 3\nshot game_pages.bmp\n")
+                              .c_str());
+        }
+    };
+    ASSERT_EQ(replay_run_text(s.text.c_str()), 0);
+    replay_step_hook = nullptr;
+    editor_mode = 1;
+    settings_game_paused = 0;
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(ui_window_id, WINDOW_MESSAGE);
+    EXPECT_EQ(msgwin_message, MESSAGE_RECORD_GAME_CONTENTS);
+    EXPECT_EQ(msgwin_history_length, 1);
+    EXPECT_EQ(msgwin_history[0], MESSAGE_RECORD_HELP_CONTENTS);
+    const std::string title = msgwin_string(msgwin_entries[MESSAGE_RECORD_HELP_CONTENTS].title);
+    EXPECT_EQ(title.find("editor"), std::string::npos) << title;
+    // The overlays, the houses, water, the senate and the empire, each a page of its own.
+    ASSERT_GE(msgwin_link_count, 40);
+    for (int32_t want : {18, 56, 59, 77, 32}) {
+        bool linked = false;
+        for (int32_t i = 0; i < msgwin_link_count; i++) linked |= msgwin_links[i].target == want;
+        EXPECT_TRUE(linked) << want;
+    }
+    for (int32_t i = 0; i < msgwin_link_count; i++) {
+        const int32_t target = msgwin_links[i].target;
+        EXPECT_STRNE(msgwin_string(msgwin_entries[target].title), "") << target;
+    }
+    test_keep_shot("game_contents.bmp");
+    test_keep_shot("game_pages.bmp");
 }
 
 }  // namespace
