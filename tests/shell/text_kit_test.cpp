@@ -4,7 +4,10 @@
 // and every help page the windows open exists.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <sstream>
+#include <string>
 
 #include "shell/text.h"
 #include "shell/text_groups.h"
@@ -92,6 +95,22 @@ TEST_F(KitTexts, EveryHelpPageTheWindowsOpenIsWritten) {
                              74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93,
                              94, 95, 96, 97, 98, 99, 330, 331, 332};
     for (int32_t page : pages) EXPECT_TRUE(record_written(page)) << page;
+}
+
+// A city message is addressed with (63, 5) and the player's name after it; the
+// kit's default name, (9, 5), must not make the line say a word twice.
+TEST_F(KitTexts, AMessageToTheDefaultPlayerNamesNoWordTwice) {
+    ASSERT_TRUE(has(TEXT_GROUP_MESSAGE_LIST, 5));
+    std::string line = text_current;
+    ASSERT_TRUE(has(TEXT_GROUP_DEFAULT_NAMES, 5));
+    line += std::string(" ") + text_current;
+    for (char& c : line) c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::istringstream words(line);
+    std::string previous, word;
+    while (words >> word) {
+        EXPECT_NE(word, previous) << line;
+        previous = word;
+    }
 }
 
 }  // namespace
