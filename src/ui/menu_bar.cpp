@@ -151,6 +151,9 @@ int menu_dropdown_mouse(MenuBarEntry* entries, int32_t count) {
             ui_window_id = WINDOW_MENU_DROPDOWN;
         } else {
             menu_clear();
+            // The window the item opened may leave the bar in view without drawing it: the
+            // title lit for the drop-down must not stay lit there.
+            if (!topbar_shown_on(ui_window_id)) topbar_paint();
         }
         return 1;
     }

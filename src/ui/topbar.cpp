@@ -86,6 +86,11 @@ void topbar_draw(int32_t force) {
         month != topbar_drawn_month)
         topbar_redraw = 1;
     if (topbar_redraw <= 0) return;
+    topbar_paint();
+}
+
+void topbar_paint() {
+    const CityRecord& city = city_current_record();
     ui_draw_top_bar_background();
     topbar_redraw = 0;
     topbar_drawn_population = city.population;

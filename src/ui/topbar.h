@@ -14,6 +14,9 @@ extern int32_t topbar_drawn_population;
 extern int32_t topbar_drawn_month;
 
 void topbar_draw(int32_t force);
+// The bar painted now whatever the window: for a window that leaves the bar
+// in view without drawing it.
+void topbar_paint();
 // Whether the top bar shows over window id.
 int topbar_shown_on(int32_t window);
 void topbar_field_hit();

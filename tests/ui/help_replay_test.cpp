@@ -38,6 +38,21 @@ struct Script : ClientScript {
 // The editor as it comes up, then left: the menu bar has placed its entries.
 void enter_editor() { ASSERT_EQ(replay_run_text(Script().text.c_str()), 0); }
 
+// Pixels of the menu bar's lit-title colour in the Help title of an 800 x 600 shot.
+int lit_pixels(const std::string& bmp, const MenuBarEntry& title) {
+    constexpr int W = 800, H = 600;
+    constexpr uint16_t LIT = 0xFAC1;
+    const size_t row = (size_t(W) * 3 + 3) / 4 * 4;
+    int n = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = title.x_left - 7; x < title.x_right; x++) {
+            const size_t at = 54 + size_t(H - 1 - y) * row + size_t(x) * 3;
+            const auto b = uint8_t(bmp[at]), g = uint8_t(bmp[at + 1]), r = uint8_t(bmp[at + 2]);
+            n += uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)) == LIT;
+        }
+    return n;
+}
+
 int back_x(int record) { return ORIGIN_X + msgwin_entry(record).x + 16 + 15; }
 int back_y(int record) { return ORIGIN_Y + msgwin_entry(record).y + 16 * msgwin_entry(record).height - 36 + 10; }
 int close_x(int record) { return ORIGIN_X + msgwin_entry(record).x + 16 * msgwin_entry(record).width - 38 + 12; }
@@ -97,6 +112,7 @@ TEST(HelpReplay, ContentsLinkBackCloseAndAbout) {
     const std::string contents = test_read_file("contents.bmp"), topic = test_read_file("topic.bmp"),
                       back = test_read_file("back.bmp"), about = test_read_file("about.bmp");
     ASSERT_EQ(contents.size(), 54u + 800u * 600u * 3u);
+    EXPECT_EQ(lit_pixels(contents, editor_menu_bar[HELP_ENTRY]), 0);
     EXPECT_NE(topic, contents);
     EXPECT_EQ(back, contents);
     EXPECT_NE(about, contents);
@@ -176,6 +192,10 @@ TEST(HelpReplay, InTheGameTheContentsLeadToTheGamesOwnPages) {
     EXPECT_EQ(msgwin_history[0], MESSAGE_RECORD_HELP_CONTENTS);
     const std::string title = msgwin_string(msgwin_entries[MESSAGE_RECORD_HELP_CONTENTS].title);
     EXPECT_EQ(title.find("editor"), std::string::npos) << title;
+    // The drop-down closed as the contents opened: its title is no longer lit.
+    const std::string shot = test_read_file("game_contents.bmp");
+    ASSERT_EQ(shot.size(), 54u + 800u * 600u * 3u);
+    EXPECT_EQ(lit_pixels(shot, game_menu_bar[GAME_HELP_ENTRY]), 0);
     // The overlays, the houses, water, the senate and the empire, each a page of its own.
     ASSERT_GE(msgwin_link_count, 40);
     for (int32_t want : {18, 56, 59, 77, 32}) {
