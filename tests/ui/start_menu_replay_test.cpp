@@ -131,6 +131,21 @@ TEST(StartMenuReplay, ANewCareerAsksTheNameShowsThePictureThenTheBriefing) {
     EXPECT_EQ(replay_errors, 0);
     for (const char* shot : {"name.bmp", "picture.bmp", "briefing.bmp"}) test_keep_shot(shot);
 
+    // The picture's line under its heading (in the kit's light ink 0xF716) stands whole above the
+    // briefing's panel, which covers (96, 92) to (704, 524) of this 800 x 600 screen.
+    const std::string picture = test_read_file("picture.bmp");
+    ASSERT_EQ(picture.size(), 54u + 800u * 600u * 3u);
+    auto ink = [&](int x, int y) {
+        const size_t at = 54 + size_t(599 - y) * 2400 + size_t(x) * 3;
+        const auto b = uint8_t(picture[at]), g = uint8_t(picture[at + 1]), r = uint8_t(picture[at + 2]);
+        return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)) == 0xF716;
+    };
+    int above = 0, under = 0;
+    for (int y = 0; y < 600; y++)
+        for (int x = 96; x < 704; x++) (y < 92 ? above : under) += y < 92 || y < 524 ? ink(x, y) : 0;
+    EXPECT_GT(above, 500);
+    EXPECT_EQ(under, 0);
+
     EXPECT_EQ(window_seen[2], WINDOW_PLAYER_NAME);
     EXPECT_EQ(window_seen[3], WINDOW_PICTURE);  // step 0 has no choice screen
     EXPECT_EQ(window_seen[4], WINDOW_BRIEFING);

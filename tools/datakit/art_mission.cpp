@@ -231,11 +231,13 @@ void mission_picture(ArtImage& im) {
         if (mission < int(std::size(provinces))) climate_light(im, provinces[mission].climate);
         if (i == 1) std::snprintf(line, sizeof line, "A NEW CITY");
         else std::snprintf(line, sizeof line, "MISSION %d", mission + 1);
-        centred(im, SERIF_BOLD, 56, 140, line, gold);
+        // The briefing's panel covers rows 176 to 608 of the picture on every screen, and 800 x 600
+        // shows it from row 84: the heading and its line stand between the two.
+        centred(im, SERIF_BOLD, 56, 128, line, gold);
         const char* under = i == 1 ? "The land is yours to build on"
                             : mission < int(std::size(provinces)) ? provinces[mission].name
                                                                   : "A new province awaits its governor";
-        centred(im, SERIF_ITALIC, 28, 190, under, white);
+        centred(im, SERIF_ITALIC, 28, 162, under, white);
     } else {
         const int mission = (i - 2) / 2;
         landscape(im, 0);
