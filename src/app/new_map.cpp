@@ -240,6 +240,13 @@ int scenario_start_from_map(const char* name) {
 
     empire_current = s.empire_id;
     empire_load(1);
+    // The game's empire map first opens where the empire's own view was kept (the editor keeps the
+    // designer's last view there), not wherever the last city left it.
+    if (empire_current >= 0 && empire_current < EMPIRE_COUNT) {
+        empire_scroll_x = empire_file_header[size_t(empire_current)].scroll_x;
+        empire_scroll_y = empire_file_header[size_t(empire_current)].scroll_y;
+        empire_clamp_scroll();
+    }
     empire_fix_trade_levels();
     trade_build_city_table();
     trade_traders_reset();

@@ -12,6 +12,7 @@
 #include "replay.h"
 #include "replay_lines.h"
 #include "shell/display.h"
+#include "scenario/empire.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
 #include "ui/sidepanel.h"
@@ -20,8 +21,19 @@
 namespace {
 
 struct Seen {
-    int32_t help = -1, close = -1, advisor = -1, window = -1, after_close = -1;
+    int32_t help = -1, close = -1, advisor = -1, window = -1, after_close = -1, cities_in_view = -1;
 };
+
+// The cities whose whole box lies in the map area, inside the frame and above the bottom panel.
+int32_t cities_in_view(int32_t w, int32_t h) {
+    int32_t n = 0;
+    for (const EmpireObject& o : empire_objects) {
+        if (o.in_use < 2 || o.kind != EMPIRE_OBJECT_CITY) continue;
+        const int32_t x = o.x + 16 - empire_scroll_x, y = o.y + 16 - empire_scroll_y;
+        n += x >= 16 && x + o.width <= w - 16 && y >= 16 && y + o.height <= h - 120;
+    }
+    return n;
+}
 Seen seen;
 
 void steps(int32_t n) {
@@ -35,6 +47,7 @@ void steps(int32_t n) {
     case 2: window_empire_open(); break;
     case 3:
         seen.window = ui_window_id;
+        seen.cities_in_view = cities_in_view(w, h);
         seen.help = replay_screen_shows_image(buttons + 0, 20, h - 44);
         seen.close = replay_screen_shows_image(buttons + 4, w - 44, h - 44);
         seen.advisor = replay_screen_shows_image(buttons + 8, w - 44, h - 100);
@@ -75,6 +88,7 @@ TEST(EmpireButtonsReplay, TheGameWindowShowsItsButtonsAndTheCloseButtonLeaves) {
         EXPECT_EQ(seen.close, 1) << "close at (w - 44, h - 44)";
         EXPECT_EQ(seen.advisor, 1) << "trade advisor at (w - 44, h - 100)";
         EXPECT_EQ(seen.after_close, WINDOW_CITY);
+        EXPECT_GE(seen.cities_in_view, 1) << "the window opens on the empire's cities";
         test_keep_shot(shot);
     }
     editor_mode = 1;
