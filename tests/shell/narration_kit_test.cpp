@@ -208,6 +208,13 @@ struct Sound {
         }
     }
     void silence(double seconds) { samples.insert(samples.end(), size_t(seconds * 11025), 0); }
+    // Ten notes of 0.2 s, each followed by 0.1 s of silence.
+    void ten_apart(double hz_from, double hz_to) {
+        for (int i = 0; i < 10; i++) {
+            note(0.2, hz_from, hz_to);
+            silence(0.1);
+        }
+    }
     Heard heard() const {
         test_write_file("made.wav", wav_pcm(1, 11025, 8, samples));
         return listen_file("made.wav");
@@ -233,10 +240,7 @@ TEST(NarrationKit, BeepsOrAGlideAloneAreNoSpeechEither) {
     TestDir dir;
     // Ten beeps with nine gaps between them (the last silence ends the sound).
     Sound beeps;
-    for (int i = 0; i < 10; i++) {
-        beeps.note(0.2, 440, 440);
-        beeps.silence(0.1);
-    }
+    beeps.ten_apart(440, 440);
     const Heard b = beeps.heard();
     EXPECT_EQ(b.pauses, 9);
     EXPECT_DOUBLE_EQ(b.pitch_range, 1.0);
@@ -250,10 +254,7 @@ TEST(NarrationKit, BeepsOrAGlideAloneAreNoSpeechEither) {
     EXPECT_FALSE(speech_like(g));
     // Syllables that rise from 120 to 180 Hz, apart: as speech is heard.
     Sound syllables;
-    for (int i = 0; i < 10; i++) {
-        syllables.note(0.2, 120, 180);
-        syllables.silence(0.1);
-    }
+    syllables.ten_apart(120, 180);
     const Heard s = syllables.heard();
     EXPECT_EQ(s.pauses, 9);
     EXPECT_GT(s.pitch_range, SPEECH_PITCH_RANGE);
