@@ -42,7 +42,7 @@ void re_aim(FigureRecord& f) {
     int32_t d0 = route_direction(f.x, f.y, f.destination_x, f.destination_y);
     if (d0 == DIR_NONE) d0 = 0;
     const int32_t cw = steps_to_road(f, d0, 1), ccw = steps_to_road(f, d0, -1);
-    if (cw < 0) return;  // both turns meet every cardinal, so neither finds a road
+    if (cw < 0) return;  // each turn meets every cardinal: one finding no road, neither does
     if (cw <= ccw) {
         f.direction = static_cast<int8_t>(turned(d0, cw));
         f.roam_turn_step = 2;
