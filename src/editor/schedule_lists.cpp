@@ -63,7 +63,7 @@ void schedule_row_click() {
 void draw_list(int32_t height, int32_t title, int32_t note) {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0, y0, 40, height);
-    text_draw_string_centred(TEXT_GROUP_SCENARIO, title, x0 + 20, y0 + 12, 600, FONT_LARGE_TITLE, 0);
+    text_draw_string(TEXT_GROUP_SCENARIO, title, x0 + 20, y0 + 12, FONT_LARGE_TITLE, 0);
     if (note) text_draw_wrapped(TEXT_GROUP_SCHEDULE_NOTES, note, x0 + 32, y0 + 376, 576, FONT_NORMAL_BODY, 0);
     editor_dialog_draw_hint(0, 16 * height - 24, 640);
     editor_dialog_frames(editor_schedule_list_buttons.data(), SCHEDULE_ROWS);

@@ -11,6 +11,7 @@
 #include "map/terrain.h"
 #include "map/terrain_patterns.h"
 #include "map/terrain_roads.h"
+#include "map/tile_query.h"
 
 namespace {
 
@@ -20,42 +21,33 @@ constexpr int32_t ROAM_ROAD_SEARCH = 6;
 
 int is_road(int32_t offset) { return map_offset_valid(offset) && (map_terrain[offset] & TERRAIN_ROAD); }
 
-// The first road tile in the squares of growing radius around (x, y).
-int road_near(int32_t x, int32_t y, int32_t distance, int32_t* rx, int32_t* ry) {
-    for (int32_t r = 0; r <= distance; r++) {
-        for (int32_t ty = y - r; ty <= y + r; ty++) {
-            for (int32_t tx = x - r; tx <= x + r; tx++) {
-                if (std::max(std::abs(tx - x), std::abs(ty - y)) != r || !map_tile_inside(tx, ty)) continue;
-                if (!is_road(map_grid_offset(tx, ty))) continue;
-                *rx = tx;
-                *ry = ty;
-                return 1;
-            }
-        }
-    }
-    return 0;
-}
-
 int open(int32_t d) { return d >= 0 && d < 8 && map_neighbours[static_cast<size_t>(d)] != 0; }
 
 int32_t turned(int32_t d, int32_t step) { return map_wrap(d + step, 8); }
+
+// Steps of 45 degrees from d0 to the first cardinal direction with a road
+// beside the tile, turning by sign (+1 clockwise, -1 anticlockwise); -1 when
+// the whole turn finds none. A diagonal d0 is one step from the cardinals on
+// either side of it; a cardinal d0 is none from itself.
+int32_t steps_to_road(const FigureRecord& f, int32_t d0, int32_t sign) {
+    for (int32_t k = 0; k < 8; k++) {
+        int32_t d = turned(d0, sign * k);
+        if ((d & 1) == 0 && is_road(map_offset_step(f.grid_offset, d))) return k;
+    }
+    return -1;
+}
 
 // Faces the cardinal road nearest to the turn toward the destination.
 void re_aim(FigureRecord& f) {
     int32_t d0 = route_direction(f.x, f.y, f.destination_x, f.destination_y);
     if (d0 == DIR_NONE) d0 = 0;
-    d0 &= 6;
-    int32_t cw = -1, ccw = -1;
-    for (int32_t k = 0; k < 4 && cw < 0; k++)
-        if (is_road(map_offset_step(f.grid_offset, turned(d0, 2 * k)))) cw = k;
-    for (int32_t k = 0; k < 4 && ccw < 0; k++)
-        if (is_road(map_offset_step(f.grid_offset, turned(d0, -2 * k)))) ccw = k;
-    if (cw < 0 && ccw < 0) return;
-    if (ccw < 0 || (cw >= 0 && cw <= ccw)) {
-        f.direction = static_cast<int8_t>(turned(d0, 2 * cw));
+    const int32_t cw = steps_to_road(f, d0, 1), ccw = steps_to_road(f, d0, -1);
+    if (cw < 0) return;  // each turn meets every cardinal: one finding no road, neither does
+    if (cw <= ccw) {
+        f.direction = static_cast<int8_t>(turned(d0, cw));
         f.roam_turn_step = 2;
     } else {
-        f.direction = static_cast<int8_t>(turned(d0, -2 * ccw));
+        f.direction = static_cast<int8_t>(turned(d0, -ccw));
         f.roam_turn_step = -2;
     }
     f.roam_junctions_left = 5;
@@ -137,13 +129,12 @@ int figure_roam_start(int32_t id) {
     y += d == 0 ? -ROAM_AIM_DISTANCE : d == 4 ? ROAM_AIM_DISTANCE : 0;
     x = std::clamp(x, 0, map_geometry.map_width - 1);
     y = std::clamp(y, 0, map_geometry.map_height - 1);
-    int32_t rx, ry;
-    if (!road_near(x, y, ROAM_ROAD_SEARCH, &rx, &ry)) {
+    if (!map_has_road_near(x, y, 1, ROAM_ROAD_SEARCH)) {
         f->roam_at_junctions = 1;
         return 0;
     }
-    f->destination_x = static_cast<uint8_t>(rx);
-    f->destination_y = static_cast<uint8_t>(ry);
+    f->destination_x = static_cast<uint8_t>(map_result_x);
+    f->destination_y = static_cast<uint8_t>(map_result_y);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/blit_pixels.h"
 #include "graphics/image_index.h"
 #include "shell/bytes.h"
 #include "shell/display.h"
@@ -109,4 +110,25 @@ int bmp_load_file(const char* name, uint8_t* destination, size_t capacity) {
     int ok = got > 0 && bmp_decode(scratch, size_t(got), destination, limit);
     std::free(scratch);
     return ok ? 0 : 6;
+}
+
+int bmp_draw_fitted(const uint8_t* picture, size_t size, int32_t x, int32_t y, int32_t box_width, int32_t box_height) {
+    const int32_t w = bmp_width, h = bmp_height;
+    if (!picture || box_width <= 0 || box_height <= 0 || w <= 0 || h <= 0) return 0;
+    // An 8-bit picture decodes to palette bytes, not to pixels of the screen.
+    if (bmp_bit_count != 16 && bmp_bit_count != 24) return 0;
+    if (int64_t(w) * h * 2 > int64_t(size)) return 0;
+    const int32_t sx = (w + box_width - 1) / box_width, sy = (h + box_height - 1) / box_height;
+    const BlitBounds b = blit_bounds();
+    for (int32_t i = 0; i < h / sy; i++) {
+        const int32_t py = y + i;
+        if (py < b.top || py >= b.bottom) continue;
+        uint16_t* row = blit_row(py);
+        const uint8_t* src = picture + size_t(i) * size_t(sy) * size_t(w) * 2;
+        for (int32_t j = 0; j < w / sx; j++) {
+            const int32_t px = x + j;
+            if (px >= b.left && px < b.right) row[px] = blit_src(src + size_t(j) * size_t(sx) * 2);
+        }
+    }
+    return 1;
 }

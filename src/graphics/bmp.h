@@ -1,6 +1,7 @@
 // Windows BMP pictures held whole in memory: the data offset and the row flip
 // of the 8-bit terrain template picture, and the decoder of BMP files into
 // display pixels. Called by the terrain templates; the decoder by bmp_load_file.
+// The fitted drawing of a decoded picture has no caller among the screens.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -35,3 +36,9 @@ int bmp_decode(const uint8_t* file, size_t size, uint8_t* destination, size_t ca
 // Reads a BMP file and decodes it into destination (capacity bytes, at most
 // 3,000,000 used). 0 done, 3 no scratch memory, 6 unreadable or refused.
 int bmp_load_file(const char* name, uint8_t* destination, size_t capacity);
+// Draws a picture decoded by bmp_decode from 16 or 24 bits (bmp_width x
+// bmp_height display pixels, top-down, in size bytes) at (x, y), taking every
+// sx-th column and sy-th row, each the smallest step of 1 or more that brings
+// the picture within the box: (bmp_width / sx) x (bmp_height / sy) pixels, cut
+// at the clip rectangle. 1 drawn; 0 no box, or no such picture in the bytes.
+int bmp_draw_fitted(const uint8_t* picture, size_t size, int32_t x, int32_t y, int32_t box_width, int32_t box_height);

@@ -10,10 +10,11 @@
 
 inline constexpr int SOUND_EFFECT_SLOTS = 160;
 inline constexpr int SOUND_EFFECT_LIST = 158;
-// The interface's effects follow the effects volume; every later slot, the
-// battle and death sounds at the end of the list too, the city sounds volume.
-inline constexpr int SOUND_INTERFACE_LAST = 30;
-inline constexpr int SOUND_CITY_FIRST = 31;
+// The interface's effects follow the effects volume; every later slot, from
+// the small houses' ambient sound on to the battle and death sounds at the end
+// of the list, the city sounds volume.
+inline constexpr int SOUND_INTERFACE_LAST = 29;
+inline constexpr int SOUND_CITY_FIRST = 30;
 inline constexpr uint32_t sound_stream_period_ms = 480;
 inline constexpr uint32_t sound_timer_resolution = 10;
 inline constexpr uint32_t sound_stream_parts = 8;

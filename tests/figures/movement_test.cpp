@@ -2,6 +2,10 @@
 // straight lines and roaming.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "map/building.h"
 #include "map/city_record.h"
 #include "figures/figure.h"
 #include "figures/movement.h"
@@ -135,6 +139,91 @@ TEST(Movement, RoamingTurnsBackAtADeadEnd) {
     EXPECT_EQ(turned_at, 12);
     EXPECT_LT(f.x, 12);
     EXPECT_EQ(f.y, 5);
+}
+
+void road(int32_t x, int32_t y) { map_terrain[map_grid_offset(x, y)] = TERRAIN_ROAD; }
+
+// A walk begins toward the road that the search around the aim, 8 tiles north
+// of home, meets first: the square one tile around the aim, row by row from
+// its top left, the aim itself among them.
+TEST(Movement, RoamingAimsAtTheFirstRoadOfTheSquareAroundTheAim) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> roads;
+        int32_t want_x, want_y;
+    } cases[] = {
+        {"the aim alone", {{10, 12}}, 10, 12},
+        {"the aim and the tile west of it", {{10, 12}, {9, 12}}, 9, 12},
+        {"the aim and the tile north of it", {{10, 12}, {10, 11}}, 10, 11},
+        {"the aim and its south-east neighbour", {{10, 12}, {11, 13}}, 10, 12},
+        {"three tiles out, the upper row first", {{13, 15}, {7, 14}}, 7, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_land();
+        for (auto [x, y] : c.roads) road(x, y);
+        rebuild();
+        int32_t home = building_create(CITY_PLAYER, BUILDING_SMALL_TEMPLE_FARM, 10, 20);
+        ASSERT_NE(home, 0);
+        building_records[home].figure_roam_direction = 0;
+        int32_t id = figure_create(CITY_PLAYER, FIGURE_PRIEST, 10, 19, 0);
+        figure_get(id)->agent_for = static_cast<int16_t>(home);
+        ASSERT_EQ(figure_roam_start(id), 1);
+        EXPECT_EQ(figure_get(id)->destination_x, c.want_x);
+        EXPECT_EQ(figure_get(id)->destination_y, c.want_y);
+        EXPECT_EQ(figure_get(id)->roam_at_junctions, 0);
+        EXPECT_EQ(building_records[home].figure_roam_direction, 2);  // the next walk aims east
+    }
+}
+
+// At a bend, a walker that has yet to choose turns toward its destination:
+// from the direction of the destination the turn counts 45-degree steps to the
+// first road beside it, clockwise and anticlockwise, and the shorter turn wins,
+// the clockwise one when both are as long.
+TEST(Movement, RoamingReAimsByTheShorterTurnFromTheDestinationsDirection) {
+    struct Case {
+        const char* name;
+        int32_t dest_x, dest_y;
+        int32_t road_dirs[2];
+        int32_t want_direction, want_turn_step;
+    } cases[] = {
+        // North-east is one step from north and from east.
+        {"north-east, roads north and east", 15, 5, {0, 2}, 2, 2},
+        // North-east: south three steps clockwise, west three anticlockwise.
+        {"north-east, roads south and west", 15, 5, {4, 6}, 4, 2},
+        // North-east: north one step anticlockwise, west five clockwise.
+        {"north-east, roads north and west", 15, 5, {0, 6}, 0, -2},
+        {"south-east, roads north and south", 15, 15, {0, 4}, 4, 2},
+        {"south-west, roads east and south", 5, 15, {2, 4}, 4, -2},
+        // North is the road's own direction, or two steps to east and to west.
+        {"north, roads north and east", 10, 3, {0, 2}, 0, 2},
+        {"north, roads east and west", 10, 3, {2, 6}, 2, 2},
+        // On the destination the turn starts from north.
+        {"here, roads south and west", 10, 10, {4, 6}, 6, -2},
+    };
+    constexpr int32_t dx[8] = {0, 1, 1, 1, 0, -1, -1, -1}, dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_land();
+        road(10, 10);
+        for (int32_t d : c.road_dirs) road(10 + dx[d], 10 + dy[d]);
+        rebuild();
+        int32_t id = figure_create(CITY_PLAYER, FIGURE_PRIEST, 10, 10, 0);
+        FigureRecord& f = *figure_get(id);
+        f.roam_at_junctions = 1;
+        f.roam_junctions_left = -1;
+        f.roam_turn_step = 2;
+        f.destination_x = static_cast<uint8_t>(c.dest_x);
+        f.destination_y = static_cast<uint8_t>(c.dest_y);
+        f.direction = f.previous_direction = static_cast<int8_t>(c.road_dirs[1]);
+        f.progress_on_tile = 14;
+        figure_roam_move(id, 1);
+        EXPECT_EQ(f.direction, c.want_direction);
+        EXPECT_EQ(f.roam_turn_step, c.want_turn_step);
+        EXPECT_EQ(f.roam_junctions_left, 5);
+        EXPECT_EQ(f.x, 10 + dx[c.want_direction]);
+        EXPECT_EQ(f.y, 10 + dy[c.want_direction]);
+    }
 }
 
 TEST(Movement, MissilesFlyOverTheirOwnWallButNotThroughTrees) {

@@ -96,6 +96,93 @@ TEST(Bmp, ADepthThatIsNotDecodedIsRefusedAndLeavesTheDestination) {
     }
 }
 
+// A 5 x 3 picture whose pixel in column c of row r (from the top) decodes in
+// 5-6-5 to 1 + 5r + c: blue 8 x that, no red or green. Rows are stored bottom-up.
+std::vector<uint8_t> numbered_picture() {
+    std::vector<uint8_t> stored;
+    for (int r = 2; r >= 0; r--)
+        for (int c = 0; c < 5; c++)
+            for (int byte : {8 * (1 + 5 * r + c), 0, 0}) stored.push_back(uint8_t(byte));
+    return bmp_file(5, 3, 24, stored);
+}
+
+struct Fitted : ::testing::Test {
+    static constexpr int32_t W = 12, H = 6;
+    TestScreen screen;
+    std::vector<uint8_t> decoded = std::vector<uint8_t>(5 * 3 * 3);
+    int32_t code_before = screen_pixel_format_code;
+    void SetUp() override {
+        screen_setup(&screen, W, H, 64);
+        screen_pixel_format_code = 0x565;
+        std::vector<uint8_t> f = numbered_picture();
+        ASSERT_EQ(bmp_decode(f.data(), f.size(), decoded.data(), decoded.size()), 1);
+    }
+    void TearDown() override { screen_pixel_format_code = code_before; }
+    int draw(int32_t x, int32_t y, int32_t bw, int32_t bh) {
+        return bmp_draw_fitted(decoded.data(), decoded.size(), x, y, bw, bh);
+    }
+};
+
+TEST_F(Fitted, EverySxthColumnAndSythRowOfThePictureFillsTheBox) {
+    struct Case {
+        int32_t box_w, box_h;
+        std::vector<std::vector<uint16_t>> drawn;  // rows from (2, 1)
+    } cases[] = {
+        // Fits as it is: the whole picture, never enlarged.
+        {5, 3, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}}},
+        {9, 4, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}}},
+        // sx 2 (3 x 2 reaches 5), sy 1: columns 0 and 2 of each row; 5 / 2 leaves
+        // the box's third column undrawn.
+        {3, 3, {{1, 3}, {6, 8}, {11, 13}}},
+        // sx 2, sy 2 (2 x 2 reaches 3): rows 0 only, as 3 / 2 is 1.
+        {4, 2, {{1, 3}}},
+        // sx 5, sy 3: the top left pixel alone.
+        {1, 1, {{1}}},
+        {2, 1, {{1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box_w << " x " << c.box_h);
+        screen_setup(&screen, W, H, 64);
+        std::vector<uint16_t> want = screen_copy();
+        for (size_t i = 0; i < c.drawn.size(); i++)
+            for (size_t j = 0; j < c.drawn[i].size(); j++) want[(1 + i) * W + 2 + j] = c.drawn[i][j];
+        ASSERT_EQ(draw(2, 1, c.box_w, c.box_h), 1);
+        EXPECT_EQ(screen_copy(), want);
+    }
+}
+
+TEST_F(Fitted, TheClipRectangleCutsAndNothingBeyondTheScreenIsWritten) {
+    std::vector<uint16_t> want = screen_copy();
+    want[0 * W + 11] = 6;  // from (11, -1): only column 0 of rows 1 and 2 falls inside
+    want[1 * W + 11] = 11;
+    ASSERT_EQ(draw(W - 1, -1, 5, 3), 1);
+    ASSERT_EQ(draw(-5, 2, 5, 3), 1);  // wholly left of the screen
+    EXPECT_EQ(screen_copy(), want);
+    EXPECT_TRUE(screen_guards_intact(screen));
+    // A clip rectangle inside the screen holds too.
+    screen_clip_left = 3;
+    screen_clip_right = 5;
+    screen_clip_top = 3;
+    screen_clip_bottom = 4;
+    ASSERT_EQ(draw(2, 2, 5, 3), 1);
+    want[3 * W + 3] = 7;
+    want[3 * W + 4] = 8;
+    EXPECT_EQ(screen_copy(), want);
+}
+
+TEST_F(Fitted, NoBoxOrNoPictureOfScreenPixelsDrawsNothing) {
+    const std::vector<uint16_t> before = screen_copy();
+    EXPECT_EQ(draw(0, 0, 0, 3), 0);
+    EXPECT_EQ(draw(0, 0, 5, -1), 0);
+    EXPECT_EQ(bmp_draw_fitted(decoded.data(), 5 * 3 * 2 - 1, 0, 0, 5, 3), 0);  // bytes short of the picture
+    EXPECT_EQ(bmp_draw_fitted(nullptr, 0, 0, 0, 5, 3), 0);
+    // An 8-bit picture decodes to palette bytes.
+    std::vector<uint8_t> f = bmp_file(2, 2, 8, {1, 2, 3, 4});
+    ASSERT_EQ(bmp_decode(f.data(), f.size(), decoded.data(), decoded.size()), 1);
+    EXPECT_EQ(draw(0, 0, 2, 2), 0);
+    EXPECT_EQ(screen_copy(), before);
+}
+
 TEST(Screenshot, NoScreenOrAFileThatCannotBeWrittenIsAFailure) {
     TestDir dir;
     {

@@ -152,6 +152,34 @@ TEST(Sound, TheSoundsAtTheEndOfTheListFollowTheCitySoundsVolume) {
     EXPECT_NEAR(out[0], 10000 * none, 1.0);
 }
 
+// The small houses' ambient sound stands in the last interface slot's place but
+// is played from the city's sounds, so it follows their volume; the slot
+// before it stays with the interface.
+TEST(Sound, TheSmallHousesSoundFollowsTheCitySoundsVolume) {
+    SoundUp up;
+    test_write_file("wavs/Javelin.wav", wav_pcm(1, 22050, 16, {10000, 10000}));
+    test_write_file("wavs/ambient_houses.wav", wav_pcm(1, 22050, 16, {10000, 10000}));
+    settings_effects_volume = 100;
+    settings_city_sounds_volume = 50;
+    ASSERT_EQ(sound_effects_load(sound_effect_names_full, SOUND_EFFECT_LIST), 1);
+    const double full = mixer_gain(0), half = mixer_gain(-1500), none = mixer_gain(-10000);
+    auto heard = [](int32_t id) {
+        EXPECT_EQ(sound_effect_play_panned(id, 2), 1);
+        int16_t out[2];
+        mixer_mix(out, 1);
+        mixer_effect_stop(id);
+        return double(out[0]);
+    };
+    EXPECT_NEAR(heard(24), 10000 * full, 1.0);
+    EXPECT_NEAR(heard(30), 10000 * half, 1.0);
+    // The controls: the interface volume leaves it, the city sounds volume turns it down.
+    sound_effects_set_interface_volume(0);
+    EXPECT_NEAR(heard(30), 10000 * half, 1.0);
+    EXPECT_NEAR(heard(24), 10000 * none, 1.0);
+    sound_effects_set_city_volume(0);
+    EXPECT_NEAR(heard(30), 10000 * none, 1.0);
+}
+
 TEST(Sound, PannedPositionsAndVolumeSettings) {
     SoundUp up;
     test_write_file("wavs/panel1.wav", wav_pcm(1, 22050, 16, {10000, 10000}));

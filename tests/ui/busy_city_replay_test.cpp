@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x2620a2d646815b0ull},
-    {1, "north", 11, FIGURE_WOLF, 0x6ddf04384fb6db74ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x4c62899c3cbbde0ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x89a4de67c6f83760ull},
+    {1, "north", 11, FIGURE_WOLF, 0xc615dad7bb1b09ecull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xac42fbf47feeafacull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;
