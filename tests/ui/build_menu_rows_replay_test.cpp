@@ -10,6 +10,7 @@
 #include "map/brush.h"
 #include "map/building.h"
 #include "map/construction.h"
+#include "menu_pick.h"
 #include "new_map.h"
 #include "replay.h"
 #include "replay_lines.h"
@@ -28,16 +29,9 @@ constexpr int32_t EDITOR_STRIP_X = 170, EDITOR_STRIP_W = 160;
 constexpr int32_t GAME_STRIP_X = 298;
 constexpr int32_t SECURITY_BUTTON = 10;  // the eleventh group button
 
-// The middle of row n's strip, y on screen.
-int32_t row_y(int32_t n) { return buildmenu_y + 110 + 24 * n + 10; }
-
 std::string click(int32_t x, int32_t y, const std::string& shot) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n" + (shot.empty() ? "" : "shot " + shot + "\n") +
            replay_click(x, y);
-}
-
-std::string button_click(const ImageButton& b) {
-    return click(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2, "");
 }
 
 struct Seen {
@@ -52,11 +46,11 @@ void editor_steps(int32_t n) {
     switch (n) {
     case 1:
         seen.brush_before = editor_brush_size;
-        replay_insert((button_click(editor_panel_buttons[10]) + "frames 10\nstep 2\n").c_str());
+        replay_insert((test_panel_button_click(editor_panel_buttons[10]) + "frames 10\nstep 2\n").c_str());
         break;
     case 2: {
         seen.menu = ui_window_id == WINDOW_BUILD_MENU ? buildmenu_category : -1;
-        const int32_t x = side_panel_x1, y = row_y(LARGE_BRUSH_ROW);
+        const int32_t x = side_panel_x1, y = test_menu_row_y(LARGE_BRUSH_ROW);
         // 78 px left of the strip: the map, whatever the row's height.
         std::string s = click(x - EDITOR_STRIP_X - 78, y, "brush_stray.bmp") + "step 3\n";
         s += click(x - EDITOR_STRIP_X + EDITOR_STRIP_W - 4, y, "brush_strip.bmp") + "step 4\n";
@@ -75,16 +69,6 @@ void editor_steps(int32_t n) {
     }
 }
 
-int32_t prefecture_row() {
-    constexpr int32_t group = SECURITY_BUTTON;
-    int32_t row = 0;
-    for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[group][j] > 0; j++) {
-        if (buildmenu_items[group][j] == BUILDING_PREFECTURE) return row;
-        row += buildmenu_enabled[group][j] != 0;
-    }
-    return -1;
-}
-
 void game_steps(int32_t n) {
     switch (n) {
     case 1:
@@ -94,12 +78,13 @@ void game_steps(int32_t n) {
         sidepanel_set_layout();
         ui_window_id = WINDOW_CITY;
         ui_redraw = 1;
-        replay_insert((button_click(sidepanel_main_buttons[SECURITY_BUTTON]) + "frames 10\nstep 2\n").c_str());
+        replay_insert((test_panel_button_click(sidepanel_main_buttons[SECURITY_BUTTON]) + "frames 10\nstep 2\n").c_str());
         break;
     case 2: {
         seen.menu = ui_window_id == WINDOW_BUILD_MENU ? buildmenu_category : -1;
         // Near the strip's left end, in its first 40 px.
-        const std::string s = click(side_panel_x1 - GAME_STRIP_X + 20, row_y(prefecture_row()), "prefecture_row.bmp");
+        const int32_t y = test_menu_row_y(test_menu_row_of(SECURITY_BUTTON, BUILDING_PREFECTURE));
+        const std::string s = click(side_panel_x1 - GAME_STRIP_X + 20, y, "prefecture_row.bmp");
         replay_insert((s + "step 3\n").c_str());
         break;
     }

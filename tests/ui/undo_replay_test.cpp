@@ -15,6 +15,7 @@
 #include "map/model.h"
 #include "map/terrain.h"
 #include "map/undo.h"
+#include "menu_pick.h"
 #include "new_map.h"
 #include "replay.h"
 #include "replay_lines.h"
@@ -22,7 +23,6 @@
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"
-#include "ui/build_menu_list.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 #include "view_pick.h"
@@ -41,25 +41,12 @@ struct Seen {
 };
 Seen seen;
 
-std::string button_click(const ImageButton& b) {
-    return replay_click(side_panel_x1 + b.x + b.width / 2, SIDEPANEL_TOP + b.y + b.height / 2);
-}
-
 // Where the undo button is: the mouse rests there, away from the map, so
 // that no ghost of the chosen tool is drawn.
 std::string rest_on_undo() {
     const ImageButton& b = sidepanel_main_buttons[UNDO_BUTTON];
     return "move " + std::to_string(side_panel_x1 + b.x + b.width / 2) + " " +
            std::to_string(SIDEPANEL_TOP + b.y + b.height / 2) + "\nframes 3\n";
-}
-
-int32_t row_of(int32_t group, int32_t type) {
-    int32_t row = 0;
-    for (int32_t j = 0; j < BUILDMENU_GROUP_ITEMS && buildmenu_items[group][j] > 0; j++) {
-        if (buildmenu_items[group][j] == type) return row;
-        row += buildmenu_enabled[group][j] != 0;
-    }
-    return -1;
 }
 
 void steps(int32_t n) {
@@ -74,11 +61,11 @@ void steps(int32_t n) {
         cityview_centre_on(tile);
         ui_window_id = WINDOW_CITY;
         ui_redraw = 1;
-        replay_insert((button_click(sidepanel_main_buttons[SECURITY_BUTTON]) + "frames 10\nstep 2\n").c_str());
+        replay_insert((test_panel_button_click(sidepanel_main_buttons[SECURITY_BUTTON]) + "frames 10\nstep 2\n").c_str());
         break;
     }
     case 2: {
-        const int32_t y = buildmenu_y + 110 + 24 * row_of(SECURITY_BUTTON, BUILDING_PREFECTURE) + 10;
+        const int32_t y = test_menu_row_y(test_menu_row_of(SECURITY_BUTTON, BUILDING_PREFECTURE));
         replay_insert((replay_click(side_panel_x1 - 298 + 144, y) + rest_on_undo() + "shot before.bmp\nstep 3\n").c_str());
         break;
     }
@@ -94,7 +81,9 @@ void steps(int32_t n) {
         // Paused from here on: no tick of the city takes the building away.
         settings_game_paused = 1;
         seen.treasury_before_undo = city_current_record().treasury;
-        replay_insert((rest_on_undo() + "shot placed.bmp\n" + button_click(sidepanel_main_buttons[UNDO_BUTTON]) + rest_on_undo() + "shot undone.bmp\nstep 5\n").c_str());
+        replay_insert((rest_on_undo() + "shot placed.bmp\n" + test_panel_button_click(sidepanel_main_buttons[UNDO_BUTTON]) +
+                       rest_on_undo() + "shot undone.bmp\nstep 5\n")
+                          .c_str());
         break;
     case 5: {
         seen.tool_after = build_tool;
