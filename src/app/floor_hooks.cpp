@@ -177,6 +177,7 @@ void ui_floor_hooks() {
     ui_hooks.advisor_open_last = advisor_open_last;
     ui_hooks.advisor_shown = [] { return advisor_current; };
     ui_hooks.empire_goods_at = empire_window_goods_at;
+    ui_hooks.window_paint = screen_paint_window;
     editor_hooks.scenario_init = scenario_init;
     editor_hooks.map_load_and_rebuild = map_load_and_rebuild;
     editor_scenario_page_draw = editor_scenario_panel_draw;

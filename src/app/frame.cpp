@@ -102,11 +102,17 @@ static void redraw_under_box(uint8_t window) {
         screen_base_window = menu ? static_cast<uint8_t>(WINDOW_CITY) : window;
         return;
     }
-    const WindowHandlers& base = handlers_of(screen_base_window);
-    ui_foreground_follows = base.foreground != nullptr;
-    if (base.background) base.background();
+    screen_paint_window(screen_base_window);
+}
+
+void screen_paint_window(uint8_t window) {
+    const WindowHandlers& w = handlers_of(window);
+    const uint8_t follows = ui_foreground_follows;
+    ui_foreground_follows = w.foreground != nullptr;
+    if (w.background) w.background();
     ui_foreground_follows = 0;
-    if (base.foreground) base.foreground();
+    if (w.foreground) w.foreground();
+    ui_foreground_follows = follows;
 }
 
 void screen_redraw(int force) {

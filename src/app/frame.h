@@ -27,5 +27,8 @@ inline constexpr int32_t FRAME_PERIOD_MS = 20;
 // or sooner when a tick or a scroll step falls due first; 0 when due now.
 int32_t frame_ms_until_due();
 void screen_redraw(int force);
+// A whole window as a full redraw draws it, background and foreground, for a
+// window drawn over it.
+void screen_paint_window(uint8_t window);
 void screen_draw_foreground();
 void screen_handle_input();

@@ -274,6 +274,18 @@ void sim_advance_week() {
     tutorial_stages();
 }
 
+int building_take_down(int32_t id) {
+    BuildingRecord* b = building_get(id);
+    if (!b) return 0;
+    // A house cut off from the city goes with the people nobody released:
+    // they must not stay counted.
+    if (b->house_size) population_remove(b->city_id, b->house_population);
+    footprint_to_grass(id, b->x, b->y);
+    const int walls = b->type == BUILDING_GATEHOUSE || b->type == BUILDING_TOWER;
+    building_free(id);
+    return walls;
+}
+
 void building_clean_up() {
     int walls_changed = 0, grids_changed = 0;
     for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
@@ -284,13 +296,8 @@ void building_clean_up() {
                 break;
             case BUILDING_STATE_TO_REMOVE:
             case BUILDING_STATE_CLEARED:
-                // A house cut off from the city goes with the people nobody
-                // released: they must not stay counted.
-                if (b.house_size) population_remove(b.city_id, b.house_population);
-                footprint_to_grass(id, b.x, b.y);
-                if (b.type == BUILDING_GATEHOUSE || b.type == BUILDING_TOWER) walls_changed = 1;
+                walls_changed |= building_take_down(id);
                 grids_changed = 1;
-                building_free(id);
                 break;
             case BUILDING_STATE_DESTROYED:
                 if (b.house_size) population_remove(b.city_id, b.house_population);

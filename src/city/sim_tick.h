@@ -49,3 +49,7 @@ void sim_tick_run();
 void sim_advance_week();
 // The job of tick 40: new buildings go into use, removed ones are freed.
 void building_clean_up();
+// A building given up leaves the map now: its people off the city's count,
+// its tiles grass, its slot free. 1 when it stood in the walls, whose
+// pictures must then follow; the routing grids are the caller's.
+int building_take_down(int32_t id);

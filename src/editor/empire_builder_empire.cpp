@@ -16,6 +16,7 @@
 #include "scenario/trade.h"
 #include "shell/display.h"
 #include "shell/text_groups.h"
+#include "ui/popup_confirm.h"
 #include "ui/popup_value.h"
 #include "ui/window.h"
 
@@ -30,11 +31,30 @@ constexpr int32_t TEXT_SECOND_LAYOUT = 75;
 constexpr int32_t ARROW_PREVIOUS = 12, ARROW_NEXT = 14;  // of the empire buttons group
 constexpr int32_t VALUE_X = 260;
 constexpr int32_t NUMBER_POPUP_Y = 16 + 14 * 16 + 8;  // above the panel
+constexpr int32_t CONFIRM_UNSAVED_EMPIRE = 22;       // of the confirmation texts
 
 // Another empire of the file is loaded as it was saved there.
-void step_empire() {
+void load_next_empire(int32_t back) {
+    button_param1 = back;
     empire_editor_step_empire();
     empire_saved = 1;
+}
+
+int32_t asked_back;  // the arrow's direction while the question is up
+
+void load_answered(int32_t yes, void*) {
+    if (yes == 1) load_next_empire(asked_back);
+}
+
+// The load throws away what was built since the last save, so then the
+// builder asks first.
+void step_empire() {
+    if (empire_saved) {
+        load_next_empire(button_param1);
+        return;
+    }
+    asked_back = button_param1;
+    popup_confirm_open(CONFIRM_UNSAVED_EMPIRE, {load_answered, nullptr}, 2);
 }
 
 void copy_click();

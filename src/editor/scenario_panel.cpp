@@ -21,6 +21,8 @@ constexpr int32_t ENEMY_COUNT = 20;
 constexpr int32_t CLIMATE_COUNT = 3;
 constexpr int32_t ROW_X = 212, ROW_Y = 76, ROW_STEP = 40, ROW_W = 250, ROW_H = 30;
 constexpr int32_t LABEL_X = 32;
+// The scenario name's sunken box: 18 x 2 blocks.
+constexpr int32_t NAME_BOX_X = 109, NAME_BOX_Y = 40, NAME_BOX_BLOCKS = 18;
 // The arrows sit under the map picture; their table is relative to origin + (12, 40).
 constexpr int32_t ARROWS_DX = 12, ARROWS_DY = 40;
 // The arrows' pictures follow the map pictures in their group.
@@ -133,7 +135,7 @@ void editor_map_picture_click() {
 void editor_scenario_panel_draw() {
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0, y0 + 28, 30, 28);
-    ui_draw_inner_panel(x0 + 109, y0 + 40, 18, 2);
+    ui_draw_inner_panel(x0 + NAME_BOX_X, y0 + NAME_BOX_Y, NAME_BOX_BLOCKS, 2);
     const int32_t active = textinput_active;
     textinput_active = SCENARIO_NAME_SLOT;
     textinput_reset_state();
@@ -158,6 +160,7 @@ void editor_scenario_panel_draw() {
 int editor_scenario_panel_input() {
     textinput_activate(SCENARIO_NAME_SLOT);
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    if (textinput_click(SCENARIO_NAME_SLOT, x0 + NAME_BOX_X, y0 + NAME_BOX_Y, 16 * NAME_BOX_BLOCKS, 32)) return 1;
     button_hover_text = button_text_hit(x0, y0, editor_scenario_buttons, visible_rows());
     if (button_text_mouse(x0, y0, editor_scenario_buttons, visible_rows())) return 1;
     return button_arrow_mouse(x0 + ARROWS_DX, y0 + ARROWS_DY, editor_scenario_arrows, 2) != 0;

@@ -32,6 +32,9 @@ struct ConstructionHooks {
     // gives back when undone; without them only the city's totals change.
     int32_t (*goods_take)(int32_t city, int32_t resource, int32_t loads);
     void (*goods_give)(int32_t city, int32_t resource, int32_t loads);
+    // An undone building leaves the map at once, tiles and record; without
+    // it the building waits in state 2 for the city's clean-up.
+    void (*take_down)(int32_t building_id);
 };
 extern ConstructionHooks construction_hooks;
 

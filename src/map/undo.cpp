@@ -198,12 +198,18 @@ void undo_perform() {
             // what it paid for.
             if (undo_tool == BUILDING_AQUEDUCT_RESERVOIR) undo_restore_line_grids();
             for (int32_t i = 0; i < undo_buildings && i < UNDO_BUILDINGS_MAX; i++) {
-                BuildingRecord* b = building_get(undo_building_ids[static_cast<size_t>(i)]);
+                const int32_t id = undo_building_ids[static_cast<size_t>(i)];
+                BuildingRecord* b = building_get(id);
                 if (!b) continue;
                 b->state = BUILDING_STATE_TO_REMOVE;
-                if (!needs_goods(b->type)) continue;
-                if (construction_hooks.goods_give) construction_hooks.goods_give(city_current, LARGE_TEMPLE_GOODS, TEMPLE_LOADS);
-                else city.resource_stored[LARGE_TEMPLE_GOODS] = static_cast<int16_t>(city.resource_stored[LARGE_TEMPLE_GOODS] + TEMPLE_LOADS);
+                if (needs_goods(b->type)) {
+                    if (construction_hooks.goods_give) construction_hooks.goods_give(city_current, LARGE_TEMPLE_GOODS, TEMPLE_LOADS);
+                    else city.resource_stored[LARGE_TEMPLE_GOODS] = static_cast<int16_t>(city.resource_stored[LARGE_TEMPLE_GOODS] + TEMPLE_LOADS);
+                }
+                // Gone from the map now: left for the clean-up it would stand
+                // a while (for good in a paused game), and while it waits no
+                // press may start a construction.
+                if (construction_hooks.take_down) construction_hooks.take_down(id);
             }
             break;
     }

@@ -34,7 +34,6 @@ int32_t buildmenu_blocks;
 
 inline constexpr int32_t BUILDMENU_ANIM_SLOT = 8;
 inline constexpr int32_t BUILDMENU_ROW_HEIGHT = 24;
-inline constexpr int32_t BUILDMENU_ROW_WIDTH = 256;
 inline constexpr int32_t BUILDMENU_TOP = 110;
 
 namespace {
@@ -43,12 +42,13 @@ int32_t group_of(int32_t category) {
     return category >= 1 && category <= BUILDMENU_GROUPS ? category - 1 : -1;
 }
 
-// The menu's rows: row n spans x 0..256, y 24n..24n+20 from the menu's corner.
+// The menu's rows: row n spans y 24n..24n+20 from the menu's corner, as wide
+// as the strip drawn for it.
 TextButton buildmenu_rows[BUILDMENU_GROUP_ITEMS];
 struct RowsInit {
     RowsInit() {
         for (int32_t n = 0; n < BUILDMENU_GROUP_ITEMS; n++)
-            buildmenu_rows[n] = {0, static_cast<int16_t>(24 * n), BUILDMENU_ROW_WIDTH,
+            buildmenu_rows[n] = {0, static_cast<int16_t>(24 * n), 0,
                                  static_cast<int16_t>(24 * n + 20), nullptr, nullptr, 0, TEXT_BUTTON_LEFT, n, 0};
     }
 } rows_init;
@@ -151,6 +151,17 @@ const EditorRowText* editor_row_text(int32_t category) {
     return nullptr;
 }
 
+// The buildings' strip: 18 tiles from 298 px left of the panel.
+constexpr int32_t GAME_ROW_X = 298, GAME_ROW_TILES = 18;
+
+// Where the open category's strips are drawn: the left edge's distance from
+// the panel and the width in tiles. A click counts on the strip, nowhere else.
+void row_strip(int32_t* shift, int32_t* tiles) {
+    const EditorRowText* editor = editor_row_text(buildmenu_category);
+    *shift = editor ? editor->x : GAME_ROW_X;
+    *tiles = editor ? editor->tiles : GAME_ROW_TILES;
+}
+
 }  // namespace
 
 int32_t buildmenu_next_enabled(int32_t group, int32_t after) {
@@ -225,8 +236,11 @@ int32_t buildmenu_left_x() {
 
 int buildmenu_mouse() {
     int32_t group = group_of(buildmenu_category);
-    int32_t x0 = buildmenu_left_x() - 258, y0 = buildmenu_y + BUILDMENU_TOP;
+    int32_t shift = 0, tiles = 0;
+    row_strip(&shift, &tiles);
+    int32_t x0 = buildmenu_left_x() - shift, y0 = buildmenu_y + BUILDMENU_TOP;
     int32_t count = buildmenu_count > BUILDMENU_GROUP_ITEMS ? BUILDMENU_GROUP_ITEMS : buildmenu_count;
+    for (int32_t n = 0; n < count; n++) buildmenu_rows[n].x2 = static_cast<int16_t>(16 * tiles);
     int32_t row = button_text_hit(x0, y0, buildmenu_rows, count);
     button_hover_text = row;
     if (row == 0 || !mouse_left_pressed || group < 0) return 0;

@@ -6,6 +6,7 @@
 #include "city/finance.h"
 #include "city/migration.h"
 #include "city/oriented_graphics.h"
+#include "city/sim_tick.h"
 #include "city/warehouse.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure_tile.h"
@@ -17,6 +18,7 @@
 #include "map/grid.h"
 #include "map/route_path.h"
 #include "map/routing.h"
+#include "map/terrain_walls.h"
 #include "map/undo.h"
 #include "shell/game_mode.h"
 #include "shell/mouse.h"
@@ -167,6 +169,9 @@ void ask(int32_t message, void (*on_answer)(int yes)) {
 void redraw() { ui_redraw = 1; }
 void cleared_house_homeless(int32_t x, int32_t y, int32_t people) { population_create_homeless(city_current, x, y, people); }
 void placement_start() { warning_shown = 0; }
+void take_down(int32_t building_id) {
+    if (building_take_down(building_id)) terrain_refresh_walls();
+}
 void menu_enables() {
     buildmenu_compute_enables();
     buildmenu_buttons_update();
@@ -187,4 +192,5 @@ void construction_hooks_install() {
     construction_hooks.placement_checks = warning_placement_checks;
     construction_hooks.goods_take = warehouses_remove_resource;
     construction_hooks.goods_give = warehouses_add_resource;
+    construction_hooks.take_down = take_down;
 }

@@ -90,6 +90,8 @@ void sidepanel_editor_tool_click() {
 void sidepanel_editor_page_click() {
     editor_panel_page = button_param1;
     build_tool = 0;
+    // The scenario's name is typed on from its end, as in the file dialogs.
+    if (editor_panel_page == 1) textinput_activate_at_end(SCENARIO_NAME_SLOT);
     ui_redraw = 1;
 }
 

@@ -49,6 +49,8 @@ void mapfile_ok() {
 constexpr int32_t TEXT_FILES_HINT = 5;
 constexpr int32_t IMAGE_THUMB = 39;  // in the opening group
 constexpr int32_t ERROR_FRAMES = 100;
+// The name's sunken box: 20 x 2 blocks over the list.
+constexpr int32_t NAME_BOX_X = 144, NAME_BOX_Y = 80, NAME_BOX_BLOCKS = 20;
 
 constexpr TextButton make_row(int n) {
     return {160, static_cast<int16_t>(128 + 16 * n), 448, static_cast<int16_t>(144 + 16 * n), file_dialog_row_click,
@@ -99,6 +101,7 @@ void dialog_input(int32_t slot, ImageButton* buttons, void (*ok)(), uint8_t righ
         return;
     }
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
+    if (textinput_click(slot, x0 + NAME_BOX_X, y0 + NAME_BOX_Y, 16 * NAME_BOX_BLOCKS, 32)) return;
     file_dialog_hover_row = button_text_hit(x0, y0, list_rows, FILE_DIALOG_ROWS);
     if (button_text_mouse(x0, y0, list_rows, FILE_DIALOG_ROWS)) return;
     button_image_hover(x0, y0, buttons, 4, 10);
@@ -111,7 +114,7 @@ void dialog_draw(int32_t title_item, int32_t title_x, int32_t slot, ImageButton*
     ui_buttons_redraw = 1;
     const int32_t x0 = screen_ui_x, y0 = screen_ui_y;
     ui_draw_panel(x0 + 128, y0 + 40, 24, 21);
-    ui_draw_inner_panel(x0 + 144, y0 + 80, 20, 2);
+    ui_draw_inner_panel(x0 + NAME_BOX_X, y0 + NAME_BOX_Y, NAME_BOX_BLOCKS, 2);
     ui_draw_inner_panel(x0 + 144, y0 + 120, 20, 13);
     if (file_dialog_error_countdown > 0) {
         file_dialog_error_countdown--;

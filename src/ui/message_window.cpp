@@ -18,6 +18,7 @@
 #include "ui/message_list.h"
 #include "ui/panel.h"
 #include "ui/sidepanel.h"
+#include "ui/ui_hooks.h"
 #include "ui/window.h"
 
 int32_t msgwin_message;
@@ -112,8 +113,14 @@ void show(int32_t message, int32_t scroll) {
     ui_redraw = 1;
 }
 
+// The help of the empire map stands over that map, every other message over
+// the city view.
 void draw_city_behind() {
     if (msgwin_plain_background) return;
+    if (msgwin_saved_window == WINDOW_EMPIRE && ui_hooks.window_paint) {
+        ui_hooks.window_paint(WINDOW_EMPIRE);
+        return;
+    }
     cityview_draw_at_camera();
     if (ui_redraw == 1) sidepanel_draw();
 }

@@ -36,6 +36,8 @@ namespace {
 
 constexpr int32_t START_ROW_X = 192, START_ROW_W = 256;
 constexpr int32_t PLAYER_NAME_SLOT = 1;
+// The player name's sunken box: 20 x 2 blocks.
+constexpr int32_t NAME_BOX_X = 160, NAME_BOX_Y = 208, NAME_BOX_BLOCKS = 20;
 constexpr int32_t MAP_PICTURES = 16;  // pictures 0..15 of the map-picture group
 constexpr int32_t MENU_START = 1, MENU_LOAD_GAME = 2, MENU_LOAD_MAP = 3, MENU_EXIT = 4;
 
@@ -155,6 +157,8 @@ void start_menu_click() {
         victory_career_reset();
         ui_window_id = WINDOW_PLAYER_NAME;
         textinput_entered = 0;
+        // The name offered is typed on from its end.
+        textinput_activate_at_end(PLAYER_NAME_SLOT);
         scenario_game_type = GAME_TYPE_CAMPAIGN;
         break;
     case MENU_LOAD_MAP:
@@ -218,7 +222,7 @@ void window_player_name_draw() {
     ui_draw_panel(x0 + 128, y0 + 160, 24, 8);
     text_draw_string_centred(TEXT_GROUP_PLAYER_NAME, 0, x0 + 128, y0 + 172, 384, FONT_LARGE_TITLE, 0);
     text_draw_string(TEXT_GROUP_TITLE, 5, x0 + 352, y0 + 256, FONT_NORMAL_BODY, 0);
-    ui_draw_inner_panel(x0 + 160, y0 + 208, 20, 2);
+    ui_draw_inner_panel(x0 + NAME_BOX_X, y0 + NAME_BOX_Y, NAME_BOX_BLOCKS, 2);
     const int32_t active = textinput_active;
     textinput_active = PLAYER_NAME_SLOT;
     textinput_reset_state();
@@ -230,6 +234,7 @@ void window_player_name_draw() {
 
 void window_player_name_input() {
     textinput_activate(PLAYER_NAME_SLOT);
+    if (textinput_click(PLAYER_NAME_SLOT, screen_ui_x + NAME_BOX_X, screen_ui_y + NAME_BOX_Y, 16 * NAME_BOX_BLOCKS, 32)) return;
     if (button_image_mouse(screen_ui_x, screen_ui_y, player_start, 1)) return;
     if (textinput_entered) {
         textinput_entered = 0;

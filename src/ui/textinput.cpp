@@ -4,6 +4,7 @@
 
 #include "graphics/text.h"
 #include "shell/log.h"
+#include "shell/mouse.h"
 
 char* textinput_buffer[TEXTINPUT_SLOTS];
 int32_t textinput_cursor[TEXTINPUT_SLOTS];
@@ -72,6 +73,12 @@ void textinput_activate(int32_t slot) {
 void textinput_activate_at_end(int32_t slot) {
     textinput_activate(slot);
     if (int32_t s = active_slot()) textinput_cursor[s] = textinput_length[s];
+}
+
+int textinput_click(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!mouse_left_pressed || !mouse_in_rect(x, y, width, height)) return 0;
+    textinput_activate_at_end(slot);
+    return 1;
 }
 
 void textinput_reset_state() {

@@ -36,6 +36,9 @@ void textinput_register(int32_t slot, char* buffer, int32_t max_chars, int32_t m
 void textinput_activate(int32_t slot);
 // Activates the slot with its cursor after the last character.
 void textinput_activate_at_end(int32_t slot);
+// A left press inside the field's box (x, y, width, height) puts the slot's
+// caret after its last character, where typing goes on; 1 when it did.
+int textinput_click(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height);
 // Clears the caret capture and the running text state before a field is drawn.
 void textinput_reset_state();
 void textinput_check();

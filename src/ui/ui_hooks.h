@@ -26,6 +26,8 @@ struct UiHooks {
     int32_t (*empire_goods_at)(int32_t x, int32_t y);
     // The editor's empire window is entered: its builder starts on its first view.
     void (*empire_editor_opened)();
+    // A whole window painted as its full redraw paints it, for what lies over it.
+    void (*window_paint)(uint8_t window);
 };
 extern UiHooks ui_hooks;
 inline constexpr int32_t INFO_SHOWN_BUILDING = 2;

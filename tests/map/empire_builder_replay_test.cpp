@@ -20,6 +20,7 @@
 #include "scenario/trade.h"
 #include "test_dir.h"
 #include "ui/menu_bar.h"
+#include "ui/popup_confirm.h"
 #include "ui/window.h"
 
 namespace {
@@ -41,9 +42,21 @@ struct MapPoint {
 };
 MapPoint placed_at[8];
 
+// What the empire page showed around its question before another empire
+// is loaded over unsaved changes (steps 30 on).
+struct Asked {
+    int32_t window = -1, message = -1, empire = -1, count = -1, saved = -1;
+};
+Asked asked[4];
+
 void builder_step(int32_t n) {
     if (n == 1) {
         empire_builder_mode = 1;
+        return;
+    }
+    if (n >= 30 && n < 34) {
+        empire_count_objects();
+        asked[n - 30] = {ui_window_id, popup_confirm_message, empire_current, empire_object_count, empire_saved};
         return;
     }
     if (n == 20) {
@@ -277,6 +290,53 @@ TEST_F(EmpireBuilderReplay, TheEmpirePageSetsTheChangeAndCopiesAnotherEmpire) {
     EXPECT_EQ(0, std::memcmp(empire_objects.data(), file.data() + EMPIRE_HEADER_BYTES, EMPIRE_BLOCK_BYTES));
     EXPECT_EQ(empire_current, 0);
     EXPECT_EQ(empire_saved, 1);
+}
+
+// A city placed and not saved: the empire page's arrow asks before it loads
+// the next empire over it. No keeps the city and the empire; yes loads the
+// next empire as the file holds it.
+TEST_F(EmpireBuilderReplay, TheEmpireArrowsAskBeforeUnsavedChangesAreLost) {
+    const int32_t h = s.h;
+    s.open_window();
+    s.tab(1);
+    s.kind(1);
+    s.tab(2);
+    s.click(300, 200);
+    s.script += "frames 2\nstep 30\n";
+    s.tab(4);
+    const int32_t next_x = 178 + 12, next_y = h - 81 - 2 + 12;
+    s.slow_click(next_x, next_y);
+    s.shot("asked.bmp");
+    s.script += "step 31\n";
+    const int32_t px = screen_ui_x + 80, py = screen_ui_y + 80;  // the popup's corner
+    s.slow_click(px + 256 + 17, py + 110 + 17);                   // no
+    s.script += "frames 2\nstep 32\n";
+    s.slow_click(next_x, next_y);
+    s.slow_click(px + 192 + 17, py + 110 + 17);  // yes
+    s.script += "frames 2\nstep 33\n";
+    ASSERT_EQ(s.run(), 0);
+    EXPECT_EQ(replay_errors, 0);
+    const char* shots[] = {"asked.bmp"};
+    keep_shots(shots, 1);
+
+    const Asked& placed = asked[0];
+    EXPECT_EQ(placed.count, opened.count + 1);
+    EXPECT_EQ(placed.saved, 0);
+    EXPECT_EQ(placed.empire, 0);
+    const Asked& question = asked[1];
+    EXPECT_EQ(question.window, int32_t(WINDOW_POPUP_CONFIRM)) << "the arrow loaded the next empire without asking";
+    EXPECT_EQ(question.message, 22);
+    EXPECT_EQ(question.empire, 0);
+    EXPECT_EQ(question.count, placed.count);
+    const Asked& no = asked[2];
+    EXPECT_EQ(no.window, int32_t(WINDOW_EMPIRE_EDITOR));
+    EXPECT_EQ(no.empire, 0);
+    EXPECT_EQ(no.count, placed.count) << "no lost the city";
+    EXPECT_EQ(no.saved, 0);
+    const Asked& yes = asked[3];
+    EXPECT_EQ(yes.window, int32_t(WINDOW_EMPIRE_EDITOR));
+    EXPECT_EQ(yes.empire, 1);
+    EXPECT_EQ(yes.saved, 1);
 }
 
 }  // namespace

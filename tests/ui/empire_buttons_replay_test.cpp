@@ -1,6 +1,9 @@
 // The game's empire window through the whole program at 800 x 600 and
 // 1024 x 768: its help, close and trade advisor buttons are on the screen
-// frame after frame, and the close button leads back to the city.
+// frame after frame, and the close button leads back to the city. Its help
+// button opens the help over the empire map, which stays on the screen
+// around the help's box (its corner buttons where they were) when a link of
+// the help leads to another page, and a right click goes back to the map.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,13 +18,15 @@
 #include "scenario/empire.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
+#include "ui/message_window.h"
+#include "ui/rich_text.h"
 #include "ui/sidepanel.h"
 #include "ui/window.h"
 
 namespace {
 
 struct Seen {
-    int32_t help = -1, close = -1, advisor = -1, window = -1, after_close = -1, cities_in_view = -1;
+    int32_t help = -1, close = -1, advisor = -1, window = -1, after_close = -1, message = -1, cities_in_view = -1;
 };
 
 // The cities whose whole box lies in the map area, inside the frame and above the bottom panel.
@@ -36,8 +41,29 @@ int32_t cities_in_view(int32_t w, int32_t h) {
 }
 Seen seen;
 
+// 1 when the screen shows the empire window's button of that picture at
+// (x, y) in one of its first states pictures: plain, hovered, pressed.
+int shows_button(int32_t offset, int32_t x, int32_t y, int32_t states) {
+    const int32_t first = image_group_start[IMAGE_GROUP_EMPIRE_BUTTONS] + offset;
+    for (int32_t state = 0; state < states; state++)
+        if (replay_screen_shows_image(first + state, x, y)) return 1;
+    return 0;
+}
+
+// The window and the empire window's three buttons as the screen shows them
+// now, each in one of its first states pictures.
+Seen look(int32_t states) {
+    const int32_t w = screen_width, h = screen_height;
+    Seen s;
+    s.window = ui_window_id;
+    s.message = msgwin_message;
+    s.help = shows_button(0, 20, h - 44, states);
+    s.close = shows_button(4, w - 44, h - 44, states);
+    s.advisor = shows_button(8, w - 44, h - 100, states);
+    return s;
+}
+
 void steps(int32_t n) {
-    const int32_t w = screen_width, h = screen_height, buttons = image_group_start[IMAGE_GROUP_EMPIRE_BUTTONS];
     switch (n) {
     case 1:
         test_play_map("town");
@@ -46,11 +72,8 @@ void steps(int32_t n) {
         break;
     case 2: window_empire_open(); break;
     case 3:
-        seen.window = ui_window_id;
-        seen.cities_in_view = cities_in_view(w, h);
-        seen.help = replay_screen_shows_image(buttons + 0, 20, h - 44);
-        seen.close = replay_screen_shows_image(buttons + 4, w - 44, h - 44);
-        seen.advisor = replay_screen_shows_image(buttons + 8, w - 44, h - 100);
+        seen = look(1);
+        seen.cities_in_view = cities_in_view(screen_width, screen_height);
         break;
     case 4: seen.after_close = ui_window_id; break;
     default: break;
@@ -92,6 +115,62 @@ TEST(EmpireButtonsReplay, TheGameWindowShowsItsButtonsAndTheCloseButtonLeaves) {
         test_keep_shot(shot);
     }
     editor_mode = 1;
+}
+
+constexpr int32_t EMPIRE_HELP = 32;
+
+// The help and the page a link of it leads to, as the screen showed them.
+Seen help, linked;
+int32_t link_target = -1, help_closed_to = -1;
+
+// Under the help a button stays as it was drawn last: the help button
+// pressed, the others as a run before left them.
+void help_steps(int32_t n) {
+    switch (n) {
+    case 1:
+    case 2: steps(n); break;
+    case 3: {
+        help = look(3);
+        if (msgwin_link_count < 1) return;
+        const MsgwinLink l = msgwin_links[0];
+        link_target = l.target;
+        replay_insert((replay_click((l.left + l.right) / 2, (l.top + l.bottom) / 2) + "frames 3\nstep 4\nshot linked.bmp\n" +
+                       replay_click(300, 100, 2, 3, "right") + "step 5\n")
+                          .c_str());
+        break;
+    }
+    case 4: linked = look(3); break;
+    case 5: help_closed_to = ui_window_id; break;
+    default: break;
+    }
+}
+
+TEST(EmpireButtonsReplay, TheHelpStandsOverTheEmpireMapItCameFrom) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_EQ(test_save_new_map("town.map", 2), 0);
+    std::remove("zv.inf");
+    std::string script = std::string(replay_enter_editor) + replay_to_1024 + "step 1\nframes 3\nstep 2\nframes 5\n";
+    script += replay_click(20 + 12, 768 - 44 + 12) + "frames 5\nstep 3\nshot help.bmp\n";
+    replay_step_hook = help_steps;
+    const int code = replay_run_text(script.c_str());
+    replay_step_hook = nullptr;
+    editor_mode = 1;
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(replay_errors, 0);
+    EXPECT_EQ(help.window, WINDOW_MESSAGE);
+    EXPECT_EQ(help.message, EMPIRE_HELP);
+    EXPECT_EQ(help.help, 1) << "the empire's help button is not seen by the help's box";
+    EXPECT_EQ(help.close, 1);
+    EXPECT_EQ(help.advisor, 1);
+    ASSERT_GT(link_target, 0) << "the empire's help names no other page";
+    EXPECT_EQ(linked.window, WINDOW_MESSAGE);
+    EXPECT_EQ(linked.message, link_target);
+    EXPECT_EQ(linked.help, 1) << "the linked page lost the empire map around it";
+    EXPECT_EQ(linked.close, 1);
+    EXPECT_EQ(linked.advisor, 1);
+    EXPECT_EQ(help_closed_to, WINDOW_EMPIRE);
+    for (const char* shot : {"help.bmp", "linked.bmp"}) test_keep_shot(shot);
 }
 
 }  // namespace
