@@ -204,10 +204,26 @@ int open_sound() {
     return 1;
 }
 
-// Converts the decoded frame into movie_pixels; 0 for a frame of a size we
-// do not hold.
-int take_frame(const AVFrame* f) {
-    if (f->width <= 0 || f->height <= 0 || f->width > MOVIE_MAX_WIDTH || f->height > MOVIE_MAX_HEIGHT) return 0;
+// A Smacker frame's palette indices, each looked up in its own palette and
+// cut to the back buffer's format: the colours stay exact, where the scaler's
+// way through YUV would shift and dither them.
+void take_palette_frame(const AVFrame* f) {
+    const uint32_t* palette = reinterpret_cast<const uint32_t*>(f->data[1]);
+    uint16_t lookup[256];
+    for (int i = 0; i < 256; i++) {
+        const uint32_t c = palette[i];
+        const uint32_t r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+        lookup[i] = movie_rgb565 ? uint16_t((r >> 3) << 11 | (g >> 2) << 5 | b >> 3)
+                                 : uint16_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    }
+    for (int32_t y = 0; y < f->height; y++) {
+        const uint8_t* src = f->data[0] + int64_t(y) * f->linesize[0];
+        uint16_t* dst = movie_pixels + int64_t(y) * f->width;
+        for (int32_t x = 0; x < f->width; x++) dst[x] = lookup[src[x]];
+    }
+}
+
+int take_scaled_frame(const AVFrame* f) {
     AVPixelFormat want = movie_rgb565 ? AV_PIX_FMT_RGB565LE : AV_PIX_FMT_RGB555LE;
     movie_scaler = ff.sws_getCachedContext(movie_scaler, f->width, f->height, AVPixelFormat(f->format), f->width,
                                         f->height, want, SWS_POINT, nullptr, nullptr, nullptr);
@@ -215,6 +231,18 @@ int take_frame(const AVFrame* f) {
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(movie_pixels), nullptr, nullptr, nullptr};
     int dst_pitch[4] = {f->width * 2, 0, 0, 0};
     ff.sws_scale(movie_scaler, f->data, f->linesize, 0, f->height, dst, dst_pitch);
+    return 1;
+}
+
+// Converts the decoded frame into movie_pixels; 0 for a frame of a size we
+// do not hold.
+int take_frame(const AVFrame* f) {
+    if (f->width <= 0 || f->height <= 0 || f->width > MOVIE_MAX_WIDTH || f->height > MOVIE_MAX_HEIGHT) return 0;
+    if (f->format == AV_PIX_FMT_PAL8 && f->data[1]) {
+        take_palette_frame(f);
+    } else if (!take_scaled_frame(f)) {
+        return 0;
+    }
     movie_w = f->width;
     movie_h = f->height;
     const AVStream* st = movie_format->streams[movie_video_stream];
