@@ -332,7 +332,8 @@ KitVideo kit_video_emperor() {
         art_fill_rect(image, 140, 80, 120, 170, art_rgb(30, 24, 9));
         art_fill_rect(image, 150, 90, 100, 150, art_rgb(16, 3, 10));
         // The emperor rises and points at the governor.
-        const int pose = f < 10 ? 0 : 2;
+        // He shakes his fist, then points again.
+        const int pose = f < 10 ? 0 : ((f / 5) % 2 ? 1 : 2);
         Person emperor{200, 244 - std::min(10, f) * 2 + 20, 4, art_rgb(20, 4, 14), art_rgb(30, 24, 9), pose};
         person(image, emperor, 3);
         // His laurel and his frown.
