@@ -45,7 +45,7 @@ struct KitVideos : ::testing::Test {
     TestDir dir;
     void SetUp() override {
         if (std::system("ldconfig -p 2>/dev/null | grep -q libavcodec") != 0) GTEST_SKIP() << "no FFmpeg libraries";
-        test_copy_kit();
+        test_copy_kit_with(1);
         clock_use_fake(1, 1000);
         audio_use_null_backend(1);
         sound_init();

@@ -164,8 +164,9 @@ KitVideo kit_video_intro() {
             for (int i = 0; i < ISLAND; i++) {
                 const int j = s - i;
                 if (j < 0 || j >= ISLAND) continue;
-                const int d = std::abs(i - 4) + std::abs(j - 4);
-                if (f < 2 + 3 * d) continue;
+                // Round on the map, so an oval on the screen.
+                const double d = std::hypot(i - 4, j - 4);
+                if (f < 2 + int(3.5 * d)) continue;
                 const ArtImage& g = grass[(i * 7 + j * 3) % 8];
                 place(image, g, i, j, 1);
             }
