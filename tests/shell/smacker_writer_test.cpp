@@ -5,22 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "movie_fixture.h"
 #include "platform/mixer.h"
-#include "platform/video.h"
-#include "shell/sound.h"
 #include "smacker.h"
-#include "test_dir.h"
 
 namespace {
-
-bool have_ffmpeg_libraries() {
-    // The player loads them itself; a machine without them skips.
-    static int found = -1;
-    if (found < 0) found = std::system("ldconfig -p 2>/dev/null | grep -q libavcodec") == 0;
-    return found == 1;
-}
 
 // A 16 x 8 picture: two rows of four 4 x 4 blocks.
 constexpr int32_t W = 16, H = 8;
@@ -53,20 +42,7 @@ std::vector<uint8_t> first_frame() {
     return f;
 }
 
-struct SmackerWriterTest : ::testing::Test {
-    TestDir dir;
-    void SetUp() override {
-        if (!have_ffmpeg_libraries()) GTEST_SKIP() << "no FFmpeg libraries";
-        clock_use_fake(1, 1000);
-        audio_use_null_backend(1);
-        sound_init();
-    }
-    void TearDown() override {
-        movie_close();
-        sound_shutdown();
-        audio_use_null_backend(0);
-        clock_use_fake(0, 0);
-    }
+struct SmackerWriterTest : MovieFixture {
     std::vector<uint16_t> picture() {
         std::vector<uint16_t> px(size_t(W * H), 0x1234);
         movie_to_buffer(px.data(), W * 2, W, H, 0, 0);

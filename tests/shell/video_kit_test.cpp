@@ -10,14 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "movie_fixture.h"
 #include "platform/mixer.h"
-#include "platform/video.h"
 #include "shell/file.h"
-#include "shell/sound.h"
 #include "shell/text.h"
-#include "test_dir.h"
 
 namespace {
 
@@ -41,20 +37,10 @@ const KitVideoCase kit_videos[] = {
     {"smk\\emperor.smk", 400, 292, 45, true},
 };
 
-struct KitVideos : ::testing::Test {
-    TestDir dir;
+struct KitVideos : MovieFixture {
     void SetUp() override {
-        if (std::system("ldconfig -p 2>/dev/null | grep -q libavcodec") != 0) GTEST_SKIP() << "no FFmpeg libraries";
-        test_copy_kit_with(1);
-        clock_use_fake(1, 1000);
-        audio_use_null_backend(1);
-        sound_init();
-    }
-    void TearDown() override {
-        movie_close();
-        sound_shutdown();
-        audio_use_null_backend(0);
-        clock_use_fake(0, 0);
+        MovieFixture::SetUp();
+        if (!IsSkipped()) test_copy_kit_with(1);
     }
 };
 

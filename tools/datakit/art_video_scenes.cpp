@@ -12,16 +12,6 @@ namespace {
 
 constexpr int32_t W = 400, H = 292;
 
-KitVideo blank(int frames_hint) {
-    KitVideo v;
-    v.width = W;
-    v.height = H;
-    v.frame_ms = 100;
-    v.frames.reserve(size_t(frames_hint));
-    return v;
-}
-
-std::vector<double> track(double seconds) { return std::vector<double>(size_t(seconds * KIT_SOUND_RATE), 0.0); }
 
 // Sky in bands of four rows, from top to bottom colour.
 void sky(ArtImage& image, int32_t bottom, int top_r, int top_g, int top_b, int low_r, int low_g, int low_b) {
@@ -102,7 +92,7 @@ void columned_front(ArtImage& image, int32_t cx, int32_t ground, int32_t width, 
 }  // namespace
 
 KitVideo kit_video_victory_balcony() {
-    KitVideo v = blank(50);
+    KitVideo v = kit_video_new(W, H);
     const uint16_t stone = art_rgb(26, 23, 18), stone_dark = art_rgb(17, 14, 11);
     for (int f = 0; f < 50; f++) {
         ArtImage image = kit_video_canvas(v);
@@ -134,15 +124,14 @@ KitVideo kit_video_victory_balcony() {
         banner(image, "VICTORY!", art_rgb(31, 26, 10));
         kit_video_add(&v, image, std::min(256, 40 + f * 36));
     }
-    v.sound = track(5.0);
-    kit_video_mix(&v.sound, 0.0, kit_sound_scene("crowd", "1500", 5000), 0.5);
-    kit_video_mix(&v.sound, 0.2, kit_sound_effect("chime", "C5,E5,G5,C6", 2200), 0.6);
-    kit_video_mix(&v.sound, 2.4, kit_sound_effect("chime", "G4,C5,E5,G5", 2200), 0.5);
+    v.sound = kit_video_sound(5.0, {{0.0, "crowd", "1500", 5000, 0.5},
+                                    {0.2, "chime", "C5,E5,G5,C6", 2200, 0.6},
+                                    {2.4, "chime", "G4,C5,E5,G5", 2200, 0.5}});
     return v;
 }
 
 KitVideo kit_video_victory_senate() {
-    KitVideo v = blank(50);
+    KitVideo v = kit_video_new(W, H);
     const uint16_t marble = art_rgb(28, 27, 24), shade = art_rgb(18, 17, 16);
     for (int f = 0; f < 50; f++) {
         ArtImage image = kit_video_canvas(v);
@@ -164,15 +153,14 @@ KitVideo kit_video_victory_senate() {
         banner(image, "THE SENATE HONOURS YOU", art_rgb(31, 26, 10));
         kit_video_add(&v, image, std::min(256, 40 + f * 36));
     }
-    v.sound = track(5.0);
-    kit_video_mix(&v.sound, 0.4, kit_sound_scene("crowd", "900", 4600), 0.45);
-    kit_video_mix(&v.sound, 0.0, kit_sound_effect("chime", "D4,F#4,A4,D5", 2600), 0.6);
-    kit_video_mix(&v.sound, 2.6, kit_sound_effect("chime", "A4,D5,F#5", 2200), 0.5);
+    v.sound = kit_video_sound(5.0, {{0.4, "crowd", "900", 4600, 0.45},
+                                    {0.0, "chime", "D4,F#4,A4,D5", 2600, 0.6},
+                                    {2.6, "chime", "A4,D5,F#5", 2200, 0.5}});
     return v;
 }
 
 KitVideo kit_video_win_game() {
-    KitVideo v = blank(60);
+    KitVideo v = kit_video_new(W, H);
     for (int f = 0; f < 60; f++) {
         ArtImage image = kit_video_canvas(v);
         art_clear(image, art_rgb(20, 10, 3));
@@ -197,15 +185,14 @@ KitVideo kit_video_win_game() {
         banner(image, "HAIL, CAESAR!", art_rgb(31, 29, 14));
         kit_video_add(&v, image, std::min(256, 30 + f * 30));
     }
-    v.sound = track(6.0);
-    kit_video_mix(&v.sound, 0.0, kit_sound_scene("crowd", "1800", 6000), 0.45);
-    kit_video_mix(&v.sound, 0.3, kit_sound_effect("chime", "C4,G4,C5,E5,G5,C6", 3200), 0.7);
-    kit_video_mix(&v.sound, 3.4, kit_sound_effect("chime", "F4,A4,C5,F5", 2400), 0.5);
+    v.sound = kit_video_sound(6.0, {{0.0, "crowd", "1800", 6000, 0.45},
+                                    {0.3, "chime", "C4,G4,C5,E5,G5,C6", 3200, 0.7},
+                                    {3.4, "chime", "F4,A4,C5,F5", 2400, 0.5}});
     return v;
 }
 
 KitVideo kit_video_invasion() {
-    KitVideo v = blank(50);
+    KitVideo v = kit_video_new(W, H);
     for (int f = 0; f < 50; f++) {
         ArtImage image = kit_video_canvas(v);
         sky(image, 150, 14, 8, 8, 28, 16, 8);
@@ -235,15 +222,15 @@ KitVideo kit_video_invasion() {
         art_disc(image, bx + 13, 129, 5, art_rgb(26, 4, 3));
         kit_video_add(&v, image);
     }
-    v.sound = track(5.0);
-    for (double t = 0; t < 4.8; t += 0.5) kit_video_mix(&v.sound, t, kit_sound_effect("thud", "70", 400), 0.6);
-    kit_video_mix(&v.sound, 0.0, kit_sound_scene("hooves", "110", 5000), 0.35);
-    kit_video_mix(&v.sound, 2.0, kit_sound_scene("clash", "1300", 2800), 0.3);
+    // War drums on the march, the hooves and the clash of arms.
+    std::vector<KitVideoSound> sound = {{0.0, "hooves", "110", 5000, 0.35}, {2.0, "clash", "1300", 2800, 0.3}};
+    for (int k = 0; k < 10; k++) sound.push_back({0.5 * k, "thud", "70", 400, 0.6});
+    v.sound = kit_video_sound(5.0, sound);
     return v;
 }
 
 KitVideo kit_video_earthquake() {
-    KitVideo v = blank(50);
+    KitVideo v = kit_video_new(W, H);
     ArtImage houses[4];
     for (int k = 0; k < 4; k++) kit_group_picture(IMAGE_GROUP_HOUSES_2, k, &houses[k]);
     ArtImage grass;
@@ -274,15 +261,15 @@ KitVideo kit_video_earthquake() {
             art_disc(image, 56 + k * 32 + dx, 172 - (f % 6) - k % 3 * 4, 6 + (f + k) % 5, art_rgb(20, 18, 14));
         kit_video_add(&v, image);
     }
-    v.sound = track(5.0);
-    kit_video_mix(&v.sound, 0.0, kit_sound_scene("growl", "45", 4200), 0.7);
-    kit_video_mix(&v.sound, 0.2, kit_sound_scene("crackle", "220", 4000), 0.4);
-    for (double t = 0.5; t < 4.0; t += 0.7) kit_video_mix(&v.sound, t, kit_sound_effect("thud", "55", 600), 0.5);
+    // The rumble, the cracking ground and the falling walls.
+    std::vector<KitVideoSound> sound = {{0.0, "growl", "45", 4200, 0.7}, {0.2, "crackle", "220", 4000, 0.4}};
+    for (int k = 0; k < 5; k++) sound.push_back({0.5 + 0.7 * k, "thud", "55", 600, 0.5});
+    v.sound = kit_video_sound(5.0, sound);
     return v;
 }
 
 KitVideo kit_video_wrath() {
-    KitVideo v = blank(50);
+    KitVideo v = kit_video_new(W, H);
     const uint16_t marble = art_rgb(22, 21, 19), shade = art_rgb(13, 12, 11);
     for (int f = 0; f < 50; f++) {
         ArtImage image = kit_video_canvas(v);
@@ -311,18 +298,18 @@ KitVideo kit_video_wrath() {
                              k % 2 ? art_rgb(31, 20, 4) : art_rgb(31, 12, 2));
         kit_video_add(&v, image, bolt && strike == 6 ? 256 : (bolt ? 256 : 200));
     }
-    v.sound = track(5.0);
-    kit_video_mix(&v.sound, 0.0, kit_sound_scene("wind", "300", 5000), 0.35);
+    // The storm, a thunderclap with each strike, and the fire.
+    std::vector<KitVideoSound> sound = {{0.0, "wind", "300", 5000, 0.35}, {1.0, "crackle", "300", 3800, 0.3}};
     for (int k = 0; k < 3; k++) {
-        kit_video_mix(&v.sound, 0.6 + 1.6 * k, kit_sound_effect("noise", "900", 1200), 0.8);
-        kit_video_mix(&v.sound, 0.7 + 1.6 * k, kit_sound_effect("thud", "40", 1400), 0.7);
+        sound.push_back({0.6 + 1.6 * k, "noise", "900", 1200, 0.8});
+        sound.push_back({0.7 + 1.6 * k, "thud", "40", 1400, 0.7});
     }
-    kit_video_mix(&v.sound, 1.0, kit_sound_scene("crackle", "300", 3800), 0.3);
+    v.sound = kit_video_sound(5.0, sound);
     return v;
 }
 
 KitVideo kit_video_emperor() {
-    KitVideo v = blank(45);
+    KitVideo v = kit_video_new(W, H);
     for (int f = 0; f < 45; f++) {
         ArtImage image = kit_video_canvas(v);
         // A red hall: curtains either side of the throne.
@@ -345,9 +332,8 @@ KitVideo kit_video_emperor() {
         if (f >= 20) kit_video_text_centred(image, kit_video_bold_face(), 22, 200, 40, "CAESAR IS ANGRY", art_rgb(31, 26, 10));
         kit_video_add(&v, image, std::min(256, 60 + f * 40));
     }
-    v.sound = track(4.5);
-    kit_video_mix(&v.sound, 0.0, kit_sound_effect("thud", "60", 900), 0.7);
-    kit_video_mix(&v.sound, 0.9, kit_sound_effect("thud", "50", 900), 0.7);
-    kit_video_mix(&v.sound, 1.8, kit_sound_effect("chime", "D3,F3,Ab3", 2400), 0.6);
+    v.sound = kit_video_sound(4.5, {{0.0, "thud", "60", 900, 0.7},
+                                    {0.9, "thud", "50", 900, 0.7},
+                                    {1.8, "chime", "D3,F3,Ab3", 2400, 0.6}});
     return v;
 }

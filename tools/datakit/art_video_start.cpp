@@ -21,15 +21,6 @@ void centred(ArtImage& image, const char* face, int pixels, int32_t cx, int32_t 
     art_text(image, face, pixels, cx - art_text_width(face, pixels, text) / 2, baseline, text, colour);
 }
 
-std::vector<double> silence(double seconds) { return std::vector<double>(size_t(seconds * KIT_SOUND_RATE), 0.0); }
-
-void mix(std::vector<double>* out, double at, const std::vector<double>& s, double level) {
-    const size_t start = size_t(at * KIT_SOUND_RATE);
-    double top = 1e-9;
-    for (double v : s) top = std::max(top, std::fabs(v));
-    for (size_t i = 0; i < s.size() && start + i < out->size(); i++) (*out)[start + i] += s[i] / top * level;
-}
-
 // A laurel leaf: a small pointed ellipse along the direction (dx, dy).
 void leaf(ArtImage& image, double cx, double cy, double dx, double dy, uint16_t colour) {
     for (int t = -7; t <= 7; t++) {
@@ -72,10 +63,7 @@ void mark(ArtImage& image, int32_t cx, int32_t cy, int leaves, uint16_t gold, ui
 }  // namespace
 
 KitVideo kit_video_logo() {
-    KitVideo v;
-    v.width = 500;
-    v.height = 292;
-    v.frame_ms = 100;
+    KitVideo v = kit_video_new(500, 292);
     const uint16_t back = art_rgb(2, 2, 4), gold = art_rgb(30, 24, 9), shade = art_rgb(19, 13, 4);
     const uint16_t bright = art_rgb(31, 31, 25);
     const char* title = "ROMAN MAP EDITOR";
@@ -100,10 +88,9 @@ KitVideo kit_video_logo() {
         }
         kit_video_add(&v, image, std::min(256, f * 256 / 14));
     }
-    v.sound = silence(4.0);
-    mix(&v.sound, 0.0, kit_sound_scene("wind", "300", 2500), 0.25);
-    mix(&v.sound, 0.3, kit_sound_effect("chime", "C4,G4,C5,E5,G5", 2600), 0.8);
-    mix(&v.sound, 1.8, kit_sound_effect("chime", "C6,G5", 1800), 0.4);
+    v.sound = kit_video_sound(4.0, {{0.0, "wind", "300", 2500, 0.25},
+                                    {0.3, "chime", "C4,G4,C5,E5,G5", 2600, 0.8},
+                                    {1.8, "chime", "C6,G5", 1800, 0.4}});
     return v;
 }
 
@@ -128,10 +115,7 @@ struct Placed {
 }  // namespace
 
 KitVideo kit_video_intro() {
-    KitVideo v;
-    v.width = 640;
-    v.height = 480;
-    v.frame_ms = 100;
+    KitVideo v = kit_video_new(640, 480);
     // The pictures, drawn once.
     ArtImage grass[8], trees[4], road;
     for (int k = 0; k < 8; k++) kit_group_picture(IMAGE_GROUP_GRASS_FILL, k, &grass[k]);
@@ -201,12 +185,11 @@ KitVideo kit_video_intro() {
         }
         kit_video_add(&v, image, f < 86 ? std::min(256, 64 + f * 24) : (frames - f) * 256 / 10);
     }
-    v.sound = silence(9.6);
-    mix(&v.sound, 0.0, kit_sound_scene("wind", "400", 3400), 0.3);
-    mix(&v.sound, 0.8, kit_sound_scene("birds", "2800", 2600), 0.25);
-    mix(&v.sound, 3.4, kit_sound_scene("hammer", "900", 4200), 0.35);
-    mix(&v.sound, 5.6, kit_sound_scene("crowd", "800", 4000), 0.3);
-    mix(&v.sound, 7.6, kit_sound_effect("chime", "G4,C5,E5", 1800), 0.5);
+    v.sound = kit_video_sound(9.6, {{0.0, "wind", "400", 3400, 0.3},
+                                    {0.8, "birds", "2800", 2600, 0.25},
+                                    {3.4, "hammer", "900", 4200, 0.35},
+                                    {5.6, "crowd", "800", 4000, 0.3},
+                                    {7.6, "chime", "G4,C5,E5", 1800, 0.5}});
     return v;
 }
 
@@ -249,10 +232,7 @@ const CreditLine credit_lines[] = {
 }  // namespace
 
 KitVideo kit_video_credits() {
-    KitVideo v;
-    v.width = 640;
-    v.height = 480;
-    v.frame_ms = 100;
+    KitVideo v = kit_video_new(640, 480);
     // The whole roll drawn once, then shown through the window four rows a frame.
     int32_t roll_h = 480 + 40;
     for (const CreditLine& l : credit_lines) roll_h += l.kind == 0 ? 40 : l.kind == 1 ? 26 : 22;
@@ -287,20 +267,16 @@ KitVideo kit_video_credits() {
         kit_video_add(&v, image);
     }
     const double seconds = double(v.frames.size()) / 10.0;
-    v.sound = silence(seconds);
     const char* phrases[] = {"C4,E4,G4,C5", "A3,C4,E4,A4", "F3,A3,C4,F4", "G3,B3,D4,G4"};
-    for (double t = 0; t + 2 < seconds; t += 2.4)
-        mix(&v.sound, t, kit_sound_effect("chime", phrases[int(t / 2.4) % 4], 2400), 0.35);
+    std::vector<KitVideoSound> tune;
+    for (int k = 0; 2.4 * k + 2 < seconds; k++) tune.push_back({2.4 * k, "chime", phrases[k % 4], 2400, 0.35});
+    v.sound = kit_video_sound(seconds, tune);
     return v;
 }
 
 void kit_video_text_centred(ArtImage& image, const char* face, int pixels, int32_t cx, int32_t baseline,
                             const char* text, uint16_t colour) {
     centred(image, face, pixels, cx, baseline, text, colour);
-}
-
-void kit_video_mix(std::vector<double>* out, double at, const std::vector<double>& s, double level) {
-    mix(out, at, s, level);
 }
 
 const char* kit_video_bold_face() { return SANS_BOLD; }

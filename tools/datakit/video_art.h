@@ -19,6 +19,8 @@ struct KitVideo {
     std::vector<double> sound;  // mono at KIT_SOUND_RATE; empty for none
 };
 
+// A video of width x height at 10 frames a second, no frames yet.
+KitVideo kit_video_new(int32_t width, int32_t height);
 // A blank canvas of the video's size for drawing one frame.
 ArtImage kit_video_canvas(const KitVideo& video);
 void kit_video_add(KitVideo* video, const ArtImage& frame, int light = 256);
@@ -43,9 +45,20 @@ KitVideo kit_video_earthquake();
 KitVideo kit_video_wrath();
 KitVideo kit_video_emperor();
 
-// Helpers the scenes share: centred text, a sound laid into a track at a time
-// in seconds (brought to the given peak), and the bold face's file name.
+// Helpers the scenes share: centred text and the bold face's file name.
 void kit_video_text_centred(ArtImage& image, const char* face, int pixels, int32_t cx, int32_t baseline,
                             const char* text, uint16_t colour);
-void kit_video_mix(std::vector<double>* out, double at, const std::vector<double>& s, double level);
 const char* kit_video_bold_face();
+
+// One sound of a video's track: a scene kind of the synthesiser (crowd, wind,
+// hammer...) or an effect kind (thud, noise, chime), from `at` seconds on,
+// brought to the given peak.
+struct KitVideoSound {
+    double at;
+    const char* kind;
+    const char* pitch;
+    double ms;
+    double level;
+};
+// The track of that many seconds with the sounds laid into it.
+std::vector<double> kit_video_sound(double seconds, const std::vector<KitVideoSound>& parts);

@@ -110,6 +110,27 @@ std::vector<int16_t> video_sound(const std::vector<double>& s) {
 
 }  // namespace
 
+KitVideo kit_video_new(int32_t width, int32_t height) {
+    KitVideo v;
+    v.width = width;
+    v.height = height;
+    v.frame_ms = 100;
+    return v;
+}
+
+std::vector<double> kit_video_sound(double seconds, const std::vector<KitVideoSound>& parts) {
+    std::vector<double> out(size_t(seconds * KIT_SOUND_RATE), 0.0);
+    for (const KitVideoSound& p : parts) {
+        std::vector<double> s = kit_sound_scene(p.kind, p.pitch, p.ms);
+        if (s.empty()) s = kit_sound_effect(p.kind, p.pitch, p.ms);
+        double top = 1e-9;
+        for (double v : s) top = std::max(top, std::fabs(v));
+        const size_t start = size_t(p.at * KIT_SOUND_RATE);
+        for (size_t i = 0; i < s.size() && start + i < out.size(); i++) out[start + i] += s[i] / top * p.level;
+    }
+    return out;
+}
+
 ArtImage kit_video_canvas(const KitVideo& video) {
     ArtImage image;
     image.kind = ArtKind::Opaque;
