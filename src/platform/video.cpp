@@ -1,5 +1,7 @@
 #include "platform/video.h"
 
+#include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -204,10 +206,26 @@ int open_sound() {
     return 1;
 }
 
-// Converts the decoded frame into movie_pixels; 0 for a frame of a size we
-// do not hold.
-int take_frame(const AVFrame* f) {
-    if (f->width <= 0 || f->height <= 0 || f->width > MOVIE_MAX_WIDTH || f->height > MOVIE_MAX_HEIGHT) return 0;
+// A Smacker frame's palette indices, each looked up in its own palette and
+// cut to the back buffer's format: the colours stay exact, where the scaler's
+// way through YUV would shift and dither them.
+void take_palette_frame(const AVFrame* f) {
+    const uint32_t* palette = reinterpret_cast<const uint32_t*>(f->data[1]);
+    uint16_t lookup[256];
+    for (int i = 0; i < 256; i++) {
+        const uint32_t c = palette[i];
+        const uint32_t r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+        lookup[i] = movie_rgb565 ? uint16_t((r >> 3) << 11 | (g >> 2) << 5 | b >> 3)
+                                 : uint16_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+    }
+    for (int32_t y = 0; y < f->height; y++) {
+        const uint8_t* src = f->data[0] + int64_t(y) * f->linesize[0];
+        uint16_t* dst = movie_pixels + int64_t(y) * f->width;
+        for (int32_t x = 0; x < f->width; x++) dst[x] = lookup[src[x]];
+    }
+}
+
+int take_scaled_frame(const AVFrame* f) {
     AVPixelFormat want = movie_rgb565 ? AV_PIX_FMT_RGB565LE : AV_PIX_FMT_RGB555LE;
     movie_scaler = ff.sws_getCachedContext(movie_scaler, f->width, f->height, AVPixelFormat(f->format), f->width,
                                         f->height, want, SWS_POINT, nullptr, nullptr, nullptr);
@@ -215,6 +233,18 @@ int take_frame(const AVFrame* f) {
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(movie_pixels), nullptr, nullptr, nullptr};
     int dst_pitch[4] = {f->width * 2, 0, 0, 0};
     ff.sws_scale(movie_scaler, f->data, f->linesize, 0, f->height, dst, dst_pitch);
+    return 1;
+}
+
+// Converts the decoded frame into movie_pixels; 0 for a frame of a size we
+// do not hold.
+int take_frame(const AVFrame* f) {
+    if (f->width <= 0 || f->height <= 0 || f->width > MOVIE_MAX_WIDTH || f->height > MOVIE_MAX_HEIGHT) return 0;
+    if (f->format == AV_PIX_FMT_PAL8 && f->data[1]) {
+        take_palette_frame(f);
+    } else if (!take_scaled_frame(f)) {
+        return 0;
+    }
     movie_w = f->width;
     movie_h = f->height;
     const AVStream* st = movie_format->streams[movie_video_stream];
@@ -251,6 +281,57 @@ int decode_next() {
     }
 }
 
+// Smacker's header and frame-size table, checked before FFmpeg sees the
+// file: FFmpeg would allocate what a damaged header claims (tables for 16
+// million frames, trees of 256 MB) and start on a file whose frames are cut
+// off. 1 when the sizes are ones we play and the frames the table lists are
+// all in the file.
+int smacker_whole(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return 0;
+    uint8_t head[104];
+    int ok = std::fread(head, 1, sizeof head, f) == sizeof head;
+    auto u32 = [&](int at) {
+        return uint32_t(head[at]) | uint32_t(head[at + 1]) << 8 | uint32_t(head[at + 2]) << 16 |
+               uint32_t(head[at + 3]) << 24;
+    };
+    // The largest tree a frame of 16-bit values can need, with its cache slots.
+    constexpr uint32_t TREE_SIZE_MAX = 4u * (2u * 65536u + 2u);
+    // At most an hour at 100 frames a second: far past any video of ours.
+    constexpr uint32_t FRAMES_MAX = 360000;
+    uint64_t file_size = 0;
+    if (ok && std::fseek(f, 0, SEEK_END) == 0) {
+        const long end = std::ftell(f);
+        file_size = end > 0 ? uint64_t(end) : 0;
+    }
+    if (ok) {
+        ok = head[0] == 'S' && head[1] == 'M' && head[2] == 'K' && (head[3] == '2' || head[3] == '4');
+        const uint32_t width = u32(0x04), height = u32(0x08), frames = u32(0x0C), trees = u32(0x34);
+        ok = ok && width >= 4 && height >= 4 && width <= uint32_t(MOVIE_MAX_WIDTH) && height <= uint32_t(MOVIE_MAX_HEIGHT);
+        ok = ok && frames >= 1 && frames <= FRAMES_MAX;
+        for (int t = 0; t < 4 && ok; t++) ok = u32(0x38 + 4 * t) <= TREE_SIZE_MAX;
+        const uint64_t count = uint64_t(frames) + (u32(0x14) & 1);
+        const uint64_t data_at = 104 + 5 * count + uint64_t(trees);
+        ok = ok && data_at <= file_size && std::fseek(f, 104, SEEK_SET) == 0;
+        uint64_t total = 0;
+        for (uint64_t k = 0; k < count && ok; k++) {
+            uint8_t e[4];
+            ok = std::fread(e, 1, 4, f) == 4;
+            total += (uint32_t(e[0]) | uint32_t(e[1]) << 8 | uint32_t(e[2]) << 16 | uint32_t(e[3]) << 24) & ~3u;
+        }
+        ok = ok && total <= file_size - data_at;
+    }
+    std::fclose(f);
+    return ok;
+}
+
+// 1 for a name ending in ".smk", in any case.
+int named_smacker(const char* path) {
+    const size_t n = std::strlen(path);
+    return n >= 4 && path[n - 4] == '.' && (path[n - 3] | 0x20) == 's' && (path[n - 2] | 0x20) == 'm' &&
+           (path[n - 1] | 0x20) == 'k';
+}
+
 }  // namespace
 
 int movie_open(const char* path, int rgb565, int with_sound) {
@@ -258,6 +339,10 @@ int movie_open(const char* path, int rgb565, int with_sound) {
     // A missing file (the kit ships no start-up videos) fails here, before
     // the video libraries are loaded for nothing.
     if (!path || access(path, R_OK) != 0) return 0;
+    if (named_smacker(path) && !smacker_whole(path)) {
+        platform_log("ERR:SMK Not a whole Smacker file, or sizes past what is played: ", path, 0);
+        return 0;
+    }
     if (!ff_ready()) return 0;
     ff.av_log_set_level(AV_LOG_QUIET);
     if (ff.avformat_open_input(&movie_format, path, nullptr, nullptr) < 0) return 0;

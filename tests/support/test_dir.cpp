@@ -67,17 +67,25 @@ bool written_by_a_run(const std::string& name) {
            name == "shot2.bmp" || name.ends_with(".map") || (name.ends_with(".sav") && name != "demo.sav");
 }
 
+// The logo, intro and credits that stand between a start and the title.
+bool is_startup_video(const std::string& name) {
+    return name == "map_logo.smk" || name == "map_intro.smk" || name == "map_credits.smk";
+}
+
 }  // namespace
 
 // The full-screen pictures (picture_*.555) and the sounds are only ever read,
 // and make up most of the kit's bytes: they are linked, not copied, where the
 // folders allow it.
-void test_copy_kit() {
+void test_copy_kit() { test_copy_kit_with(0); }
+
+void test_copy_kit_with(int startup_videos) {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& e : fs::directory_iterator(ZV_KIT_DIR)) {
         const std::string name = e.path().filename().string();
         std::error_code ec;
         if (e.is_regular_file() && written_by_a_run(name)) continue;
+        if (e.is_regular_file() && !startup_videos && is_startup_video(name)) continue;
         if (e.is_regular_file() && name.rfind("picture_", 0) == 0 && link_kit_file(e.path(), name)) continue;
         if (e.is_directory() && name == "wavs") {
             fs::create_directories(name, ec);

@@ -16,8 +16,11 @@ struct TestDir {
 
 void test_write_file(const std::string& name, const std::string& bytes);
 std::string test_read_file(const std::string& name);
-// Copies the built data kit into the current directory.
+// Copies the built data kit into the current directory, without the start-up
+// videos: a start then reaches the title in its second frame, as the scripts
+// of most screen tests expect. test_copy_kit_with(1) copies them too.
 void test_copy_kit();
+void test_copy_kit_with(int startup_videos);
 // With ZV_SHOT_DIR set, a copy of the file goes there, so that the pictures
 // behind golden hashes can be looked at.
 void test_keep_shot(const std::string& name);

@@ -132,7 +132,7 @@ TEST(CityMessageReplay, PopUpThenTheListReadsAndDeletesIt) {
     editor_mode = 1;
 }
 
-// An earthquake message names its place; its go-to button centres the view there.
+// A fire message names its place; its go-to button centres the view there.
 struct GotoSeen {
     int32_t kind = -1, button_x = -1, button_y = -1, window_after = -1;
     int32_t camera_x_before = -1, camera_y_before = -1;
@@ -151,7 +151,7 @@ void goto_steps(int32_t n) {
         goto_seen.camera_x_before = map_geometry.camera_x;
         goto_seen.camera_y_before = map_geometry.camera_y;
         city_message_popup_flag = 1;
-        city_message_post(MESSAGE_EARTHQUAKE, 0, goto_place);
+        city_message_post(MESSAGE_FIRE, 0, goto_place);
         city_message_popup_flag = 0;
         return;
     }

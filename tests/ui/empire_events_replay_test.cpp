@@ -35,7 +35,7 @@ struct Script : ClientScript {
 
 struct Seen {
     int32_t invasion_window = -1, invasion_message = -1, request_message = -1, after_close = -1;
-    int32_t warnings_shown = -1, empire_window = -1;
+    int32_t warnings_shown = -1, empire_window = -1, invasion_video = -1;
 };
 Seen seen;
 
@@ -64,6 +64,7 @@ void steps(int32_t n) {
     case 3:
         seen.invasion_window = ui_window_id;
         seen.invasion_message = msgwin_message;
+        seen.invasion_video = msgwin_video_layout;
         break;
     case 4:
         seen.after_close = ui_window_id;
@@ -107,8 +108,8 @@ TEST(EmpireEventsReplay, ArmyAndRequestMessagesAndTheWarningsOnTheEmpireMap) {
     s.line("frames 4");
     s.line("step 3");
     s.line("shot invasion.bmp");
-    const MessageTextEntry& e = msgwin_entry(city_message_text_index(MESSAGE_ENEMY_INVASION));
-    s.click(ORIGIN_X + e.x + 16 * e.width - 38 + 12, ORIGIN_Y + e.y + 16 * e.height - 36 + 12);
+    // The invasion pops up with its video: the close button of the video layout.
+    s.click(ORIGIN_X + 32 + 372 + 12, ORIGIN_Y + 28 + 410 + 12);
     s.line("step 4");
     s.line("frames 4");
     s.line("step 5");
@@ -124,7 +125,8 @@ TEST(EmpireEventsReplay, ArmyAndRequestMessagesAndTheWarningsOnTheEmpireMap) {
     replay_step_hook = nullptr;
     EXPECT_EQ(replay_errors, 0);
 
-    EXPECT_EQ(seen.invasion_window, WINDOW_MESSAGE);
+    EXPECT_EQ(seen.invasion_window, WINDOW_VIDEO);  // the message window with its video playing
+    EXPECT_EQ(seen.invasion_video, 1);
     EXPECT_EQ(seen.invasion_message, city_message_text_index(MESSAGE_ENEMY_INVASION));
     EXPECT_EQ(seen.after_close, WINDOW_CITY);
     EXPECT_EQ(seen.request_message, city_message_text_index(MESSAGE_REQUEST_NEW));

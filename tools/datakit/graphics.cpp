@@ -16,6 +16,7 @@
 #include "graphics/image_index.h"
 #include "graphics_encode.h"
 #include "graphics_table.h"
+#include "video_art.h"
 
 namespace {
 
@@ -303,4 +304,21 @@ int kit_make_graphics(const KitPaths& paths) {
     for (int c = 0; c < 3; c++)
         if (!make_climate(paths, runs, starts, ex, c)) return 0;
     return kit_write(paths, "pictures.555", ex.pictures.data(), ex.pictures.size()) && make_enemy_pictures(paths);
+}
+
+int kit_group_picture(int group, int index, ArtImage* out) {
+    static std::vector<GroupRun> runs;
+    if (runs.empty()) {
+        std::string text, error;
+        KitPaths paths{kit_data_dir, ""};
+        if (!kit_read_text(paths, "graphics/groups.txt", &text) || !graphics_table_parse(text, &runs, &error))
+            return 0;
+    }
+    for (const GroupRun& run : runs)
+        if (run.group == group && index >= run.first && index < run.first + run.count) {
+            *out = image_of(run, index, 0);
+            draw(*out);
+            return 1;
+        }
+    return 0;
 }

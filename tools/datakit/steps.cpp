@@ -11,6 +11,7 @@ int kit_make_model(const KitPaths& paths);
 int kit_make_empire(const KitPaths& paths);
 int kit_make_graphics(const KitPaths& paths);
 int kit_make_sound(const KitPaths& paths);
+int kit_make_videos(const KitPaths& paths);
 int kit_make_voice(const KitPaths& paths);
 int kit_make_templates(const KitPaths& paths);
 int kit_make_missions(const KitPaths& paths);
@@ -24,6 +25,7 @@ const KitStep kit_steps[] = {
     {"graphics", kit_make_graphics},
     {"empire", kit_make_empire},  // after the graphics step: reads its index
     {"sound", kit_make_sound},
+    {"videos", kit_make_videos},  // draws with the graphics step's art
     {"voice", kit_make_voice},  // after the texts step: speaks the kit's own words
     {"templates", kit_make_templates},
     {"missions", kit_make_missions},  // the engine runs on the kit made so far
