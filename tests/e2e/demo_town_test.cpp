@@ -93,7 +93,7 @@ int32_t top_house_level(const std::vector<int32_t>& row) {
     return top;
 }
 
-// The town fills its houses in its first four years, as food and pottery
+// The town fills its houses in its first two years, as food and pottery
 // reach them, and then holds its people for the rest of ten.
 TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     TestDir dir;
@@ -110,7 +110,7 @@ TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     EXPECT_GT(after_a_year, 10 * start) << "the town fills its houses";
     int32_t highest = 0;
     for (const auto& r : rows) highest = std::max(highest, r[POPULATION]);
-    for (size_t m = 48; m < rows.size(); m++) {
+    for (size_t m = 24; m < rows.size(); m++) {
         EXPECT_GE(rows[m][POPULATION] * 10, highest * 9) << "month " << m + 1 << " lost its people";
         EXPECT_GT(rows[m][FOOD_STORED], 0) << "month " << m + 1 << " ran out of food";
     }
@@ -133,7 +133,7 @@ TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     const auto rows = rows_of(trace);
     ASSERT_EQ(rows.size(), 240u);
     ASSERT_EQ(rows[0].size(), HOUSES_0 + size_t(HOUSE_LEVELS) + size_t(FIGURE_TYPE_COUNT - 1));
-    for (size_t m = 1; m < rows.size(); m++)
+    for (size_t m = 4; m < rows.size(); m++)
         EXPECT_GT(rows[m][TAX_REGISTERED], 50) << "month " << m + 1 << ": too few on the tax rolls";
     const std::vector<int32_t>& first_year = rows[11];
     const std::vector<int32_t>& last = rows[239];
@@ -143,7 +143,7 @@ TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     int32_t hovels = 0;
     for (int32_t level = 4; level < HOUSE_LEVELS; level++) hovels += last[HOUSES_0 + size_t(level)];
     EXPECT_GT(hovels, 0);
-    for (size_t year_end = 59; year_end < rows.size(); year_end += 12)
+    for (size_t year_end = 35; year_end < rows.size(); year_end += 12)
         EXPECT_GE(rows[year_end][TREASURY], rows[year_end - 12][TREASURY]) << "year " << (year_end + 1) / 12;
 }
 

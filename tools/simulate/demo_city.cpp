@@ -9,12 +9,14 @@
 #include "headless.h"
 #include "map/grid.h"
 #include "map/brush.h"
-#include "map/building.h"
 #include "city/labour.h"
+#include "map/building.h"
 #include "map/city_record.h"
 #include "map/scenario_settings.h"
+#include "map/storage_settings.h"
 #include "map/terrain_template.h"
 #include "scenario/mapfile.h"
+#include "scenario/trade.h"
 #include "shell/game_mode.h"
 #include "shell/random.h"
 
@@ -26,13 +28,13 @@ constexpr const char* DEMO_MAP = "demo_city.map";
 // template brings in from the west edge. Between two streets runs a double
 // row of houses, with five temples at its west end, fountains and three
 // statues among the houses and gardens at its east end. Across the south
-// street stand the town's services with the senate in their middle and a
-// few more houses by the aqueduct, the water drawn from the river by a
-// reservoir on its bank. A lane beside the senate leads down to the farm
-// street: wheat and vegetable farms on meadow the map maker painted, the
-// actors' colony, and by the river the clay pit with its potters and their
-// warehouse, so that the houses get the pottery they need to grow past
-// shacks.
+// street stand the town's services with the senate and the forum in their
+// middle and a few more houses by the aqueduct, the water drawn from the
+// river by a reservoir on its bank. A lane beside the senate leads down to
+// the farm street: wheat and vegetable farms on meadow the map maker
+// painted, the actors' colony, and by the river the clay pit with its
+// potters and their warehouse, so that the houses get the pottery they need
+// to grow past shacks.
 constexpr int32_t STREET_NORTH = 64, STREET_SOUTH = 67, STREET_FARMS = 73, STREET_WEST = 0, STREET_EAST = 40;
 constexpr int32_t HOUSES_WEST = 15, HOUSES_EAST = 36;
 constexpr int32_t FARM_LANE_X = 1, SENATE_LANE_X = 23, FARM_ROW_Y = 74;
@@ -40,9 +42,7 @@ constexpr int32_t WHEAT_X[] = {2, 6, 10};
 constexpr int32_t VEGETABLES_X[] = {14, 18};
 // The governor's rates. A worker's wage costs more than hovels pay in tax a
 // head, so the tax is high, and wages well above Rome's keep the people
-// content with it. The senate and the temples come first for workers: while
-// the town is short of hands the senate would otherwise stand empty and its
-// tax collectors stay at home.
+// content with it.
 constexpr int32_t TAX_PERCENTAGE = 18, WAGES = 38;
 // The middle of the town, where the view opens.
 constexpr int32_t VIEW_X = 20, VIEW_Y = 68;
@@ -53,7 +53,9 @@ struct Placement {
 };
 
 // Every placement the player makes, in order. Fountains, statues and gardens
-// take plots of the house rows.
+// take plots of the house rows. The senate is built first: while the young
+// town is short of hands, the workers left over in its sector go to the
+// buildings built first, and an empty senate sends out no tax collectors.
 constexpr Placement town[] = {
     {BUILDING_CLEAR_LAND, 0, 64, 44, 72, "clear the land"},
     {BUILDING_CLEAR_LAND, 0, 73, 37, 77, "clear the farmland"},
@@ -63,6 +65,7 @@ constexpr Placement town[] = {
     {BUILDING_ROAD, FARM_LANE_X, STREET_SOUTH, FARM_LANE_X, STREET_FARMS, "farm lane"},
     {BUILDING_ROAD, SENATE_LANE_X, STREET_SOUTH, SENATE_LANE_X, STREET_FARMS, "senate lane"},
     {BUILDING_ROAD, FARM_LANE_X, STREET_FARMS, 36, STREET_FARMS, "farm street"},
+    {BUILDING_SENATE, 18, 68, 18, 68, "senate"},
     {BUILDING_SMALL_TEMPLE_FARM, 1, 65, 1, 65, "temple"},
     {BUILDING_SMALL_TEMPLE_SHIP, 4, 65, 4, 65, "temple"},
     {BUILDING_SMALL_TEMPLE_COMMERCE, 7, 65, 7, 65, "temple"},
@@ -78,16 +81,14 @@ constexpr Placement town[] = {
     {BUILDING_HOUSE_L0, HOUSES_WEST, 65, HOUSES_EAST, 66, "houses"},
     {BUILDING_PREFECTURE, 2, 68, 2, 68, "prefecture"},
     {BUILDING_ENGINEER_POST, 3, 68, 3, 68, "engineer's post"},
-    {BUILDING_MARKET, 5, 68, 5, 68, "market"},
     {BUILDING_GRANARY, 8, 68, 8, 68, "granary"},
     {BUILDING_SCHOOL, 12, 68, 12, 68, "school"},
-    {BUILDING_CLINIC, 15, 68, 15, 68, "clinic"},
-    {BUILDING_PREFECTURE, 16, 68, 16, 68, "prefecture"},
-    {BUILDING_SENATE, 18, 68, 18, 68, "senate"},
+    {BUILDING_FORUM, 15, 68, 15, 68, "forum"},
     {BUILDING_THEATRE, 24, 68, 24, 68, "theatre"},
     {BUILDING_MARKET, 27, 68, 27, 68, "market"},
     {BUILDING_ENGINEER_POST, 29, 68, 29, 68, "engineer's post"},
     {BUILDING_PREFECTURE, 30, 68, 30, 68, "prefecture"},
+    {BUILDING_CLINIC, 31, 68, 31, 68, "clinic"},
     {BUILDING_MARKET, 33, 68, 33, 68, "market"},
     {BUILDING_FOUNTAIN, 37, 69, 37, 69, "fountain"},
     {BUILDING_HOUSE_L0, 35, 68, 39, 69, "houses by the aqueduct"},
@@ -139,6 +140,18 @@ int write_map(std::string* error) {
     return 1;
 }
 
+// The warehouse's special orders: it keeps the potters' wares for the
+// markets and refuses the rest, so that the farms' surplus wheat and
+// vegetables never fill the room the pottery needs.
+void keep_pottery_only() {
+    for (const BuildingRecord& b : building_records) {
+        if (b.state == BUILDING_STATE_FREE || b.type != BUILDING_WAREHOUSE || !b.storage_id) continue;
+        StorageSettings& orders = storage_settings[b.storage_id];
+        for (int32_t r = 1; r < STORAGE_RESOURCE_COUNT; r++)
+            orders.resource_mode[r] = r == RESOURCE_POTTERY ? STORAGE_ACCEPT : STORAGE_REFUSE;
+    }
+}
+
 }  // namespace
 
 int demo_city_build(const char* name, std::string* error) {
@@ -152,11 +165,12 @@ int demo_city_build(const char* name, std::string* error) {
             return 0;
         }
     }
-    // The governor's choices in the finance and labour advisors.
+    keep_pottery_only();
+    // The governor's choices in the finance advisor.
     CityRecord& city = city_records[CITY_PLAYER];
     city.tax_percentage = TAX_PERCENTAGE;
     city.wages = WAGES;
-    city.labour_categories[LABOUR_GOVERNMENT_RELIGION].priority = 1;
+    city.labour_categories[LABOUR_WATER].priority = 1;
     // The view opens on the town, as a player who built it would leave it.
     cityview_setup_normal();
     cityview_centre_on(map_grid_offset(VIEW_X, VIEW_Y));
