@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x2620a2d646815b0ull},
-    {1, "north", 11, FIGURE_WOLF, 0x6ddf04384fb6db74ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0x4c62899c3cbbde0ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x6e34547e6aaa6a54ull},
+    {1, "north", 11, FIGURE_WOLF, 0x1972fd05b2590588ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x56e910ebaff8f128ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

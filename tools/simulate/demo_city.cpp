@@ -166,7 +166,9 @@ int demo_city_build(const char* name, std::string* error) {
         }
     }
     keep_pottery_only();
-    // The governor's choices in the finance advisor.
+    // The governor's choices in the finance and labour advisors: the
+    // fountains come first for workers, so that the houses keep the water
+    // they need to grow while the young town is short of hands.
     CityRecord& city = city_records[CITY_PLAYER];
     city.tax_percentage = TAX_PERCENTAGE;
     city.wages = WAGES;
