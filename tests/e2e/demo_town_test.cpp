@@ -93,18 +93,30 @@ int32_t top_house_level(const std::vector<int32_t>& row) {
     return top;
 }
 
+// The demo city run for the months from its saved game in the current
+// directory: a row of numbers a month, none when the run failed.
+std::vector<std::vector<int32_t>> demo_run(int32_t months) {
+    if (!headless_setup()) {
+        ADD_FAILURE() << "the kit cannot be read";
+        return {};
+    }
+    SimulateRun run;
+    run.file = "demo.sav";
+    run.months = months;
+    std::string trace, error;
+    if (simulate_run(run, &trace, &error) != SIMULATE_OK) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    return rows_of(trace);
+}
+
 // The town fills its houses in its first two years, as food and pottery
 // reach them, and then holds its people for the rest of ten.
 TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     TestDir dir;
     test_copy_kit();
-    ASSERT_TRUE(headless_setup());
-    SimulateRun run;
-    run.file = "demo.sav";
-    run.months = 120;
-    std::string trace, error;
-    ASSERT_EQ(simulate_run(run, &trace, &error), SIMULATE_OK) << error;
-    const auto rows = rows_of(trace);
+    const auto rows = demo_run(120);
     ASSERT_EQ(rows.size(), 120u);
     const int32_t start = rows[0][POPULATION], after_a_year = rows[11][POPULATION];
     EXPECT_GT(after_a_year, 10 * start) << "the town fills its houses";
@@ -116,21 +128,16 @@ TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     }
 }
 
-// Twenty years of the town: the senate's tax collectors keep more than half
-// the people on the tax rolls, its houses grow past the shacks of its first
-// year, it has more people at the end than after a year, and from its second
-// year on, when its houses have their pottery, it pays its way: the treasury
-// at each year's end is not below the year before's.
+// Twenty years of the town: from its fifth month the tax collectors of the
+// senate and the forum keep more than half the people on the tax rolls, its
+// houses grow past the shacks of its first year, it has more people at the
+// end than after a year, and once its houses have their food and pottery it
+// pays its way: from the end of its second year on, the treasury at each
+// year's end is not below the year before's.
 TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     TestDir dir;
     test_copy_kit();
-    ASSERT_TRUE(headless_setup());
-    SimulateRun run;
-    run.file = "demo.sav";
-    run.months = 240;
-    std::string trace, error;
-    ASSERT_EQ(simulate_run(run, &trace, &error), SIMULATE_OK) << error;
-    const auto rows = rows_of(trace);
+    const auto rows = demo_run(240);
     ASSERT_EQ(rows.size(), 240u);
     ASSERT_EQ(rows[0].size(), HOUSES_0 + size_t(HOUSE_LEVELS) + size_t(FIGURE_TYPE_COUNT - 1));
     for (size_t m = 4; m < rows.size(); m++)
