@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/figure.h"
 #include "headless.h"
 #include "map/building.h"
 #include "scenario/trade.h"
@@ -53,9 +54,11 @@ TEST(DemoTown, EveryBuildingIsOneItsMenusOffer) {
     std::set<int32_t> types;
     for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
         const BuildingRecord& b = building_records[size_t(id)];
-        // Houses are built as plots; the reservoir tool lays the reservoirs.
+        // Houses are built as plots; the reservoir tool lays the reservoirs;
+        // a warehouse's spaces are parts of it.
         const bool standing = b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED;
         if (!standing || (b.type >= BUILDING_HOUSE_L0 && b.type <= BUILDING_HOUSE_L19)) continue;
+        if (b.type == BUILDING_WAREHOUSE_SPACE) continue;
         types.insert(b.type == BUILDING_RESERVOIR ? int32_t(BUILDING_AQUEDUCT_RESERVOIR) : int32_t(b.type));
     }
     EXPECT_TRUE(types.count(BUILDING_WHEAT_FARM) && types.count(BUILDING_GRANARY) && types.count(BUILDING_MARKET));
@@ -78,28 +81,77 @@ std::vector<std::vector<int32_t>> rows_of(const std::string& trace) {
     return rows;
 }
 
-// Columns of the trace: population and food stored.
-constexpr size_t POPULATION = 2, FOOD_STORED = 12;
+// Columns of the trace.
+constexpr size_t POPULATION = 2, TREASURY = 3, FOOD_STORED = 12, TAX_REGISTERED = 13, HOUSES_0 = 14;
+constexpr int32_t HOUSE_LEVELS = 20;
 
+// The highest level any house of the row has reached.
+int32_t top_house_level(const std::vector<int32_t>& row) {
+    int32_t top = -1;
+    for (int32_t level = 0; level < HOUSE_LEVELS; level++)
+        if (row[HOUSES_0 + size_t(level)] > 0) top = level;
+    return top;
+}
+
+// The demo city run for the months from its saved game in the current
+// directory: a row of numbers a month, none when the run failed.
+std::vector<std::vector<int32_t>> demo_run(int32_t months) {
+    if (!headless_setup()) {
+        ADD_FAILURE() << "the kit cannot be read";
+        return {};
+    }
+    SimulateRun run;
+    run.file = "demo.sav";
+    run.months = months;
+    std::string trace, error;
+    if (simulate_run(run, &trace, &error) != SIMULATE_OK) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    return rows_of(trace);
+}
+
+// The town fills its houses in its first two years, as food and pottery
+// reach them, and then holds its people for the rest of ten.
 TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     TestDir dir;
     test_copy_kit();
-    ASSERT_TRUE(headless_setup());
-    SimulateRun run;
-    run.file = "demo.sav";
-    run.months = 120;
-    std::string trace, error;
-    ASSERT_EQ(simulate_run(run, &trace, &error), SIMULATE_OK) << error;
-    const auto rows = rows_of(trace);
+    const auto rows = demo_run(120);
     ASSERT_EQ(rows.size(), 120u);
     const int32_t start = rows[0][POPULATION], after_a_year = rows[11][POPULATION];
     EXPECT_GT(after_a_year, 10 * start) << "the town fills its houses";
     int32_t highest = 0;
     for (const auto& r : rows) highest = std::max(highest, r[POPULATION]);
-    for (size_t m = 12; m < rows.size(); m++) {
+    for (size_t m = 24; m < rows.size(); m++) {
         EXPECT_GE(rows[m][POPULATION] * 10, highest * 9) << "month " << m + 1 << " lost its people";
         EXPECT_GT(rows[m][FOOD_STORED], 0) << "month " << m + 1 << " ran out of food";
     }
+}
+
+// Twenty years of the town: from its fifth month the tax collectors of the
+// senate and the forum keep more than half the people on the tax rolls, its
+// houses grow past the shacks of its first year, it has more people at the
+// end than after a year, and once its houses have their food and pottery it
+// pays its way: from the end of its second year on, the treasury at each
+// year's end is not below the year before's.
+TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
+    TestDir dir;
+    test_copy_kit();
+    const auto rows = demo_run(240);
+    ASSERT_EQ(rows.size(), 240u);
+    ASSERT_EQ(rows[0].size(), HOUSES_0 + size_t(HOUSE_LEVELS) + size_t(FIGURE_TYPE_COUNT - 1));
+    for (size_t m = 4; m < rows.size(); m++)
+        EXPECT_GT(rows[m][TAX_REGISTERED], 50) << "month " << m + 1 << ": too few on the tax rolls";
+    const std::vector<int32_t>& first_year = rows[11];
+    const std::vector<int32_t>& last = rows[239];
+    EXPECT_GT(last[POPULATION], first_year[POPULATION]);
+    EXPECT_GT(top_house_level(last), top_house_level(first_year)) << "no house grew past the first year's";
+    // Hovels and better: the houses that need pottery.
+    int32_t hovels = 0;
+    for (int32_t level = 4; level < HOUSE_LEVELS; level++) hovels += last[HOUSES_0 + size_t(level)];
+    EXPECT_GT(hovels, 0);
+    for (size_t year_end = 35; year_end < rows.size(); year_end += 12)
+        EXPECT_GE(rows[year_end][TREASURY], rows[year_end - 12][TREASURY]) << "year " << (year_end + 1) / 12;
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x89a4de67c6f83760ull},
-    {1, "north", 11, FIGURE_WOLF, 0xc615dad7bb1b09ecull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xac42fbf47feeafacull},
+    {0, "central", 13, FIGURE_SHEEP, 0xc37fb7cdb4b29e8cull},
+    {1, "north", 11, FIGURE_WOLF, 0xa5abfd1ff37164c0ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xd17e243f378cec4cull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

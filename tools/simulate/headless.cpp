@@ -124,7 +124,7 @@ void headless_tick() { sim_tick(); }
 std::string trace_header() {
     std::string h =
         "month,year,population,treasury,culture,prosperity,peace,favour,sentiment,health,"
-        "employed,unemployed,food_stored";
+        "employed,unemployed,food_stored,tax_registered";
     char buf[24];
     for (int32_t level = 0; level < 20; level++) {
         std::snprintf(buf, sizeof buf, ",houses_%d", level);
@@ -142,7 +142,7 @@ std::string trace_row() {
     std::string row = std::to_string(weeks_elapsed / SIM_WEEKS_PER_MONTH);
     for (int32_t v : {year, c.population, c.treasury, c.rating_culture, c.rating_prosperity, c.rating_peace,
                       c.rating_favour, c.sentiment, c.health, c.workers_employed, c.workers_unemployed,
-                      c.food_stored_total})
+                      c.food_stored_total, c.tax_registered_percentage})
         append_number(&row, v);
     int32_t houses[20] = {};
     for (const BuildingRecord& b : building_records) {
