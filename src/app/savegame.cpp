@@ -514,6 +514,7 @@ void savegame_after_load() {
     map_style = OVERLAY_NONE;
     // The mission of a loaded game has started: the briefing must not start it again.
     briefing_started = 1;
+    briefing_start_refused = 0;
     city_current_record().tutorial_fire_stage_done = 1;
     city_current_record().tutorial_health_stage_done = 1;
     gfx_load_climate(scenario_settings.climate);
