@@ -518,7 +518,7 @@ void savegame_after_load() {
     city_current_record().tutorial_fire_stage_done = 1;
     city_current_record().tutorial_health_stage_done = 1;
     gfx_load_climate(scenario_settings.climate);
-    gfx_load_enemy_nation(scenario_settings.enemy_id);
+    gfx_dress_enemies(scenario_settings.enemy_id);
     trade_find_threatened_city();
     terrain_gardens_from_images();
     terrain_counters_from_pictures();
