@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/new_map.h"
+#include "app/savegame.h"
+#include "figures/figure.h"
+#include "map/building.h"
+#include "map/grid.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
@@ -175,6 +180,93 @@ TEST(DemoCity, GameSavedAtTheLastTickRunsOnTheSame) {
     std::vector<std::string> got = lines_of(rest.out);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], want[2]) << "the second month from the save is the whole run's second";
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's demo city loaded, its records damaged in one way, and saved
+// again: simulate either refuses the file or runs it with every weekly check
+// holding, never with a check broken (exit 3).
+int32_t first_standing(int32_t min_size) {
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[id];
+        if ((b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED) && b.type != BUILDING_WAREHOUSE &&
+            b.size >= min_size)
+            return id;
+    }
+    return 0;
+}
+
+int32_t corner(int32_t id) { return map_grid_offset(building_records[id].x, building_records[id].y); }
+
+struct Damage {
+    const char* name;
+    void (*spoil)();
+    int code;             // what simulate ends with
+    const char* line;     // a part of status.txt; null: nothing was mended
+};
+
+const Damage damages[] = {
+    {"none", [] {}, 0, nullptr},
+    {"every building record 0xFF", [] { std::memset(building_records, 0xFF, sizeof building_records); }, 0,
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a figure in use with type 0",
+     [] {
+         for (FigureRecord& f : figure_records)
+             if (&f != &figure_records[0] && f.state) {
+                 f.type = 0;
+                 return;
+             }
+     },
+     0, "ERR:Saved game values out of range mended damaged.sav"},
+    {"a building record of type 0", [] { building_records[first_standing(1)].type = 0; }, 0,
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile naming a building past the records",
+     [] { map_building_ids[corner(first_standing(2))] = int16_t(BUILDING_CAPACITY + 7); }, 0,
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile naming a free record",
+     [] {
+         int32_t free_id = BUILDING_CAPACITY - 1;
+         building_records[free_id].state = BUILDING_STATE_FREE;
+         map_building_ids[corner(first_standing(2))] = int16_t(free_id);
+     },
+     0, "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile of one building claimed by another",
+     [] {
+         const int32_t a = first_standing(2), b = first_standing(1) == a ? first_standing(3) : first_standing(1);
+         map_building_ids[corner(a)] = int16_t(b);
+         building_records[b].x = building_records[a].x;
+         building_records[b].y = building_records[a].y;
+         building_records[b].grid_offset = int16_t(corner(a));
+     },
+     0, "ERR:Saved game values out of range mended damaged.sav"},
+    {"a building whose footprint leaves the grid",
+     [] {
+         BuildingRecord& b = building_records[first_standing(2)];
+         b.x = uint8_t(MAP_GRID_SIDE - 1);
+         b.grid_offset = int16_t(map_grid_offset(b.x, b.y));
+     },
+     0, "ERR:Saved game values out of range mended damaged.sav"},
+};
+
+TEST(DamagedSave, EachDamageIsRefusedOrRunsWithTheWeeklyChecksHolding) {
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        TestDir dir;
+        test_copy_kit();
+        // A month on, the city has walkers on its streets.
+        ASSERT_EQ(simulate("demo.sav 1 --save-at 800 city.sav").code, 0);
+        ASSERT_EQ(savegame_load("city.sav"), 0);
+        d.spoil();
+        ASSERT_EQ(savegame_save("damaged.sav"), 0);
+        Outcome r = simulate("damaged.sav 2");
+        EXPECT_EQ(r.code, d.code) << r.err;
+        const std::string log = test_read_file("status.txt");
+        if (d.line) EXPECT_NE(log.find(d.line), std::string::npos) << log;
+        else EXPECT_EQ(log.find("mended"), std::string::npos) << log;
+    }
 }
 
 }  // namespace

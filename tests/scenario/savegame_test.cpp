@@ -320,8 +320,11 @@ TEST(SaveGame, CrossTableIdsAreCutAndStoresGetTheirSettingsBack) {
         BuildingRecord& b = building_records[id];
         b.state = BUILDING_STATE_IN_USE;
         b.type = type;
-        b.x = b.y = 20;
-        b.grid_offset = int16_t(map_grid_offset(20, 20));
+        // Each on a tile of its own: buildings on one tile would not all stay.
+        b.size = 1;
+        b.x = static_cast<decltype(b.x)>(2 * id);
+        b.y = 20;
+        b.grid_offset = int16_t(map_grid_offset(2 * id, 20));
         b.storage_id = 0;
         return b;
     };
