@@ -258,6 +258,6 @@ int scenario_start_from_map(const char* name) {
     buildmenu_compute_enables();
     buildmenu_buttons_update();
     gfx_load_climate(s.climate);
-    gfx_load_enemy_nation(s.enemy_id);
+    gfx_dress_enemies(s.enemy_id);
     return 1;
 }

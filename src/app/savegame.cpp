@@ -16,6 +16,7 @@
 #include "city/city_ranges.h"
 #include "city/coverage.h"
 #include "city/figure_spawn.h"
+#include "city/city_invariants.h"
 #include "city/city_update.h"
 #include "city/city_message.h"
 #include "city/citysound.h"
@@ -155,7 +156,7 @@ int32_t check_records() {
     for (int32_t i = 1; i < BUILDING_CAPACITY; i++) {
         BuildingRecord& b = building_records[i];
         if (!b.state) continue;
-        if (b.state > 6 || b.type < 0 || b.type >= BUILDING_TYPE_COUNT ||
+        if (b.state > 6 || b.type <= 0 || b.type >= BUILDING_TYPE_COUNT ||
             !tile_in_grid(b.x, b.y, b.grid_offset)) {
             b.state = 0;
             mended++;
@@ -186,7 +187,8 @@ int32_t check_records() {
         if (!f.state) continue;
         // A figure off the grid (offset -1, as one circling past the map's
         // edge) is linked into no tile list and stays as it was saved.
-        if (f.type >= FIGURE_TYPE_COUNT || (f.grid_offset != -1 && !tile_in_grid(f.x, f.y, f.grid_offset))) {
+        if (f.type == 0 || f.type >= FIGURE_TYPE_COUNT ||
+            (f.grid_offset != -1 && !tile_in_grid(f.x, f.y, f.grid_offset))) {
             f.state = 0;
             mended++;
             continue;
@@ -203,7 +205,33 @@ int32_t check_records() {
                   mend_small_id(&f.trader_id, TRADE_TRADER_COUNT) +
                   mend_small_id(&f.empire_city_id, TRADE_CITY_COUNT);
     }
-    return mended + check_storage_owners();
+    // Freed figures leave the tile lists they were linked into (a list that
+    // runs in a circle is cut where it comes round).
+    for (int32_t offset = 0; offset < MAP_GRID_TILES; offset++) {
+        int16_t* link = &map_figure_ids[offset];
+        for (int32_t steps = 0; *link && steps < FIGURE_CAPACITY; steps++) {
+            FigureRecord& f = figure_records[*link];
+            if (f.state) {
+                link = &f.next_on_tile;
+            } else {
+                *link = f.next_on_tile;
+                mended++;
+            }
+        }
+        if (*link) {
+            *link = 0;
+            mended++;
+        }
+    }
+    return mended;
+}
+
+// The building grid made to agree with the records, then the stores with
+// their storage records (a building freed here leaves both). The footprints
+// lie where the file's own map places them.
+int32_t check_grid_and_stores() {
+    map_geometry_set_size(scenario_settings.map_width, scenario_settings.map_height);
+    return city_building_grid_mend() + check_storage_owners();
 }
 
 // Ids kept outside the building and figure records: the buildings each city
@@ -364,6 +392,7 @@ int check_loaded(const char* name) {
     mended += mend_ids(map_figure_ids, FIGURE_CAPACITY);
     mended += mend_ids(figure_route_owner, FIGURE_CAPACITY);
     mended += check_records();
+    mended += check_grid_and_stores();
     mended += check_links();
     mended += mend_value(&empire_selected_object, 0, EMPIRE_OBJECT_COUNT, 0);
     mended += trade_tables_mend();
@@ -514,10 +543,11 @@ void savegame_after_load() {
     map_style = OVERLAY_NONE;
     // The mission of a loaded game has started: the briefing must not start it again.
     briefing_started = 1;
+    briefing_start_refused = 0;
     city_current_record().tutorial_fire_stage_done = 1;
     city_current_record().tutorial_health_stage_done = 1;
     gfx_load_climate(scenario_settings.climate);
-    gfx_load_enemy_nation(scenario_settings.enemy_id);
+    gfx_dress_enemies(scenario_settings.enemy_id);
     trade_find_threatened_city();
     terrain_gardens_from_images();
     terrain_counters_from_pictures();

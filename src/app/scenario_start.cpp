@@ -136,7 +136,7 @@ int mapfile_exists(char* name, size_t size) {
     return file_exists_or_cd(file);
 }
 
-void scenario_start(char* name, size_t size) {
+int scenario_start(char* name, size_t size) {
     int32_t mission = scenario_mission_index;
     int32_t rank = scenario_rank;
     camera_bookmarks_reset();
@@ -146,11 +146,11 @@ void scenario_start(char* name, size_t size) {
         // A map that exists but is refused must not clear the city it would replace.
         if (!mapfile_exists(name, size) || !map_file_reads(name)) {
             window_back_to_city();
-            return;
+            return 0;
         }
         scenario_init(name, 2);
     } else {
-        if (!savegame_load_mission(0)) return;
+        if (!savegame_load_mission(0)) return 0;
         copy_player_name();
     }
     scenario_mission_index = mission;
@@ -200,4 +200,5 @@ void scenario_start(char* name, size_t size) {
         c.personal_savings = scenario_start_savings;
         c.player_rank = rank;
     }
+    return 1;
 }

@@ -21,5 +21,7 @@ void scenario_init(const char* name, int32_t size);
 // of size bytes) without any extension.
 int mapfile_exists(char* name, size_t size);
 // Starts play: in a campaign from the mission pack, otherwise from the map
-// file name (a buffer of size bytes, left without extension).
-void scenario_start(char* name, size_t size);
+// file name (a buffer of size bytes, left without extension). 1 started; 0
+// when the map or the mission's game was refused (logged), the running city
+// then left as it was.
+int scenario_start(char* name, size_t size);

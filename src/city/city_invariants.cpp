@@ -38,6 +38,15 @@ bool inside_footprint(const BuildingRecord& b, int32_t offset) {
     return false;
 }
 
+bool footprint_on_grid(const BuildingRecord& b) {
+    int32_t side = owned_side(b);
+    if (side < 0 || b.x + side > MAP_GRID_SIDE || b.y + side > MAP_GRID_SIDE) return false;
+    for (int32_t dy = 0; dy < side; dy++)
+        for (int32_t dx = 0; dx < side; dx++)
+            if (!map_offset_valid(map_grid_offset(b.x + dx, b.y + dy))) return false;
+    return true;
+}
+
 void check_population(Report& r) {
     const CityRecord& c = city_records[CITY_PLAYER];
     int32_t cells = 0;
@@ -102,6 +111,55 @@ void check_types(Report& r) {
 }
 
 }  // namespace
+
+int32_t city_building_grid_mend() {
+    int32_t mended = 0;
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        BuildingRecord& b = building_records[id];
+        if (standing(b) && !footprint_on_grid(b)) {
+            b.state = 0;
+            mended++;
+        }
+    }
+    for (int32_t offset = 0; offset < MAP_GRID_TILES; offset++) {
+        int16_t& id = map_building_ids[offset];
+        if (id == 0) continue;
+        const BuildingRecord* b = building_get(id);
+        if (!b || !b->state || (standing(*b) && !inside_footprint(*b, offset))) {
+            id = 0;
+            mended++;
+        }
+    }
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        BuildingRecord& b = building_records[id];
+        if (!standing(b)) continue;
+        const int32_t side = owned_side(b);
+        // A tile held by another standing building stays with the one it
+        // names; this one is freed and gives back what it holds.
+        bool crossed = false;
+        for (int32_t dy = 0; dy < side && !crossed; dy++)
+            for (int32_t dx = 0; dx < side && !crossed; dx++) {
+                const int16_t owner = map_building_ids[map_grid_offset(b.x + dx, b.y + dy)];
+                crossed = owner != 0 && owner != id && standing(building_records[owner]);
+            }
+        for (int32_t dy = 0; dy < side; dy++)
+            for (int32_t dx = 0; dx < side; dx++) {
+                int16_t& owner = map_building_ids[map_grid_offset(b.x + dx, b.y + dy)];
+                if (crossed) {
+                    if (owner == id) owner = 0;
+                } else if (owner != id) {
+                    // A record being removed gives its tile up.
+                    owner = int16_t(id);
+                    mended++;
+                }
+            }
+        if (crossed) {
+            b.state = 0;
+            mended++;
+        }
+    }
+    return mended;
+}
 
 int32_t city_invariants_check(char (&why)[CITY_INVARIANT_TEXT]) {
     why[0] = 0;

@@ -98,9 +98,8 @@ void window_mapfile_ok() {
         if (ok) {
             mapfile_saved = 1;
             // The loaded map shows in its own climate, and its invaders as its own nation.
-            if (gfx_load_climate(scenario_map_settings.climate) != 0)
-                log_line("ERR:Graphics of the climate not loaded ", nullptr, scenario_map_settings.climate);
-            gfx_load_enemy_nation(scenario_map_settings.enemy_id);
+            gfx_load_climate(scenario_map_settings.climate);
+            gfx_dress_enemies(scenario_map_settings.enemy_id);
         }
     } else {
         ok = mapfile_save(name) == 0;

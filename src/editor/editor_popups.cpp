@@ -53,6 +53,6 @@ void editor_invasion_kind_chosen(int32_t row, void* arg) {
 
 void editor_enemy_chosen(int32_t row, void*) {
     mapfile_saved = 0;
-    // A nation without a set of its own keeps the pictures loaded before.
-    if (!gfx_load_enemy_nation(row)) log_line("ERR:Pictures of the enemy nation not loaded ", nullptr, row);
+    // A nation without a set of its own keeps the pictures loaded before (the load logs it).
+    gfx_load_enemy_nation(row);
 }

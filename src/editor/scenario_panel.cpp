@@ -116,7 +116,7 @@ void editor_scenario_open_click() { editor_dialog_open(static_cast<uint8_t>(butt
 void editor_scenario_climate_click() {
     ScenarioSettings& s = scenario_map_settings;
     s.climate = static_cast<uint8_t>((s.climate + 1) % CLIMATE_COUNT);
-    if (gfx_load_climate(s.climate) != 0) log_line("ERR:Graphics of the climate not loaded ", nullptr, s.climate);
+    gfx_load_climate(s.climate);  // a refused climate keeps the pictures shown (the load logs it)
     editor_dialog_changed();
 }
 

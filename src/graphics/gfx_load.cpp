@@ -65,7 +65,10 @@ const char* const* pixel_names() {
 // index block); 1 when it holds exactly one block.
 int index_size_fits(int64_t size, const char* name) {
     constexpr int32_t block = int32_t(sizeof(ImageIndexBlock));
-    if (size <= 0) return 0;
+    if (size <= 0) {
+        log_line("ERR:Graphics index missing or empty:", name, 0);
+        return 0;
+    }
     if (size > block) {
         log_line("ERR:File too long for its buffer:", name, log_number(block));
         return 0;
@@ -167,7 +170,9 @@ int load_enemy_files(const char* index_name, const char* pixel_name) {
     FileBytes index = read_bounded(index_name, records_bytes);
     FileBytes pixels = read_bounded(pixel_name, GFX_ENEMY_BYTES);
     int ok = index.size == records_bytes && pixels.size > 0;
-    if (!ok && index.size != 0) log_line("ERR:Enemy picture index of the wrong size:", index_name, log_number(index.size));
+    if (index.size == 0) log_line("ERR:Enemy picture index missing or empty:", index_name, 0);
+    else if (index.size != records_bytes) log_line("ERR:Enemy picture index of the wrong size:", index_name, log_number(index.size));
+    if (pixels.size == 0) log_line("ERR:Enemy picture file missing or empty:", pixel_name, 0);
     static ImageRecord incoming[IMAGE_RECORD2_COUNT];
     if (ok) {
         std::memcpy(incoming, index.data, sizeof incoming);
@@ -206,13 +211,22 @@ void gfx_enemy_nation_files(int32_t nation, int32_t row, char* index, char* pixe
 }
 
 int gfx_load_enemy_nation(int32_t nation) {
-    if (nation < 0 || nation >= GFX_ENEMY_NATIONS) return 0;
     if (nation == gfx_enemy_nation_loaded && image_pixels2) return 1;
     char index[32], pixels[32];
     gfx_enemy_nation_files(nation, pixel_format_row(), index, pixels, sizeof index);
-    if (!load_enemy_files(index, pixels)) return 0;
+    if (nation < 0 || nation >= GFX_ENEMY_NATIONS || !load_enemy_files(index, pixels)) {
+        log_line("ERR:Pictures of the enemy nation not loaded ", nullptr, log_number(nation));
+        return 0;
+    }
     gfx_enemy_nation_loaded = nation;
     return 1;
+}
+
+int gfx_dress_enemies(int32_t nation) {
+    if (gfx_load_enemy_nation(nation)) return 1;
+    if (gfx_enemy_nation_loaded != -1 && !gfx_load_enemy_pictures())
+        log_line("ERR:Enemy pictures not loaded:", gfx_enemy_index_file, 0);
+    return 0;
 }
 
 void gfx_free() {
@@ -298,10 +312,15 @@ int gfx_load_graphics() {
 
 int gfx_load_climate(int32_t climate) {
     if (climate == gfx_climate_loaded) return 0;
-    if (climate < 0 || climate > 2 || !image_pixels) return 2;
-    FileBytes main = read_bounded(pixel_names()[climate + 1], GFX_MAIN_BYTES);
-    int ok = main.size > 0 && read_index(gfx_index_file_names[climate + 1]) && commit_climate(main.data, main.size, climate);
-    std::free(main.data);
+    int ok = 0;
+    if (climate >= 0 && climate <= 2 && image_pixels) {
+        FileBytes main = read_bounded(pixel_names()[climate + 1], GFX_MAIN_BYTES);
+        if (main.size == 0) log_line("ERR:Graphics file missing or empty:", pixel_names()[climate + 1], 0);
+        ok = main.size > 0 && read_index(gfx_index_file_names[climate + 1]) &&
+             commit_climate(main.data, main.size, climate);
+        std::free(main.data);
+    }
+    if (!ok) log_line("ERR:Graphics of the climate not loaded ", nullptr, log_number(climate));
     return ok ? 0 : 2;
 }
 

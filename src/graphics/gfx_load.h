@@ -37,13 +37,17 @@ int gfx_load_enemy_pictures();
 // The invaders dressed as one enemy nation (the scenario's enemy_id, 0..19):
 // zvenemy_NN.idx and its pixel file zvenemy_NN.555 (by the pixel format).
 // Asked again for the nation already loaded it reads nothing. 1 loaded, 0
-// missing or refused (the pictures loaded before stay).
+// missing or refused (logged; the pictures loaded before stay).
 inline constexpr int32_t GFX_ENEMY_NATIONS = 20;
 extern int32_t gfx_enemy_nation_loaded;  // -1 the shared set of start-up
 int gfx_load_enemy_nation(int32_t nation);
+// The invaders of a city that plays against nation: its own set, and when
+// that is refused the shared set of start-up rather than another nation's
+// dress. 1 when the nation's own set is loaded.
+int gfx_dress_enemies(int32_t nation);
 // File names of a nation's set: index, then the pixel file of the pixel format row.
 void gfx_enemy_nation_files(int32_t nation, int32_t row, char* index, char* pixels, size_t size);
-// 0 loaded or already loaded; 2 missing or refused (the old graphics stay).
+// 0 loaded or already loaded; 2 missing or refused (logged; the old graphics stay).
 int gfx_load_climate(int32_t climate);
 // gfx_load_climate from the two files already in memory: index (the climate's
 // .kpx) and pixels (its main pixel file), with the same checks and log lines.

@@ -31,11 +31,12 @@ uint32_t window_picture_end_time;
 int32_t window_picture_saved_window;
 int32_t mission_choice;
 int32_t briefing_started;
+int32_t briefing_start_refused;
 int32_t briefing_x, briefing_y;
 void (*mission_accept_promotion)();
 void (*mission_continue_governing)(int32_t choice);
 void (*mission_replay)();
-void (*mission_scenario_start)(char* name, size_t size);
+int (*mission_scenario_start)(char* name, size_t size);
 
 const MissionPair mission_pairs[CAMPAIGN_STEPS] = {{0, 0},   {1, 1},   {2, 3},   {4, 5},   {6, 7},   {8, 9},
                                                    {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}};
@@ -53,6 +54,7 @@ constexpr int32_t MISSIONS = 22;
 // Of the mission-picture group in the kit: defeat, then a picture and a victory
 // for each of the 20 missions a career reaches (the single map shares the first).
 constexpr int32_t MISSION_PICTURE_COUNT = 41;
+constexpr int32_t BRIEFING_REFUSED_TEXT = 28;
 
 int32_t step() { return scenario_rank >= 0 && scenario_rank < CAMPAIGN_STEPS ? scenario_rank : 0; }
 int32_t mission() { return std::clamp(scenario_mission_index, 0, MISSIONS - 1); }
@@ -195,6 +197,7 @@ void window_mission_begin() {
     }
     window_picture_start(PICTURE_MISSION, WINDOW_BRIEFING, MISSION_PICTURE_MS);
     briefing_started = 0;
+    briefing_start_refused = 0;
     msgwin_scroll = 0;
     msgwin_line_count = 0;
     msgwin_message = scenario_mission_index + BRIEFING_RECORD_BASE;
@@ -240,6 +243,8 @@ void mission_start_click() {
         full_redraw();
         return;
     }
+    // A mission whose city was never loaded must not run.
+    if (briefing_start_refused && ui_window_id == WINDOW_BRIEFING) return;
     sound_stream_stop(1);
     if (ui_window_id == WINDOW_MAP_LIST) {
         if (mission_scenario_start) mission_scenario_start(mapfile_name_field, sizeof mapfile_name_field);
@@ -320,7 +325,8 @@ void window_mission_choice_input() {
 void window_briefing_draw() {
     if (!briefing_started) {
         briefing_started = 1;
-        if (mission_scenario_start) mission_scenario_start(mapfile_name_field, sizeof mapfile_name_field);
+        if (mission_scenario_start && !mission_scenario_start(mapfile_name_field, sizeof mapfile_name_field))
+            briefing_start_refused = 1;
         if (ui_window_id == WINDOW_CITY) return;
     }
     msgwin_message = scenario_mission_index + BRIEFING_RECORD_BASE;
@@ -330,7 +336,14 @@ void window_briefing_draw() {
     ui_draw_panel(bx, by, 38, 27);
     text_draw(msgwin_string(e.title), bx + 16, by + 16, FONT_LARGE_TITLE, 0);
     text_draw(msgwin_string(e.subtitle), bx + 16, by + 46, FONT_NORMAL_BODY, 0);
-    text_draw_string(TEXT_GROUP_MISSIONS, 7, bx + 360, by + 401, FONT_NORMAL_BODY, 0);
+    if (briefing_start_refused) {
+        const int32_t right = bx + 590;
+        text_draw_string(TEXT_GROUP_MISSIONS, BRIEFING_REFUSED_TEXT,
+                         right - text_string_width(TEXT_GROUP_MISSIONS, BRIEFING_REFUSED_TEXT, FONT_NORMAL_BODY),
+                         by + 401, FONT_NORMAL_BODY, 0);
+    } else {
+        text_draw_string(TEXT_GROUP_MISSIONS, 7, bx + 360, by + 401, FONT_NORMAL_BODY, 0);
+    }
     if (ui_window_id == WINDOW_BRIEFING && step() >= 2)
         text_draw_string(TEXT_GROUP_TITLE, 4, bx + 50, by + 403, FONT_NORMAL_BODY, 0);
     ui_draw_inner_panel(bx + 16, by + 64, 33, 5);
@@ -361,7 +374,7 @@ void window_briefing_draw_foreground() {
     const int32_t bx = briefing_x, by = briefing_y;
     msgwin_briefing_scroll_draw(bx, by);
     set_place(start_button, bx + 500, by + 394);
-    button_image_draw(0, 0, start_button, 1);
+    if (!briefing_start_refused) button_image_draw(0, 0, start_button, 1);
     if (ui_window_id == WINDOW_BRIEFING && step() >= 2) {
         set_place(back_button, bx + 10, by + 396);
         button_image_draw(0, 0, back_button, 1);
@@ -371,7 +384,7 @@ void window_briefing_draw_foreground() {
 void window_briefing_input() {
     const int32_t bx = briefing_x, by = briefing_y;
     set_place(start_button, bx + 500, by + 394);
-    if (button_image_mouse(0, 0, start_button, 1)) return;
+    if (!briefing_start_refused && button_image_mouse(0, 0, start_button, 1)) return;
     if (ui_window_id == WINDOW_BRIEFING && step() >= 2) {
         set_place(back_button, bx + 10, by + 396);
         if (button_image_mouse(0, 0, back_button, 1)) return;

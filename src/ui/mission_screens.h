@@ -18,6 +18,9 @@ extern uint32_t window_picture_end_time;
 extern int32_t window_picture_saved_window;
 extern int32_t mission_choice;  // 0 none, 1 first, 2 second
 extern int32_t briefing_started;
+// 1 when the briefing's mission could not be started: the briefing then
+// names the reason where its start button stands, and no city opens.
+extern int32_t briefing_start_refused;
 extern int32_t briefing_x, briefing_y;
 
 struct MissionPair { int32_t first, second; };
@@ -33,8 +36,9 @@ extern void (*mission_accept_promotion)();
 extern void (*mission_continue_governing)(int32_t choice);
 extern void (*mission_replay)();
 // Starts play from the map file name (a buffer of size bytes) or the
-// campaign's current mission; null in tests that need no city.
-extern void (*mission_scenario_start)(char* name, size_t size);
+// campaign's current mission; 1 started, 0 refused. Null in tests that need
+// no city.
+extern int (*mission_scenario_start)(char* name, size_t size);
 
 // The first mission of the step (steps outside 0..11 count as step 0).
 int32_t mission_pair_first(int32_t step);

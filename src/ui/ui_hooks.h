@@ -8,7 +8,7 @@
 
 struct UiHooks {
     void (*screen_redraw)(int force);
-    void (*scenario_start)(char* name, size_t size);
+    int (*scenario_start)(char* name, size_t size);
     // Whether a window has handlers in the window table.
     int (*window_built)(uint8_t window);
     // The information window on the tile under the mouse; 1 when it opened.

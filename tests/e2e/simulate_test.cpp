@@ -5,11 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/new_map.h"
+#include "app/savegame.h"
+#include "figures/figure.h"
+#include "map/building.h"
+#include "map/city_record.h"
+#include "map/grid.h"
 #include "scenario/mapfile.h"
 #include "shell/game_mode.h"
 #include "test_dir.h"
@@ -175,6 +183,128 @@ TEST(DemoCity, GameSavedAtTheLastTickRunsOnTheSame) {
     std::vector<std::string> got = lines_of(rest.out);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], want[2]) << "the second month from the save is the whole run's second";
+}
+
+}  // namespace
+
+namespace {
+
+// A month of the kit's demo city loaded, its records damaged in one way, and
+// saved again: simulate runs it with every weekly check holding (a broken
+// check would end it with exit 3), the damage mended with the repair line.
+int32_t first_standing(int32_t min_size, int32_t other_than = 0) {
+    for (int32_t id = 1; id < BUILDING_CAPACITY; id++) {
+        const BuildingRecord& b = building_records[id];
+        if ((b.state == BUILDING_STATE_IN_USE || b.state == BUILDING_STATE_CREATED) && b.type != BUILDING_WAREHOUSE &&
+            b.size >= min_size && id != other_than)
+            return id;
+    }
+    return 0;
+}
+
+int32_t corner(int32_t id) { return map_grid_offset(building_records[id].x, building_records[id].y); }
+
+struct Damage {
+    const char* name;
+    void (*spoil)();
+    const char* line;  // a part of status.txt; null: nothing was mended
+};
+
+const Damage damages[] = {
+    {"none", [] {}, nullptr},
+    {"every building record 0xFF", [] { std::memset(building_records, 0xFF, sizeof building_records); },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a figure in use with type 0",
+     [] {
+         for (FigureRecord& f : figure_records)
+             if (&f != &figure_records[0] && f.state) {
+                 f.type = 0;
+                 return;
+             }
+     },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a building record of type 0", [] { building_records[first_standing(1)].type = 0; },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile naming a building past the records",
+     [] { map_building_ids[corner(first_standing(2))] = int16_t(BUILDING_CAPACITY + 7); },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile naming a free record",
+     [] {
+         int32_t free_id = BUILDING_CAPACITY - 1;
+         building_records[free_id].state = BUILDING_STATE_FREE;
+         map_building_ids[corner(first_standing(2))] = int16_t(free_id);
+     },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a tile of one building claimed by another",
+     [] {
+         const int32_t a = first_standing(2), b = first_standing(1, a);
+         map_building_ids[corner(a)] = int16_t(b);
+         building_records[b].x = building_records[a].x;
+         building_records[b].y = building_records[a].y;
+         building_records[b].grid_offset = int16_t(corner(a));
+     },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a population that its age cells do not add up to",
+     [] { city_records[CITY_PLAYER].population = int32_t(city_records[CITY_PLAYER].population + 37); }, nullptr},
+    {"stored loads the warehouses do not hold",
+     [] { city_records[CITY_PLAYER].resource_stored[3] = int16_t(city_records[CITY_PLAYER].resource_stored[3] + 9); },
+     nullptr},
+    {"an age cell that is negative", [] { city_records[CITY_PLAYER].population_at_age[20] = -500; },
+     "ERR:Saved game values out of range mended damaged.sav"},
+    {"a building whose footprint leaves the grid",
+     [] {
+         BuildingRecord& b = building_records[first_standing(2)];
+         b.x = uint8_t(MAP_GRID_SIDE - 1);
+         b.grid_offset = int16_t(map_grid_offset(b.x, b.y));
+     },
+     "ERR:Saved game values out of range mended damaged.sav"},
+};
+
+TEST(DamagedSave, EachDamageIsMendedAndRunsWithTheWeeklyChecksHolding) {
+    TestDir dir;
+    test_copy_kit();
+    // A month on, the city has walkers on its streets.
+    ASSERT_EQ(simulate("demo.sav 1 --save-at 800 city.sav").code, 0);
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        ASSERT_EQ(savegame_load("city.sav"), 0);
+        d.spoil();
+        ASSERT_EQ(savegame_save("damaged.sav"), 0);
+        Outcome r = simulate("damaged.sav 2");
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::string log = test_read_file("status.txt");
+        if (d.line) EXPECT_NE(log.find(d.line), std::string::npos) << log;
+        else EXPECT_EQ(log.find("mended"), std::string::npos) << log;
+    }
+}
+
+// Bytes of the building records, figure records and building grid changed at
+// random (a fixed seed): each game is refused or runs with the checks holding.
+TEST(DamagedSave, RandomRecordBytesAreRefusedOrRunClean) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_EQ(simulate("demo.sav 1 --save-at 800 city.sav").code, 0);
+    std::mt19937 rng(20261217);
+    struct Area {
+        void* bytes;
+        size_t size;
+    };
+    const Area areas[] = {{building_records, sizeof building_records},
+                          {figure_records, sizeof figure_records},
+                          {&map_building_ids, sizeof map_building_ids}};
+    for (int run = 0; run < 12; run++) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(savegame_load("city.sav"), 0);
+        for (int k = 0; k < 40; k++) {
+            const Area& a = areas[rng() % 3];
+            // Most of each table is empty: aim at its first records, where the city is.
+            const size_t at = rng() % std::min<size_t>(a.size, 16384);
+            static_cast<uint8_t*>(a.bytes)[at] = uint8_t(rng());
+        }
+        ASSERT_EQ(savegame_save("damaged.sav"), 0);
+        Outcome r = simulate("damaged.sav 1");
+        EXPECT_TRUE(r.code == 0 || r.code == 1) << r.code << " " << r.err;
+    }
 }
 
 }  // namespace

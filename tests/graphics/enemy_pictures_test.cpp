@@ -14,6 +14,7 @@
 #include "graphics/image_index.h"
 #include "graphics_fixture.h"
 #include "shell/display.h"
+#include "shell/log.h"
 #include "test_dir.h"
 
 namespace {
@@ -147,6 +148,44 @@ TEST_F(EnemyPictures, ANationsSetReplacesTheSharedOneAndIsReadOnce) {
         EXPECT_EQ(gfx_load_enemy_nation(nation), 0) << nation;
         EXPECT_EQ(gfx_enemy_nation_loaded, 7) << nation;
         EXPECT_EQ(image_records2[201].width, 1) << nation;
+    }
+}
+
+// A nation's index or pixel file of 0 bytes is refused with a line naming it;
+// a city of that nation then dresses its invaders in the shared set of
+// start-up, not in the nation's loaded before.
+TEST_F(EnemyPictures, AnEmptyNationFileIsLoggedAndTheCityFallsBackToTheSharedSet) {
+    std::vector<ImageRecord> records;
+    std::string pixels;
+    write_set(&records, &pixels);
+    write_files(records, pixels);
+    const std::string index(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(ImageRecord));
+    const std::string nation_pixels = std::string(4, '\0') + std::string("\x1f\0", 2);
+    struct Empty {
+        std::string index, pixels;
+        const char* line;
+    };
+    const Empty cases[] = {{"", nation_pixels, "ERR:Enemy picture index missing or empty:zvenemy_03.idx"},
+                           {index, "", "ERR:Enemy picture file missing or empty:zvenemy_03.555"}};
+    for (const Empty& e : cases) {
+        log_reset();
+        // Nation 7 is loaded: its 201 is a 1 x 1 picture.
+        std::vector<ImageRecord> seven(IMAGE_RECORD2_COUNT, ImageRecord{});
+        seven[201] = record_of(IMAGE_KIND_SPRITE, 1, 1, 2);
+        test_write_file("zvenemy_07.idx", std::string(reinterpret_cast<const char*>(seven.data()),
+                                                      seven.size() * sizeof(ImageRecord)));
+        test_write_file("zvenemy_07.555", nation_pixels);
+        ASSERT_EQ(gfx_load_enemy_nation(7), 1);
+        test_write_file("zvenemy_03.idx", e.index);
+        test_write_file("zvenemy_03.555", e.pixels);
+        EXPECT_EQ(gfx_load_enemy_nation(3), 0);
+        EXPECT_EQ(gfx_enemy_nation_loaded, 7) << "the loader alone keeps what it had";
+        EXPECT_EQ(gfx_dress_enemies(3), 0);
+        EXPECT_EQ(gfx_enemy_nation_loaded, -1);
+        EXPECT_EQ(image_records2[201].width, 2) << "the shared set's picture";
+        const std::string log = test_read_file("status.txt");
+        EXPECT_NE(log.find(e.line), std::string::npos) << log;
+        EXPECT_NE(log.find("ERR:Pictures of the enemy nation not loaded 3"), std::string::npos) << log;
     }
 }
 

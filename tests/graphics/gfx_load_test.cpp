@@ -265,6 +265,28 @@ TEST(GfxLoad, HostileClimateFilesAreRefusedAndTheOldGraphicsStay) {
     }
 }
 
+// A climate file of 0 bytes is refused like a damaged one, with a line naming
+// it and one saying the climate was not loaded.
+TEST(GfxLoad, AnEmptyClimateFileIsRefusedWithALogLine) {
+    struct Empty {
+        const char* file;
+        const char* line;
+    };
+    for (const Empty& e : {Empty{"zvmap_north.kpx", "ERR:Graphics index missing or empty:zvmap_north.kpx"},
+                           Empty{"zvmap_north.555", "ERR:Graphics file missing or empty:zvmap_north.555"}}) {
+        TestDir dir;
+        DisplayFormat f(PIXEL_FORMAT_555);
+        write_set(0x1234);
+        ASSERT_EQ(gfx_load_graphics(), 0);
+        test_write_file(e.file, "");
+        EXPECT_EQ(gfx_load_climate(1), 2) << e.file;
+        EXPECT_EQ(gfx_climate_loaded, 0) << e.file;
+        const std::string log = test_read_file("status.txt");
+        EXPECT_NE(log.find(e.line), std::string::npos) << log;
+        EXPECT_NE(log.find("ERR:Graphics of the climate not loaded 1"), std::string::npos) << log;
+    }
+}
+
 // The first load of a process reads the pixels straight into their region:
 // hostile start-up files are refused there too, leaving the region as empty
 // as it was, and a sound set loads after them.

@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/savegame.h"
 #include "app/savegame_holder.h"
+#include "graphics/gfx_load.h"
 #include "scenario/invasion.h"
 #include "city/water_supply.h"
 #include "city/risk.h"
@@ -27,6 +28,7 @@
 #include "scenario/chunk.h"
 #include "scenario/trade.h"
 #include "map/scenario_settings.h"
+#include "shell/display.h"
 #include "shell/random.h"
 #include "shell/settings.h"
 #include "test_dir.h"
@@ -320,8 +322,11 @@ TEST(SaveGame, CrossTableIdsAreCutAndStoresGetTheirSettingsBack) {
         BuildingRecord& b = building_records[id];
         b.state = BUILDING_STATE_IN_USE;
         b.type = type;
-        b.x = b.y = 20;
-        b.grid_offset = int16_t(map_grid_offset(20, 20));
+        // Each on a tile of its own: buildings on one tile would not all stay.
+        b.size = 1;
+        b.x = static_cast<decltype(b.x)>(2 * id);
+        b.y = 20;
+        b.grid_offset = int16_t(map_grid_offset(2 * id, 20));
         b.storage_id = 0;
         return b;
     };
@@ -604,6 +609,29 @@ TEST(SaveGame, AMemoTooSmallForTheRowsKeepsNothing) {
     size_t n = 0;
     EXPECT_EQ(save_rows_write_memo(savegame_blocks, out.data(), 100, &n, &memo), 0);
     EXPECT_EQ(memo.rows, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game of a nation whose pictures are refused: the load says so and
+// the invaders wear the shared set of start-up, not the nation's loaded before.
+TEST(SaveGame, AGameWhoseNationsPicturesAreRefusedDressesItsInvadersInTheSharedSet) {
+    TestDir dir;
+    test_copy_kit();
+    ASSERT_EQ(savegame_load("demo.sav"), 0);
+    const int32_t nation = scenario_settings.enemy_id, other = (nation + 1) % GFX_ENEMY_NATIONS;
+    ASSERT_EQ(gfx_load_enemy_nation(other), 1);
+    char index[32], pixels[32];
+    gfx_enemy_nation_files(nation, screen_pixel_format, index, pixels, sizeof index);
+    test_write_file(index, "");
+    ASSERT_EQ(savegame_load("demo.sav"), 0);
+    EXPECT_EQ(gfx_enemy_nation_loaded, -1);
+    const std::string log = test_read_file("status.txt");
+    EXPECT_NE(log.find("ERR:Enemy picture index missing or empty:"), std::string::npos) << log;
+    EXPECT_NE(log.find("ERR:Pictures of the enemy nation not loaded " + std::to_string(nation)), std::string::npos)
+        << log;
 }
 
 }  // namespace

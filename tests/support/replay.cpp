@@ -8,6 +8,8 @@
 
 #include "app/frame.h"
 #include "app/floor_hooks.h"
+#include "app/savegame.h"
+#include "app/scenario_start.h"
 #include "app/startup.h"
 #include "ui/sidepanel.h"
 #include "app/window_proc.h"
@@ -23,8 +25,14 @@
 #include "platform/keys.h"
 #include "shell/log.h"
 #include "shell/mouse.h"
+#include "shell/bytes.h"
+#include "shell/game_mode.h"
 #include "shell/settings.h"
+#include "shell/window_id.h"
+#include "ui/file_dialog.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_items.h"
+#include "ui/mission_screens.h"
 
 int32_t replay_errors;
 int32_t replay_use_display;
@@ -100,6 +108,60 @@ void shot(const char* name) {
     if (!screenshot_save(name)) bad_line();
 }
 
+// The game's screens that no input of the editor leads to, reached as the
+// game's own buttons reach them.
+void to_start_menu() {
+    editor_mode = 0;
+    menu_game_to_start_menu();
+}
+
+// As the saved-game dialog loads: a refused file leaves the screen as it was.
+void load_game(const char* file) {
+    if (savegame_load(file) != 0) return;
+    editor_mode = 0;
+    window_back_to_city();
+}
+
+// As the map list's start arrow plays the map it read; a map that is not
+// there leaves the screen as it was.
+void play_map(const char* name) {
+    bytes_copy_string(mapfile_name_field, sizeof mapfile_name_field, name, std::strlen(name) + 1);
+    if (!mapfile_exists(mapfile_name_field, sizeof mapfile_name_field)) {
+        log_line("ERR:Replay finds no map ", name, 0);
+        return;
+    }
+    editor_mode = 0;
+    scenario_game_type = GAME_TYPE_SINGLE_MAP;
+    scenario_start(mapfile_name_field, sizeof mapfile_name_field);
+    window_back_to_city();
+}
+
+// As a career reaches the mission: at the step that holds it, chosen on the
+// choice of missions, then its picture and briefing.
+int start_mission(int32_t mission) {
+    for (int32_t step = 0; step < CAMPAIGN_STEPS; step++) {
+        const MissionPair& pair = mission_pairs[step];
+        if (mission != pair.first && mission != pair.second) continue;
+        editor_mode = 0;
+        scenario_game_type = GAME_TYPE_CAMPAIGN;
+        scenario_rank = step;
+        scenario_mission_index = mission;
+        mission_choice = mission == pair.first ? 1 : 2;
+        ui_window_id = WINDOW_MISSION_CHOICE;
+        mission_start_click();
+        return 1;
+    }
+    return 0;
+}
+
+int whole_number(const char* text, int32_t* out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end || v < INT32_MIN || v > INT32_MAX) return 0;
+    *out = int32_t(v);
+    return 1;
+}
+
 // One command line (without its newline) into queued events or state.
 void run_line(const std::string& line) {
     // The text after "text " is typed as it stands, spaces and all.
@@ -144,6 +206,15 @@ void run_line(const std::string& line) {
         shot(arg1);
     } else if (cmd == "step" && n == 2) {
         if (replay_step_hook) replay_step_hook(std::atoi(arg1));
+    } else if (cmd == "startmenu" && n == 1) {
+        to_start_menu();
+    } else if (cmd == "loadgame" && n == 2) {
+        load_game(arg1);
+    } else if (cmd == "playmap" && n == 2) {
+        play_map(arg1);
+    } else if (cmd == "mission" && n == 2) {
+        int32_t m = 0;
+        if (!whole_number(arg1, &m) || !start_mission(m)) bad_line();
     } else if (cmd == "exit" && n == 1) {
         script_done = true;
     } else {

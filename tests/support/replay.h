@@ -19,6 +19,18 @@
 //   answer yes|no     the answer to the next quit question
 //   shot FILE.bmp     the back buffer as a 24-bit BMP, written now
 //   step N            calls the test's replay_step_hook with N (skipped when unset)
+//   startmenu         the game's start menu opens, as the game's File menu
+//                     opens it (from the editor too)
+//   loadgame FILE     the saved game FILE (with its extension) is loaded as the
+//                     saved-game dialog loads it, and its city shown; a refused
+//                     file leaves the screen as it was (status.txt says why)
+//   playmap NAME      the map NAME(.map) is played as the start menu's map list
+//                     starts it; a missing map leaves the screen as it was
+//   mission N         campaign mission N (0..21) at the step that holds it, as
+//                     a career reaches it: chosen where the step has a choice,
+//                     then its picture and briefing, under which its city is
+//                     started from the mission pack; the briefing's start
+//                     button (or a click at it) then opens the city
 //   exit              the window is closed (also at the end of the script)
 // A line that is not understood is logged to status.txt and skipped.
 #pragma once

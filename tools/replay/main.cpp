@@ -1,7 +1,8 @@
 // replay [--display] SCRIPT: runs the editor in the current directory (the
 // data kit's folder) with the input of SCRIPT, headless unless --display asks
 // for a real window; the script format is described in tests/support/replay.h.
-// start_and_quit.txt beside this file is an example. Exits with the program's
+// start_and_quit.txt beside this file is an example in the editor,
+// start_menu_to_info.txt one in the game. Exits with the program's
 // exit code, 2 on bad use.
 #include <cstdio>
 #include <cstring>
