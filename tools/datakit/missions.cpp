@@ -283,6 +283,12 @@ std::vector<int32_t> road_reach(Tile entry) {
 // would part the entry from the exit.
 constexpr int32_t LAKE_W = 9, LAKE_H = 7;
 
+// The lake's shore rounds off the corners of its ground.
+int in_lake(int32_t dx, int32_t dy) {
+    const double u = (dx + 0.5 - LAKE_W / 2.0) / (LAKE_W / 2.0), v = (dy + 0.5 - LAKE_H / 2.0) / (LAKE_H / 2.0);
+    return u * u + v * v <= 1.0;
+}
+
 int lake_fits(int32_t x0, int32_t y0, Tile entry, Tile exit_point) {
     for (int32_t y = y0 - 1; y <= y0 + LAKE_H; y++)
         for (int32_t x = x0 - 1; x <= x0 + LAKE_W; x++) {
@@ -308,14 +314,16 @@ void paint_lake_if_dry(Tile entry, Tile exit_point) {
                 if (reach[size_t(map_grid_offset(x0 - 1, y0 + LAKE_H / 2))] != step || !lake_fits(x0, y0, entry, exit_point))
                     continue;
                 for (int32_t y = y0; y < y0 + LAKE_H; y++)
-                    for (int32_t x = x0; x < x0 + LAKE_W; x++) editor_tile_water(x, y);
+                    for (int32_t x = x0; x < x0 + LAKE_W; x++)
+                        if (in_lake(x - x0, y - y0)) editor_tile_water(x, y);
                 editor_refresh_after_water(x0 - 1, y0 - 1, x0 + LAKE_W, y0 + LAKE_H);
                 route_grid_build_citizen();
                 if (route_flood_construction(entry.x, entry.y, ROUTE_CONSTRUCTION_ROAD) &&
                     route_distance[map_grid_offset(exit_point.x, exit_point.y)] > 0)
                     return;
                 for (int32_t y = y0; y < y0 + LAKE_H; y++)
-                    for (int32_t x = x0; x < x0 + LAKE_W; x++) editor_tile_clear(x, y);
+                    for (int32_t x = x0; x < x0 + LAKE_W; x++)
+                        if (in_lake(x - x0, y - y0)) editor_tile_clear(x, y);
                 editor_refresh_after_clear(x0 - 1, y0 - 1, x0 + LAKE_W, y0 + LAKE_H);
             }
 }
