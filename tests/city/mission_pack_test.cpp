@@ -18,6 +18,7 @@
 #include "city/victory.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
+#include "headless.h"
 #include "house_scene.h"
 #include "map/build_tools.h"
 #include "map/building.h"
@@ -33,7 +34,6 @@
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
-#include "map/undo.h"
 #include "shell/game_mode.h"
 #include "shell/log.h"
 #include "shell/settings.h"
@@ -349,13 +349,7 @@ int32_t reservoirs() {
 // drives it: a lone reservoir around the tile.
 int place_reservoir(int32_t x, int32_t y) {
     const int32_t before = reservoirs();
-    build_tool = BUILDING_AQUEDUCT_RESERVOIR;
-    undo_snapshot();
-    building_in_progress = 1;
-    build_estimate_cost(x, y, x, y, build_tool);
-    building_in_progress = 0;
-    build_place(CITY_PLAYER, 0, x, y, x, y, build_tool);
-    build_tool = 0;
+    headless_build(BUILDING_AQUEDUCT_RESERVOIR, x, y, x, y);
     return reservoirs() > before;
 }
 
