@@ -3,6 +3,7 @@
 // mission's city fills with people who walk in from its entry along the road.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "city/victory.h"
 #include "figures/figure.h"
 #include "figures/figure_tick.h"
+#include "headless.h"
 #include "house_scene.h"
 #include "map/build_tools.h"
 #include "map/building.h"
@@ -25,6 +27,8 @@
 #include "map/construction_building.h"
 #include "map/grid.h"
 #include "map/model.h"
+#include "city/water_supply.h"
+#include "city/ratings.h"
 #include "map/route_flood.h"
 #include "map/route_path.h"
 #include "map/routing.h"
@@ -33,6 +37,7 @@
 #include "shell/game_mode.h"
 #include "shell/log.h"
 #include "shell/settings.h"
+#include "scenario/empire.h"
 #include "scenario/trade.h"
 #include "shell/text.h"
 #include "test_dir.h"
@@ -326,9 +331,32 @@ void open_whole_menu() {
 
 int farm_offered(int32_t type) { return offered(BUILDING_MENU_FARMS) && offered(type); }
 
+// 1 when open water lies on the ring around the size x size ground at (x, y).
+int water_beside(int32_t x, int32_t y, int32_t size) {
+    for (int32_t dy = -1; dy <= size; dy++)
+        for (int32_t dx = -1; dx <= size; dx++)
+            if (map_tile_inside(x + dx, y + dy) && (map_terrain[map_grid_offset(x + dx, y + dy)] & TERRAIN_WATER)) return 1;
+    return 0;
+}
+
+int32_t reservoirs() {
+    int32_t n = 0;
+    for (const BuildingRecord& b : building_records) n += b.state != BUILDING_STATE_FREE && b.type == BUILDING_RESERVOIR;
+    return n;
+}
+
+// The aqueduct tool's press and release on one tile, as the city view
+// drives it: a lone reservoir around the tile.
+int place_reservoir(int32_t x, int32_t y) {
+    const int32_t before = reservoirs();
+    headless_build(BUILDING_AQUEDUCT_RESERVOIR, x, y, x, y);
+    return reservoirs() > before;
+}
+
 // Places a building of the type, by the game's own placement, on the first
-// ground beside a tile the road tool reaches from the entry; 1 when placed.
-int place_by_road(int32_t type, int32_t size) {
+// ground beside a tile the road tool reaches from the entry (and beside
+// water when asked); 1 when placed.
+int place_by_road(int32_t type, int32_t size, int by_water = 0) {
     const ScenarioSettings& s = scenario_settings;
     route_grid_build_citizen();
     if (!route_flood_construction(s.entry_x, s.entry_y, ROUTE_CONSTRUCTION_ROAD)) return 0;
@@ -344,7 +372,9 @@ int place_by_road(int32_t type, int32_t size) {
                     if (!ground && map_tile_inside(x + dx, y + dy) && reach[size_t(map_grid_offset(x + dx, y + dy))] > 0)
                         beside = 1;
                 }
-            if (beside && !placed) placed = build_place_building(CITY_PLAYER, 0, x, y, type);
+            if (beside && !placed && (!by_water || water_beside(x, y, size)))
+                placed = type == BUILDING_AQUEDUCT_RESERVOIR ? place_reservoir(x + 1, y + 1)
+                                                             : build_place_building(CITY_PLAYER, 0, x, y, type);
         }
     build_tool_rules(0);
     return placed;
@@ -373,6 +403,142 @@ TEST_F(MissionPack, EveryMissionWithFarmsHasMeadowForThemByRoadFromItsEntry) {
     // every crop and meat, six farms.
     EXPECT_EQ(town_to_feed_farms, 6);
     EXPECT_GE(missions_with_farms, 2);
+}
+
+int fishing_points() {
+    int n = 0;
+    for (int i = 0; i < 8; i++) n += scenario_settings.fishing_point_x[i] >= 0 && scenario_settings.fishing_point_y[i] >= 0;
+    return n;
+}
+
+// What a started mission gives its city, weighed by the game's own placement,
+// water and trade rules on its map, with the mission's whole menu.
+struct MissionKit {
+    int dock = 0;       // a dock stands by the road on water the river entry reaches
+    int reservoir = 0;  // a reservoir by the road fills from open water
+    int wharf = 0;      // a wharf stands by the road, and the map has fishing points
+    std::array<int, TRADE_RESOURCES> land{};    // raised or dug on land the road reaches
+    std::array<int, TRADE_RESOURCES> bought{};  // sold by a trade partner whose traders can come
+
+    // A good the city can have: raised, dug, bought, or made from a raw
+    // material it can have in a workshop the menu offers.
+    int has(int32_t r) const {
+        if (land[size_t(r)] || bought[size_t(r)]) return 1;
+        const int32_t raw = trade_raw_material_of(r);
+        return raw != r && (land[size_t(raw)] || bought[size_t(raw)]) && offered(workshop_of(r));
+    }
+    static int32_t workshop_of(int32_t r) {
+        switch (r) {
+            case RESOURCE_WINE: return BUILDING_WINE_WORKSHOP;
+            case RESOURCE_OIL: return BUILDING_OIL_WORKSHOP;
+            case RESOURCE_WEAPONS: return BUILDING_WEAPONS_WORKSHOP;
+            case RESOURCE_FURNITURE: return BUILDING_FURNITURE_WORKSHOP;
+            default: return BUILDING_POTTERY_WORKSHOP;
+        }
+    }
+    int32_t food_kinds() const {
+        int32_t n = wharf;
+        for (int32_t r : {RESOURCE_WHEAT, RESOURCE_VEGETABLES, RESOURCE_FIGS, RESOURCE_MEAT}) n += has(r);
+        return n;
+    }
+};
+
+// A dock, wharf or reservoir placed by the road beside water, by the game's
+// placement; the reservoir must also fill in the game's own water pass.
+int reservoir_fills() {
+    if (!offered(BUILDING_AQUEDUCT_RESERVOIR) || !place_by_road(BUILDING_AQUEDUCT_RESERVOIR, 3, 1)) return 0;
+    building_clean_up();  // the next tick's: the new reservoir is in use
+    building_update_water_supply();
+    for (const BuildingRecord& b : building_records)
+        if (b.state == BUILDING_STATE_IN_USE && b.type == BUILDING_RESERVOIR && b.has_water_access) return 1;
+    return 0;
+}
+
+MissionKit weigh_kit() {
+    MissionKit k;
+    k.dock = offered(BUILDING_DOCK) && place_by_road(BUILDING_DOCK, 3, 1);
+    k.wharf = fishing_points() > 0 && offered(BUILDING_WHARF) && place_by_road(BUILDING_WHARF, 2, 1);
+    struct Site {
+        int32_t resource, building, size;
+    };
+    constexpr Site sites[] = {
+        {RESOURCE_WHEAT, BUILDING_WHEAT_FARM, 3}, {RESOURCE_VEGETABLES, BUILDING_VEGETABLE_FARM, 3},
+        {RESOURCE_FIGS, BUILDING_FIG_FARM, 3},     {RESOURCE_OLIVES, BUILDING_OLIVE_FARM, 3},
+        {RESOURCE_VINES, BUILDING_VINE_FARM, 3},   {RESOURCE_MEAT, BUILDING_MEAT_FARM, 3},
+        {RESOURCE_ORE, BUILDING_MINE, 2},          {RESOURCE_TIMBER, BUILDING_TIMBER_YARD, 2},
+        {RESOURCE_CLAY, BUILDING_CLAY_PIT, 2},     {RESOURCE_STONE, BUILDING_QUARRY, 2},
+    };
+    for (const Site& site : sites) {
+        const int menu = site.size == 3 ? offered(BUILDING_MENU_FARMS) : offered(BUILDING_MENU_RAW_MATERIALS);
+        k.land[size_t(site.resource)] = menu && offered(site.building) && place_by_road(site.building, site.size);
+    }
+    k.reservoir = reservoir_fills();
+    for (int32_t i = 1; i < TRADE_CITY_COUNT; i++) {
+        const TradeCity& t = trade_cities[size_t(i)];
+        if (!t.in_use || t.city_type != EMPIRE_CITY_TRADE || (t.is_sea_route && !k.dock)) continue;
+        for (int32_t r = 1; r < TRADE_RESOURCES; r++)
+            if (t.sells[r]) k.bought[size_t(r)] = 1;
+    }
+    return k;
+}
+
+// The first thing house level `level` needs that the mission cannot give,
+// else nullptr.
+const char* level_lacks(const MissionKit& k, int32_t level) {
+    const HouseModel& m = house_model_row(level);
+    if (m.water >= 1 && !offered(BUILDING_WELL) && !(offered(BUILDING_FOUNTAIN) && k.reservoir)) return "wells";
+    if (m.water >= 2 && !(offered(BUILDING_FOUNTAIN) && k.reservoir)) return "fountains by a filled reservoir";
+    if (m.food_types > k.food_kinds()) return "food";
+    if (m.pottery && !k.has(RESOURCE_POTTERY)) return "pottery";
+    if (m.oil && !k.has(RESOURCE_OIL)) return "oil";
+    if (m.furniture && !k.has(RESOURCE_FURNITURE)) return "furniture";
+    if (m.wine && !k.has(RESOURCE_WINE)) return "wine";
+    int32_t gods = 0;
+    for (int32_t type = BUILDING_SMALL_TEMPLE_FARM; type <= BUILDING_SMALL_TEMPLE_LOVE; type++) gods += offered(type);
+    if (m.religion > gods) return "temples";
+    if (m.entertainment && !(offered(BUILDING_THEATRE) && offered(BUILDING_ACTOR_PIT))) return "theatres";
+    if (m.education >= 1 && !offered(BUILDING_SCHOOL)) return "schools";
+    if (m.education >= 2 && !offered(BUILDING_LIBRARY)) return "libraries";
+    if (m.education >= 3 && !offered(BUILDING_ACADEMY)) return "academies";
+    if (m.barber && !offered(BUILDING_BARBER)) return "barbers";
+    if (m.bathhouse && !(offered(BUILDING_BATHS) && k.reservoir)) return "baths by a filled reservoir";
+    if (m.health >= 1 && !offered(BUILDING_CLINIC)) return "clinics";
+    if (m.health >= 2 && !offered(BUILDING_HOSPITAL)) return "hospitals";
+    return nullptr;
+}
+
+// Every mission can be won by its own rules: its houses can reach a level
+// whose prosperity meets the prosperity goal (each level's food, goods,
+// water and services made from the map's land, bought from a partner whose
+// traders can reach the city, or built), a map whose houses need fountains
+// has water a reservoir fills from, and a mission that trades by sea has a
+// dock site the river entry reaches.
+TEST_F(MissionPack, EveryMissionsGoalsLieWithinWhatItsMapMenuAndTradeGive) {
+    for (const MissionCase& c : missions) {
+        SCOPED_TRACE(c.name);
+        start_mission(c.mission, c.step);
+        open_whole_menu();
+        const MissionKit kit = weigh_kit();
+        int32_t reached = 0;
+        const char* lack = nullptr;
+        while (reached + 1 < MODEL_HOUSE_ROWS && !(lack = level_lacks(kit, reached + 1))) reached++;
+        const int32_t goal = c.ratings[RATING_GOAL_PROSPERITY];
+        EXPECT_GE(house_model_row(reached).prosperity, goal)
+            << "houses stop at level " << reached << " for want of " << (lack ? lack : "nothing");
+        // The food of the first levels, and the pottery of the hovels, are the
+        // story of every mission past the first.
+        if (c.mission >= 1) {
+            EXPECT_GE(kit.food_kinds(), 1);
+        }
+        if (goal >= house_model_row(4).prosperity) {
+            EXPECT_TRUE(kit.has(RESOURCE_POTTERY));
+            EXPECT_TRUE(kit.reservoir);
+        }
+        // A river brings the sea partners' ships to a dock by the road.
+        if (map_tile_inside(scenario_settings.river_entry_x, scenario_settings.river_entry_y)) {
+            EXPECT_TRUE(kit.dock);
+        }
+    }
 }
 
 // What a briefing, a choice text or a map's description may name: a raw good
@@ -423,25 +589,32 @@ std::vector<std::string> words_of(const std::string& text) {
     return words;
 }
 
-int fishing_points() {
-    int n = 0;
-    for (int i = 0; i < 8; i++) n += scenario_settings.fishing_point_x[i] >= 0 && scenario_settings.fishing_point_y[i] >= 0;
-    return n;
-}
-
-int claim_holds(const Claim& c) {
-    if (c.raw) return trade_can_produce_now(c.raw) || trade_any_city_sells(c.raw);
+// A claim holds when the mission's kit gives it: a raw good raised, dug or
+// bought from a partner whose traders can come; a building the menu offers
+// that the map can hold where it needs a site (a dock on water the river
+// entry reaches, a wharf by fishing points, a quarry, mine, timber yard or
+// clay pit on its ground, water works by a reservoir that fills).
+int claim_holds(const Claim& c, const MissionKit& kit) {
+    if (c.raw) return kit.land[size_t(c.raw)] || kit.bought[size_t(c.raw)];
     if (c.building < 0) {
         for (int32_t type = BUILDING_WHEAT_FARM; type <= BUILDING_MEAT_FARM; type++)
             if (farm_offered(type)) return 1;
         return 0;
     }
-    if (c.building == BUILDING_WHARF && !fishing_points()) return 0;
     if (!offered(c.building)) return 0;
-    // A raw material's site also needs its rock, trees or water by the road.
-    const int raw_site = c.building == BUILDING_QUARRY || c.building == BUILDING_MINE ||
-                         c.building == BUILDING_TIMBER_YARD || c.building == BUILDING_CLAY_PIT;
-    return !raw_site || place_by_road(c.building, 2);
+    switch (c.building) {
+        case BUILDING_DOCK: return kit.dock;
+        case BUILDING_WHARF: return kit.wharf;
+        case BUILDING_QUARRY: return kit.land[RESOURCE_STONE];
+        case BUILDING_MINE: return kit.land[RESOURCE_ORE];
+        case BUILDING_TIMBER_YARD: return kit.land[RESOURCE_TIMBER];
+        case BUILDING_CLAY_PIT: return kit.land[RESOURCE_CLAY];
+        case BUILDING_AQUEDUCT_RESERVOIR:
+        case BUILDING_AQUEDUCT:
+        case BUILDING_FOUNTAIN:
+        case BUILDING_BATHS: return kit.reservoir;
+        default: return 1;
+    }
 }
 
 TEST_F(MissionPack, EveryBriefingAsksOnlyForWhatItsMissionGives) {
@@ -457,12 +630,12 @@ TEST_F(MissionPack, EveryBriefingAsksOnlyForWhatItsMissionGives) {
             text_select(144, 3 * c.step + 2 + c.mission % 2);
             text += std::string(" ") + text_current;
         }
-        // Each claim is weighed once a mission: weighing a site places a building on it.
+        const MissionKit kit = weigh_kit();
         std::vector<int> holds(std::size(claims), -1);
         for (const std::string& w : words_of(text))
             for (size_t k = 0; k < std::size(claims); k++) {
                 if (w != claims[k].word) continue;
-                if (holds[k] < 0) holds[k] = claim_holds(claims[k]);
+                if (holds[k] < 0) holds[k] = claim_holds(claims[k], kit);
                 EXPECT_TRUE(holds[k]) << "\"" << w << "\"";
             }
     }

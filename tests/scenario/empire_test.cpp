@@ -11,6 +11,7 @@
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "scenario/empire.h"
+#include "scenario/trade.h"
 #include "map/scenario_settings.h"
 #include "shell/text.h"
 #include "shell/text_groups.h"
@@ -305,6 +306,33 @@ TEST(Empire, KitEmpireFileHoldsFortyPlayableEmpires) {
         EXPECT_GT(enemy, 0);
         empire_count_objects();
         EXPECT_LT(empire_object_count, 199);
+    }
+    empire_current = 0;
+}
+
+// The trade rules look in the home city's list for the raw materials the
+// province's land yields (a farm, pit or mine is offered only for those), so
+// a workshop good there would offer nothing: the kit lists its raw material
+// instead. The merchant port's site sells olives and pottery; as a home city
+// it lists olives and clay, and its potters have a clay pit.
+TEST(Empire, KitHomeCitiesListTheRawMaterialsTheirLandYields) {
+    TestDir dir;
+    test_copy_kit();
+    for (int n = 0; n < EMPIRE_COUNT; n++) {
+        SCOPED_TRACE(n);
+        empire_current = n;
+        empire_load(0);
+        for (const EmpireObject& o : empire_objects) {
+            if (o.in_use != 2 || o.kind != EMPIRE_OBJECT_CITY || o.city_type != EMPIRE_CITY_HOME) continue;
+            for (uint8_t r : o.sell_list) {
+                if (!r) continue;
+                EXPECT_EQ(trade_raw_material_of(r), r) << int(r);
+            }
+            if (n != 9) continue;
+            EXPECT_EQ(o.sell_list[0], RESOURCE_OLIVES);
+            EXPECT_EQ(o.sell_list[1], RESOURCE_CLAY);
+            EXPECT_EQ(o.sell_list[2], 0);
+        }
     }
     empire_current = 0;
 }

@@ -1,6 +1,7 @@
 // The shipped empire file zv.emp: 40 synthetic empires laid out on the empire
 // picture from the sites in data/empire/sites.txt. Runs after the graphics step,
 // whose index gives the empire groups' first images and sizes.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "empire_map.h"
 #include "graphics/image_groups.h"
 #include "scenario/empire.h"
+#include "scenario/trade.h"
 
 namespace {
 
@@ -62,9 +64,20 @@ struct Builder {
         o->city_name_id = uint8_t(s.name);
         o->route_id = uint8_t(route);
         o->route_cost = int16_t(type == EMPIRE_CITY_TRADE ? s.cost : 0);
-        if (type == EMPIRE_CITY_HOME || type == EMPIRE_CITY_TRADE) {
+        if (type == EMPIRE_CITY_TRADE) {
             for (size_t k = 0; k < s.sells.size() && k < EMPIRE_SELL_SLOTS; k++)
                 o->sell_list[k] = uint8_t(s.sells[k]);
+        }
+        if (type == EMPIRE_CITY_HOME) {
+            // The home city's list is what the province's land yields: the
+            // trade rules look there for a farm's or a pit's raw material,
+            // so a workshop good a site sells stands for its raw material.
+            size_t n = 0;
+            for (int r : s.sells) {
+                const int raw = trade_raw_material_of(r);
+                if (std::find(o->sell_list, o->sell_list + n, uint8_t(raw)) == o->sell_list + n && n < EMPIRE_SELL_SLOTS)
+                    o->sell_list[n++] = uint8_t(raw);
+            }
         }
         if (type == EMPIRE_CITY_TRADE) {
             for (size_t k = 0; k < s.buys.size() && k < EMPIRE_BUY_SLOTS; k++)

@@ -25,6 +25,7 @@
 #include "map/model.h"
 #include "map/route_flood.h"
 #include "map/route_path.h"
+#include "map/route_water.h"
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
@@ -263,6 +264,191 @@ void paint_meadow(Tile entry, Tile exit_point) {
     editor_refresh_after_meadow(0, 0, land.w - 1, land.h - 1);
 }
 
+int water_at(int32_t x, int32_t y) {
+    return map_tile_inside(x, y) && (map_terrain_at(map_grid_offset(x, y)) & TERRAIN_WATER);
+}
+
+// Tiles the road tool reaches from the entry, by road steps; 0 where not.
+std::vector<int32_t> road_reach(Tile entry) {
+    std::vector<int32_t> reach(size_t(MAP_GRID_TILES), 0);
+    route_grid_build_citizen();
+    if (entry.x < 0 || !route_flood_construction(entry.x, entry.y, ROUTE_CONSTRUCTION_ROAD)) return reach;
+    for (int32_t o = 0; o < MAP_GRID_TILES; o++) reach[size_t(o)] = std::max<int32_t>(0, route_distance[o]);
+    return reach;
+}
+
+// A map with no water at all (the mountain templates) gets a lake on open
+// land near the entry road: a reservoir fills from it and boats fish in it.
+// The lake keeps off the road and the points, and is left out where it
+// would part the entry from the exit.
+constexpr int32_t LAKE_W = 9, LAKE_H = 7;
+
+// The lake's shore rounds off the corners of its ground.
+int in_lake(int32_t dx, int32_t dy) {
+    const double u = (dx + 0.5 - LAKE_W / 2.0) / (LAKE_W / 2.0), v = (dy + 0.5 - LAKE_H / 2.0) / (LAKE_H / 2.0);
+    return u * u + v * v <= 1.0;
+}
+
+int lake_fits(int32_t x0, int32_t y0, Tile entry, Tile exit_point) {
+    for (int32_t y = y0 - 1; y <= y0 + LAKE_H; y++)
+        for (int32_t x = x0 - 1; x <= x0 + LAKE_W; x++) {
+            if (!map_tile_inside(x, y) || x == 0 || y == 0) return 0;
+            if (x == map_geometry.map_width - 1 || y == map_geometry.map_height - 1) return 0;
+            if ((map_terrain_at(map_grid_offset(x, y)) & (TERRAIN_MASK_BLOCKING | TERRAIN_ROAD))) return 0;
+            for (Tile t : {entry, exit_point})
+                if (std::abs(x - t.x) <= 4 && std::abs(y - t.y) <= 4) return 0;
+        }
+    return 1;
+}
+
+void paint_lake_if_dry(Tile entry, Tile exit_point) {
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    for (int32_t y = 0; y < h; y++)
+        for (int32_t x = 0; x < w; x++)
+            if (water_at(x, y)) return;
+    const std::vector<int32_t> reach = road_reach(entry);
+    for (int32_t step = 3; step <= MEADOW_REACH; step++)
+        for (int32_t y0 = 1; y0 + LAKE_H < h; y0++)
+            for (int32_t x0 = 1; x0 + LAKE_W < w; x0++) {
+                // Land the road reaches lies along the lake's west side.
+                if (reach[size_t(map_grid_offset(x0 - 1, y0 + LAKE_H / 2))] != step || !lake_fits(x0, y0, entry, exit_point))
+                    continue;
+                for (int32_t y = y0; y < y0 + LAKE_H; y++)
+                    for (int32_t x = x0; x < x0 + LAKE_W; x++)
+                        if (in_lake(x - x0, y - y0)) editor_tile_water(x, y);
+                editor_refresh_after_water(x0 - 1, y0 - 1, x0 + LAKE_W, y0 + LAKE_H);
+                route_grid_build_citizen();
+                if (route_flood_construction(entry.x, entry.y, ROUTE_CONSTRUCTION_ROAD) &&
+                    route_distance[map_grid_offset(exit_point.x, exit_point.y)] > 0)
+                    return;
+                for (int32_t y = y0; y < y0 + LAKE_H; y++)
+                    for (int32_t x = x0; x < x0 + LAKE_W; x++)
+                        if (in_lake(x - x0, y - y0)) editor_tile_clear(x, y);
+                editor_refresh_after_clear(x0 - 1, y0 - 1, x0 + LAKE_W, y0 + LAKE_H);
+            }
+}
+
+// The river comes in where the map's water meets its edge: of the waters
+// that do, the one with the most boat tiles near land the road reaches, so that
+// the city's docks stand on water its ships sail in by. It leaves at the
+// edge tile of that water farthest from where it came in. A map whose water
+// keeps inside (a lake) has no river: no ship comes.
+int32_t water_beside_reach(const std::vector<int32_t>& reach) {
+    int32_t n = 0;
+    for (int32_t y = 0; y < map_geometry.map_height; y++)
+        for (int32_t x = 0; x < map_geometry.map_width; x++) {
+            if (route_distance[map_grid_offset(x, y)] <= 0) continue;
+            int beside = 0;
+            for (int32_t dy = -2; dy <= 2 && !beside; dy++)
+                for (int32_t dx = -2; dx <= 2; dx++)
+                    if (map_tile_inside(x + dx, y + dy) && reach[size_t(map_grid_offset(x + dx, y + dy))] > 0) beside = 1;
+            n += beside;
+        }
+    return n;
+}
+
+void place_river_points(ScenarioSettings& s, const std::vector<int32_t>& reach) {
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    std::vector<Tile> edge;
+    for (int32_t i = 0; i < std::max(w, h); i++)
+        for (Tile t : {Tile{0, i}, Tile{w - 1, i}, Tile{i, 0}, Tile{i, h - 1}})
+            if (water_at(t.x, t.y)) edge.push_back(t);
+    route_grid_build_water();
+    std::vector<uint8_t> seen(size_t(MAP_GRID_TILES), 0);
+    Tile best{};
+    int32_t best_count = 0;
+    for (Tile t : edge) {
+        if (seen[size_t(map_grid_offset(t.x, t.y))] || !route_flood_water(t.x, t.y)) continue;
+        for (Tile u : edge)
+            if (route_distance[map_grid_offset(u.x, u.y)] > 0 || (u.x == t.x && u.y == t.y)) seen[size_t(map_grid_offset(u.x, u.y))] = 1;
+        const int32_t count = water_beside_reach(reach);
+        if (count > best_count) {
+            best_count = count;
+            best = t;
+        }
+    }
+    if (best.x < 0 || !route_flood_water(best.x, best.y)) return;
+    // Where no other edge tile of that water is reached, the river leaves
+    // at its far end inside the map.
+    Tile out = best;
+    for (Tile u : edge)
+        if (route_distance[map_grid_offset(u.x, u.y)] > route_distance[map_grid_offset(out.x, out.y)]) out = u;
+    for (int32_t y = 0; y < h && out.x == best.x && out.y == best.y; y++)
+        for (int32_t x = 0; x < w; x++)
+            if (route_distance[map_grid_offset(x, y)] > route_distance[map_grid_offset(out.x, out.y)]) out = {x, y};
+    s.river_entry_x = int16_t(best.x);
+    s.river_entry_y = int16_t(best.y);
+    s.river_exit_x = int16_t(out.x);
+    s.river_exit_y = int16_t(out.y);
+}
+
+// Fishing points on open water (water all round) of the river, or of the
+// lake where there is no river, nearest the land the road reaches first and
+// some way apart, so that a wharf by the road has fish near it.
+constexpr int32_t FISHING_POINTS = 4, FISHING_GAP = 8;
+
+void place_fishing_points(ScenarioSettings& s, const std::vector<int32_t>& reach) {
+    const int32_t w = map_geometry.map_width, h = map_geometry.map_height;
+    route_grid_build_water();
+    // The river's water, else the water with the most boat tiles near the
+    // land the road reaches (a lake, or a stretch of river cut off from the
+    // edge by shallows).
+    Tile from{};
+    if (map_tile_inside(s.river_entry_x, s.river_entry_y)) {
+        from = {s.river_entry_x, s.river_entry_y};
+    } else {
+        std::vector<uint8_t> seen(size_t(MAP_GRID_TILES), 0);
+        int32_t best_count = 0;
+        for (int32_t y = 0; y < h; y++)
+            for (int32_t x = 0; x < w; x++) {
+                if (!water_at(x, y) || seen[size_t(map_grid_offset(x, y))] || !route_flood_water(x, y)) continue;
+                for (int32_t o = 0; o < MAP_GRID_TILES; o++)
+                    if (route_distance[o] > 0) seen[size_t(o)] = 1;
+                const int32_t count = water_beside_reach(reach);
+                if (count > best_count) {
+                    best_count = count;
+                    from = {x, y};
+                }
+            }
+    }
+    if (from.x < 0 || !route_flood_water(from.x, from.y)) return;
+    const std::vector<int16_t> boats(route_distance.begin(), route_distance.end());
+    // Each open water tile weighed by the fewest road steps to land beside it
+    // within a few tiles.
+    struct Spot {
+        int32_t steps;
+        Tile t;
+    };
+    std::vector<Spot> spots;
+    for (int32_t y = 1; y + 1 < h; y++)
+        for (int32_t x = 1; x + 1 < w; x++) {
+            if (boats[size_t(map_grid_offset(x, y))] <= 0) continue;
+            int open = 1;
+            for (int32_t dy = -1; dy <= 1 && open; dy++)
+                for (int32_t dx = -1; dx <= 1; dx++) open = open && water_at(x + dx, y + dy);
+            if (!open) continue;
+            int32_t steps = 0;
+            for (int32_t dy = -4; dy <= 4; dy++)
+                for (int32_t dx = -4; dx <= 4; dx++) {
+                    if (!map_tile_inside(x + dx, y + dy)) continue;
+                    const int32_t r = reach[size_t(map_grid_offset(x + dx, y + dy))];
+                    if (r > 0 && (steps == 0 || r < steps)) steps = r;
+                }
+            if (steps > 0) spots.push_back({steps, {x, y}});
+        }
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.steps < b.steps; });
+    int32_t n = 0;
+    for (const Spot& p : spots) {
+        int apart = 1;
+        for (int32_t k = 0; k < n; k++)
+            apart = apart && (std::abs(p.t.x - s.fishing_point_x[k]) >= FISHING_GAP || std::abs(p.t.y - s.fishing_point_y[k]) >= FISHING_GAP);
+        if (!apart) continue;
+        s.fishing_point_x[n] = int16_t(p.t.x);
+        s.fishing_point_y[n] = int16_t(p.t.y);
+        if (++n == FISHING_POINTS) break;
+    }
+}
+
 int make_map(const Mission& m, const char* map_name) {
     editor_mode = 1;
     scenario_game_type = GAME_TYPE_EDITOR;
@@ -285,6 +471,10 @@ int make_map(const Mission& m, const char* map_name) {
     s.open_play = 0;
     place_entry_and_exit(s);
     paint_meadow({s.entry_x, s.entry_y}, {s.exit_x, s.exit_y});
+    paint_lake_if_dry({s.entry_x, s.entry_y}, {s.exit_x, s.exit_y});
+    const std::vector<int32_t> reach = road_reach({s.entry_x, s.entry_y});
+    place_river_points(s, reach);
+    place_fishing_points(s, reach);
     std::string file = std::string(map_name) + ".map";
     return mapfile_save(file.c_str()) == 0;
 }
