@@ -159,4 +159,15 @@ TEST_F(HelpWords, TheEditorsPagesSpeakOfNoControlItLacks) {
     }
 }
 
+// The game's pages, opened from its windows, lead to the game's own pages:
+// a link to an editor's page (150 to 159, and its about page) would tell a
+// player of menus the game does not have.
+TEST_F(HelpWords, TheGamesPagesLinkToNoPageOfTheEditor) {
+    for (int32_t page = 1; page < 150; page++) {
+        const std::string body = msgwin_string(msgwin_entries[page].body);
+        for (const char* editor : {"@150", "@151", "@152", "@153", "@154", "@155", "@156", "@157", "@158", "@159", "@331"})
+            EXPECT_EQ(body.find(editor), std::string::npos) << "page " << page << " links " << editor;
+    }
+}
+
 }  // namespace
