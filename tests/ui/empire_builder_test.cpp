@@ -13,6 +13,7 @@
 #include "editor/empire_builder.h"
 #include "editor/empire_editor.h"
 #include "editor/empire_editor_window.h"
+#include "editor/empire_map_view.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
@@ -137,6 +138,37 @@ TEST_F(EmpireBuilderTest, APlacementLetGoOutsideTheMapIsDroppedAndTheLastSlotSta
     press(300, 150);
     release(300, 150);
     EXPECT_EQ(empire_objects[EMPIRE_OBJECT_COUNT - 1].in_use, 0);
+}
+
+TEST_F(EmpireBuilderTest, TheMapAreaEndsAtEachOfItsFourEdges) {
+    // x 16 .. width - 33 and y 16 .. height - 137 react, the map position
+    // being the mouse plus the view origin less 16; one pixel out does not.
+    struct Case {
+        int32_t x, y;
+        int inside;
+    };
+    const Case cases[] = {
+        {16, 100, 1},     {15, 100, 0},     {W - 33, 100, 1}, {W - 32, 100, 0},
+        {100, 16, 1},     {100, 15, 0},     {100, H - 137, 1}, {100, H - 136, 0},
+        {16, H - 137, 1}, {W - 33, 16, 1},
+    };
+    empire_scroll_x = 10;
+    empire_scroll_y = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        mouse_x = c.x;
+        mouse_y = c.y;
+        int32_t mx = -1, my = -1;
+        EXPECT_EQ(empire_builder_mouse_at(&mx, &my), c.inside);
+        if (c.inside) {
+            EXPECT_EQ(mx, c.x + 10 - 16);
+            EXPECT_EQ(my, c.y + 20 - 16);
+        }
+        mouse_left_pressed = 1;
+        EXPECT_EQ(empire_object_at_mouse(0) >= 0, c.inside != 0);
+        mouse_left_pressed = 0;
+    }
+    empire_scroll_x = empire_scroll_y = 0;
 }
 
 TEST_F(EmpireBuilderTest, TheRightButtonPicksInTheGrownBoxOfTheLayoutEdited) {
