@@ -9,6 +9,7 @@
 #include "app/new_map.h"
 #include "map/construction.h"
 #include "scenario/mapfile.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
 
@@ -178,7 +179,11 @@ TEST(NativesInTheEditor, ASavedSettlementComesBackWhenTheMapIsLoaded) {
     std::copy(std::begin(image_group_start), std::end(image_group_start), groups.begin());
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(1000 + 10 * g);
     int32_t mode = editor_mode;
-    editor_mode = 1;
+    // From the program's own start: empty scenario blocks and every table
+    // reset, so nothing an earlier test left (its buildings, figures, undo or
+    // scenario fields, which the editor's new map keeps) reaches this map.
+    city_current = CITY_PLAYER;
+    test_new_map(0);
     map_new(0);
     city_current_record().treasury = 100000;
     build_place(city_current, 0, 10, 10, 10, 10, BUILDING_NATIVE_HUT);
