@@ -8,6 +8,7 @@
 // each search finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "map/terrain.h"
 #include "map/tile_query.h"
 #include "open_land.h"
+#include "sound_ear.h"
 #include "shell/random.h"
 
 namespace {
@@ -662,16 +664,21 @@ TEST(EnemyRules, TheArrowSoundCountsTenArrows) {
     const int32_t id = waiting_soldier(a, 0, 1000);
     CityRecord& c = city_current_record();
     c.enemy_arrow_sound_countdown = 2;
-    std::vector<int32_t> seen;
+    SoundEar ear;
+    std::vector<int32_t> seen, sounded;
     for (int32_t shot = 0; shot < 12; shot++) {
         figure_records[id].reload_ticks = 70;
         figure_records[id].attack_timer = 0;
         c.figures_soldiers_this_tick = 5;
         tick_figure(id);
         seen.push_back(c.enemy_arrow_sound_countdown);
+        const std::vector<int32_t> heard = ear.heard();
+        if (std::count(heard.begin(), heard.end(), 10)) sounded.push_back(shot);
     }
     const std::vector<int32_t> expected = {1, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 10};
     EXPECT_EQ(seen, expected);
+    // The arrow sound (effect 10) at the arrows that ran the countdown out.
+    EXPECT_EQ(sounded, (std::vector<int32_t>{1, 11}));
     EXPECT_EQ(count_alive(FIGURE_ENEMY_ARROW), 12);
 }
 
@@ -851,6 +858,44 @@ TEST(EnemyRules, EachTypesBattleCryCountdown) {
         const int b = t == 48 || t == 52, none = t == 46 || t == 47;
         EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? 5 : 4);
         EXPECT_EQ(c.enemy_cry_countdown_b, b ? 4 : 5);
+    }
+}
+
+TEST(EnemyRules, EachTypesBattleCryIsHeardWhenItsCountdownRunsOut) {
+    // The countdown at 1 runs out at this engaging step: types 48 and 52 cry
+    // with effect 23, the camel and the elephant not at all, the others with 27.
+    SoundEar ear;
+    for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
+        SCOPED_TRACE(t);
+        open_land_routed();
+        legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
+        const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
+        formations[a].recent_fight = 6;
+        const int32_t id = formations[a].figure_ids[0];
+        figure_records[id].action_state = 154;
+        CityRecord& c = city_current_record();
+        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 1;
+        ear.heard();
+        tick_figure(id);
+        const int b = t == 48 || t == 52, none = t == 46 || t == 47;
+        const std::vector<int32_t> heard = ear.heard();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), 23), b ? 1 : 0);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), 27), b || none ? 0 : 1);
+        // The countdown that ran out starts again far off; the camel and the
+        // elephant leave both alone.
+        if (none) {
+            EXPECT_EQ(c.enemy_cry_countdown_a, 1);
+            EXPECT_EQ(c.enemy_cry_countdown_b, 1);
+        } else {
+            EXPECT_GT(b ? c.enemy_cry_countdown_b : c.enemy_cry_countdown_a, 100);
+        }
+        // Two steps more, still engaging: no second cry so soon.
+        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 2;
+        formations[a].recent_fight = 6;
+        figure_records[id].action_state = 154;
+        tick_figure(id);
+        const std::vector<int32_t> again = ear.heard();
+        EXPECT_EQ(std::count(again.begin(), again.end(), 23) + std::count(again.begin(), again.end(), 27), 0);
     }
 }
 

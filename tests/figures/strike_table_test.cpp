@@ -5,9 +5,6 @@
 
 #include <vector>
 
-#include "shell/sound.h"
-#include "sound_ear.h"
-
 #include "city/city_update.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
@@ -16,6 +13,8 @@
 #include "map/city_record.h"
 #include "map/grid.h"
 #include "open_land.h"
+#include "shell/sound.h"
+#include "sound_ear.h"
 
 namespace {
 
