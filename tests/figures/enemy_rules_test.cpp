@@ -27,6 +27,7 @@
 #include "map/terrain.h"
 #include "map/tile_query.h"
 #include "open_land.h"
+#include "shell/sound.h"
 #include "sound_ear.h"
 #include "shell/random.h"
 
@@ -588,6 +589,36 @@ TEST(EnemyRules, ASoldierWaitsOutItsStaggerThenMarchesOrEngages) {
     tick_figure(id);
     EXPECT_EQ(figure_records[id].action_state, 151);
     EXPECT_EQ(figure_records[id].ghost, 0);
+}
+
+TEST(EnemyRules, TheArmysMarchSignalByItsLayout) {
+    // The first place of a hidden army, its stagger over, sounds the signal
+    // on the speech stream; any other place, or one already seen, does not.
+    struct Case {
+        int32_t layout, place, ghost;
+        const char* stream;
+    };
+    const Case cases[] = {
+        {FORMATION_LAYOUT_MOB, 0, 1, "wavs\\drums.wav"},  {12, 0, 1, "wavs\\horn2.wav"},
+        {FORMATION_LAYOUT_SQUARE, 0, 1, "wavs\\horn1.wav"}, {FORMATION_LAYOUT_BLOCK, 0, 1, "wavs\\horn1.wav"},
+        {13, 0, 1, "wavs\\horn1.wav"},                    {FORMATION_LAYOUT_MOB, 1, 1, ""},
+        {FORMATION_LAYOUT_MOB, 0, 0, ""},
+    };
+    SoundEar ear;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " place " << c.place << " hidden " << c.ghost);
+        open_land_routed();
+        const int32_t a = army(FIGURE_ENEMY_44, 2, 10, 10, c.layout);
+        formations[a].target_x = 20;
+        formations[a].target_y = 20;
+        const int32_t id = waiting_soldier(a, c.place, 1);
+        figure_records[id].ghost = static_cast<uint8_t>(c.ghost);
+        sound_stream_stop(SOUND_CHANNEL_SPEECH);
+        sound_stream_names[SOUND_CHANNEL_SPEECH][0] = 0;
+        tick_figure(id);
+        EXPECT_STREQ(sound_stream_names[SOUND_CHANNEL_SPEECH], c.stream);
+    }
+    sound_stream_stop(SOUND_CHANNEL_SPEECH);
 }
 
 TEST(EnemyRules, AMarchingSoldierReaimsEveryFiftyTicks) {
