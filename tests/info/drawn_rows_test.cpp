@@ -15,7 +15,11 @@
 #include "figures/figure.h"
 #include "graphics/font.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "info/advisor_pages.h"
 #include "info/debug.h"
 #include "info/info_house.h"
 #include "info/info_window.h"
@@ -271,6 +275,66 @@ TEST_F(DrawnRows, TheEvolveScreenShowsTheClockAndTheIdleConnectionCounters) {
          {8, y + 96, {"@0 = total connections"}, FONT_NORMAL_SPACED, ROW}});
     tick = saved_tick;
     week = saved_week;
+}
+
+// A rating's column on the ratings page: its base with its bottom on the
+// line, two slices of a pixel each per point above it, and the crown on top
+// once the rating passes 30 and is crowned. Checked by the topmost inked row
+// and the leftmost inked column of what was drawn.
+TEST_F(DrawnRows, ARatingsColumnRisesTwoPixelsAPointAndIsCrownedPastThirty) {
+    const int32_t pieces = image_group_start[IMAGE_GROUP_COLUMN_PIECES];
+    const int32_t base_h = image_height(pieces), crown_h = image_height(pieces + 2);
+    ASSERT_GT(base_h, 0);
+    ASSERT_GT(crown_h, 0);
+    constexpr int32_t X = 300, Y = 500;
+    struct Case {
+        int32_t value, crowned;
+        int32_t rise;  // slice rows above the base
+        int crown;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0},    {1, 1, 2, 0},    {30, 1, 60, 0},  {31, 1, 62, 1},  {31, 0, 62, 0},
+        {75, 1, 150, 1}, {100, 1, 200, 1}, {101, 1, 200, 1}, {-3, 1, 0, 0},
+    };
+    auto inked = [this](int32_t* top, int32_t* left) {
+        *top = SCREEN_MAX_HEIGHT;
+        *left = SCREEN_MAX_WIDTH;
+        for (int32_t y = 0; y < 768; y++)
+            for (int32_t x = 0; x < 1024; x++)
+                if (pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]) {
+                    *top = std::min(*top, y);
+                    *left = std::min(*left, x);
+                }
+    };
+    // Where each piece's own ink starts inside its picture.
+    auto ink_offset = [&](int32_t id, int32_t* dy, int32_t* dx) {
+        std::fill(pixels.begin(), pixels.end(), 0);
+        image_draw(id, 100, 100);
+        inked(dy, dx);
+        *dy -= 100;
+        *dx -= 100;
+    };
+    int32_t base_dy = 0, base_dx = 0, slice_dy = 0, slice_dx = 0, crown_dy = 0, crown_dx = 0;
+    ink_offset(pieces, &base_dy, &base_dx);
+    ink_offset(pieces + 1, &slice_dy, &slice_dx);
+    ink_offset(pieces + 2, &crown_dy, &crown_dx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.crowned ? " crowned" : ""));
+        std::fill(pixels.begin(), pixels.end(), 0);
+        advisor_rating_column(X, Y, c.value, c.crowned);
+        int32_t top = 0, left = 0;
+        inked(&top, &left);
+        // The last slice is drawn at the row its count reaches above the base.
+        const int32_t slices_top = Y - base_h - c.rise;
+        int32_t want_top = c.rise ? std::min(Y - base_h + base_dy, slices_top + slice_dy) : Y - base_h + base_dy;
+        int32_t want_left = c.rise ? std::min(X + base_dx, X + 11 + slice_dx) : X + base_dx;
+        if (c.crown) {
+            want_top = std::min(want_top, slices_top - crown_h + crown_dy);
+            want_left = std::min(want_left, X - 6 + crown_dx);
+        }
+        EXPECT_EQ(top, want_top);
+        EXPECT_EQ(left, want_left);
+    }
 }
 
 }  // namespace
