@@ -20,6 +20,7 @@
 #include "graphics/image_index.h"
 #include "graphics/text.h"
 #include "info/advisor_pages.h"
+#include "info/advisors.h"
 #include "info/debug.h"
 #include "info/info_house.h"
 #include "info/info_window.h"
@@ -28,6 +29,7 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/model.h"
+#include "map/scenario_settings.h"
 #include "map/terrain.h"
 #include "new_map.h"
 #include "shell/display.h"
@@ -335,6 +337,44 @@ TEST_F(DrawnRows, ARatingsColumnRisesTwoPixelsAPointAndIsCrownedPastThirty) {
         EXPECT_EQ(top, want_top);
         EXPECT_EQ(left, want_left);
     }
+}
+
+// The ratings page crowns a column unless its goal is set and not below the
+// rating: the crown's patch of the page with a goal, against the same page
+// without one (crowned) and with a goal far above (not crowned).
+TEST_F(DrawnRows, TheRatingsPageCrownsAColumnUnlessItsGoalIsNotBelowTheRating) {
+    const int32_t saved_anim = window_open_anim[ADVISOR_PANEL_SLOT];
+    window_open_anim[ADVISOR_PANEL_SLOT] = 5;
+    const int32_t pieces = image_group_start[IMAGE_GROUP_COLUMN_PIECES];
+    const int32_t base_h = image_height(pieces), crown_w = image_width(pieces + 2), crown_h = image_height(pieces + 2);
+    CityRecord& c = city_current_record();
+    ScenarioSettings& s = scenario_settings;
+    // The crown's patch above the prosperity column (k = 1) at rating v.
+    auto patch = [&](int32_t v, int32_t goal_enabled, int32_t goal) {
+        c.rating_prosperity = v;
+        s.open_play = 0;
+        s.rating_goal_enabled[1] = static_cast<uint8_t>(goal_enabled);
+        s.rating_goal[1] = goal;
+        std::fill(pixels.begin(), pixels.end(), 0);
+        advisor_ratings_draw();
+        const int32_t cx = screen_ui_x + 80 + 120 + 30, top = screen_ui_y + 274 - base_h - 2 * v - crown_h;
+        std::vector<uint16_t> p;
+        for (int32_t y = top; y < top + crown_h; y++)
+            for (int32_t x = cx - 6; x < cx - 6 + crown_w; x++) p.push_back(pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]);
+        return p;
+    };
+    struct Case {
+        int32_t value, goal;
+        int crowned;
+    };
+    for (const Case& k : {Case{60, 59, 1}, Case{60, 60, 0}, Case{60, 61, 0}, Case{31, 30, 1}, Case{31, 31, 0}}) {
+        SCOPED_TRACE(testing::Message() << "rating " << k.value << " goal " << k.goal);
+        const std::vector<uint16_t> crowned = patch(k.value, 0, 0), bare = patch(k.value, 1, 100);
+        ASSERT_NE(crowned, bare);
+        EXPECT_EQ(patch(k.value, 1, k.goal), k.crowned ? crowned : bare);
+    }
+    s = ScenarioSettings{};
+    window_open_anim[ADVISOR_PANEL_SLOT] = saved_anim;
 }
 
 }  // namespace
