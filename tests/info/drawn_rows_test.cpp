@@ -367,10 +367,20 @@ TEST_F(DrawnRows, TheRatingsPageCrownsAColumnUnlessItsGoalIsNotBelowTheRating) {
         int32_t value, goal;
         int crowned;
     };
+    // The crown alone, on black: its inked pixels must show in the patch as they are.
+    std::fill(pixels.begin(), pixels.end(), 0);
+    image_draw(pieces + 2, 100, 100);
+    std::vector<uint16_t> crown;
+    for (int32_t y = 100; y < 100 + crown_h; y++)
+        for (int32_t x = 100; x < 100 + crown_w; x++) crown.push_back(pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]);
     for (const Case& k : {Case{60, 59, 1}, Case{60, 60, 0}, Case{60, 61, 0}, Case{31, 30, 1}, Case{31, 31, 0}}) {
         SCOPED_TRACE(testing::Message() << "rating " << k.value << " goal " << k.goal);
-        const std::vector<uint16_t> crowned = patch(k.value, 0, 0), bare = patch(k.value, 1, 100);
+        // A goal switched off counts for nothing, however high it is.
+        const std::vector<uint16_t> crowned = patch(k.value, 0, 100), bare = patch(k.value, 1, 100);
         ASSERT_NE(crowned, bare);
+        int32_t differ = 0;
+        for (size_t i = 0; i < crown.size(); i++) differ += crown[i] && crowned[i] != crown[i];
+        EXPECT_EQ(differ, 0);
         EXPECT_EQ(patch(k.value, 1, k.goal), k.crowned ? crowned : bare);
     }
     s = ScenarioSettings{};
