@@ -187,6 +187,19 @@ struct GodsTest : PlayTest {
     static void coverage(int32_t value) {
         for (int32_t& v : coverage_religion) v = value;
     }
+    // A fresh city of 1000 whose five gods stand at one mood, each heading
+    // for the target, their festivals just held.
+    static CityRecord& every_god_at(int32_t mood, int32_t target) {
+        start();
+        CityRecord& c = city();
+        c.population = 1000;
+        coverage(target - 12);
+        for (int g = 0; g < GOD_COUNT; g++) {
+            c.god_mood[g] = static_cast<int8_t>(mood);
+            c.god_months_since_festival[g] = 0;
+        }
+        return c;
+    }
 };
 
 TEST_F(GodsTest, TargetMoodsFromCoverageFestivalsTemplesAndPopulation) {
@@ -644,17 +657,10 @@ TEST_F(GodsTest, TheBlessingAndCurseFlagsClearOnlyAcrossFifty) {
     };
     const Case cases[] = {{50, 50, 1, 1}, {51, 50, 1, 1}, {52, 100, 1, 0}, {49, 50, 1, 1}, {49, 0, 0, 1}};
     for (const Case& k : cases) {
-        start();
-        CityRecord& c = city();
-        c.population = 1000;
+        CityRecord& c = every_god_at(k.mood, k.target);
         week = 3;
         rand_a_bits7 = 7;
-        coverage(k.target - 12);
-        for (int g = 0; g < GOD_COUNT; g++) {
-            c.god_mood[g] = static_cast<int8_t>(k.mood);
-            c.god_blessing_done[g] = 1;
-            c.god_small_curse_done[g] = 1;
-        }
+        for (int g = 0; g < GOD_COUNT; g++) c.god_blessing_done[g] = c.god_small_curse_done[g] = 1;
         god_update(1);
         EXPECT_EQ(c.god_blessing_done[GOD_SHIP], k.blessing_kept) << k.mood << " toward " << k.target;
         EXPECT_EQ(c.god_small_curse_done[GOD_SHIP], k.curse_kept) << k.mood << " toward " << k.target;
@@ -675,16 +681,9 @@ TEST_F(GodsTest, TheGodsWordOfDispleasureByTheLowestMood) {
         {29, 2, 0, 1},
     };
     for (const Case& k : cases) {
-        start();
-        CityRecord& c = city();
-        c.population = 1000;
+        CityRecord& c = every_god_at(k.mood, k.mood);
         week = 0;
         rand_a_bits7 = 6;
-        coverage(k.mood - 12);
-        for (int g = 0; g < GOD_COUNT; g++) {
-            c.god_mood[g] = static_cast<int8_t>(k.mood);
-            c.god_months_since_festival[g] = 0;
-        }
         c.god_message_cooldown = k.cooldown;
         const int32_t from = city_message_sequence;
         god_update(1);

@@ -873,60 +873,39 @@ TEST(EnemyRules, TheFightOverAnEngagingSoldierStillTakesItsStepThatTick) {
 }
 
 TEST(EnemyRules, EachTypesBattleCryCountdown) {
-    // Types 48 and 52 count the second countdown, the camel and the
-    // elephant none, the others the first.
-    for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
-        SCOPED_TRACE(t);
-        open_land_routed();
-        legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
-        const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
-        formations[a].recent_fight = 6;
-        const int32_t id = formations[a].figure_ids[0];
-        figure_records[id].action_state = 154;
-        CityRecord& c = city_current_record();
-        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 5;
-        tick_figure(id);
-        const int b = t == 48 || t == 52, none = t == 46 || t == 47;
-        EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? 5 : 4);
-        EXPECT_EQ(c.enemy_cry_countdown_b, b ? 4 : 5);
-    }
-}
-
-TEST(EnemyRules, EachTypesBattleCryIsHeardWhenItsCountdownRunsOut) {
-    // The countdown at 1 runs out at this engaging step: types 48 and 52 cry
-    // with effect 23, the camel and the elephant not at all, the others with 27.
+    // Types 48 and 52 count the second countdown and cry with effect 23, the
+    // camel and the elephant neither, the others the first with effect 27.
+    // From 5 a step only counts; from 1 the countdown runs out, the cry is
+    // heard and the countdown starts again far off.
     SoundEar ear;
     for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
-        SCOPED_TRACE(t);
-        open_land_routed();
-        legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
-        const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
-        formations[a].recent_fight = 6;
-        const int32_t id = formations[a].figure_ids[0];
-        figure_records[id].action_state = 154;
-        CityRecord& c = city_current_record();
-        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 1;
-        ear.heard();
-        tick_figure(id);
-        const int b = t == 48 || t == 52, none = t == 46 || t == 47;
-        const std::vector<int32_t> heard = ear.heard();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), 23), b ? 1 : 0);
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), 27), b || none ? 0 : 1);
-        // The countdown that ran out starts again far off; the camel and the
-        // elephant leave both alone.
-        if (none) {
-            EXPECT_EQ(c.enemy_cry_countdown_a, 1);
-            EXPECT_EQ(c.enemy_cry_countdown_b, 1);
-        } else {
-            EXPECT_GT(b ? c.enemy_cry_countdown_b : c.enemy_cry_countdown_a, 100);
+        for (int32_t start : {5, 1}) {
+            const int8_t from = static_cast<int8_t>(start);
+            SCOPED_TRACE(testing::Message() << t << " from " << int(from));
+            open_land_routed();
+            legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
+            const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
+            formations[a].recent_fight = 6;
+            const int32_t id = formations[a].figure_ids[0];
+            figure_records[id].action_state = 154;
+            CityRecord& c = city_current_record();
+            c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = from;
+            ear.heard();
+            tick_figure(id);
+            const int b = t == 48 || t == 52, none = t == 46 || t == 47;
+            const std::vector<int32_t> heard = ear.heard();
+            const int cried = from == 1 && !none;
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), 23), cried && b ? 1 : 0);
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), 27), cried && !b ? 1 : 0);
+            const int8_t counted = static_cast<int8_t>(from - 1);
+            if (cried) {
+                EXPECT_GT(b ? c.enemy_cry_countdown_b : c.enemy_cry_countdown_a, 100);
+                EXPECT_EQ(b ? c.enemy_cry_countdown_a : c.enemy_cry_countdown_b, from);
+            } else {
+                EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? from : counted);
+                EXPECT_EQ(c.enemy_cry_countdown_b, b ? counted : from);
+            }
         }
-        // Two steps more, still engaging: no second cry so soon.
-        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 2;
-        formations[a].recent_fight = 6;
-        figure_records[id].action_state = 154;
-        tick_figure(id);
-        const std::vector<int32_t> again = ear.heard();
-        EXPECT_EQ(std::count(again.begin(), again.end(), 23) + std::count(again.begin(), again.end(), 27), 0);
     }
 }
 
