@@ -11,6 +11,7 @@
 #include "app/window_table.h"
 #include "editor/city_goods.h"
 #include "editor/empire_builder.h"
+#include "editor/empire_builder_panel.h"
 #include "editor/empire_editor.h"
 #include "editor/empire_editor_window.h"
 #include "editor/empire_map_view.h"
@@ -30,6 +31,7 @@
 #include "kit_screen.h"
 #include "test_dir.h"
 #include "ui/button.h"
+#include "ui/popup_value.h"
 #include "ui/window.h"
 
 namespace {
@@ -169,6 +171,47 @@ TEST_F(EmpireBuilderTest, TheMapAreaEndsAtEachOfItsFourEdges) {
         mouse_left_pressed = 0;
     }
     empire_scroll_x = empire_scroll_y = 0;
+}
+
+TEST_F(EmpireBuilderTest, ALandingPointsGroupAndNumberKeepTheirRanges) {
+    // A landing point placed and selected on page 2; its group (two digits,
+    // at most 99) and its point number along the path (one digit, 1..7)
+    // through their buttons and the number popup.
+    const int32_t slot = empire_object_count;
+    EmpireObject& o = empire_objects[size_t(slot)];
+    o = EmpireObject{};
+    o.in_use = 2;
+    o.kind = EMPIRE_OBJECT_LANDING_POINT;
+    o.x = o.second_x = 300;
+    o.y = o.second_y = 200;
+    empire_count_objects();
+    struct Case {
+        int32_t button_x;
+        const char* digits;
+        uint8_t EmpireObject::*field;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {BUILDER_LEFT, "99", &EmpireObject::landing_group, 99}, {BUILDER_LEFT, "123", &EmpireObject::landing_group, 12},
+        {BUILDER_LEFT, "1", &EmpireObject::landing_group, 1},   {198, "7", &EmpireObject::landing_number, 7},
+        {198, "8", &EmpireObject::landing_number, 7},           {198, "1", &EmpireObject::landing_number, 1},
+        {198, "34", &EmpireObject::landing_number, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button_x << " typed " << c.digits);
+        empire_editor_page = 2;
+        empire_selected_object = slot + 1;
+        empire_window_input_delay = 0;
+        ui_window_id = WINDOW_EMPIRE_EDITOR;
+        press(c.button_x + 10, H + BUILDER_ROW_C + 10);
+        release(c.button_x + 10, H + BUILDER_ROW_C + 10);
+        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
+        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
+        popup_number_enter();
+        EXPECT_EQ(o.*c.field, c.value);
+    }
+    o = EmpireObject{};
+    empire_count_objects();
 }
 
 TEST_F(EmpireBuilderTest, TheRightButtonPicksInTheGrownBoxOfTheLayoutEdited) {
