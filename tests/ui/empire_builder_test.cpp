@@ -40,9 +40,13 @@ struct EmpireBuilderTest : ::testing::Test {
     static constexpr int W = 640, H = 480;
     TestDir dir;
     KitScreen kit;
+    ScreenRect saved_client = window_client_rect;
     void SetUp() override {
         kit.open(W, H);
         if (HasFatalFailure()) return;
+        // The window fills the screen, so that only a mouse at its very edge
+        // scrolls the map: the frames below never stand there.
+        window_client_rect = {0, 0, W, H};
         city_records_reset();
         city_current = 1;
         scenario_map_settings = ScenarioSettings{};
@@ -60,6 +64,7 @@ struct EmpireBuilderTest : ::testing::Test {
     }
     void TearDown() override {
         release_all();
+        window_client_rect = saved_client;
         screen_pixels = nullptr;
         editor_mode = 0;
         empire_builder_mode = 0;
@@ -71,8 +76,8 @@ struct EmpireBuilderTest : ::testing::Test {
     }
     // One frame of the empire window's input with the mouse at a screen point.
     void frame(int32_t x, int32_t y) {
-        mouse_x = x;
-        mouse_y = y;
+        mouse_x = mouse_screen_x = x;
+        mouse_y = mouse_screen_y = y;
         window_handlers[WINDOW_EMPIRE_EDITOR].input();
         release_all();
     }
