@@ -187,6 +187,19 @@ struct GodsTest : PlayTest {
     static void coverage(int32_t value) {
         for (int32_t& v : coverage_religion) v = value;
     }
+    // A fresh city of 1000 whose five gods stand at one mood, each heading
+    // for the target, their festivals just held.
+    static CityRecord& every_god_at(int32_t mood, int32_t target) {
+        start();
+        CityRecord& c = city();
+        c.population = 1000;
+        coverage(target - 12);
+        for (int g = 0; g < GOD_COUNT; g++) {
+            c.god_mood[g] = static_cast<int8_t>(mood);
+            c.god_months_since_festival[g] = 0;
+        }
+        return c;
+    }
 };
 
 TEST_F(GodsTest, TargetMoodsFromCoverageFestivalsTemplesAndPopulation) {
@@ -203,6 +216,12 @@ TEST_F(GodsTest, TargetMoodsFromCoverageFestivalsTemplesAndPopulation) {
         {"the most served is content", 1000, 40, 0, {2, 1, 1, 1, 1}, {100, 52, 52, 52, 52}},
         {"most and least served", 1000, 40, 0, {2, 0, 1, 1, 1}, {100, 27, 52, 52, 52}},
         {"the most served below 50 gains 50", 1000, 20, 0, {2, 0, 1, 1, 1}, {82, 7, 32, 32, 32}},
+        {"the most served at 49 gains 50", 1000, 37, 0, {1, 1, 1, 1, 2}, {49, 49, 49, 49, 99}},
+        {"the most served at 50 is content", 1000, 38, 0, {1, 1, 1, 1, 2}, {50, 50, 50, 50, 100}},
+        {"the least served alone loses 25", 1000, 40, 0, {1, 1, 0, 1, 1}, {52, 52, 27, 52, 52}},
+        {"40 months counted whole", 1000, 40, 40, {}, {12, 12, 12, 12, 12}},
+        {"41 months count as 40", 1000, 40, 41, {}, {12, 12, 12, 12, 12}},
+        {"39 months", 1000, 40, 39, {}, {13, 13, 13, 13, 13}},
         {"a tie for most: nobody", 1000, 20, 0, {2, 2, 1, 1, 1}, {32, 32, 32, 32, 32}},
         {"a small town is forgiven", 50, 0, 40, {}, {50, 50, 50, 50, 50}},
         {"a town of 450", 450, 0, 40, {}, {10, 10, 10, 10, 10}},
@@ -600,6 +619,125 @@ TEST_F(GodsTest, WrathBandsAndPopulationFloorsAtTheirEdges) {
         god_update(0);
         for (int g = 0; g < GOD_COUNT; g++) EXPECT_EQ(c.god_target_mood[g], f.target) << f.population << " god " << g;
     }
+}
+
+TEST_F(GodsTest, TheGreatCurseWaitsMoreThanThreeMonthsAfterTheFestival) {
+    // Months since the festival before this month's step, which adds one.
+    struct Case {
+        int32_t months;
+        int struck;
+    };
+    for (const Case& k : {Case{2, 0}, Case{3, 1}, Case{9, 1}}) {
+        start();
+        scenario_game_type = GAME_TYPE_SINGLE_MAP;
+        CityRecord& c = city();
+        c.population = 1000;
+        c.health = 50;
+        week = 0;
+        rand_a_bits7 = GOD_FARM;
+        c.god_months_since_festival[GOD_FARM] = k.months;
+        coverage_religion[GOD_FARM] = 45 - 12 + k.months;  // the mood held at 45
+        c.god_mood[GOD_FARM] = 45;
+        c.god_wrath[GOD_FARM] = 50;
+        c.god_small_curse_done[GOD_FARM] = 1;
+        c.god_message_cooldown = 5;
+        const int32_t from = city_message_sequence;
+        god_update(1);
+        EXPECT_EQ(posted_since(from), k.struck ? std::vector<int32_t>{41} : std::vector<int32_t>{}) << k.months;
+        EXPECT_EQ(c.god_wrath[GOD_FARM], k.struck ? 0 : 50) << k.months;
+        EXPECT_EQ(c.god_mood[GOD_FARM], k.struck ? 75 : 45) << k.months;
+    }
+}
+
+TEST_F(GodsTest, TheBlessingAndCurseFlagsClearOnlyAcrossFifty) {
+    // The mood after this week's step of one toward its target.
+    struct Case {
+        int32_t mood, target;
+        int blessing_kept, curse_kept;
+    };
+    const Case cases[] = {{50, 50, 1, 1}, {51, 50, 1, 1}, {52, 100, 1, 0}, {49, 50, 1, 1}, {49, 0, 0, 1}};
+    for (const Case& k : cases) {
+        CityRecord& c = every_god_at(k.mood, k.target);
+        week = 3;
+        rand_a_bits7 = 7;
+        for (int g = 0; g < GOD_COUNT; g++) c.god_blessing_done[g] = c.god_small_curse_done[g] = 1;
+        god_update(1);
+        EXPECT_EQ(c.god_blessing_done[GOD_SHIP], k.blessing_kept) << k.mood << " toward " << k.target;
+        EXPECT_EQ(c.god_small_curse_done[GOD_SHIP], k.curse_kept) << k.mood << " toward " << k.target;
+    }
+}
+
+TEST_F(GodsTest, TheGodsWordOfDispleasureByTheLowestMood) {
+    // Every god held at one mood; nobody's wrath to strike with.
+    struct Case {
+        int32_t mood, cooldown, message, cooldown_after;
+    };
+    const Case cases[] = {
+        {30, 0, 0, 0},
+        {29, 0, MESSAGE_GODS_UNHAPPY, 20},
+        {10, 0, MESSAGE_GODS_UNHAPPY, 20},
+        {9, 0, MESSAGE_GODS_ANGRY, 20},
+        {9, 1, 0, 0},
+        {29, 2, 0, 1},
+    };
+    for (const Case& k : cases) {
+        CityRecord& c = every_god_at(k.mood, k.mood);
+        week = 0;
+        rand_a_bits7 = 6;
+        c.god_message_cooldown = k.cooldown;
+        const int32_t from = city_message_sequence;
+        god_update(1);
+        EXPECT_EQ(posted_since(from), k.message ? std::vector<int32_t>{k.message} : std::vector<int32_t>{})
+            << k.mood << " cooldown " << k.cooldown;
+        EXPECT_EQ(c.god_message_cooldown, k.cooldown_after) << k.mood << " cooldown " << k.cooldown;
+    }
+}
+
+TEST_F(FestivalTest, EachSizeLiftsTheMoodByItsBonusAndStartsItsCooldown) {
+    // The cooldowns as they stand before the month's step, which lowers each by one first.
+    struct Case {
+        int32_t size, bonus_cooldown, small_cooldown;
+        int32_t lift, bonus_after, small_after, message;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 7, 12, 0, 38},  {2, 0, 0, 9, 12, 0, 39},  {3, 0, 0, 12, 12, 0, 40},
+        {3, 1, 4, 12, 12, 3, 40},  // a cooldown of one runs out this month
+        {1, 2, 0, 2, 1, 12, 38},  {2, 2, 1, 3, 1, 12, 39},  {3, 5, 0, 5, 4, 12, 40},
+        {2, 2, 2, 0, 1, 1, 39},   {3, 12, 12, 0, 11, 11, 40},
+    };
+    for (const Case& k : cases) {
+        start();
+        CityRecord& c = city();
+        const int32_t a = house(3, 20), b = house(5, 20);
+        building_records[a].sentiment = 50;
+        building_records[b].sentiment = 95;
+        c.festival_planned_size = k.size;
+        c.festival_months_to_go = 1;
+        c.festival_god = GOD_COMMERCE;
+        c.festival_bonus_cooldown = k.bonus_cooldown;
+        c.festival_small_bonus_cooldown = k.small_cooldown;
+        const int32_t from = city_message_sequence;
+        festival_update_monthly();
+        SCOPED_TRACE(testing::Message() << "size " << k.size << " cooldowns " << k.bonus_cooldown << "/" << k.small_cooldown);
+        EXPECT_EQ(building_records[a].sentiment, 50 + k.lift);
+        EXPECT_EQ(building_records[b].sentiment, std::min(100, 95 + k.lift));
+        EXPECT_EQ(c.festival_bonus_cooldown, k.bonus_after);
+        EXPECT_EQ(c.festival_small_bonus_cooldown, k.small_after);
+        EXPECT_EQ(posted_since(from), std::vector<int32_t>{k.message});
+    }
+    // A festival still a month away: the cooldowns run down, nothing else.
+    start();
+    CityRecord& c = city();
+    const int32_t h = house(3, 20);
+    building_records[h].sentiment = 50;
+    c.festival_planned_size = 3;
+    c.festival_months_to_go = 2;
+    c.festival_bonus_cooldown = 1;
+    festival_update_monthly();
+    EXPECT_EQ(building_records[h].sentiment, 50);
+    EXPECT_EQ(c.festival_months_to_go, 1);
+    EXPECT_EQ(c.festival_planned_size, 3);
+    EXPECT_EQ(c.festival_bonus_cooldown, 0);
 }
 
 }  // namespace

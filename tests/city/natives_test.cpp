@@ -9,6 +9,7 @@
 #include "app/new_map.h"
 #include "map/construction.h"
 #include "scenario/mapfile.h"
+#include "new_map.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
 
@@ -174,11 +175,22 @@ namespace {
 TEST(NativesInTheEditor, ASavedSettlementComesBackWhenTheMapIsLoaded) {
     TestDir dir;
     test_copy_kit();
-    std::array<int16_t, IMAGE_GROUP_COUNT> groups;
-    std::copy(std::begin(image_group_start), std::end(image_group_start), groups.begin());
+    // The picture groups and the mode come back however the test ends.
+    struct Kept {
+        std::array<int16_t, IMAGE_GROUP_COUNT> groups;
+        int32_t mode = editor_mode;
+        Kept() { std::copy(std::begin(image_group_start), std::end(image_group_start), groups.begin()); }
+        ~Kept() {
+            std::copy(groups.begin(), groups.end(), image_group_start);
+            editor_mode = mode;
+        }
+    } kept;
     for (int g = 0; g < IMAGE_GROUP_COUNT; g++) image_group_start[g] = static_cast<int16_t>(1000 + 10 * g);
-    int32_t mode = editor_mode;
-    editor_mode = 1;
+    // From the program's own start: empty scenario blocks and every table
+    // reset, so nothing an earlier test left (its buildings, figures, undo or
+    // scenario fields, which the editor's new map keeps) reaches this map.
+    city_current = CITY_PLAYER;
+    test_new_map(0);
     map_new(0);
     city_current_record().treasury = 100000;
     build_place(city_current, 0, 10, 10, 10, 10, BUILDING_NATIVE_HUT);
@@ -207,8 +219,6 @@ TEST(NativesInTheEditor, ASavedSettlementComesBackWhenTheMapIsLoaded) {
     int32_t records = 0;
     for (const BuildingRecord& b : building_records) records += b.state != BUILDING_STATE_FREE;
     EXPECT_EQ(records, 3);  // no records of the map before it stay behind
-    editor_mode = mode;
-    std::copy(groups.begin(), groups.end(), image_group_start);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // each search finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "map/terrain.h"
 #include "map/tile_query.h"
 #include "open_land.h"
+#include "shell/sound.h"
+#include "sound_ear.h"
 #include "shell/random.h"
 
 namespace {
@@ -588,6 +591,36 @@ TEST(EnemyRules, ASoldierWaitsOutItsStaggerThenMarchesOrEngages) {
     EXPECT_EQ(figure_records[id].ghost, 0);
 }
 
+TEST(EnemyRules, TheArmysMarchSignalByItsLayout) {
+    // The first place of a hidden army, its stagger over, sounds the signal
+    // on the speech stream; any other place, or one already seen, does not.
+    struct Case {
+        int32_t layout, place, ghost;
+        const char* stream;
+    };
+    const Case cases[] = {
+        {FORMATION_LAYOUT_MOB, 0, 1, "wavs\\drums.wav"},  {12, 0, 1, "wavs\\horn2.wav"},
+        {FORMATION_LAYOUT_SQUARE, 0, 1, "wavs\\horn1.wav"}, {FORMATION_LAYOUT_BLOCK, 0, 1, "wavs\\horn1.wav"},
+        {13, 0, 1, "wavs\\horn1.wav"},                    {FORMATION_LAYOUT_MOB, 1, 1, ""},
+        {FORMATION_LAYOUT_MOB, 0, 0, ""},
+    };
+    SoundEar ear;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << " place " << c.place << " hidden " << c.ghost);
+        open_land_routed();
+        const int32_t a = army(FIGURE_ENEMY_44, 2, 10, 10, c.layout);
+        formations[a].target_x = 20;
+        formations[a].target_y = 20;
+        const int32_t id = waiting_soldier(a, c.place, 1);
+        figure_records[id].ghost = static_cast<uint8_t>(c.ghost);
+        sound_stream_stop(SOUND_CHANNEL_SPEECH);
+        sound_stream_names[SOUND_CHANNEL_SPEECH][0] = 0;
+        tick_figure(id);
+        EXPECT_STREQ(sound_stream_names[SOUND_CHANNEL_SPEECH], c.stream);
+    }
+    sound_stream_stop(SOUND_CHANNEL_SPEECH);
+}
+
 TEST(EnemyRules, AMarchingSoldierReaimsEveryFiftyTicks) {
     open_land_routed();
     const int32_t a = army(FIGURE_ENEMY_44, 1, 5, 20, FORMATION_LAYOUT_MOB);
@@ -662,16 +695,21 @@ TEST(EnemyRules, TheArrowSoundCountsTenArrows) {
     const int32_t id = waiting_soldier(a, 0, 1000);
     CityRecord& c = city_current_record();
     c.enemy_arrow_sound_countdown = 2;
-    std::vector<int32_t> seen;
+    SoundEar ear;
+    std::vector<int32_t> seen, sounded;
     for (int32_t shot = 0; shot < 12; shot++) {
         figure_records[id].reload_ticks = 70;
         figure_records[id].attack_timer = 0;
         c.figures_soldiers_this_tick = 5;
         tick_figure(id);
         seen.push_back(c.enemy_arrow_sound_countdown);
+        const std::vector<int32_t> heard = ear.heard();
+        if (std::count(heard.begin(), heard.end(), 10)) sounded.push_back(shot);
     }
     const std::vector<int32_t> expected = {1, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 10};
     EXPECT_EQ(seen, expected);
+    // The arrow sound (effect 10) at the arrows that ran the countdown out.
+    EXPECT_EQ(sounded, (std::vector<int32_t>{1, 11}));
     EXPECT_EQ(count_alive(FIGURE_ENEMY_ARROW), 12);
 }
 
@@ -835,22 +873,39 @@ TEST(EnemyRules, TheFightOverAnEngagingSoldierStillTakesItsStepThatTick) {
 }
 
 TEST(EnemyRules, EachTypesBattleCryCountdown) {
-    // Types 48 and 52 count the second countdown, the camel and the
-    // elephant none, the others the first.
+    // Types 48 and 52 count the second countdown and cry with effect 23, the
+    // camel and the elephant neither, the others the first with effect 27.
+    // From 5 a step only counts; from 1 the countdown runs out, the cry is
+    // heard and the countdown starts again far off.
+    SoundEar ear;
     for (int32_t t : {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 57}) {
-        SCOPED_TRACE(t);
-        open_land_routed();
-        legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
-        const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
-        formations[a].recent_fight = 6;
-        const int32_t id = formations[a].figure_ids[0];
-        figure_records[id].action_state = 154;
-        CityRecord& c = city_current_record();
-        c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = 5;
-        tick_figure(id);
-        const int b = t == 48 || t == 52, none = t == 46 || t == 47;
-        EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? 5 : 4);
-        EXPECT_EQ(c.enemy_cry_countdown_b, b ? 4 : 5);
+        for (int32_t start : {5, 1}) {
+            const int8_t from = static_cast<int8_t>(start);
+            SCOPED_TRACE(testing::Message() << t << " from " << int(from));
+            open_land_routed();
+            legion(FIGURE_LEGION_HEAVY, 1, 30, 10);
+            const int32_t a = army(t, 1, 10, 10, FORMATION_LAYOUT_MOB);
+            formations[a].recent_fight = 6;
+            const int32_t id = formations[a].figure_ids[0];
+            figure_records[id].action_state = 154;
+            CityRecord& c = city_current_record();
+            c.enemy_cry_countdown_a = c.enemy_cry_countdown_b = from;
+            ear.heard();
+            tick_figure(id);
+            const int b = t == 48 || t == 52, none = t == 46 || t == 47;
+            const std::vector<int32_t> heard = ear.heard();
+            const int cried = from == 1 && !none;
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), 23), cried && b ? 1 : 0);
+            EXPECT_EQ(std::count(heard.begin(), heard.end(), 27), cried && !b ? 1 : 0);
+            const int8_t counted = static_cast<int8_t>(from - 1);
+            if (cried) {
+                EXPECT_GT(b ? c.enemy_cry_countdown_b : c.enemy_cry_countdown_a, 100);
+                EXPECT_EQ(b ? c.enemy_cry_countdown_a : c.enemy_cry_countdown_b, from);
+            } else {
+                EXPECT_EQ(c.enemy_cry_countdown_a, b || none ? from : counted);
+                EXPECT_EQ(c.enemy_cry_countdown_b, b ? counted : from);
+            }
+        }
     }
 }
 

@@ -254,4 +254,59 @@ TEST(MigrantActions, AHomelessThatLosesItsWayKeepsAnotherFiguresClaim) {
     EXPECT_EQ(city_current_record().homeless_count, 0);
 }
 
+TEST(MigrantActions, EachWayAHomelessSearchFailsEndsWhereItShould) {
+    // A homeless of 3 at (30, 10) looks on its 52nd tick; then two more ticks.
+    enum End { LEAVING, GONE, GOING };
+    struct Case {
+        const char* what;
+        int32_t house_x, house_y;  // 0: no house with room
+        int32_t exit_x;
+        int lose_way;  // its route to the house made impossible after the look
+        End end;
+    };
+    const Case cases[] = {
+        {"no house: off to the exit", 0, 0, 36, 0, LEAVING},
+        {"no house and no way to the exit: gone", 0, 0, 200, 0, GONE},
+        {"a house three tiles from the road: gone", 20, 7, 36, 0, GONE},
+        {"a house two tiles from the road: taken", 20, 8, 36, 0, GOING},
+        {"the way to its house lost: gone, the house free again", 20, 9, 36, 1, GONE},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Street s;
+        CityRecord& c = city_current_record();
+        c.exit_point_x = static_cast<uint8_t>(k.exit_x);
+        const int32_t house = k.house_x ? house_with_room(k.house_x, k.house_y) : 0;
+        const int32_t f = population_create_homeless(city_current, 30, 10, 3);
+        ASSERT_NE(f, 0);
+        scene_ticks(51);
+        EXPECT_EQ(figure_records[f].action_state, ACTION_HOMELESS_CREATED);
+        scene_ticks(1);
+        if (k.lose_way) {
+            ASSERT_EQ(figure_records[f].action_state, ACTION_HOMELESS_GOING_TO_HOUSE);
+            EXPECT_EQ(building_records[house].immigrant_figure_id, f);
+            figure_release_route(f);
+            figure_records[f].destination_x = 255;
+            figure_records[f].destination_y = 255;
+        }
+        scene_ticks(2);
+        const FigureRecord& r = figure_records[f];
+        if (k.end == GONE) {
+            EXPECT_EQ(r.state, FIGURE_STATE_FREE);
+            if (house) {
+                EXPECT_EQ(building_records[house].immigrant_figure_id, 0);
+            }
+        } else {
+            EXPECT_EQ(r.state, FIGURE_STATE_ALIVE);
+            EXPECT_EQ(r.type, FIGURE_HOMELESS);
+            EXPECT_EQ(r.action_state, k.end == LEAVING ? ACTION_HOMELESS_LEAVING : ACTION_HOMELESS_GOING_TO_HOUSE);
+            if (k.end == LEAVING) {
+                EXPECT_EQ(r.destination_x, 36);
+            }
+            EXPECT_EQ(r.destination_y, 10);  // the exit, or the road beside the house
+            EXPECT_EQ(building_records[house].immigrant_figure_id, k.end == GOING ? f : 0);
+        }
+    }
+}
+
 }  // namespace

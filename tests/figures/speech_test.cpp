@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "city/city_update.h"
 #include "figures/action_prefect.h"
@@ -105,6 +106,130 @@ TEST(Speech, OwnSituations) {
     EXPECT_EQ(said(im), 7);
     city_current_record().sentiment_main_reason = 3;
     EXPECT_EQ(said(figure(FIGURE_EMIGRANT)), 9);
+}
+
+TEST(Speech, TheCitysMoodAtEachThreshold) {
+    // From the content city of 600 (great2, 6); each case moves one value to
+    // its edge, with the entertainment taken away where that tells the edge.
+    struct Case {
+        const char* what;
+        void (*set)(CityRecord&);
+        int32_t phrase;
+    };
+    const Case cases[] = {
+        {"food for 1 month", [](CityRecord& c) { c.food_supply_months = 1; c.unemployment_percentage = 20; }, 1},
+        {"food for 0 months", [](CityRecord& c) { c.food_supply_months = 0; }, 0},
+        {"17% idle", [](CityRecord& c) { c.unemployment_percentage = 17; c.average_entertainment = 0; }, 1},
+        {"16% idle", [](CityRecord& c) { c.unemployment_percentage = 16; c.average_entertainment = 0; }, 3},
+        {"10 workers short", [](CityRecord& c) { c.workers_short = 10; c.average_entertainment = 0; }, 2},
+        {"9 workers short", [](CityRecord& c) { c.workers_short = 9; c.average_entertainment = 0; }, 3},
+        {"a god at 19", [](CityRecord& c) { c.god_mood[4] = 19; c.average_entertainment = 5; }, 4},
+        {"a god at 20", [](CityRecord& c) { c.god_mood[4] = 20; c.average_entertainment = 5; }, 3},
+        {"a god at 39, entertainment 10", [](CityRecord& c) { c.god_mood[1] = 39; c.average_entertainment = 10; }, 3},
+        {"a god at 39, entertainment 11", [](CityRecord& c) { c.god_mood[1] = 39; c.average_entertainment = 11; }, 4},
+        {"a god at 40, entertainment 11", [](CityRecord& c) { c.god_mood[1] = 40; c.average_entertainment = 11; }, 3},
+        {"a god at 39 speaks before entertainment 20", [](CityRecord& c) { c.god_mood[1] = 39; c.average_entertainment = 20; }, 4},
+        {"entertainment 20", [](CityRecord& c) { c.average_entertainment = 20; }, 3},
+        {"entertainment 21", [](CityRecord& c) { c.average_entertainment = 21; }, 6},
+        {"food for 3 months", [](CityRecord& c) { c.food_supply_months = 3; }, 5},
+        {"food for 3 months, 9% idle", [](CityRecord& c) { c.food_supply_months = 3; c.unemployment_percentage = 9; }, 5},
+        {"food for 3 months, 10% idle", [](CityRecord& c) { c.food_supply_months = 3; c.unemployment_percentage = 10; }, 1},
+        {"5% idle", [](CityRecord& c) { c.unemployment_percentage = 5; }, 6},
+        {"6% idle", [](CityRecord& c) { c.unemployment_percentage = 6; }, 5},
+        {"no education", [](CityRecord& c) { c.average_education = 0; c.unemployment_percentage = 12; }, 1},
+        {"499 people", [](CityRecord& c) { c.population = 499; }, 5},
+        {"500 people", [](CityRecord& c) { c.population = 500; }, 6},
+    };
+    for (const Case& c : cases) {
+        content_city();
+        c.set(city_current_record());
+        EXPECT_EQ(said(figure(FIGURE_PRIEST)), c.phrase) << c.what;
+    }
+}
+
+TEST(Speech, EachOwnSituationAtItsEdges) {
+    // Types by number; the city left content, so that a figure with nothing
+    // of its own to say says great2 (6).
+    struct Case {
+        const char* what;
+        int32_t type, state, seen, enemies, far;  // far: tiles from the source to the destination
+        int32_t phrase;
+    };
+    const Case cases[] = {
+        {"tax collector seeing 6", 7, 62, 6, 0, 0, 8},
+        {"tax collector seeing 1", 7, 62, 1, 0, 0, 9},
+        {"engineer seeing 59", 8, 62, 59, 0, 0, 8},
+        {"prefect seeing 49", 10, 72, 49, 0, 0, 8},
+        {"prefect seeing 10", 10, 72, 10, 0, 0, 8},
+        {"prefect at the fire", 10, 75, 50, 0, 0, 11},
+        {"legionary with 40 enemies", 11, 80, 0, 40, 0, 11},
+        {"legionary with 39 enemies", 12, 80, 0, 39, 0, 10},
+        {"legionary with 21 enemies", 13, 80, 0, 21, 0, 10},
+        {"legionary with 20 enemies", 11, 80, 0, 20, 0, 9},
+        {"legionary with 1 enemy", 12, 80, 0, 1, 0, 9},
+        {"legionary in peace", 13, 80, 0, 0, 0, 6},
+        {"cart pusher delivering, seen 2", 4, 20, 2, 0, 0, 7},
+        {"cart pusher delivering, seen 1", 4, 20, 1, 0, 0, 8},
+        {"cart pusher 25 tiles from home", 4, 21, 0, 0, 25, 9},
+        {"cart pusher 24 tiles from home", 4, 23, 0, 0, 24, 6},
+        {"cart pusher far, in another state", 4, 24, 0, 0, 25, 6},
+        {"storage cart 25 tiles off", 9, 51, 0, 0, 25, 9},
+        {"storage cart 24 tiles off", 9, 51, 0, 0, 24, 6},
+        {"storage cart far, in another state", 9, 52, 0, 0, 25, 6},
+        {"docker far, loading", 38, 135, 0, 0, 25, 9},
+        {"docker far, unloading", 38, 136, 0, 0, 25, 9},
+        {"docker near", 38, 136, 0, 0, 24, 6},
+        {"docker far, in another state", 38, 137, 0, 0, 25, 6},
+        {"market buyer going", 39, 145, 0, 0, 0, 7},
+        {"market buyer coming back", 39, 146, 0, 0, 0, 8},
+        {"market buyer otherwise", 39, 147, 0, 0, 0, 6},
+        {"gladiator fighting", 16, 150, 0, 0, 0, 7},
+        {"gladiator otherwise", 16, 94, 0, 0, 0, 6},
+        {"lion tamer otherwise", 17, 94, 0, 0, 0, 6},
+        {"actor", 15, 94, 0, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        content_city();
+        city_current_record().figures_enemies_this_tick = c.enemies;
+        const int32_t id = figure(c.type, c.state);
+        FigureRecord& f = figure_records[id];
+        f.service_value_seen = static_cast<uint8_t>(c.seen);
+        f.source_x = 5;
+        f.source_y = 5;
+        f.destination_x = static_cast<uint8_t>(5 + c.far);
+        f.destination_y = 5;
+        EXPECT_EQ(said(id), c.phrase) << c.what;
+    }
+    // The rotating phrases, each from its figure's current place in its turn.
+    struct Turns {
+        const char* what;
+        int32_t type, state, enemies;
+        std::vector<int32_t> phrases;
+    };
+    const Turns turns[] = {
+        {"prefect at the fire", 10, 75, 0, {11, 12, 11, 12, 11}},
+        {"lion tamer fighting", 17, 150, 0, {7, 8, 9, 7}},
+        {"protester", 22, 120, 0, {7, 8, 9, 7}},
+        {"criminal", 23, 120, 0, {7, 8, 9, 7}},
+        {"missionary", 64, 125, 0, {7, 8, 9, 7}},
+        {"delivery boy", 66, 125, 0, {7, 8, 9, 7}},
+        {"homeless", 3, 7, 0, {7, 8, 7}},
+    };
+    for (const Turns& t : turns) {
+        content_city();
+        city_current_record().figures_enemies_this_tick = t.enemies;
+        const int32_t id = figure(t.type, t.state);
+        std::vector<int32_t> heard;
+        for (size_t i = 0; i < t.phrases.size(); i++) heard.push_back(said(id));
+        EXPECT_EQ(heard, t.phrases) << t.what;
+    }
+    // An emigrant speaks of the city's main complaint.
+    const int32_t by_reason[] = {11, 8, 7, 9, 10, 11, 11};
+    for (int32_t reason = 0; reason <= 6; reason++) {
+        content_city();
+        city_current_record().sentiment_main_reason = reason;
+        EXPECT_EQ(said(figure(FIGURE_EMIGRANT)), by_reason[reason]) << "reason " << reason;
+    }
 }
 
 TEST(Speech, NativesAndInvadersAreSilent) {

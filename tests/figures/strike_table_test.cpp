@@ -3,6 +3,8 @@
 // with its heavy legion's facing by layout. One row per branch.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "city/city_update.h"
 #include "figures/combat.h"
 #include "figures/figure.h"
@@ -11,6 +13,8 @@
 #include "map/city_record.h"
 #include "map/grid.h"
 #include "open_land.h"
+#include "shell/sound.h"
+#include "sound_ear.h"
 
 namespace {
 
@@ -153,6 +157,88 @@ TEST(StrikeTable, EachTypeHitsWithItsWeaponsCountdownAndDiesWithItsCry) {
     EXPECT_EQ(c.sound_hit_countdown_wolf, 4);
     for (int32_t i = 0; i < 4; i++) figure_play_death_sound(FIGURE_PREFECT);
     EXPECT_EQ(c.sound_death_soldier_index, 0);
+}
+
+// The slot each hit and each death sounds, heard on a device where every
+// slot holds a sound; the war cries go to the speech stream.
+TEST(StrikeTable, EachHitAndDeathSoundsItsOwnSlot) {
+    SoundEar ear;
+    struct Case {
+        int32_t type, hit, death;  // 0: nothing; -1: a soldier's cry, -2: a citizen's
+    };
+    const Case cases[] = {
+        {13, 140, -1}, {57, 140, -1}, {12, 141, -1}, {45, 141, -1}, {48, 141, 22}, {50, 141, -1},
+        {52, 141, 22}, {54, 141, -1}, {11, 142, -1}, {43, 143, -1}, {51, 143, -1}, {44, 16, -1},
+        {49, 16, -1},  {53, 12, -1},  {69, 144, 145}, {46, 17, 17}, {17, 25, 26},  {68, 0, 154},
+        {70, 0, 155},  {47, 18, 20},  {10, 0, -1},   {16, 0, -1},  {41, 0, -1},   {42, 0, -1},
+        {55, 0, -1},   {56, 0, -1},   {19, 0, 0},    {21, 0, 0},   {58, 0, 0},    {1, 0, -2},
+        {5, 0, -2},    {15, 0, -2},   {40, 0, -2},   {59, 0, -2},
+    };
+    city_current = CITY_PLAYER;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        city_records_reset();
+        CityRecord& r = city_current_record();
+        r.sound_hit_countdown_legion = r.sound_hit_countdown_archer = r.sound_hit_countdown_club = 1;
+        r.sound_hit_countdown_axe = r.sound_hit_countdown_wolf = 1;
+        figure_play_hit_sound(c.type);
+        EXPECT_EQ(ear.heard(), c.hit ? std::vector<int32_t>{c.hit} : std::vector<int32_t>{});
+        figure_play_death_sound(c.type);
+        const std::vector<int32_t> death = ear.heard();
+        if (c.death > 0) {
+            EXPECT_EQ(death, std::vector<int32_t>{c.death});
+        } else if (c.death == 0) {
+            EXPECT_TRUE(death.empty());
+        } else {
+            const int32_t first = c.death == -1 ? 146 : 150;
+            ASSERT_EQ(death.size(), 1u);
+            EXPECT_GE(death[0], first);
+            EXPECT_LE(death[0], first + 3);
+        }
+    }
+    // The elephant's two hit sounds take turns.
+    city_records_reset();
+    std::vector<int32_t> trumpets;
+    for (int32_t i = 0; i < 4; i++) {
+        figure_play_hit_sound(47);
+        trumpets.push_back(ear.heard().at(0));
+    }
+    EXPECT_TRUE(trumpets == (std::vector<int32_t>{18, 19, 18, 19}) || trumpets == (std::vector<int32_t>{19, 18, 19, 18}));
+    // Each cry of a kind in turn, round the four and back.
+    for (const int32_t type : {FIGURE_PREFECT, FIGURE_IMMIGRANT}) {
+        const int32_t first = type == FIGURE_PREFECT ? 146 : 150;
+        std::vector<int32_t> cries;
+        for (int32_t i = 0; i < 5; i++) {
+            figure_play_death_sound(type);
+            cries.push_back(ear.heard().at(0));
+        }
+        for (int32_t i = 1; i < 5; i++) EXPECT_EQ(cries[size_t(i)], first + (cries[size_t(i - 1)] - first + 1) % 4) << type;
+    }
+    // The war cry: the last invader or the last legionary to fall.
+    struct Cry {
+        int32_t type, enemies, soldiers;
+        const char* stream;
+    };
+    const Cry cries[] = {
+        {43, 1, 0, "wavs\\Army_war_cry.wav"},     {57, 1, 1, "wavs\\Army_war_cry.wav"},
+        {42, 1, 1, ""},                           {58, 1, 1, ""},
+        {43, 2, 0, ""},                           {43, 0, 0, ""},
+        {11, 0, 1, "wavs\\barbarian_war_cry.wav"}, {13, 5, 1, "wavs\\barbarian_war_cry.wav"},
+        {10, 0, 1, ""},                           {14, 0, 1, ""},
+        {12, 0, 2, ""},
+    };
+    for (const Cry& c : cries) {
+        city_records_reset();
+        CityRecord& r = city_current_record();
+        r.figures_enemies_this_tick = c.enemies;
+        r.figures_soldiers_this_tick = c.soldiers;
+        sound_stream_stop(SOUND_CHANNEL_SPEECH);
+        sound_stream_names[SOUND_CHANNEL_SPEECH][0] = 0;
+        figure_play_death_sound(c.type);
+        EXPECT_STREQ(sound_stream_names[SOUND_CHANNEL_SPEECH], c.stream) << c.type << " " << c.enemies << " " << c.soldiers;
+        ear.heard();
+    }
+    sound_stream_stop(SOUND_CHANNEL_SPEECH);
 }
 
 }  // namespace

@@ -91,6 +91,27 @@ TEST(Caravan, BuysAndSellsALoadEvery11TicksAndLeavesByTheExit) {
     EXPECT_EQ(goods_count(FIGURE_TRADE_CARAVAN_DONKEY), 0);
 }
 
+TEST(Caravan, EachExchangeFallsOnTheEleventhTickAtTheWarehouse) {
+    // Loads each way after so many ticks at the warehouse, counted from the
+    // tick it arrived in: one exchange every 11.
+    struct Step {
+        int32_t ticks, loads;
+    };
+    const Step steps[] = {{10, 0}, {11, 1}, {21, 1}, {22, 2}, {32, 2}, {33, 3}, {43, 3}, {44, 4}};
+    Trade t(6);
+    int32_t c = t.caravan();
+    for (int32_t i = 0; i < 3000 && figure_records[c].action_state != ACTION_CARAVAN_TRADING; i++) scene_ticks(1);
+    ASSERT_EQ(figure_records[c].action_state, ACTION_CARAVAN_TRADING);
+    int32_t done = 0;
+    for (const Step& s : steps) {
+        scene_ticks(s.ticks - done);
+        done = s.ticks;
+        EXPECT_EQ(figure_records[c].trip_loads_bought, s.loads) << s.ticks << " ticks";
+        EXPECT_EQ(figure_records[c].trip_loads_sold, s.loads) << s.ticks << " ticks";
+        EXPECT_EQ(figure_records[c].action_state, ACTION_CARAVAN_TRADING) << s.ticks << " ticks";
+    }
+}
+
 TEST(Caravan, ACaravanWithNothingToTradeWalksStraightToTheExit) {
     Trade t(0, 0, 0);
     int32_t c = t.caravan();

@@ -13,7 +13,9 @@
 #include "map/city_record.h"
 #include "map/scenario_settings.h"
 #include "scenario/empire.h"
+#include "scenario/invasion.h"
 #include "scenario/trade.h"
+#include "shell/game_mode.h"
 #include "shell/window_id.h"
 #include "ui/button.h"
 
@@ -103,6 +105,124 @@ TEST_F(AdvisorPages, ChiefSentencesByTheirThresholds) {
     scenario_settings.rome_supplies_wheat = 1;
     EXPECT_EQ(chief(3), 26);
     EXPECT_EQ(chief(4), 26);
+}
+
+// Every row of the chief's page at each of its thresholds and one either
+// side. The city starts with room for newcomers and steady migration, so a
+// row's later sentences are reached only by what the case sets.
+TEST_F(AdvisorPages, ChiefSentencesAtEachEdgeOfEveryRow) {
+    struct Case {
+        const char* what;
+        void (*set)(CityRecord&);
+        int32_t line, item, alarming, number, kind;
+    };
+    constexpr int32_t NONE = CHIEF_NUMBER_NONE, PCT = CHIEF_NUMBER_PERCENT, DN = CHIEF_NUMBER_DENARII;
+    constexpr int32_t WORKERS = CHIEF_NUMBER_WORKERS, MONTHS = CHIEF_NUMBER_MONTHS;
+    const Case cases[] = {
+        {"1% out of work", [](CityRecord& c) { c.unemployment_percentage = 1; c.workers_short = 9; }, 0, 12, 1, 1, PCT},
+        {"none out of work, 1 short", [](CityRecord& c) { c.workers_short = 1; }, 0, 13, 1, 1, WORKERS},
+        {"none out of work, none short", [](CityRecord&) {}, 0, 14, 0, 0, NONE},
+        {"treasury 1 up", [](CityRecord& c) { c.treasury = 401; c.balance_last_year = 400; }, 1, 15, 0, 1, DN},
+        {"treasury 1 down", [](CityRecord& c) { c.treasury = 399; c.balance_last_year = 400; }, 1, 16, 1, 1, DN},
+        {"treasury even", [](CityRecord& c) { c.treasury = -5; c.balance_last_year = -5; }, 1, 17, 0, 0, NONE},
+        {"4 enemy and imperial soldiers", [](CityRecord& c) { c.figures_enemies_this_tick = 3; c.figures_imperial_soldiers_this_tick = 1; c.immigrants_this_month = 9; }, 2, 79, 0, 0, NONE},
+        {"3 soldiers, 5 immigrants", [](CityRecord& c) { c.figures_enemies_this_tick = 2; c.figures_imperial_soldiers_this_tick = 1; c.immigrants_this_month = 5; c.population_room = 0; }, 2, 25, 0, 0, NONE},
+        {"4 immigrants, some refused", [](CityRecord& c) { c.immigrants_this_month = 4; c.refused_immigrants_this_week = 1; }, 2, 18, 1, 0, NONE},
+        {"no room left", [](CityRecord& c) { c.population_room = 0; c.migration_percentage = 50; }, 2, 18, 1, 0, NONE},
+        {"migration 79, no reason", [](CityRecord& c) { c.migration_percentage = 79; }, 2, 19, 0, 0, NONE},
+        {"migration 80", [](CityRecord& c) { c.migration_percentage = 80; }, 2, 25, 0, 0, NONE},
+        {"reason 1", [](CityRecord& c) { c.migration_percentage = 79; c.advisor_sentiment_reason = 1; }, 2, 20, 0, 0, NONE},
+        {"reason 2", [](CityRecord& c) { c.migration_percentage = 79; c.advisor_sentiment_reason = 2; }, 2, 21, 0, 0, NONE},
+        {"reason 3", [](CityRecord& c) { c.migration_percentage = 79; c.advisor_sentiment_reason = 3; }, 2, 22, 0, 0, NONE},
+        {"reason 4", [](CityRecord& c) { c.migration_percentage = 79; c.advisor_sentiment_reason = 4; }, 2, 70, 0, 0, NONE},
+        {"reason 5", [](CityRecord& c) { c.migration_percentage = 79; c.advisor_sentiment_reason = 5; }, 2, 71, 0, 0, NONE},
+        {"food for 1 month", [](CityRecord& c) { c.food_supply_months = 1; }, 3, 28, 0, 1, MONTHS},
+        {"food for no month", [](CityRecord& c) { c.food_supply_months = 0; }, 3, 27, 1, 0, NONE},
+        {"151%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 302; }, 4, 63, 0, 0, NONE},
+        {"150%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 300; }, 4, 64, 0, 0, NONE},
+        {"106%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 212; }, 4, 64, 0, 0, NONE},
+        {"105%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 210; }, 4, 65, 0, 0, NONE},
+        {"96%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 192; }, 4, 65, 0, 0, NONE},
+        {"95%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 190; }, 4, 66, 1, 0, NONE},
+        {"76%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 152; }, 4, 66, 1, 0, NONE},
+        {"75%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 150; }, 4, 67, 1, 0, NONE},
+        {"31%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 62; }, 4, 67, 1, 0, NONE},
+        {"30%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 60; }, 4, 68, 1, 0, NONE},
+        {"1%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 2; }, 4, 68, 1, 0, NONE},
+        {"0%", [](CityRecord& c) { c.food_consumed_last_month = 200; c.food_delivered_last_month = 1; }, 4, 69, 1, 0, NONE},
+        {"imperial soldiers before enemies", [](CityRecord& c) { c.figures_imperial_soldiers_this_tick = 1; c.figures_enemies_this_tick = 1; }, 5, 76, 1, 0, NONE},
+        {"an enemy", [](CityRecord& c) { c.figures_enemies_this_tick = 1; c.distant_battle_months_until_battle = 2; }, 5, 75, 1, 0, NONE},
+        {"legions going", [](CityRecord& c) { c.distant_battle_roman_months_to_travel_forth = 1; c.distant_battle_months_until_battle = 2; }, 5, 78, 0, 0, NONE},
+        {"legions coming back", [](CityRecord& c) { c.distant_battle_roman_months_to_travel_back = 1; }, 5, 78, 0, 0, NONE},
+        {"a battle in a month", [](CityRecord& c) { c.distant_battle_months_until_battle = 1; }, 5, 77, 1, 0, NONE},
+        {"peace", [](CityRecord&) {}, 5, 73, 0, 0, NONE},
+        {"rioters before crimes", [](CityRecord& c) { c.figures_rioters_this_tick = 1; c.unrest_crimes_week = 20; }, 6, 33, 1, 0, NONE},
+        {"crimes 11", [](CityRecord& c) { c.unrest_crimes_week = 11; }, 6, 32, 1, 0, NONE},
+        {"crimes 10", [](CityRecord& c) { c.unrest_crimes_week = 10; }, 6, 31, 1, 0, NONE},
+        {"crimes 1", [](CityRecord& c) { c.unrest_crimes_week = 1; c.unrest_protests_week = 3; }, 6, 31, 1, 0, NONE},
+        {"a protest", [](CityRecord& c) { c.unrest_protests_week = 1; }, 6, 30, 1, 0, NONE},
+        {"calm", [](CityRecord&) {}, 6, 29, 0, 0, NONE},
+        {"health 0", [](CityRecord& c) { c.health = 0; }, 7, 27, 1, 0, NONE},
+        {"health 9", [](CityRecord& c) { c.health = 9; }, 7, 27, 1, 0, NONE},
+        {"health 10", [](CityRecord& c) { c.health = 10; }, 7, 28, 1, 0, NONE},
+        {"health 39", [](CityRecord& c) { c.health = 39; }, 7, 30, 1, 0, NONE},
+        {"health 40", [](CityRecord& c) { c.health = 40; }, 7, 31, 0, 0, NONE},
+        {"health 99", [](CityRecord& c) { c.health = 99; }, 7, 36, 0, 0, NONE},
+        {"health 100", [](CityRecord& c) { c.health = 100; }, 7, 37, 0, 0, NONE},
+        {"education 1", [](CityRecord& c) { c.advisor_education_status = 1; }, 8, 39, 1, 0, NONE},
+        {"education 2", [](CityRecord& c) { c.advisor_education_status = 2; }, 8, 40, 1, 0, NONE},
+        {"education 3", [](CityRecord& c) { c.advisor_education_status = 3; }, 8, 41, 1, 0, NONE},
+        {"education 0", [](CityRecord& c) { c.advisor_education_status = 0; }, 8, 42, 0, 0, NONE},
+        {"education 4", [](CityRecord& c) { c.advisor_education_status = 4; }, 8, 42, 0, 0, NONE},
+        {"religion 1", [](CityRecord& c) { c.advisor_religion_status = 1; }, 9, 46, 1, 0, NONE},
+        {"religion 2", [](CityRecord& c) { c.advisor_religion_status = 2; }, 9, 47, 1, 0, NONE},
+        {"religion 3", [](CityRecord& c) { c.advisor_religion_status = 3; }, 9, 48, 1, 0, NONE},
+        {"religion 0", [](CityRecord& c) { c.advisor_religion_status = 0; }, 9, 49, 0, 0, NONE},
+        {"religion 4", [](CityRecord& c) { c.advisor_religion_status = 4; }, 9, 49, 0, 0, NONE},
+        {"entertainment 1", [](CityRecord& c) { c.advisor_entertainment_status = 1; }, 10, 43, 1, 0, NONE},
+        {"entertainment 2", [](CityRecord& c) { c.advisor_entertainment_status = 2; }, 10, 44, 1, 0, NONE},
+        {"entertainment 0", [](CityRecord& c) { c.advisor_entertainment_status = 0; }, 10, 45, 0, 0, NONE},
+        {"entertainment 3", [](CityRecord& c) { c.advisor_entertainment_status = 3; }, 10, 45, 0, 0, NONE},
+        {"sentiment -1", [](CityRecord& c) { c.sentiment = -1; }, 11, 50, 1, 0, NONE},
+        {"sentiment 1", [](CityRecord& c) { c.sentiment = 1; }, 11, 51, 0, 0, NONE},
+        {"sentiment 9", [](CityRecord& c) { c.sentiment = 9; }, 11, 51, 0, 0, NONE},
+        {"sentiment 10", [](CityRecord& c) { c.sentiment = 10; }, 11, 52, 0, 0, NONE},
+        {"sentiment 99", [](CityRecord& c) { c.sentiment = 99; }, 11, 60, 0, 0, NONE},
+        {"sentiment 101", [](CityRecord& c) { c.sentiment = 101; }, 11, 61, 0, 0, NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        city_records_reset();
+        invasion_warnings.fill(InvasionWarning{});
+        CityRecord& r = city();
+        r.population_room = 1;
+        r.migration_percentage = 100;
+        r.food_supply_months = 3;
+        c.set(r);
+        int32_t number = 0, kind = -1, alarming = -1;
+        EXPECT_EQ(advisor_chief_sentence(c.line, &number, &kind, &alarming), c.item);
+        EXPECT_EQ(alarming, c.alarming);
+        EXPECT_EQ(kind, c.kind);
+        if (c.kind != NONE) {
+            EXPECT_EQ(number, c.number);
+        }
+    }
+    // A warning of an army on its way, with nobody in the city yet: the
+    // warnings count only in the game.
+    const int32_t mode = editor_mode;
+    editor_mode = 0;
+    city_records_reset();
+    invasion_warnings.fill(InvasionWarning{});
+    invasion_warnings[2].in_use = 1;
+    invasion_warnings[2].visible = 1;
+    city().distant_battle_months_until_battle = 1;
+    int32_t number = 0, kind = 0, alarming = 0;
+    EXPECT_EQ(advisor_chief_sentence(5, &number, &kind, &alarming), 74);
+    EXPECT_EQ(alarming, 1);
+    invasion_warnings[2].visible = 0;
+    EXPECT_EQ(advisor_chief_sentence(5, &number, &kind, &alarming), 77);
+    invasion_warnings.fill(InvasionWarning{});
+    editor_mode = mode;
 }
 
 TEST_F(AdvisorPages, GraphScaleByTheLargestValue) {

@@ -15,7 +15,12 @@
 #include "figures/figure.h"
 #include "graphics/font.h"
 #include "graphics/gfx_load.h"
+#include "graphics/image_draw.h"
+#include "graphics/image_groups.h"
+#include "graphics/image_index.h"
 #include "graphics/text.h"
+#include "info/advisor_pages.h"
+#include "info/advisors.h"
 #include "info/debug.h"
 #include "info/info_house.h"
 #include "info/info_window.h"
@@ -24,6 +29,7 @@
 #include "map/footprint.h"
 #include "map/grid.h"
 #include "map/model.h"
+#include "map/scenario_settings.h"
 #include "map/terrain.h"
 #include "new_map.h"
 #include "shell/display.h"
@@ -271,6 +277,114 @@ TEST_F(DrawnRows, TheEvolveScreenShowsTheClockAndTheIdleConnectionCounters) {
          {8, y + 96, {"@0 = total connections"}, FONT_NORMAL_SPACED, ROW}});
     tick = saved_tick;
     week = saved_week;
+}
+
+// A rating's column on the ratings page: its base with its bottom on the
+// line, two slices of a pixel each per point above it, and the crown on top
+// once the rating passes 30 and is crowned. Checked by the topmost inked row
+// and the leftmost inked column of what was drawn.
+TEST_F(DrawnRows, ARatingsColumnRisesTwoPixelsAPointAndIsCrownedPastThirty) {
+    const int32_t pieces = image_group_start[IMAGE_GROUP_COLUMN_PIECES];
+    const int32_t base_h = image_height(pieces), crown_h = image_height(pieces + 2);
+    ASSERT_GT(base_h, 0);
+    ASSERT_GT(crown_h, 0);
+    constexpr int32_t X = 300, Y = 500;
+    struct Case {
+        int32_t value, crowned;
+        int32_t rise;  // slice rows above the base
+        int crown;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0},    {1, 1, 2, 0},    {30, 1, 60, 0},  {31, 1, 62, 1},  {31, 0, 62, 0},
+        {75, 1, 150, 1}, {100, 1, 200, 1}, {101, 1, 200, 1}, {-3, 1, 0, 0},
+    };
+    auto inked = [this](int32_t* top, int32_t* left) {
+        *top = SCREEN_MAX_HEIGHT;
+        *left = SCREEN_MAX_WIDTH;
+        for (int32_t y = 0; y < 768; y++)
+            for (int32_t x = 0; x < 1024; x++)
+                if (pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]) {
+                    *top = std::min(*top, y);
+                    *left = std::min(*left, x);
+                }
+    };
+    // Where each piece's own ink starts inside its picture.
+    auto ink_offset = [&](int32_t id, int32_t* dy, int32_t* dx) {
+        std::fill(pixels.begin(), pixels.end(), 0);
+        image_draw(id, 100, 100);
+        inked(dy, dx);
+        *dy -= 100;
+        *dx -= 100;
+    };
+    int32_t base_dy = 0, base_dx = 0, slice_dy = 0, slice_dx = 0, crown_dy = 0, crown_dx = 0;
+    ink_offset(pieces, &base_dy, &base_dx);
+    ink_offset(pieces + 1, &slice_dy, &slice_dx);
+    ink_offset(pieces + 2, &crown_dy, &crown_dx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.crowned ? " crowned" : ""));
+        std::fill(pixels.begin(), pixels.end(), 0);
+        advisor_rating_column(X, Y, c.value, c.crowned);
+        int32_t top = 0, left = 0;
+        inked(&top, &left);
+        // The last slice is drawn at the row its count reaches above the base.
+        const int32_t slices_top = Y - base_h - c.rise;
+        int32_t want_top = c.rise ? std::min(Y - base_h + base_dy, slices_top + slice_dy) : Y - base_h + base_dy;
+        int32_t want_left = c.rise ? std::min(X + base_dx, X + 11 + slice_dx) : X + base_dx;
+        if (c.crown) {
+            want_top = std::min(want_top, slices_top - crown_h + crown_dy);
+            want_left = std::min(want_left, X - 6 + crown_dx);
+        }
+        EXPECT_EQ(top, want_top);
+        EXPECT_EQ(left, want_left);
+    }
+}
+
+// The ratings page crowns a column unless its goal is set and not below the
+// rating: the crown's patch of the page with a goal, against the same page
+// without one (crowned) and with a goal far above (not crowned).
+TEST_F(DrawnRows, TheRatingsPageCrownsAColumnUnlessItsGoalIsNotBelowTheRating) {
+    const int32_t saved_anim = window_open_anim[ADVISOR_PANEL_SLOT];
+    window_open_anim[ADVISOR_PANEL_SLOT] = 5;
+    const int32_t pieces = image_group_start[IMAGE_GROUP_COLUMN_PIECES];
+    const int32_t base_h = image_height(pieces), crown_w = image_width(pieces + 2), crown_h = image_height(pieces + 2);
+    CityRecord& c = city_current_record();
+    ScenarioSettings& s = scenario_settings;
+    // The crown's patch above the prosperity column (k = 1) at rating v.
+    auto patch = [&](int32_t v, int32_t goal_enabled, int32_t goal) {
+        c.rating_prosperity = v;
+        s.open_play = 0;
+        s.rating_goal_enabled[1] = static_cast<uint8_t>(goal_enabled);
+        s.rating_goal[1] = goal;
+        std::fill(pixels.begin(), pixels.end(), 0);
+        advisor_ratings_draw();
+        const int32_t cx = screen_ui_x + 80 + 120 + 30, top = screen_ui_y + 274 - base_h - 2 * v - crown_h;
+        std::vector<uint16_t> p;
+        for (int32_t y = top; y < top + crown_h; y++)
+            for (int32_t x = cx - 6; x < cx - 6 + crown_w; x++) p.push_back(pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]);
+        return p;
+    };
+    struct Case {
+        int32_t value, goal;
+        int crowned;
+    };
+    // The crown alone, on black: its inked pixels must show in the patch as they are.
+    std::fill(pixels.begin(), pixels.end(), 0);
+    image_draw(pieces + 2, 100, 100);
+    std::vector<uint16_t> crown;
+    for (int32_t y = 100; y < 100 + crown_h; y++)
+        for (int32_t x = 100; x < 100 + crown_w; x++) crown.push_back(pixels[size_t(y) * SCREEN_MAX_WIDTH + size_t(x)]);
+    for (const Case& k : {Case{60, 59, 1}, Case{60, 60, 0}, Case{60, 61, 0}, Case{31, 30, 1}, Case{31, 31, 0}}) {
+        SCOPED_TRACE(testing::Message() << "rating " << k.value << " goal " << k.goal);
+        // A goal switched off counts for nothing, however high it is.
+        const std::vector<uint16_t> crowned = patch(k.value, 0, 100), bare = patch(k.value, 1, 100);
+        ASSERT_NE(crowned, bare);
+        int32_t differ = 0;
+        for (size_t i = 0; i < crown.size(); i++) differ += crown[i] && crowned[i] != crown[i];
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(patch(k.value, 1, k.goal), k.crowned ? crowned : bare);
+    }
+    s = ScenarioSettings{};
+    window_open_anim[ADVISOR_PANEL_SLOT] = saved_anim;
 }
 
 }  // namespace

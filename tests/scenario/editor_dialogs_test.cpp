@@ -141,6 +141,50 @@ const RowCase row_cases[] = {
     {"demand year", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(0), "8", NO_PICK, 0x408 + 2, 2, 8},
     {"demand resource", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(1), nullptr, 5, 0x444 + 1, 1, 5},
     {"demand rises", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(2), nullptr, NO_PICK, 0x46c + 1, 1, 1},
+    // Each number at its largest and one past it; each list at its first and last item.
+    {"funds at their largest", WINDOW_EDITOR_STARTING_CONDITIONS, start(2), "99999", NO_PICK, 0x178, 4, 99999},
+    {"rescue loan at its largest", WINDOW_EDITOR_STARTING_CONDITIONS, start(3), "99999", NO_PICK, 0x68c, 4, 99999},
+    {"rescue loan keeps five digits", WINDOW_EDITOR_STARTING_CONDITIONS, start(3), "123456", NO_PICK, 0x68c, 4, 12345},
+    {"milestone at its largest", WINDOW_EDITOR_STARTING_CONDITIONS, start(6), "999", NO_PICK, 0x690, 4, 999},
+    {"milestone keeps three digits", WINDOW_EDITOR_STARTING_CONDITIONS, start(8), "1234", NO_PICK, 0x698, 4, 123},
+    {"year at its largest", WINDOW_EDITOR_START_YEAR, &editor_start_year_buttons[1], "999", NO_PICK, 0x000, 2, -999},
+    {"year keeps three digits", WINDOW_EDITOR_START_YEAR, &editor_start_year_buttons[1], "1000", NO_PICK, 0x000, 2, -100},
+    {"culture goal 100", WINDOW_EDITOR_WIN_CRITERIA, win(7), "100", NO_PICK, 0x624, 4, 100},
+    {"culture goal 101 capped", WINDOW_EDITOR_WIN_CRITERIA, win(7), "101", NO_PICK, 0x624, 4, 100},
+    {"prosperity goal 99", WINDOW_EDITOR_WIN_CRITERIA, win(8), "99", NO_PICK, 0x628, 4, 99},
+    {"prosperity goal 101 capped", WINDOW_EDITOR_WIN_CRITERIA, win(8), "101", NO_PICK, 0x628, 4, 100},
+    {"peace goal 100", WINDOW_EDITOR_WIN_CRITERIA, win(9), "100", NO_PICK, 0x62c, 4, 100},
+    {"peace goal 101 capped", WINDOW_EDITOR_WIN_CRITERIA, win(9), "101", NO_PICK, 0x62c, 4, 100},
+    {"favour goal 100", WINDOW_EDITOR_WIN_CRITERIA, win(10), "100", NO_PICK, 0x630, 4, 100},
+    {"time limit at its largest", WINDOW_EDITOR_WIN_CRITERIA, win(11), "999", NO_PICK, 0x63c, 4, 999},
+    {"survival keeps three digits", WINDOW_EDITOR_WIN_CRITERIA, win(12), "1000", NO_PICK, 0x644, 4, 100},
+    {"population goal at its largest", WINDOW_EDITOR_WIN_CRITERIA, win(13), "99999", NO_PICK, 0x654, 4, 99999},
+    {"population goal keeps five digits", WINDOW_EDITOR_WIN_CRITERIA, win(13), "123456", NO_PICK, 0x654, 4, 12345},
+    {"earthquake year at its largest", WINDOW_EDITOR_SPECIAL_EVENTS, event(10), "999", NO_PICK, 0x64c, 4, 999},
+    {"revolt year keeps three digits", WINDOW_EDITOR_SPECIAL_EVENTS, event(11), "1000", NO_PICK, 0x4fc, 4, 100},
+    {"message year at its largest", WINDOW_EDITOR_SPECIAL_EVENTS, event(12), "999", NO_PICK, 0x504, 4, 999},
+    {"request year at its largest", WINDOW_EDITOR_REQUEST_EDIT, request(0), "999", NO_PICK, 0x00e + 6, 2, 999},
+    {"request amount at its largest", WINDOW_EDITOR_REQUEST_EDIT, request(1), "999", NO_PICK, 0x05e + 6, 2, 999},
+    {"request amount keeps three digits", WINDOW_EDITOR_REQUEST_EDIT, request(1), "1000", NO_PICK, 0x05e + 6, 2, 100},
+    {"request resource first", WINDOW_EDITOR_REQUEST_EDIT, request(2), nullptr, 0, 0x036 + 6, 2, 0},
+    {"request resource last", WINDOW_EDITOR_REQUEST_EDIT, request(2), nullptr, 15, 0x036 + 6, 2, 15},
+    {"request favour 100", WINDOW_EDITOR_REQUEST_EDIT, request(4), "100", NO_PICK, 0x544 + 3, 1, 100},
+    {"request favour 101 capped", WINDOW_EDITOR_REQUEST_EDIT, request(4), "101", NO_PICK, 0x544 + 3, 1, 100},
+    {"invasion year at its largest", WINDOW_EDITOR_INVASION_EDIT, invasion(0), "999", NO_PICK, 0x0ae + 4, 2, 999},
+    {"invasion amount 120", WINDOW_EDITOR_INVASION_EDIT, invasion(1), "120", NO_PICK, 0x0fe + 4, 2, 120},
+    {"invasion amount 121 capped", WINDOW_EDITOR_INVASION_EDIT, invasion(1), "121", NO_PICK, 0x0fe + 4, 2, 120},
+    {"invasion amount 119", WINDOW_EDITOR_INVASION_EDIT, invasion(1), "119", NO_PICK, 0x0fe + 4, 2, 119},
+    {"first kind: none", WINDOW_EDITOR_INVASION_EDIT, invasion(2), nullptr, 0, 0x0d6 + 4, 2, 0},
+    {"first landing point", WINDOW_EDITOR_INVASION_EDIT, invasion(3), nullptr, 0, 0x126 + 4, 2, 0},
+    {"any landing point, the list's last", WINDOW_EDITOR_INVASION_EDIT, invasion(3), nullptr, 8, 0x126 + 4, 2, 8},
+    {"first target", WINDOW_EDITOR_INVASION_EDIT, invasion(4), nullptr, 0, 0x14e + 4, 2, 0},
+    {"last target", WINDOW_EDITOR_INVASION_EDIT, invasion(4), nullptr, 4, 0x14e + 4, 2, 4},
+    {"price year at its largest", WINDOW_EDITOR_PRICE_CHANGE_EDIT, price(0), "999", NO_PICK, 0x480 + 2, 2, 999},
+    {"price resource last", WINDOW_EDITOR_PRICE_CHANGE_EDIT, price(1), nullptr, 15, 0x4bc + 1, 1, 15},
+    {"price amount at its largest", WINDOW_EDITOR_PRICE_CHANGE_EDIT, price(3), "99", NO_PICK, 0x4d0 + 1, 1, 99},
+    {"demand year at its largest", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(0), "999", NO_PICK, 0x408 + 2, 2, 999},
+    {"demand route 19", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(3), "19", NO_PICK, 0x458 + 1, 1, 19},
+    {"last enemy", WINDOW_CITY, &editor_scenario_buttons[3], nullptr, 19, 0x17c, 2, 19},
     {"demand route stops at the last route", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(3), "20", NO_PICK, 0x458 + 1, 1,
      19},
 };
@@ -186,6 +230,44 @@ TEST_F(EditorDialogs, RankAndMapPictureWrapAndMarkTheMapUnsaved) {
         button_param1 = c.back;
         editor_map_picture_click();
         EXPECT_EQ(s.map_picture, c.to) << c.from;
+        EXPECT_EQ(mapfile_saved, 0);
+    }
+}
+
+TEST_F(EditorDialogs, EachListOpensWithItsNumberOfItems) {
+    struct Case {
+        const char* name;
+        uint8_t window;
+        const TextButton* button;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"enemies", WINDOW_CITY, &editor_scenario_buttons[3], 20},
+        {"requested goods", WINDOW_EDITOR_REQUEST_EDIT, request(2), 16},
+        {"invasion kinds", WINDOW_EDITOR_INVASION_EDIT, invasion(2), 4},
+        {"landing points and any", WINDOW_EDITOR_INVASION_EDIT, invasion(3), 9},
+        {"targets", WINDOW_EDITOR_INVASION_EDIT, invasion(4), 5},
+        {"goods of a price change", WINDOW_EDITOR_PRICE_CHANGE_EDIT, price(1), 16},
+        {"goods of a demand change", WINDOW_EDITOR_DEMAND_CHANGE_EDIT, demand(1), 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_settings();
+        ui_window_id = c.window;
+        click(*c.button);
+        ASSERT_EQ(ui_window_id, WINDOW_LIST_POPUP);
+        EXPECT_EQ(popup_list.count, c.count);
+    }
+}
+
+TEST_F(EditorDialogs, TheEarthquakeSizeCyclesThroughItsFourValuesAndWraps) {
+    ScenarioSettings& s = scenario_map_settings;
+    ui_window_id = WINDOW_EDITOR_SPECIAL_EVENTS;
+    const int32_t after[] = {1, 2, 3, 0, 1};
+    for (int32_t want : after) {
+        mapfile_saved = 1;
+        click(editor_special_events_buttons[0]);
+        EXPECT_EQ(s.earthquake_severity, want);
         EXPECT_EQ(mapfile_saved, 0);
     }
 }

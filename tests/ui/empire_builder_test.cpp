@@ -11,8 +11,10 @@
 #include "app/window_table.h"
 #include "editor/city_goods.h"
 #include "editor/empire_builder.h"
+#include "editor/empire_builder_panel.h"
 #include "editor/empire_editor.h"
 #include "editor/empire_editor_window.h"
+#include "editor/empire_map_view.h"
 #include "graphics/gfx_load.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
@@ -29,6 +31,7 @@
 #include "kit_screen.h"
 #include "test_dir.h"
 #include "ui/button.h"
+#include "ui/popup_value.h"
 #include "ui/window.h"
 
 namespace {
@@ -37,9 +40,13 @@ struct EmpireBuilderTest : ::testing::Test {
     static constexpr int W = 640, H = 480;
     TestDir dir;
     KitScreen kit;
+    ScreenRect saved_client = window_client_rect;
     void SetUp() override {
         kit.open(W, H);
         if (HasFatalFailure()) return;
+        // The window fills the screen, so that only a mouse at its very edge
+        // scrolls the map: the frames below never stand there.
+        window_client_rect = {0, 0, W, H};
         city_records_reset();
         city_current = 1;
         scenario_map_settings = ScenarioSettings{};
@@ -57,6 +64,7 @@ struct EmpireBuilderTest : ::testing::Test {
     }
     void TearDown() override {
         release_all();
+        window_client_rect = saved_client;
         screen_pixels = nullptr;
         editor_mode = 0;
         empire_builder_mode = 0;
@@ -68,8 +76,8 @@ struct EmpireBuilderTest : ::testing::Test {
     }
     // One frame of the empire window's input with the mouse at a screen point.
     void frame(int32_t x, int32_t y) {
-        mouse_x = x;
-        mouse_y = y;
+        mouse_x = mouse_screen_x = x;
+        mouse_y = mouse_screen_y = y;
         window_handlers[WINDOW_EMPIRE_EDITOR].input();
         release_all();
     }
@@ -137,6 +145,78 @@ TEST_F(EmpireBuilderTest, APlacementLetGoOutsideTheMapIsDroppedAndTheLastSlotSta
     press(300, 150);
     release(300, 150);
     EXPECT_EQ(empire_objects[EMPIRE_OBJECT_COUNT - 1].in_use, 0);
+}
+
+TEST_F(EmpireBuilderTest, TheMapAreaEndsAtEachOfItsFourEdges) {
+    // x 16 .. width - 33 and y 16 .. height - 137 react, the map position
+    // being the mouse plus the view origin less 16; one pixel out does not.
+    struct Case {
+        int32_t x, y;
+        int inside;
+    };
+    const Case cases[] = {
+        {16, 100, 1},     {15, 100, 0},     {W - 33, 100, 1}, {W - 32, 100, 0},
+        {100, 16, 1},     {100, 15, 0},     {100, H - 137, 1}, {100, H - 136, 0},
+        {16, H - 137, 1}, {W - 33, 16, 1},
+    };
+    empire_scroll_x = 10;
+    empire_scroll_y = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        mouse_x = c.x;
+        mouse_y = c.y;
+        int32_t mx = -1, my = -1;
+        EXPECT_EQ(empire_builder_mouse_at(&mx, &my), c.inside);
+        if (c.inside) {
+            EXPECT_EQ(mx, c.x + 10 - 16);
+            EXPECT_EQ(my, c.y + 20 - 16);
+        }
+        mouse_left_pressed = 1;
+        EXPECT_EQ(empire_object_at_mouse(0) >= 0, c.inside != 0);
+        mouse_left_pressed = 0;
+    }
+    empire_scroll_x = empire_scroll_y = 0;
+}
+
+TEST_F(EmpireBuilderTest, ALandingPointsGroupAndNumberKeepTheirRanges) {
+    // A landing point placed and selected on page 2; its group (two digits,
+    // at most 99) and its point number along the path (one digit, 1..7)
+    // through their buttons and the number popup.
+    const int32_t slot = empire_object_count;
+    EmpireObject& o = empire_objects[size_t(slot)];
+    o = EmpireObject{};
+    o.in_use = 2;
+    o.kind = EMPIRE_OBJECT_LANDING_POINT;
+    o.x = o.second_x = 300;
+    o.y = o.second_y = 200;
+    empire_count_objects();
+    struct Case {
+        int32_t button_x;
+        const char* digits;
+        uint8_t EmpireObject::*field;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {BUILDER_LEFT, "99", &EmpireObject::landing_group, 99}, {BUILDER_LEFT, "123", &EmpireObject::landing_group, 12},
+        {BUILDER_LEFT, "1", &EmpireObject::landing_group, 1},   {198, "7", &EmpireObject::landing_number, 7},
+        {198, "8", &EmpireObject::landing_number, 7},           {198, "1", &EmpireObject::landing_number, 1},
+        {198, "34", &EmpireObject::landing_number, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button_x << " typed " << c.digits);
+        empire_editor_page = 2;
+        empire_selected_object = slot + 1;
+        empire_window_input_delay = 0;
+        ui_window_id = WINDOW_EMPIRE_EDITOR;
+        press(c.button_x + 10, H + BUILDER_ROW_C + 10);
+        release(c.button_x + 10, H + BUILDER_ROW_C + 10);
+        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
+        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
+        popup_number_enter();
+        EXPECT_EQ(o.*c.field, c.value);
+    }
+    o = EmpireObject{};
+    empire_count_objects();
 }
 
 TEST_F(EmpireBuilderTest, TheRightButtonPicksInTheGrownBoxOfTheLayoutEdited) {
