@@ -419,11 +419,14 @@ struct MissionKit {
     int wharf = 0;      // a wharf stands by the road, and the map has fishing points
     std::array<int, TRADE_RESOURCES> land{};    // raised or dug on land the road reaches
     std::array<int, TRADE_RESOURCES> bought{};  // sold by a trade partner whose traders can come
+    std::array<int, TRADE_RESOURCES> wanted{};  // bought by a trade partner whose traders can come
 
     // A good the city can have: raised, dug, bought, or made from a raw
     // material it can have in a workshop the menu offers.
-    int has(int32_t r) const {
-        if (land[size_t(r)] || bought[size_t(r)]) return 1;
+    int has(int32_t r) const { return bought[size_t(r)] || makes(r); }
+    // Raised, dug, or made in a workshop from a raw material the city can have.
+    int makes(int32_t r) const {
+        if (land[size_t(r)]) return 1;
         const int32_t raw = trade_raw_material_of(r);
         return raw != r && (land[size_t(raw)] || bought[size_t(raw)]) && offered(workshop_of(r));
     }
@@ -476,8 +479,10 @@ MissionKit weigh_kit() {
     for (int32_t i = 1; i < TRADE_CITY_COUNT; i++) {
         const TradeCity& t = trade_cities[size_t(i)];
         if (!t.in_use || t.city_type != EMPIRE_CITY_TRADE || (t.is_sea_route && !k.dock)) continue;
-        for (int32_t r = 1; r < TRADE_RESOURCES; r++)
+        for (int32_t r = 1; r < TRADE_RESOURCES; r++) {
             if (t.sells[r]) k.bought[size_t(r)] = 1;
+            if (t.buys[r]) k.wanted[size_t(r)] = 1;
+        }
     }
     return k;
 }
@@ -533,6 +538,14 @@ TEST_F(MissionPack, EveryMissionsGoalsLieWithinWhatItsMapMenuAndTradeGive) {
         if (goal >= house_model_row(4).prosperity) {
             EXPECT_TRUE(kit.has(RESOURCE_POTTERY));
             EXPECT_TRUE(kit.reservoir);
+        }
+        // Past the first missions the wages of a town outgrow its houses'
+        // taxes: the treasury grows, as prosperity asks, only when a partner
+        // whose traders can come buys a good the city can make.
+        if (c.mission >= 4) {
+            int32_t sold = 0;
+            for (int32_t r = 1; r < TRADE_RESOURCES; r++) sold += kit.wanted[size_t(r)] && kit.makes(r);
+            EXPECT_GE(sold, 1) << "no partner that can come buys what the city makes";
         }
         // A river brings the sea partners' ships to a dock by the road.
         if (map_tile_inside(scenario_settings.river_entry_x, scenario_settings.river_entry_y)) {

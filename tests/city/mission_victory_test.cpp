@@ -18,6 +18,7 @@
 #include "city/victory.h"
 #include "headless.h"
 #include "info/advisor_pages.h"
+#include "info/advisor_trade.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "map/construction.h"
@@ -28,6 +29,8 @@
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
+#include "scenario/empire.h"
+#include "scenario/trade.h"
 #include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "test_dir.h"
@@ -36,6 +39,8 @@
 #include "ui/buildmenu.h"
 
 namespace {
+
+constexpr int16_t TRADE_STATUS_EXPORT = 2;  // a good's trade status when it is exported
 
 // 1 when the build menu as it stands now offers the type.
 int offered(int32_t type) {
@@ -57,6 +62,9 @@ struct Plan {
     int32_t years;        // a bound on the play, past the goals' own pace
     int no_salary;        // the governor draws no salary
     int32_t years_least;  // year ends the goals need at the least
+    // A good sold to the land partner that buys it: its farms, made in a
+    // workshop beside them and stored in a warehouse for the caravans.
+    int32_t export_good = 0, export_farm = 0, export_farms = 0, export_workshop = 0;
 };
 
 const Plan plans[] = {
@@ -81,6 +89,13 @@ const Plan plans[] = {
      {BUILDING_FORUM, BUILDING_SMALL_TEMPLE_FARM, BUILDING_SMALL_TEMPLE_SHIP, BUILDING_SMALL_TEMPLE_COMMERCE,
       BUILDING_SMALL_TEMPLE_WAR, BUILDING_SMALL_TEMPLE_LOVE, BUILDING_PREFECTURE, BUILDING_ENGINEER_POST},
      0, 6, 1, 4},
+    // The Valley of Vines: its food from four wheat farms, its wine from
+    // three vine farms sold along the roads.
+    {4, 3, 20, "SHHSVSHHSHHSHHS",
+     {BUILDING_FORUM, BUILDING_GRANARY, BUILDING_MARKET, BUILDING_SMALL_TEMPLE_FARM, BUILDING_SMALL_TEMPLE_SHIP,
+      BUILDING_SMALL_TEMPLE_COMMERCE, BUILDING_SMALL_TEMPLE_WAR, BUILDING_SMALL_TEMPLE_LOVE, BUILDING_PREFECTURE,
+      BUILDING_ENGINEER_POST},
+     4, 2, 1, 0, RESOURCE_WINE, BUILDING_VINE_FARM, 3, BUILDING_WINE_WORKSHOP},
 };
 
 int32_t plan_height(const Plan& p) {
@@ -280,17 +295,17 @@ struct Town {
         }
     }
 
-    // Wheat farms on the meadow the kit laid by the entry road, each joined
-    // to the road from the entry.
-    int32_t plant_farms() {
+    // Farms on the meadow the kit laid by the entry road, each joined to
+    // the road from the entry.
+    int32_t plant_farms(int32_t type, int32_t wanted) {
         int32_t farms = 0;
-        for (int32_t y = 1; y + 3 < map_geometry.map_height && farms < plan.farms; y++)
-            for (int32_t x = 1; x + 3 < map_geometry.map_width && farms < plan.farms; x++) {
-                if (!offered(BUILDING_WHEAT_FARM)) return farms;
-                const int32_t before = standing(BUILDING_WHEAT_FARM);
-                build_tool_rules(BUILDING_WHEAT_FARM);
-                headless_build(BUILDING_WHEAT_FARM, x, y + 2, x, y + 2);
-                if (standing(BUILDING_WHEAT_FARM) == before) continue;
+        for (int32_t y = 1; y + 3 < map_geometry.map_height && farms < wanted; y++)
+            for (int32_t x = 1; x + 3 < map_geometry.map_width && farms < wanted; x++) {
+                if (!offered(type)) return farms;
+                const int32_t before = standing(type);
+                build_tool_rules(type);
+                headless_build(type, x, y + 2, x, y + 2);
+                if (standing(type) == before) continue;
                 farms++;
                 // The road to the farm's west side, from the town's first street,
                 // and a prefect and an engineer to keep it standing.
@@ -298,6 +313,28 @@ struct Town {
                 guard({x, y});
             }
         return farms;
+    }
+
+    // The export farms, their workshop and a warehouse, the route to the
+    // land partner that buys the good opened, and the good set to export
+    // in the trade advisor; what fire or collapse took is built again.
+    // 1 when the good is exported.
+    int keep_export() {
+        if (!offered(plan.export_farm) || !offered(plan.export_workshop) || !offered(BUILDING_WAREHOUSE)) return 0;
+        int32_t partner = 0;
+        for (int32_t i = 1; i < TRADE_CITY_COUNT && !partner; i++) {
+            const TradeCity& t = trade_cities[size_t(i)];
+            if (t.in_use && t.city_type == EMPIRE_CITY_TRADE && !t.is_sea_route && t.buys[plan.export_good]) partner = i;
+        }
+        if (!partner) return 0;
+        plant_farms(plan.export_farm, plan.export_farms - standing(plan.export_farm));
+        if (!standing(plan.export_workshop)) place_beside_road(plan.export_workshop);
+        if (!standing(BUILDING_WAREHOUSE)) place_beside_road(BUILDING_WAREHOUSE);
+        if (!trade_cities[size_t(partner)].is_open) trade_open_route(partner);
+        trade_good_selected = plan.export_good;
+        for (int k = 0; k < 3 && city_records[CITY_PLAYER].trade_status[plan.export_good] != TRADE_STATUS_EXPORT; k++)
+            advisor_trade_status_cycle();
+        return city_records[CITY_PLAYER].trade_status[plan.export_good] == TRADE_STATUS_EXPORT;
     }
 };
 
@@ -339,7 +376,8 @@ struct MissionVictory : ::testing::Test {
         if (town.at.x < 0) return -1;
         town.lay_out();
         town.build_services();
-        int32_t farms = town.plant_farms();
+        int32_t farms = town.plant_farms(BUILDING_WHEAT_FARM, p.farms);
+        if (p.export_good) town.keep_export();
         // The governor takes no salary, as the salary dialog's first button
         // sets it: a town of tents pays few taxes.
         if (p.no_salary) {
@@ -354,7 +392,8 @@ struct MissionVictory : ::testing::Test {
             if (t % 800 == 799) {
                 town.rebuild_plots();
                 town.build_services();
-                if (farms < p.farms) farms += town.plant_farms();
+                if (farms < p.farms) farms += town.plant_farms(BUILDING_WHEAT_FARM, p.farms - farms);
+                if (p.export_good) town.keep_export();
             }
         }
         const CityRecord& c = city_records[CITY_PLAYER];
@@ -379,5 +418,15 @@ TEST_F(MissionVictory, AVillageByTheRiver) { expect_won(plans[0]); }
 TEST_F(MissionVictory, ATownToFeed) { expect_won(plans[1]); }
 TEST_F(MissionVictory, TheNorthernHills) { expect_won(plans[2]); }
 TEST_F(MissionVictory, TheSouthernCoast) { expect_won(plans[3]); }
+// The Valley of Vines lives by its wine: with vine farms, a wine workshop
+// and a warehouse its caravans come by road from the partner that buys it,
+// and the wine of the first vintage is sold within two years.
+TEST_F(MissionVictory, TheValleyOfVinesSellsItsWineAlongTheRoads) {
+    const Plan& p = plans[4];
+    EXPECT_GT(MissionVictory::play(p), 0);
+    const CityRecord& c = city_records[CITY_PLAYER];
+    EXPECT_EQ(c.trade_status[RESOURCE_WINE], TRADE_STATUS_EXPORT);
+    EXPECT_GT(c.export_income_last_year + c.export_income_this_year, 0);
+}
 
 }  // namespace
