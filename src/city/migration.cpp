@@ -187,6 +187,10 @@ int32_t migration_emigrate(int32_t n) {
 
 void migration_update() {
     CityRecord& c = city_current_record();
+    // The week's people are those of the age cells, as every move recounts
+    // them: a population loaded apart from its cells would otherwise stand
+    // until someone comes or goes.
+    population_recount(city_current);
     migration_compute_quota();
     c.immigrated_this_week = c.emigrated_this_week = c.refused_immigrants_this_week = 0;
 

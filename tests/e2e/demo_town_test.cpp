@@ -1,7 +1,8 @@
-// The kit's demo city as a town a player could have built: every building in
-// it is one its own build menu offers (its wheat among the goods the city can
-// grow, so the trade advisor lists it), and over ten years of play it grows
-// and then holds its people, fed from its own farms.
+// The kit's demo city as a town a player could have built and played for its
+// first months: every building in it is one its own build menu offers (its
+// wheat among the goods the city can grow, so the trade advisor lists it),
+// and from its saved game it grows, holds its people fed from its own farms
+// and pays its way for twenty years.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,46 +112,49 @@ std::vector<std::vector<int32_t>> demo_run(int32_t months) {
     return rows_of(trace);
 }
 
-// The town fills its houses in its first two years, as food and pottery
-// reach them, and then holds its people for the rest of ten.
+// The town, saved with its houses lived in, fills them in its first year as
+// food and pottery reach them, and then holds its people for the rest of ten.
 TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
     TestDir dir;
     test_copy_kit();
     const auto rows = demo_run(120);
     ASSERT_EQ(rows.size(), 120u);
     const int32_t start = rows[0][POPULATION], after_a_year = rows[11][POPULATION];
-    EXPECT_GT(after_a_year, 10 * start) << "the town fills its houses";
+    EXPECT_GT(start, 0) << "the saved town has its people";
+    EXPECT_GT(after_a_year, start) << "the town fills its houses";
     int32_t highest = 0;
     for (const auto& r : rows) highest = std::max(highest, r[POPULATION]);
-    for (size_t m = 24; m < rows.size(); m++) {
+    for (size_t m = 12; m < rows.size(); m++) {
         EXPECT_GE(rows[m][POPULATION] * 10, highest * 9) << "month " << m + 1 << " lost its people";
         EXPECT_GT(rows[m][FOOD_STORED], 0) << "month " << m + 1 << " ran out of food";
     }
 }
 
-// Twenty years of the town: from its fifth month the tax collectors of the
-// senate and the forum keep more than half the people on the tax rolls, its
-// houses grow past the shacks of its first year, it has more people at the
-// end than after a year, and once its houses have their food and pottery it
-// pays its way: from the end of its second year on, the treasury at each
-// year's end is not below the year before's.
+// Twenty years of the town from its saved game: every month the tax
+// collectors of the senate and the forum keep more than half the people on
+// the tax rolls; its houses grow past the levels they were saved at; it has
+// more people at the end than after a year; and it pays its way: the
+// treasury at the end of its first year is not below that of its first
+// month, and at each later year's end not below the year before's.
 TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     TestDir dir;
     test_copy_kit();
     const auto rows = demo_run(240);
     ASSERT_EQ(rows.size(), 240u);
     ASSERT_EQ(rows[0].size(), HOUSES_0 + size_t(HOUSE_LEVELS) + size_t(FIGURE_TYPE_COUNT - 1));
-    for (size_t m = 4; m < rows.size(); m++)
+    for (size_t m = 0; m < rows.size(); m++)
         EXPECT_GT(rows[m][TAX_REGISTERED], 50) << "month " << m + 1 << ": too few on the tax rolls";
+    const std::vector<int32_t>& first = rows[0];
     const std::vector<int32_t>& first_year = rows[11];
     const std::vector<int32_t>& last = rows[239];
     EXPECT_GT(last[POPULATION], first_year[POPULATION]);
-    EXPECT_GT(top_house_level(last), top_house_level(first_year)) << "no house grew past the first year's";
+    EXPECT_GT(top_house_level(last), top_house_level(first)) << "no house grew past the saved town's";
     // Hovels and better: the houses that need pottery.
     int32_t hovels = 0;
     for (int32_t level = 4; level < HOUSE_LEVELS; level++) hovels += last[HOUSES_0 + size_t(level)];
     EXPECT_GT(hovels, 0);
-    for (size_t year_end = 35; year_end < rows.size(); year_end += 12)
+    EXPECT_GE(first_year[TREASURY], first[TREASURY]) << "year 1";
+    for (size_t year_end = 23; year_end < rows.size(); year_end += 12)
         EXPECT_GE(rows[year_end][TREASURY], rows[year_end - 12][TREASURY]) << "year " << (year_end + 1) / 12;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/new_map.h"
 #include "app/savegame.h"
+#include "city/sim_tick.h"
 #include "figures/figure.h"
 #include "map/building.h"
 #include "map/city_record.h"
@@ -58,6 +59,14 @@ std::vector<std::string> fields_of(const std::string& row) {
 
 // A month is 16 weeks of 50 ticks.
 constexpr int TICKS_PER_MONTH = 16 * 50;
+
+// The ticks left in the month the kit's demo city was saved in (it is saved
+// in the middle of one): the length of the first month of a run from it.
+int demo_month_left() {
+    editor_mode = 0;
+    if (savegame_load("demo.sav") != 0) return -1;
+    return TICKS_PER_MONTH - (week * 50 + tick);
+}
 
 TEST(Simulate, ExitCodesAndMessages) {
     TestDir dir;
@@ -133,8 +142,11 @@ TEST(DemoCity, GameSavedInTheMiddleOfAMonthRunsOnTheSame) {
     ASSERT_EQ(whole.code, 0) << whole.err;
     std::vector<std::string> want = lines_of(whole.out);
     ASSERT_EQ(want.size(), 37u);
-    // Month 7, week 8, tick 37: no week or month step falls on it.
-    int at = 6 * TICKS_PER_MONTH + 8 * 50 + 37;
+    // Six months on, week 8, tick 37 of the month: no week or month step
+    // falls on it.
+    const int left = demo_month_left();
+    ASSERT_GE(left, TICKS_PER_MONTH - 8 * 50);
+    int at = left + 5 * TICKS_PER_MONTH + 8 * 50 + 37;
     Outcome first = simulate("demo.sav 7 --save-at " + std::to_string(at) + " middle.sav");
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(lines_of(first.out), std::vector<std::string>(want.begin(), want.begin() + 8))
@@ -168,13 +180,17 @@ TEST(DemoCity, GameSavedAtTheLastTickRunsOnTheSame) {
     std::vector<std::string> want = lines_of(whole.out);
     ASSERT_EQ(want.size(), 3u);
 
-    Outcome past = simulate("demo.sav 1 --save-at " + std::to_string(TICKS_PER_MONTH + 1) + " past.sav");
+    const int left = demo_month_left();
+    ASSERT_GT(left, 0);
+    Outcome past = simulate("demo.sav 1 --save-at " + std::to_string(left + 1) + " past.sav");
     EXPECT_EQ(past.code, 2);
-    EXPECT_NE(past.err.find("the run ends at tick 800, before the save at tick 801"), std::string::npos) << past.err;
+    const std::string refusal = "the run ends at tick " + std::to_string(left) + ", before the save at tick " +
+                                std::to_string(left + 1);
+    EXPECT_NE(past.err.find(refusal), std::string::npos) << past.err;
     EXPECT_EQ(past.out, "") << "nothing ran";
     EXPECT_FALSE(file_exists("past.sav"));
 
-    Outcome first = simulate("demo.sav 1 --save-at " + std::to_string(TICKS_PER_MONTH) + " end.sav");
+    Outcome first = simulate("demo.sav 1 --save-at " + std::to_string(left) + " end.sav");
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(lines_of(first.out), std::vector<std::string>(want.begin(), want.begin() + 2));
     ASSERT_TRUE(file_exists("end.sav"));
@@ -263,8 +279,8 @@ const Damage damages[] = {
 TEST(DamagedSave, EachDamageIsMendedAndRunsWithTheWeeklyChecksHolding) {
     TestDir dir;
     test_copy_kit();
-    // A month on, the city has walkers on its streets.
-    ASSERT_EQ(simulate("demo.sav 1 --save-at 800 city.sav").code, 0);
+    // At the end of its month, the city has walkers on its streets.
+    ASSERT_EQ(simulate("demo.sav 1 --save-at " + std::to_string(demo_month_left()) + " city.sav").code, 0);
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
         ASSERT_EQ(savegame_load("city.sav"), 0);
@@ -283,7 +299,7 @@ TEST(DamagedSave, EachDamageIsMendedAndRunsWithTheWeeklyChecksHolding) {
 TEST(DamagedSave, RandomRecordBytesAreRefusedOrRunClean) {
     TestDir dir;
     test_copy_kit();
-    ASSERT_EQ(simulate("demo.sav 1 --save-at 800 city.sav").code, 0);
+    ASSERT_EQ(simulate("demo.sav 1 --save-at " + std::to_string(demo_month_left()) + " city.sav").code, 0);
     std::mt19937 rng(20261217);
     struct Area {
         void* bytes;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/scenario_start.h"
+#include "city/population.h"
 #include "cityview/camera.h"
 #include "cityview/view_geometry.h"
 #include "figures/figure.h"
@@ -46,7 +47,7 @@ void muster() {
     test_play_map("field");
     sidepanel_collapsed = 0;
     sidepanel_set_layout();
-    city_current_record().population = 300;  // a city with no one left and enemies in it is lost
+    population_age_add(city_current, 300);  // a city with no one left and enemies in it is lost
     const int32_t cx = map_geometry.map_width / 2, cy = map_geometry.map_height / 2;
     const int32_t fort = building_create(1, BUILDING_FORT, cx - 12, cy - 2);
     building_records[fort].state = BUILDING_STATE_IN_USE;

@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0xc37fb7cdb4b29e8cull},
-    {1, "north", 11, FIGURE_WOLF, 0xa5abfd1ff37164c0ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xd17e243f378cec4cull},
+    {0, "central", 13, FIGURE_SHEEP, 0x6a9512973f2ba524ull},
+    {1, "north", 11, FIGURE_WOLF, 0x656211091065aef0ull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0xb3a94b42e75e12b0ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -10,6 +10,7 @@
 #include "map/grid.h"
 #include "map/brush.h"
 #include "city/labour.h"
+#include "city/sim_tick.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "map/scenario_settings.h"
@@ -44,6 +45,14 @@ constexpr int32_t VEGETABLES_X[] = {14, 18};
 // head, so the tax is high, and wages well above Rome's keep the people
 // content with it.
 constexpr int32_t TAX_PERCENTAGE = 18, WAGES = 38;
+// The town is saved once it has lived this long, as a player who built it
+// would hand it on: every house has its people, the senate and the forum
+// have workers and their tax collectors are on their rounds. It is saved
+// before its houses reach hovels, at the lowest of its treasury, so that a
+// newcomer sees it grow and pay its way from the first month on. It is saved
+// in the middle of a month, so that the month's reckoning (the gods' deeds
+// among it) lies ahead of the newcomer rather than in the first frames.
+constexpr int32_t SETTLE_WEEKS = 15 * SIM_WEEKS_PER_MONTH + SIM_WEEKS_PER_MONTH / 2;
 // The middle of the town, where the view opens.
 constexpr int32_t VIEW_X = 20, VIEW_Y = 68;
 
@@ -173,6 +182,8 @@ int demo_city_build(const char* name, std::string* error) {
     city.tax_percentage = TAX_PERCENTAGE;
     city.wages = WAGES;
     city.labour_categories[LABOUR_WATER].priority = 1;
+    // The town lives through the engine's own ticks, as a game played on.
+    for (int64_t t = 0; t < int64_t(SETTLE_WEEKS) * SIM_TICKS_PER_WEEK; t++) headless_tick();
     // The view opens on the town, as a player who built it would leave it.
     cityview_setup_normal();
     cityview_centre_on(map_grid_offset(VIEW_X, VIEW_Y));

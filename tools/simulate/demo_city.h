@@ -1,7 +1,7 @@
 // The demo city: a small town laid out on a river template with the
-// construction tools, from the start-up seeds, and saved at its first tick.
-// The kit generator writes it into the kit as demo.sav; the end-to-end tests
-// run it for years.
+// construction tools, from the start-up seeds, run through its first months
+// and saved. The kit generator writes it into the kit as demo.sav; the
+// end-to-end tests run it for years.
 #pragma once
 #include <string>
 
