@@ -13,13 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
+#include "bench_x11.h"
 #include "app/window_proc.h"
 #include "platform/events.h"
 #include "shell/log.h"
@@ -222,54 +222,6 @@ void BM_StartupWholeProcessPlainSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupWholeProcessPlainSdl)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// An X server for the children: the one in DISPLAY, or a virtual one (Xvfb)
-// started for the benchmark and stopped after it.
-struct XServer {
-    std::string display;
-    pid_t server = 0;
-    XServer() {
-        if (const char* d = getenv("DISPLAY"); d && *d) {
-            display = d;
-            return;
-        }
-        for (int n = 90; n < 100 && display.empty(); n++) {
-            char name[8], lock[32], socket[32];
-            std::snprintf(name, sizeof name, ":%d", n);
-            std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
-            std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", n);
-            if (access(lock, F_OK) == 0) continue;
-            pid_t child = fork();
-            if (child == 0) {
-                int null = open("/dev/null", O_WRONLY);
-                if (null >= 0) {
-                    dup2(null, 1);
-                    dup2(null, 2);
-                }
-                execlp("Xvfb", "Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                       static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            if (child < 0) return;
-            for (int wait = 0; wait < 500 && access(socket, F_OK) != 0; wait++) usleep(10000);
-            if (access(socket, F_OK) != 0 || waitpid(child, nullptr, WNOHANG) == child) {
-                kill(child, SIGTERM);
-                waitpid(child, nullptr, 0);
-                continue;
-            }
-            server = child;
-            display = name;
-        }
-    }
-    ~XServer() {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-};
-
 // The programs brought to their first frame in an X11 window, on SDL's
 // software renderer, in turn: each iteration starts the editor, the plain
 // program through a renderer and a texture, and the plain program drawing
@@ -277,18 +229,15 @@ struct XServer {
 // time is the editor's processor time; the counters are the medians of each
 // and of the ratios to each plain start.
 void BM_StartupX11BesidePlainSdl(benchmark::State& state) {
-    XServer x;
-    if (x.display.empty()) {
-        state.SkipWithError("no X server (DISPLAY unset and no Xvfb)");
+    if (!bench_x_display()) {
+        state.SkipWithError("no X display and no Xvfb to start");
         return;
     }
     KitCopy kit;
     cpu_set_t given;
     if (sched_getaffinity(0, sizeof given, &given) != 0) CPU_ZERO(&given);
     WatchElsewhere watcher;
-    std::string display = "DISPLAY=";
-    display += x.display;
-    ChildEnv env({display, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+    ChildEnv env({"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
                   "SDL_AUDIODRIVER=dummy"});
     std::vector<double> ours, plain, surface, ratios, surface_ratios;
     for (auto _ : state) {
