@@ -136,6 +136,9 @@ constexpr int32_t NO_POS = -1;
 // Positions kept in head and the run ends carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
+// Inside a copy taken whole only its last positions go into the tree: the
+// bytes it copies are in the tree already, further back.
+constexpr int SKIP_TAIL = 2;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -161,6 +164,7 @@ struct Finder {
     int32_t inserted;   // positions below this are in the tables
     int32_t base;       // added to the positions kept in head
     int32_t next_base;  // the next call's, 0 when it clears the tables
+    int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
     // Distances of the last copies, the latest first: periodic data (tile rows,
     // records) repeats them, and they are often further back than a walk reaches.
     std::array<int32_t, RECENT_DISTANCES> recent;
@@ -309,10 +313,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     uint8_t* const pair = f.pair.data();
     for (int32_t last = upto < f.n - 1 ? upto : f.n - 1; p < last; p++)
         pair[(uint32_t(in[p]) << 8) | in[p + 1]] = uint8_t(p);
-    // Every position of a copy taken whole goes in too: tile rows repeat at
-    // the row's width, and a copy's bytes found only further back, where it
-    // copied them from, cost more bits or lie past the window.
-    for (p = f.inserted; p < upto; p++) {
+    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
         if (p + 2 < f.n) {
             int32_t avail = f.n - p;
             if (avail > 3 && in_run(in + p)) continue;
@@ -473,6 +474,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     }
     f.next_base = f.base == 0 ? 0 : f.base + f.n + WINDOW + 1;
     f.inserted = 0;
+    f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
     f.recent.fill(0);
@@ -549,6 +551,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             put_copy(w, take.len, take.dist);
             remember_distance(f, take.dist);
             start += take.len;
+            f.skip_to = start - SKIP_TAIL;
         }
     }
     const LengthCode& end_code = length_codes[END_LENGTH];
