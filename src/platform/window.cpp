@@ -50,11 +50,12 @@ int same_as_shown(const uint8_t* src, int32_t pitch) {
     size_t row = static_cast<size_t>(texture_width) * 2;
     if (static_cast<size_t>(texture_width) * static_cast<size_t>(texture_height) > SHOWN_PIXELS_MAX) return 0;
     auto* shown = reinterpret_cast<uint8_t*>(shown_pixels.data());
-    int same = shown_valid;
-    for (int32_t y = 0; y < texture_height && same; y++)
-        same = std::memcmp(shown + y * row, src + y * pitch, row) == 0;
-    if (same) return 1;
-    for (int32_t y = 0; y < texture_height; y++) std::memcpy(shown + y * row, src + y * pitch, row);
+    // The rows above the first that differs are kept already.
+    int32_t y = 0;
+    if (shown_valid)
+        while (y < texture_height && std::memcmp(shown + y * row, src + y * pitch, row) == 0) y++;
+    if (shown_valid && y == texture_height) return 1;
+    for (; y < texture_height; y++) std::memcpy(shown + y * row, src + y * pitch, row);
     shown_valid = 1;
     return 0;
 }
