@@ -54,7 +54,19 @@ struct RunTimes {
     double cpu, wall;
 };
 
+// Each run starts from the kit as it was built: the settings an earlier run
+// saved (the screen size among them) would change what the script clicks.
+void keep_only_kit_files() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> written;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::current_path(), ec))
+        if (!fs::exists(fs::path(ZV_KIT_DIR) / e.path().filename(), ec)) written.push_back(e.path());
+    for (const fs::path& w : written) fs::remove_all(w, ec);
+}
+
 int run_once(const std::string& script, RunTimes* out) {
+    keep_only_kit_files();
     double c0 = now_s(CLOCK_PROCESS_CPUTIME_ID), w0 = now_s(CLOCK_MONOTONIC);
     int code = replay_run_text(script.c_str());
     out->cpu = now_s(CLOCK_PROCESS_CPUTIME_ID) - c0;
