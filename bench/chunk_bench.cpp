@@ -1,11 +1,13 @@
 // Implode of a 600,000-byte saved-game-like buffer, of a busy and of a blank
 // 160 x 160 map file and of a saved game's compressed rows, ours beside StormLib's; explode
-// of the buffer; a whole saved game written and its rows read back.
+// of the buffer; a whole saved game written and its rows read back; and ours
+// beside StormLib's in one run, alternating, on each saved-game row and on text.
 #include <benchmark/benchmark.h>
 
 #include <StormLib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -206,6 +208,71 @@ void BM_Implode(benchmark::State& state) {
     state.SetLabel(std::string(kind_name(kind)) + (storm ? ", StormLib" : ", ours"));
 }
 
+// Ours beside StormLib's on one input, in one run: each iteration implodes it
+// with both, one after the other, and the counters are the medians of the
+// pairs' time ratios and the ratio of the sizes.
+struct Pair {
+    double ours, storm;
+};
+void implode_beside_stormlib(benchmark::State& state, const Bytes& data, const std::string& label) {
+    Bytes in(data.size());
+    Bytes out(pkware_implode_bound(data.size()) + 64);
+    size_t ours_bytes = 0;
+    int storm_bytes = 0;
+    std::vector<double> ratios;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        pkware_implode(data.data(), data.size(), out.data(), out.size(), &ours_bytes);
+        benchmark::DoNotOptimize(out.data());
+        auto t1 = Clock::now();
+        std::copy(data.begin(), data.end(), in.begin());  // StormLib's takes a writable source
+        auto t2 = Clock::now();
+        storm_bytes = int(out.size());
+        SCompImplode(out.data(), &storm_bytes, in.data(), int(data.size()));
+        benchmark::DoNotOptimize(out.data());
+        auto t3 = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(t3 - t2).count() /
+                         std::max(1e-9, std::chrono::duration<double>(t1 - t0).count()));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["speed_vs_stormlib"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    state.counters["size_vs_stormlib"] = double(ours_bytes) / double(std::max(1, storm_bytes));
+    state.counters["bytes_in"] = double(data.size());
+    state.counters["bytes_out"] = double(ours_bytes);
+    state.SetLabel(label);
+}
+
+// Every compressed row of the busy map's saved game on its own.
+void BM_ImplodeRowBesideStormLib(benchmark::State& state) {
+    const std::vector<Bytes>& rows = blocks_of(KIND_SAVE_ROWS);
+    size_t k = size_t(state.range(0));
+    if (k >= rows.size()) {
+        state.SkipWithError("no such row");
+        return;
+    }
+    // The row's place in the saved-game table.
+    int table_row = 0;
+    for (size_t seen = 0; savegame_blocks[table_row].length; table_row++)
+        if (savegame_blocks[table_row].compressed && seen++ == k) break;
+    implode_beside_stormlib(state, rows[k], "saved-game row " + std::to_string(table_row));
+}
+
+// Prose, source text and the kit's model table.
+const char* const text_files[] = {ZV_SOURCE_DIR "/README.md", ZV_SOURCE_DIR "/TESTING.md",
+                                  ZV_SOURCE_DIR "/src/platform/pkware.cpp",
+                                  ZV_SOURCE_DIR "/src/city/figure_spawn.cpp", ZV_KIT_DIR "/zv_model.txt"};
+
+void BM_ImplodeTextBesideStormLib(benchmark::State& state) {
+    const char* path = text_files[state.range(0)];
+    Bytes data(size_t(std::max<int64_t>(0, file_size(path))));
+    if (data.empty() || file_read_at(path, data.data(), data.size(), 0) != int32_t(data.size())) {
+        state.SkipWithError("text file missing");
+        return;
+    }
+    implode_beside_stormlib(state, data, std::filesystem::path(path).filename().string());
+}
+
 // Both explodes read the same stream, written by StormLib.
 void BM_ExplodeOurs(benchmark::State& state) {
     Bytes in = save_like();
@@ -269,5 +336,8 @@ BENCHMARK(BM_SavegameSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavegameRowsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Implode)
     ->ArgsProduct({{KIND_SAVE_LIKE, KIND_MAP_FILE, KIND_SAVE_ROWS, KIND_BLANK_MAP_FILE}, {0, 1}})->Unit(benchmark::kMillisecond);
+// The saved game has 27 compressed rows.
+BENCHMARK(BM_ImplodeRowBesideStormLib)->DenseRange(0, 26)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImplodeTextBesideStormLib)->DenseRange(0, int(std::size(text_files)) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExplodeOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplodeStormLib)->Unit(benchmark::kMillisecond);

@@ -19,71 +19,12 @@
 #include <vector>
 
 #include "bench_dirs.h"
+#include "bench_x11.h"
 #include "platform/window.h"
 #include "shell/display.h"
 #include "shell/settings.h"
 
 namespace {
-
-pid_t xvfb_pid = 0;
-
-void stop_xvfb() {
-    if (xvfb_pid <= 0) return;
-    kill(xvfb_pid, SIGTERM);
-    waitpid(xvfb_pid, nullptr, 0);
-    xvfb_pid = 0;
-}
-
-// 1 when an X display is there to draw on.
-int x_display() {
-    static int state = -1;
-    if (state >= 0) return state;
-    state = 0;
-    const char* named = std::getenv("DISPLAY");
-    if (named && *named) return state = 1;
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return 0;
-    // A display number nobody holds.
-    int number = 90;
-    char socket[64], display[16];
-    struct stat st;
-    for (;; number++) {
-        std::snprintf(socket, sizeof socket, "/tmp/.X11-unix/X%d", number);
-        if (number >= 200 || stat(socket, &st) != 0) break;
-    }
-    std::snprintf(display, sizeof display, ":%d", number);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, 1);
-            dup2(null, 2);
-        }
-        execl("/usr/bin/Xvfb", "Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid < 0) return 0;
-    xvfb_pid = pid;
-    std::atexit(stop_xvfb);
-    for (int i = 0; i < 100 && stat(socket, &st) != 0; i++) usleep(50000);
-    if (stat(socket, &st) != 0) return 0;
-    setenv("DISPLAY", display, 1);
-    // The socket shows up before the server takes clients (and -noreset keeps
-    // it from restarting when the last client leaves): wait until SDL can
-    // open the display, so no repetition of a benchmark finds it missing.
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    std::string saved = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    int opened = 0;
-    for (int i = 0; i < 100 && !opened; i++) {
-        opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        else usleep(50000);
-    }
-    if (driver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
-    return state = opened;
-}
 
 // The video driver set to x11 for one benchmark, with whatever display ran
 // before taken down first and the driver choice given back at the end (the
@@ -117,7 +58,7 @@ void fill_picture(uint16_t* pixels, int32_t width, int32_t height) {
 }
 
 void BM_PresentX11(benchmark::State& state) {
-    if (!x_display()) {
+    if (!bench_x_display()) {
         state.SkipWithError("no X display and no Xvfb to start");
         return;
     }
@@ -140,7 +81,7 @@ BENCHMARK(BM_PresentX11)->Unit(benchmark::kMillisecond);
 // SDL's own choice of renderer or on the software renderer the program picks
 // where there is no graphics card.
 void plain_sdl_present(benchmark::State& state, int software) {
-    if (!x_display()) {
+    if (!bench_x_display()) {
         state.SkipWithError("no X display and no Xvfb to start");
         return;
     }

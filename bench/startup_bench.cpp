@@ -12,12 +12,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
+#include "bench_x11.h"
 #include "app/window_proc.h"
 #include "platform/events.h"
 #include "shell/log.h"
@@ -106,74 +108,106 @@ struct WatchElsewhere {
     WatchElsewhere& operator=(const WatchElsewhere&) = delete;
 };
 
+// The environment of the children: this one's with the given settings in
+// place of its own. Made before the fork: between fork and exec only system
+// calls are safe in a program with threads.
+struct ChildEnv {
+    std::vector<std::string> settings;
+    std::vector<char*> env;
+    explicit ChildEnv(const std::vector<std::string>& given) : settings(given) {
+        for (char** e = environ; *e; e++) {
+            int replaced = 0;
+            for (const std::string& g : given)
+                replaced |= std::strncmp(*e, g.c_str(), g.find('=') + 1) == 0;
+            if (!replaced) settings.emplace_back(*e);
+        }
+        for (std::string& setting : settings) env.push_back(setting.data());
+        env.push_back(nullptr);
+    }
+};
+
+// One start of program in the current directory (a copy of the kit): 1 with
+// its processor time in *cpu, its page faults and the wall time to its loop.
+struct OneStart {
+    double cpu, faults, wall;
+};
+int start_once(const char* program, const ChildEnv& env, const cpu_set_t& given, OneStart* out,
+               const char* option = nullptr) {
+    std::string name = program, opt = option ? option : "";
+    char* argv[] = {name.data(), option ? opt.data() : nullptr, nullptr};
+    unlink("status.txt");
+    double start = seconds_now();
+    pid_t child = fork();
+    if (child == 0) {
+        sched_setaffinity(0, sizeof given, &given);
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        execve(program, argv, const_cast<char* const*>(env.env.data()));
+        _exit(127);
+    }
+    if (child < 0) return 0;
+    int started = 0, exited = 0, status = 0;
+    rusage usage{};
+    while (!(started = loop_started()) && seconds_now() - start < 20) {
+        if (wait4(child, &status, WNOHANG, &usage) == child) {
+            exited = 1;
+            break;
+        }
+        usleep(200);
+    }
+    double seen = seconds_now();
+    if (!exited) {
+        kill(child, SIGTERM);
+        wait4(child, &status, 0, &usage);
+    }
+    out->cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    out->faults = double(usage.ru_minflt);
+    out->wall = seen - start;
+    return started;
+}
+
+// Runs in a fresh copy of the kit, left and removed on destruction.
+struct KitCopy {
+    std::string dir, previous;
+    KitCopy() {
+        char tmpl[] = "/tmp/zvbench.XXXXXX";
+        dir = mkdtemp(tmpl);
+        std::filesystem::copy(ZV_KIT_DIR, dir, std::filesystem::copy_options::recursive);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+    }
+    ~KitCopy() {
+        std::filesystem::current_path(previous);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    KitCopy(const KitCopy&) = delete;
+    KitCopy& operator=(const KitCopy&) = delete;
+};
+
 void run_whole_process(benchmark::State& state, const char* program) {
-    char tmpl[] = "/tmp/zvbench.XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    std::filesystem::copy(ZV_KIT_DIR, dir, std::filesystem::copy_options::recursive);
-    std::string previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    KitCopy kit;
     double faults = 0, wall = 0;
     cpu_set_t given;
     if (sched_getaffinity(0, sizeof given, &given) != 0) CPU_ZERO(&given);
     WatchElsewhere watcher;
-    // Made before the fork: between fork and exec only system calls are safe
-    // in a program with threads.
-    std::vector<std::string> settings = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; e++)
-        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
-            settings.emplace_back(*e);
-    std::vector<char*> env;
-    for (std::string& setting : settings) env.push_back(setting.data());
-    env.push_back(nullptr);
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
+    ChildEnv env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     for (auto _ : state) {
-        unlink("status.txt");
-        double start = seconds_now();
-        pid_t child = fork();
-        if (child == 0) {
-            sched_setaffinity(0, sizeof given, &given);
-            int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                dup2(null, 1);
-                dup2(null, 2);
-            }
-            execve(program, argv, env.data());
-            _exit(127);
-        }
-        if (child < 0) {
-            state.SkipWithError("fork failed");
-            break;
-        }
-        int started = 0, exited = 0, status = 0;
-        rusage usage{};
-        while (!(started = loop_started()) && seconds_now() - start < 20) {
-            if (wait4(child, &status, WNOHANG, &usage) == child) {
-                exited = 1;
-                break;
-            }
-            usleep(200);
-        }
-        double seen = seconds_now();
-        if (!exited) {
-            kill(child, SIGTERM);
-            wait4(child, &status, 0, &usage);
-        }
-        if (!started) {
+        OneStart one{};
+        if (!start_once(program, env, given, &one)) {
             state.SkipWithError("the program did not reach its message loop; see status.txt");
             break;
         }
-        double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-        state.SetIterationTime(cpu);
-        faults += double(usage.ru_minflt);
-        wall += seen - start;
+        state.SetIterationTime(one.cpu);
+        faults += one.faults;
+        wall += one.wall;
     }
     state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
     state.counters["wall_to_loop_ms"] = benchmark::Counter(wall * 1000, benchmark::Counter::kAvgIterations);
-    std::filesystem::current_path(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 void BM_StartupWholeProcess(benchmark::State& state) {
@@ -187,5 +221,49 @@ void BM_StartupWholeProcessPlainSdl(benchmark::State& state) {
     state.SetLabel("plain SDL2");
 }
 BENCHMARK(BM_StartupWholeProcessPlainSdl)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The programs brought to their first frame in an X11 window, on SDL's
+// software renderer, in turn: each iteration starts the editor, the plain
+// program through a renderer and a texture, and the plain program drawing
+// into the window's framebuffer as the editor does there. The iteration's
+// time is the editor's processor time; the counters are the medians of each
+// and of the ratios to each plain start.
+void BM_StartupX11BesidePlainSdl(benchmark::State& state) {
+    if (!bench_x_display()) {
+        state.SkipWithError("no X display and no Xvfb to start");
+        return;
+    }
+    KitCopy kit;
+    cpu_set_t given;
+    if (sched_getaffinity(0, sizeof given, &given) != 0) CPU_ZERO(&given);
+    WatchElsewhere watcher;
+    ChildEnv env({"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+                  "SDL_AUDIODRIVER=dummy"});
+    std::vector<double> ours, plain, surface, ratios, surface_ratios;
+    for (auto _ : state) {
+        OneStart a{}, b{}, c{};
+        if (!start_once(ZV_PROGRAM, env, given, &a) || !start_once(ZV_PLAIN_SDL_PROGRAM, env, given, &b) ||
+            !start_once(ZV_PLAIN_SDL_PROGRAM, env, given, &c, "--window-surface")) {
+            state.SkipWithError("a program did not reach its message loop; see status.txt");
+            break;
+        }
+        state.SetIterationTime(a.cpu);
+        ours.push_back(a.cpu);
+        plain.push_back(b.cpu);
+        surface.push_back(c.cpu);
+        ratios.push_back(a.cpu / std::max(1e-6, b.cpu));
+        surface_ratios.push_back(a.cpu / std::max(1e-6, c.cpu));
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["zvmap_cpu_ms"] = median(ours) * 1000;
+    state.counters["plain_cpu_ms"] = median(plain) * 1000;
+    state.counters["plain_surface_cpu_ms"] = median(surface) * 1000;
+    state.counters["ratio"] = median(ratios);
+    state.counters["ratio_to_surface"] = median(surface_ratios);
+}
+BENCHMARK(BM_StartupX11BesidePlainSdl)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace

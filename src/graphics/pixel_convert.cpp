@@ -5,26 +5,38 @@
 #include "graphics/image_index.h"
 #include "shell/display.h"
 
-void pixel_convert_555_to_565(void* buffer, int32_t bytes) {
-    if (screen_pixel_format != PIXEL_FORMAT_565 || !buffer) return;
-    uint8_t* p = static_cast<uint8_t*>(buffer);
+namespace {
+
+// n pixels at p, eight at a time in vector registers: the loader converts
+// megabytes of them at start-up. KeepKey: the key colour stays as it is.
+template <bool KeepKey>
+void convert_pixels(uint8_t* p, int32_t n) {
+    using Pixels8 = uint16_t __attribute__((vector_size(16)));
     int32_t i = 0;
-    // Blocks of 16 pixels without a branch, which the compiler turns into
-    // vector code: the loader converts megabytes of them at start-up.
-    constexpr int32_t BLOCK = 16;
-    for (; i + 2 * BLOCK <= bytes; i += 2 * BLOCK) {
-        uint16_t v[BLOCK];
-        std::memcpy(v, p + i, sizeof v);
-        for (int32_t k = 0; k < BLOCK; k++) v[k] = v[k] == IMAGE_KEY_COLOUR ? v[k] : pixel_555_to_565(v[k]);
-        std::memcpy(p + i, v, sizeof v);
+    for (; i + 8 <= n; i += 8) {
+        Pixels8 v;
+        std::memcpy(&v, p + 2 * i, sizeof v);
+        Pixels8 out = ((v >> 5) << 6) | (v & 0x1F);
+        if (KeepKey) {
+            Pixels8 key = (Pixels8)(v == IMAGE_KEY_COLOUR);
+            out = (v & key) | (out & ~key);
+        }
+        std::memcpy(p + 2 * i, &out, sizeof out);
     }
-    for (; i + 1 < bytes; i += 2) {
+    for (; i < n; i++) {
         uint16_t v;
-        std::memcpy(&v, p + i, 2);
-        if (v == IMAGE_KEY_COLOUR) continue;
+        std::memcpy(&v, p + 2 * i, 2);
+        if (KeepKey && v == IMAGE_KEY_COLOUR) continue;
         v = pixel_555_to_565(v);
-        std::memcpy(p + i, &v, 2);
+        std::memcpy(p + 2 * i, &v, 2);
     }
+}
+
+}  // namespace
+
+void pixel_convert_555_to_565(void* buffer, int32_t bytes) {
+    if (screen_pixel_format != PIXEL_FORMAT_565 || !buffer || bytes < 2) return;
+    convert_pixels<true>(static_cast<uint8_t*>(buffer), bytes / 2);
 }
 
 void pixel_convert_rle_555_to_565(void* buffer, int32_t bytes) {
@@ -39,12 +51,10 @@ void pixel_convert_rle_555_to_565(void* buffer, int32_t bytes) {
         }
         at++;
         // A literal count is a signed byte; negative counts convert nothing.
-        int32_t count = int8_t(b);
-        for (int32_t i = 0; i < count && at + 1 < bytes; i++, at += 2) {
-            uint16_t v;
-            std::memcpy(&v, p + at, 2);
-            v = pixel_555_to_565(v);
-            std::memcpy(p + at, &v, 2);
-        }
+        // The last pixel must lie wholly inside the buffer.
+        int32_t count = int8_t(b), room = (bytes - at) / 2;
+        int32_t n = count < 0 ? 0 : count < room ? count : room;
+        convert_pixels<false>(p + at, n);
+        at += 2 * n;
     }
 }

@@ -133,7 +133,7 @@ constexpr int WALK_CUT = 16;
 // it is measured to its end afterwards.
 constexpr int TREE_LIMIT = 96;
 constexpr int32_t NO_POS = -1;
-// Positions kept in head carry a base that rises from call to call,
+// Positions kept in head and the run ends carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
 // Inside a copy taken whole only its last positions go into the tree: the
@@ -141,13 +141,14 @@ constexpr int32_t BASE_LIMIT = 1 << 30;
 constexpr int SKIP_TAIL = 2;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
-// often repeated from the tail of an earlier, longer run, whose positions are
-// inside a copy taken whole and so not in the tree.
+// often repeated from the tail of an earlier, longer run. The positions
+// inside a run stay out of the tree: under one hash they would line up as a
+// chain, one node for each byte of every run, that no walk gets through.
 struct RunEnd {
-    int32_t end;
+    int32_t end;  // with the call's base, as head keeps its positions
     int32_t len;
 };
-constexpr int RUN_SLOTS = 16;  // the last runs of each value
+constexpr int RUN_SLOTS = 64;  // the last runs of each value, a power of two
 constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
@@ -191,7 +192,7 @@ void record_runs_upto(Finder& f, int32_t upto) {
         int32_t len = s - f.run_start;
         if (len >= MIN_RUN) {
             uint8_t v = f.in[f.run_start];
-            f.runs[v][f.run_next[v]] = {s, len};
+            f.runs[v][f.run_next[v]] = {s + f.base, len};
             f.run_next[v] = uint8_t((f.run_next[v] + 1) % RUN_SLOTS);
         }
         f.run_start = s;
@@ -204,6 +205,13 @@ void remember_distance(Finder& f, int dist) {
     while (k < RECENT_DISTANCES - 1 && f.recent[k] != dist) k++;
     for (; k > 0; k--) f.recent[k] = f.recent[k - 1];
     f.recent[0] = dist;
+}
+
+// Four bytes of one value: p is inside a run, and out of the tree.
+inline bool in_run(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v == uint32_t(p[0]) * 0x01010101u;
 }
 
 inline uint32_t hash3(const uint8_t* p) {
@@ -308,6 +316,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
         if (p + 2 < f.n) {
             int32_t avail = f.n - p;
+            if (avail > 3 && in_run(in + p)) continue;
             tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
         }
     }
@@ -329,25 +338,33 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
-    tree_walk<true>(f, p, &ms, limit);
+    if (avail > 3 && in_run(cur)) {
+        // The tree holds no run: the copy of the byte before reaches the run's end.
+        if (p > 0 && cur[-1] == cur[0]) add_step(ms, 1 + match_length(cur + 1, cur, limit - 1), 1);
+    } else {
+        tree_walk<true>(f, p, &ms, limit);
+    }
     // A length-2 step further than a longer copy's distance is no use.
     if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) {
         for (int k = 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
         ms.count--;
     }
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
-    // In a run: the earlier runs as long or longer, ending where this one would.
+    // In a run: the earlier runs as long or longer, ending where this one
+    // would, the latest first, as nearer copies cost fewer bits.
     // Only a copy longer than the best can be of use: its byte at best
     // decides most of them at once (a local, as the steps' stores could
     // alias the input for the compiler).
     const uint8_t* const in = f.in;
     if (best < limit && cur[0] == cur[1] && cur[1] == cur[2] && avail > MIN_RUN) {
         int run = 1 + match_length(cur + 1, cur, limit - 1);
-        if (run >= MIN_RUN && run < limit) {
+        if (run >= MIN_RUN && run <= limit) {
             record_runs_upto(f, p);
             uint8_t want = cur[best];
-            for (const RunEnd& r : f.runs[cur[0]]) {
-                int32_t c = r.end - run;
+            const std::array<RunEnd, RUN_SLOTS>& slots = f.runs[cur[0]];
+            for (int k = 1; k <= RUN_SLOTS; k++) {
+                const RunEnd& r = slots[(f.run_next[cur[0]] - k) & (RUN_SLOTS - 1)];
+                int32_t c = r.end - f.base - run;
                 if (r.len < run || c < 0 || p - c > WINDOW || c >= p || in[c + best] != want) continue;
                 int len = match_length(in + c, cur, limit);
                 if (len > best) {
@@ -450,6 +467,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
         f.head.fill(NO_POS);
+        for (auto& slots : f.runs) slots.fill({NO_POS, 0});
         f.base = f.n > BASE_LIMIT - WINDOW - 1 ? 0 : WINDOW + 1;
     } else {
         f.base = f.next_base;
@@ -457,8 +475,6 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.next_base = f.base == 0 ? 0 : f.base + f.n + WINDOW + 1;
     f.inserted = 0;
     f.skip_to = 0;
-    for (auto& slots : f.runs) slots.fill({-WINDOW - 1, 0});
-    f.run_next.fill(0);
     f.run_scan = 0;
     f.run_start = 0;
     f.recent.fill(0);

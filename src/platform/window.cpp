@@ -25,11 +25,18 @@ int texture_565;
 // of the window's own format with a fast row copy, but converts and scales
 // a 16-bit one pixel by pixel (about nine times the cost at 1280 x 1024).
 int texture_wide;
-// The window's own framebuffer when the picture fills it at its size in the
-// 32-bit format: each present widens the pixels straight into it, with no
-// texture and no renderer copy between (the software renderer would copy
-// the whole frame once more before showing it).
+// The window's own framebuffer when it is in the 32-bit format: each present
+// widens the pixels straight into it, scaled to the window's size by nearest
+// pixels as the renderer would, with no texture and no renderer copy between
+// (the software renderer would copy the whole frame once more before
+// showing it, and twice when it scales).
 SDL_Surface* window_surface;
+// Scaling into the framebuffer: the frame column under each window column
+// and one frame row widened.
+constexpr int32_t STRETCH_MAX = 8192;
+std::array<uint16_t, STRETCH_MAX> stretch_column;
+std::array<uint32_t, STRETCH_MAX> stretch_row;
+int32_t stretch_window_width, stretch_frame_width;
 int texture_lost;
 // The picture last sent to the window, so that an unchanged frame costs a
 // comparison instead of an upload and a scaling (a software renderer spends
@@ -43,11 +50,12 @@ int same_as_shown(const uint8_t* src, int32_t pitch) {
     size_t row = static_cast<size_t>(texture_width) * 2;
     if (static_cast<size_t>(texture_width) * static_cast<size_t>(texture_height) > SHOWN_PIXELS_MAX) return 0;
     auto* shown = reinterpret_cast<uint8_t*>(shown_pixels.data());
-    int same = shown_valid;
-    for (int32_t y = 0; y < texture_height && same; y++)
-        same = std::memcmp(shown + y * row, src + y * pitch, row) == 0;
-    if (same) return 1;
-    for (int32_t y = 0; y < texture_height; y++) std::memcpy(shown + y * row, src + y * pitch, row);
+    // The rows above the first that differs are kept already.
+    int32_t y = 0;
+    if (shown_valid)
+        while (y < texture_height && std::memcmp(shown + y * row, src + y * pitch, row) == 0) y++;
+    if (shown_valid && y == texture_height) return 1;
+    for (; y < texture_height; y++) std::memcpy(shown + y * row, src + y * pitch, row);
     shown_valid = 1;
     return 0;
 }
@@ -232,8 +240,8 @@ int framebuffer_wanted() {
 }
 
 int framebuffer_fits(const SDL_Surface* surface) {
-    return surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == texture_width &&
-           surface->h == texture_height;
+    return surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w > 0 && surface->h > 0 &&
+           surface->w <= STRETCH_MAX && texture_width <= STRETCH_MAX;
 }
 
 }  // namespace
@@ -267,8 +275,8 @@ int platform_present_start(int32_t width, int32_t height, int format_565) {
 namespace {
 
 // The texture and renderer the frame goes through when the window's own
-// framebuffer does not fit it (a scaled full screen, a graphics card, a
-// renderer the user chose, no screen at all).
+// framebuffer does not fit it (a window in another format, a graphics card,
+// a renderer the user chose, no screen at all).
 int renderer_start() {
     window_surface = nullptr;
     int32_t width = texture_width, height = texture_height;
@@ -352,9 +360,34 @@ int present_framebuffer(SDL_Surface* surface, const uint16_t* pixels, int32_t pi
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
     const auto* src = reinterpret_cast<const uint8_t*>(pixels);
     auto* out = static_cast<uint8_t*>(surface->pixels);
-    for (int32_t y = 0; y < texture_height; y++)
-        platform_widen_row(reinterpret_cast<const uint16_t*>(src + y * pitch),
-                           reinterpret_cast<uint32_t*>(out + y * surface->pitch), texture_width, texture_565);
+    const int32_t w = surface->w, h = surface->h;
+    if (w == texture_width && h == texture_height) {
+        for (int32_t y = 0; y < texture_height; y++)
+            platform_widen_row(reinterpret_cast<const uint16_t*>(src + y * pitch),
+                               reinterpret_cast<uint32_t*>(out + y * surface->pitch), texture_width, texture_565);
+    } else {
+        // Each window pixel shows the frame pixel under its centre; a window
+        // row under the same frame row as the one before is a copy of it.
+        if (stretch_window_width != w || stretch_frame_width != texture_width) {
+            for (int32_t x = 0; x < w; x++)
+                stretch_column[x] = uint16_t(int64_t(2 * x + 1) * texture_width / (2 * int64_t(w)));
+            stretch_window_width = w;
+            stretch_frame_width = texture_width;
+        }
+        int32_t shown_row = -1;
+        for (int32_t y = 0; y < h; y++) {
+            auto* row = reinterpret_cast<uint32_t*>(out + y * surface->pitch);
+            auto from = int32_t(int64_t(2 * y + 1) * texture_height / (2 * int64_t(h)));
+            if (from == shown_row) {
+                std::memcpy(row, out + (y - 1) * surface->pitch, size_t(w) * 4);
+                continue;
+            }
+            platform_widen_row(reinterpret_cast<const uint16_t*>(src + from * pitch), stretch_row.data(),
+                               texture_width, texture_565);
+            for (int32_t x = 0; x < w; x++) row[x] = stretch_row[stretch_column[x]];
+            shown_row = from;
+        }
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return SDL_UpdateWindowSurface(win) == 0;
 }

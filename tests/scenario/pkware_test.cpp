@@ -69,6 +69,51 @@ Bytes route_rows(size_t rows) {
     return b;
 }
 
+// Resembles the footprint row of a town: a 162-tile grid of one value with
+// 1x1 to 4x4 buildings every six tiles, each tile holding its place in the
+// building, so short patterns repeat along the row and a row further on.
+Bytes footprint_grid() {
+    Bytes b(162 * 162, 0x40);
+    int k = 0;
+    for (int y = 100; y + 5 < 150; y += 6) {
+        for (int x = 10; x + 5 < 150; x += 6, k++) {
+            if ((x / 11 + 2 * (y / 9)) % 7 == 1 || y % 23 == 5 || x % 31 == 7) continue;  // water or road
+            int size = 1 + k % 4;
+            for (int dy = 0; dy < size; dy++)
+                for (int dx = 0; dx < size; dx++) b[size_t((y + dy) * 162 + x + dx)] = uint8_t(dy * 8 + dx);
+        }
+    }
+    return b;
+}
+
+// Resembles the figure row: 16-bit ids on a zero grid, five to a row every
+// other row, so zero runs of two lengths follow each other.
+Bytes sparse_ids() {
+    Bytes b(162 * 162 * 2, 0);
+    for (int i = 0; i < 300; i++) {
+        size_t tile = size_t((10 + i / 5 * 2) * 162 + 7 + 31 * (i % 5));
+        b[2 * tile] = uint8_t(1 + i);
+        b[2 * tile + 1] = uint8_t((1 + i) >> 8);
+    }
+    return b;
+}
+
+// Resembles source text: indented lines whose words recur a few lines apart.
+Bytes indented_text(size_t lines) {
+    static const char* const words[] = {"building", "figure", "route", "tile", "granary", "return", "int32_t", "if", "for", "const"};
+    std::string t;
+    uint32_t seed = 77;
+    for (size_t l = 0; l < lines; l++) {
+        t.append(4 * (1 + next_random(&seed) % 3), ' ');
+        int n = 2 + int(next_random(&seed) % 5);
+        for (int w = 0; w < n; w++) {
+            t += words[next_random(&seed) % 10];
+            t += w + 1 < n ? (next_random(&seed) % 3 ? " " : "(") : ";\n";
+        }
+    }
+    return Bytes(t.begin(), t.end());
+}
+
 Bytes ours_implode(const Bytes& in) {
     Bytes out(pkware_implode_bound(in.size()));
     size_t n = 0;
@@ -104,6 +149,9 @@ std::vector<Sample> samples() {
         {"short pairs", pairs},
         {"save-like 600000", save_like(600000)},
         {"route rows", route_rows(300)},
+        {"footprint grid", footprint_grid()},
+        {"sparse ids", sparse_ids()},
+        {"indented text", indented_text(600)},
     };
 }
 
@@ -172,6 +220,19 @@ TEST(Pkware, OutputStaysWithinOnePercentOfStormLibs) {
                           Case{"route rows", route_rows(600)}}) {
         SCOPED_TRACE(c.name);
         EXPECT_LE(ours_implode(c.data).size() * 100, storm_implode(c.data).size() * 101);
+    }
+}
+
+// Where a greedy implode does well, on zero runs between sparse ids and on
+// short records repeated along a row, the weighed parse does no worse.
+TEST(Pkware, OutputIsNoLongerThanStormLibsOnRepeatedShortPatterns) {
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
+    for (const Case& c : {Case{"sparse ids", sparse_ids()}, Case{"route rows", route_rows(600)}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(ours_implode(c.data).size(), storm_implode(c.data).size());
     }
 }
 
