@@ -19,6 +19,7 @@
 #include "headless.h"
 #include "info/advisor_pages.h"
 #include "info/advisor_trade.h"
+#include "info/info_storage.h"
 #include "map/building.h"
 #include "map/city_record.h"
 #include "map/construction.h"
@@ -28,6 +29,7 @@
 #include "map/route_path.h"
 #include "map/routing.h"
 #include "map/scenario_settings.h"
+#include "map/storage_settings.h"
 #include "map/terrain.h"
 #include "scenario/empire.h"
 #include "scenario/trade.h"
@@ -65,6 +67,19 @@ struct Plan {
     // A good sold to the land partner that buys it: its farms, made in a
     // workshop beside them and stored in a warehouse for the caravans.
     int32_t export_good = 0, export_farm = 0, export_farms = 0, export_workshop = 0;
+    // Plots by every farm, so that its labour seeker finds people on the
+    // meadow far from the town.
+    int32_t farm_houses = 0;
+    // Workshops enough for the farms' crop, else the raw loads they cannot
+    // take fill the warehouse and the made good finds no room.
+    int32_t export_workshops = 1;
+    // The farms' crop the warehouse refuses, as its special orders set it,
+    // so that the workshops' good finds room there (0: it accepts all).
+    int32_t export_raw = 0;
+    // Services built by the streets once the farms are planted: a second
+    // temple where one god's temple cannot reach all the people, a school.
+    std::vector<int32_t> later_services = {};
+    int32_t tax_percentage = 0, wages_over_rome = 0;  // 0: as the mission starts them
 };
 
 const Plan plans[] = {
@@ -96,6 +111,20 @@ const Plan plans[] = {
       BUILDING_SMALL_TEMPLE_COMMERCE, BUILDING_SMALL_TEMPLE_WAR, BUILDING_SMALL_TEMPLE_LOVE, BUILDING_PREFECTURE,
       BUILDING_ENGINEER_POST},
      4, 2, 1, 0, RESOURCE_WINE, BUILDING_VINE_FARM, 3, BUILDING_WINE_WORKSHOP},
+    // The Valley of Vines played to its goals: six wheat farms and three
+    // vine farms with two plots each for the hands that work them, a wine
+    // workshop for every vine farm and a warehouse that refuses grapes, so
+    // the wine always finds room for the caravans. The wages two above
+    // Rome's and the taxes one below the usual keep a town of a thousand
+    // content; a second temple for three gods and a school hold the culture
+    // as it grows. Peace rises 2, 2, 5, 5 and 5 at the year ends, less one
+    // in a year with criminals: its 15 needs the fifth.
+    {4, 3, 20, "SHHSVSHHSHHSHHS",
+     {BUILDING_FORUM, BUILDING_GRANARY, BUILDING_MARKET, BUILDING_SMALL_TEMPLE_FARM, BUILDING_SMALL_TEMPLE_SHIP,
+      BUILDING_SMALL_TEMPLE_COMMERCE, BUILDING_SMALL_TEMPLE_WAR, BUILDING_SMALL_TEMPLE_LOVE, BUILDING_PREFECTURE,
+      BUILDING_ENGINEER_POST},
+     6, 8, 1, 5, RESOURCE_WINE, BUILDING_VINE_FARM, 3, BUILDING_WINE_WORKSHOP, 2, 3, RESOURCE_VINES,
+     {BUILDING_SMALL_TEMPLE_FARM, BUILDING_SMALL_TEMPLE_SHIP, BUILDING_SMALL_TEMPLE_COMMERCE, BUILDING_SCHOOL}, 6, 2},
 };
 
 int32_t plan_height(const Plan& p) {
@@ -221,6 +250,16 @@ struct Town {
         }
     }
 
+    void build_later_services() {
+        for (size_t k = 0; k < plan.later_services.size(); k++) {
+            const int32_t type = plan.later_services[k];
+            int32_t wanted = 0;
+            for (int32_t t : plan.services) wanted += t == type;
+            for (size_t j = 0; j <= k; j++) wanted += plan.later_services[j] == type;
+            if (standing(type) < wanted && offered(type)) place_beside_road(type);
+        }
+    }
+
     // The first ground, nearest the town, where the type stands beside a
     // street, or beside land a new street from the entry reaches; 1 when placed.
     int place_beside_road(int32_t type) { return place_beside_road(type, at); }
@@ -311,6 +350,8 @@ struct Town {
                 // and a prefect and an engineer to keep it standing.
                 headless_build(BUILDING_ROAD, at.x, at.y, x - 1, y + 1);
                 guard({x, y});
+                for (int32_t k = 0; k < plan.farm_houses; k++) place_beside_road(BUILDING_HOUSE_L0, {x, y});
+                if (plan.farm_houses) place_beside_road(BUILDING_WELL, {x, y});
             }
         return farms;
     }
@@ -328,8 +369,15 @@ struct Town {
         }
         if (!partner) return 0;
         plant_farms(plan.export_farm, plan.export_farms - standing(plan.export_farm));
-        if (!standing(plan.export_workshop)) place_beside_road(plan.export_workshop);
+        for (int32_t k = standing(plan.export_workshop); k < plan.export_workshops; k++)
+            if (!place_beside_road(plan.export_workshop)) break;
         if (!standing(BUILDING_WAREHOUSE)) place_beside_road(BUILDING_WAREHOUSE);
+        for (int32_t id = 1; plan.export_raw && id < BUILDING_CAPACITY; id++) {
+            const BuildingRecord& b = building_records[size_t(id)];
+            StorageSettings* orders = b.state == BUILDING_STATE_IN_USE && b.type == BUILDING_WAREHOUSE ? info_store_settings(id) : nullptr;
+            if (orders && orders->resource_mode[plan.export_raw] == STORAGE_ACCEPT)
+                orders->resource_mode[plan.export_raw] = info_storage_next_mode(STORAGE_ACCEPT);
+        }
         if (!trade_cities[size_t(partner)].is_open) trade_open_route(partner);
         trade_good_selected = plan.export_good;
         for (int k = 0; k < 3 && city_records[CITY_PLAYER].trade_status[plan.export_good] != TRADE_STATUS_EXPORT; k++)
@@ -384,6 +432,14 @@ struct MissionVictory : ::testing::Test {
             button_param1 = 0;
             advisor_salary_choose();
         }
+        // The rates the plan asks for, set with the advisors' arrow buttons:
+        // a larger town stays content with lower taxes and higher wages.
+        CityRecord& rates = city_records[CITY_PLAYER];
+        button_param1 = 1;
+        for (int k = 0; k < 25 && p.tax_percentage && rates.tax_percentage > p.tax_percentage; k++) advisor_tax_change();
+        button_param1 = 0;
+        for (int k = 0; k < 25 && p.wages_over_rome && rates.wages < rates.wages_rome + p.wages_over_rome; k++)
+            advisor_wages_change();
         const int64_t limit = int64_t(p.years) * 12 * 16 * 50;
         int64_t t = 0;
         for (; t < limit && victory_state != VICTORY_STATE_WON; t++) {
@@ -392,6 +448,7 @@ struct MissionVictory : ::testing::Test {
             if (t % 800 == 799) {
                 town.rebuild_plots();
                 town.build_services();
+                town.build_later_services();
                 if (farms < p.farms) farms += town.plant_farms(BUILDING_WHEAT_FARM, p.farms - farms);
                 if (p.export_good) town.keep_export();
             }
@@ -418,6 +475,7 @@ TEST_F(MissionVictory, AVillageByTheRiver) { expect_won(plans[0]); }
 TEST_F(MissionVictory, ATownToFeed) { expect_won(plans[1]); }
 TEST_F(MissionVictory, TheNorthernHills) { expect_won(plans[2]); }
 TEST_F(MissionVictory, TheSouthernCoast) { expect_won(plans[3]); }
+TEST_F(MissionVictory, TheValleyOfVines) { expect_won(plans[5]); }
 // The Valley of Vines lives by its wine: with vine farms, a wine workshop
 // and a warehouse its caravans come by road from the partner that buys it,
 // and the wine of the first vintage is sold within two years.
