@@ -83,8 +83,8 @@ std::vector<std::vector<int32_t>> rows_of(const std::string& trace) {
 }
 
 // Columns of the trace.
-constexpr size_t POPULATION = 2, TREASURY = 3, FOOD_STORED = 12, TAX_REGISTERED = 13, HOUSES_0 = 14;
-constexpr int32_t HOUSE_LEVELS = 20;
+constexpr size_t POPULATION = 2, TREASURY = 3, FAVOUR = 7, FOOD_STORED = 12, TAX_REGISTERED = 13, HOUSES_0 = 14;
+constexpr int32_t HOUSE_LEVELS = 20, HOUSE_SMALL_CASA = 6, HOUSE_LARGE_CASA = 7;
 
 // The highest level any house of the row has reached.
 int32_t top_house_level(const std::vector<int32_t>& row) {
@@ -132,10 +132,13 @@ TEST(DemoTown, GrowsInItsFirstYearAndHoldsForTen) {
 
 // Twenty years of the town from its saved game: every month the tax
 // collectors of the senate and the forum keep more than half the people on
-// the tax rolls; its houses grow past the levels they were saved at; it has
-// more people at the end than after a year; and it pays its way: the
-// treasury at the end of its first year is not below that of its first
-// month, and at each later year's end not below the year before's.
+// the tax rolls; its houses grow past the levels they were saved at, to
+// large casas with the bath house's water and the olive press's oil, and
+// most of them are casas at the end; it has clearly more people at the end
+// than after a year; the governor's forgone salary keeps the emperor's
+// favour from sliding far; and it pays its way: the treasury at the end of
+// its first year is not below that of its first month, and at each later
+// year's end not below the year before's.
 TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     TestDir dir;
     test_copy_kit();
@@ -148,7 +151,13 @@ TEST(DemoTown, PaysItsWayAndGrowsForTwentyYears) {
     const std::vector<int32_t>& first_year = rows[11];
     const std::vector<int32_t>& last = rows[239];
     EXPECT_GT(last[POPULATION], first_year[POPULATION]);
+    EXPECT_GT(last[POPULATION] * 20, first_year[POPULATION] * 21) << "not 5% more people than after a year";
     EXPECT_GT(top_house_level(last), top_house_level(first)) << "no house grew past the saved town's";
+    EXPECT_GE(top_house_level(last), HOUSE_LARGE_CASA);
+    int32_t casas = 0;
+    for (int32_t level = HOUSE_SMALL_CASA; level < HOUSE_LEVELS; level++) casas += last[HOUSES_0 + size_t(level)];
+    EXPECT_GE(casas, 15);
+    EXPECT_GE(last[FAVOUR] + 12, first[FAVOUR]) << "the emperor's favour slid";
     // Hovels and better: the houses that need pottery.
     int32_t hovels = 0;
     for (int32_t level = 4; level < HOUSE_LEVELS; level++) hovels += last[HOUSES_0 + size_t(level)];

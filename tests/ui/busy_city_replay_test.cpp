@@ -44,9 +44,9 @@ struct Scene {
 // Central: Greek hoplites; north: Gothic swordsmen and horsemen; desert:
 // Etruscan foot and camel archers.
 const Scene scenes[] = {
-    {0, "central", 13, FIGURE_SHEEP, 0x6a9512973f2ba524ull},
-    {1, "north", 11, FIGURE_WOLF, 0x656211091065aef0ull},
-    {2, "desert", 6, FIGURE_ZEBRA, 0xb3a94b42e75e12b0ull},
+    {0, "central", 13, FIGURE_SHEEP, 0x62e0b5f47b347ed8ull},
+    {1, "north", 11, FIGURE_WOLF, 0x41b207a4692e3dacull},
+    {2, "desert", 6, FIGURE_ZEBRA, 0x9c04eefb52cc8b64ull},
 };
 const Scene* scene = nullptr;
 int32_t loaded = -1, invaders = 0, animals = 0;

@@ -28,19 +28,24 @@ constexpr const char* DEMO_MAP = "demo_city.map";
 // The town lies on the open land west of the river, south of the road the
 // template brings in from the west edge. Between two streets runs a double
 // row of houses, with five temples at its west end, fountains and three
-// statues among the houses and gardens at its east end. Across the south
+// statues among the houses and a bath house and gardens at its east end.
+// North of the north street stand the academy, the hospital, the
+// amphitheatre and the library, and a few more houses. Across the south
 // street stand the town's services with the senate and the forum in their
 // middle and a few more houses by the aqueduct, the water drawn from the
 // river by a reservoir on its bank. A lane beside the senate leads down to
 // the farm street: wheat and vegetable farms on meadow the map maker
 // painted, the actors' colony, and by the river the clay pit with its
 // potters and their warehouse, so that the houses get the pottery they need
-// to grow past shacks.
+// to grow past shacks, and an olive farm whose oil, pressed beside the
+// senate lane, lets the casas grow large. The town has work for all its
+// people: idle hands would sour them against the high tax.
 constexpr int32_t STREET_NORTH = 64, STREET_SOUTH = 67, STREET_FARMS = 73, STREET_WEST = 0, STREET_EAST = 40;
 constexpr int32_t HOUSES_WEST = 15, HOUSES_EAST = 36;
 constexpr int32_t FARM_LANE_X = 1, SENATE_LANE_X = 23, FARM_ROW_Y = 74;
 constexpr int32_t WHEAT_X[] = {2, 6, 10};
 constexpr int32_t VEGETABLES_X[] = {14, 18};
+constexpr int32_t OLIVES_X = 38;
 // The governor's rates. A worker's wage costs more than hovels pay in tax a
 // head, so the tax is high, and wages well above Rome's keep the people
 // content with it.
@@ -48,11 +53,12 @@ constexpr int32_t TAX_PERCENTAGE = 18, WAGES = 38;
 // The town is saved once it has lived this long, as a player who built it
 // would hand it on: every house has its people, the senate and the forum
 // have workers and their tax collectors are on their rounds. It is saved
-// before its houses reach hovels, at the lowest of its treasury, so that a
-// newcomer sees it grow and pay its way from the first month on. It is saved
+// before its houses reach hovels, late in the months its treasury falls
+// while it waits for its first pottery, so that a newcomer sees it grow and
+// pay its way from the first month on. It is saved
 // in the middle of a month, so that the month's reckoning (the gods' deeds
 // among it) lies ahead of the newcomer rather than in the first frames.
-constexpr int32_t SETTLE_WEEKS = 15 * SIM_WEEKS_PER_MONTH + SIM_WEEKS_PER_MONTH / 2;
+constexpr int32_t SETTLE_WEEKS = 17 * SIM_WEEKS_PER_MONTH + SIM_WEEKS_PER_MONTH / 2;
 // The middle of the town, where the view opens.
 constexpr int32_t VIEW_X = 20, VIEW_Y = 68;
 
@@ -66,14 +72,14 @@ struct Placement {
 // town is short of hands, the workers left over in its sector go to the
 // buildings built first, and an empty senate sends out no tax collectors.
 constexpr Placement town[] = {
-    {BUILDING_CLEAR_LAND, 0, 64, 44, 72, "clear the land"},
-    {BUILDING_CLEAR_LAND, 0, 73, 37, 77, "clear the farmland"},
+    {BUILDING_CLEAR_LAND, 0, 61, 44, 72, "clear the land"},
+    {BUILDING_CLEAR_LAND, 0, 73, 41, 77, "clear the farmland"},
     {BUILDING_ROAD, STREET_WEST, STREET_NORTH, STREET_EAST, STREET_NORTH, "north street"},
     {BUILDING_ROAD, STREET_WEST, STREET_SOUTH, STREET_EAST, STREET_SOUTH, "south street"},
     {BUILDING_ROAD, STREET_EAST, STREET_NORTH, STREET_EAST, STREET_SOUTH, "east lane"},
     {BUILDING_ROAD, FARM_LANE_X, STREET_SOUTH, FARM_LANE_X, STREET_FARMS, "farm lane"},
     {BUILDING_ROAD, SENATE_LANE_X, STREET_SOUTH, SENATE_LANE_X, STREET_FARMS, "senate lane"},
-    {BUILDING_ROAD, FARM_LANE_X, STREET_FARMS, 36, STREET_FARMS, "farm street"},
+    {BUILDING_ROAD, FARM_LANE_X, STREET_FARMS, 40, STREET_FARMS, "farm street"},
     {BUILDING_SENATE, 18, 68, 18, 68, "senate"},
     {BUILDING_SMALL_TEMPLE_FARM, 1, 65, 1, 65, "temple"},
     {BUILDING_SMALL_TEMPLE_SHIP, 4, 65, 4, 65, "temple"},
@@ -86,8 +92,14 @@ constexpr Placement town[] = {
     {BUILDING_STATUE_MEDIUM, 22, 65, 22, 65, "statue"},
     {BUILDING_STATUE_MEDIUM, 30, 65, 30, 65, "statue"},
     {BUILDING_STATUE_MEDIUM, 34, 65, 34, 65, "statue"},
-    {BUILDING_GARDENS, 37, 65, 39, 66, "gardens"},
+    {BUILDING_BATHS, 37, 65, 37, 65, "bath house"},
+    {BUILDING_GARDENS, 39, 65, 39, 66, "gardens"},
     {BUILDING_HOUSE_L0, HOUSES_WEST, 65, HOUSES_EAST, 66, "houses"},
+    {BUILDING_ACADEMY, 16, 61, 16, 61, "academy"},
+    {BUILDING_HOSPITAL, 20, 61, 20, 61, "hospital"},
+    {BUILDING_AMPHITHEATRE, 24, 61, 24, 61, "amphitheatre"},
+    {BUILDING_LIBRARY, 27, 62, 27, 62, "library"},
+    {BUILDING_HOUSE_L0, 34, 62, HOUSES_EAST, 63, "houses north of the street"},
     {BUILDING_PREFECTURE, 2, 68, 2, 68, "prefecture"},
     {BUILDING_ENGINEER_POST, 3, 68, 3, 68, "engineer's post"},
     {BUILDING_GRANARY, 8, 68, 8, 68, "granary"},
@@ -104,6 +116,8 @@ constexpr Placement town[] = {
     {BUILDING_WHEAT_FARM, WHEAT_X[0], FARM_ROW_Y, WHEAT_X[0], FARM_ROW_Y, "farm"},
     {BUILDING_WHEAT_FARM, WHEAT_X[1], FARM_ROW_Y, WHEAT_X[1], FARM_ROW_Y, "farm"},
     {BUILDING_WHEAT_FARM, WHEAT_X[2], FARM_ROW_Y, WHEAT_X[2], FARM_ROW_Y, "farm"},
+    {BUILDING_OLIVE_FARM, OLIVES_X, FARM_ROW_Y, OLIVES_X, FARM_ROW_Y, "olive farm"},
+    {BUILDING_OIL_WORKSHOP, 24, 71, 24, 71, "oil press"},
     {BUILDING_VEGETABLE_FARM, VEGETABLES_X[0], FARM_ROW_Y, VEGETABLES_X[0], FARM_ROW_Y, "farm"},
     {BUILDING_VEGETABLE_FARM, VEGETABLES_X[1], FARM_ROW_Y, VEGETABLES_X[1], FARM_ROW_Y, "farm"},
     {BUILDING_ACTOR_PIT, 24, 74, 24, 74, "actors' colony"},
@@ -134,12 +148,16 @@ int write_map(std::string* error) {
     editor_brush_size = 2;
     for (int32_t x : WHEAT_X) editor_brush_apply(TOOL_MEADOW, x + 1, FARM_ROW_Y + 1);
     for (int32_t x : VEGETABLES_X) editor_brush_apply(TOOL_MEADOW, x + 1, FARM_ROW_Y + 1);
+    editor_brush_apply(TOOL_MEADOW, OLIVES_X + 1, FARM_ROW_Y + 1);
     ScenarioSettings& s = scenario_map_settings;
     // An empire whose home city grows wheat, and the mild climate of the farms.
     s.empire_id = 0;
     s.climate = 0;
     s.start_year = -350;
     s.initial_funds = 8000;
+    // The governor starts as a citizen of rank, so that a salary below his
+    // rank earns the emperor's favour.
+    s.start_rank = 1;
     s.entry_x = s.exit_x = 0;
     s.entry_y = s.exit_y = STREET_NORTH;
     if (mapfile_save(DEMO_MAP) != 0) {
@@ -149,15 +167,15 @@ int write_map(std::string* error) {
     return 1;
 }
 
-// The warehouse's special orders: it keeps the potters' wares for the
-// markets and refuses the rest, so that the farms' surplus wheat and
-// vegetables never fill the room the pottery needs.
-void keep_pottery_only() {
+// The warehouse's special orders: it keeps the potters' wares and the oil
+// for the markets and refuses the rest, so that the farms' surplus wheat and
+// vegetables never fill the room the goods need.
+void keep_goods_only() {
     for (const BuildingRecord& b : building_records) {
         if (b.state == BUILDING_STATE_FREE || b.type != BUILDING_WAREHOUSE || !b.storage_id) continue;
         StorageSettings& orders = storage_settings[b.storage_id];
         for (int32_t r = 1; r < STORAGE_RESOURCE_COUNT; r++)
-            orders.resource_mode[r] = r == RESOURCE_POTTERY ? STORAGE_ACCEPT : STORAGE_REFUSE;
+            orders.resource_mode[r] = r == RESOURCE_POTTERY || r == RESOURCE_OIL ? STORAGE_ACCEPT : STORAGE_REFUSE;
     }
 }
 
@@ -174,7 +192,7 @@ int demo_city_build(const char* name, std::string* error) {
             return 0;
         }
     }
-    keep_pottery_only();
+    keep_goods_only();
     // The governor's choices in the finance and labour advisors: the
     // fountains come first for workers, so that the houses keep the water
     // they need to grow while the young town is short of hands.
@@ -182,6 +200,10 @@ int demo_city_build(const char* name, std::string* error) {
     city.tax_percentage = TAX_PERCENTAGE;
     city.wages = WAGES;
     city.labour_categories[LABOUR_WATER].priority = 1;
+    // The governor takes no salary: the treasury keeps it and the emperor
+    // thinks the better of him for it each year.
+    city.salary_rank = 0;
+    city.salary_amount = 0;
     // The town lives through the engine's own ticks, as a game played on.
     for (int64_t t = 0; t < int64_t(SETTLE_WEEKS) * SIM_TICKS_PER_WEEK; t++) headless_tick();
     // The view opens on the town, as a player who built it would leave it.
