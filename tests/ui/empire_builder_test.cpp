@@ -37,9 +37,13 @@ struct EmpireBuilderTest : ::testing::Test {
     static constexpr int W = 640, H = 480;
     TestDir dir;
     KitScreen kit;
+    ScreenRect kept_client_rect = window_client_rect;
     void SetUp() override {
         kit.open(W, H);
         if (HasFatalFailure()) return;
+        // The window fills the desktop, so a point inside the map is no edge
+        // that scrolls it, whatever the scroll speed.
+        window_client_rect = {0, 0, W, H};
         city_records_reset();
         city_current = 1;
         scenario_map_settings = ScenarioSettings{};
@@ -61,6 +65,7 @@ struct EmpireBuilderTest : ::testing::Test {
         editor_mode = 0;
         empire_builder_mode = 0;
         ui_window_id = WINDOW_CITY;
+        window_client_rect = kept_client_rect;
     }
     static void release_all() {
         mouse_left_down = mouse_right_down = 0;
@@ -70,6 +75,8 @@ struct EmpireBuilderTest : ::testing::Test {
     void frame(int32_t x, int32_t y) {
         mouse_x = x;
         mouse_y = y;
+        mouse_screen_x = window_client_rect.left + x;
+        mouse_screen_y = window_client_rect.top + y;
         window_handlers[WINDOW_EMPIRE_EDITOR].input();
         release_all();
     }
