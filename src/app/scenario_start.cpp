@@ -97,7 +97,6 @@ void scenario_init(const char* name, int32_t size) {
     buildmenu_enable_all();
 
     building_clear_all();
-    storage_clear_all();
     figure_clear_all();
     formation_invasion_tables_clear();
     figure_names_randomise();

@@ -21,6 +21,9 @@ const BuildingTypeInfo& building_type_row(int32_t type) {
 
 void building_clear_all() {
     std::memset(building_records, 0, sizeof building_records);
+    // The stores' settings go with them: a record left in use by no store
+    // would never be handed out again.
+    storage_clear_all();
     ever = 0;
     building_created_count = 0;
 }

@@ -419,6 +419,7 @@ extern int32_t ever;                    // largest last_building since the array
 inline int building_id_valid(int32_t id) { return id > 0 && id < BUILDING_CAPACITY; }
 inline BuildingRecord* building_get(int32_t id) { return building_id_valid(id) ? &building_records[id] : nullptr; }
 
+// Every building and its store settings gone.
 void building_clear_all();
 // The only way a record comes to life; 0 when no slot is free.
 int32_t building_create(int32_t city, int32_t type, int32_t x, int32_t y);

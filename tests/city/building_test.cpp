@@ -168,4 +168,15 @@ TEST_F(BuildingTest, StorageSettingsRunOut) {
     storage_settings_release(255);
 }
 
+// A map loaded over a city clears its buildings: the settings of its stores
+// must go with them, or after a hundred maps of a warehouse and a granary each
+// no new store would get settings.
+TEST_F(BuildingTest, ClearingTheBuildingsFreesTheirStoreSettings) {
+    for (int i = 1; i < STORAGE_CAPACITY; i++) ASSERT_EQ(storage_settings_alloc(), i);
+    ASSERT_EQ(storage_settings_alloc(), 0);
+    building_clear_all();
+    for (int i = 1; i < STORAGE_CAPACITY; i++) EXPECT_EQ(storage_settings[i].in_use, 0) << i;
+    EXPECT_EQ(storage_settings_alloc(), 1);
+}
+
 }  // namespace

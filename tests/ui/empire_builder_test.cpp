@@ -76,8 +76,10 @@ struct EmpireBuilderTest : ::testing::Test {
     }
     // One frame of the empire window's input with the mouse at a screen point.
     void frame(int32_t x, int32_t y) {
-        mouse_x = mouse_screen_x = x;
-        mouse_y = mouse_screen_y = y;
+        mouse_x = x;
+        mouse_y = y;
+        mouse_screen_x = window_client_rect.left + x;
+        mouse_screen_y = window_client_rect.top + y;
         window_handlers[WINDOW_EMPIRE_EDITOR].input();
         release_all();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
+#include "shell/game_mode.h"
 #include "shell/settings.h"
 #include "ui/button.h"
 #include "ui/menu_bar.h"
@@ -13,7 +14,27 @@
 
 namespace {
 
+// The settings are kept for the whole run (the scroll speed, say, decides
+// whether a mouse at the window's edge scrolls in a later test): each test
+// gives back the block, the mode and the window it changed, and the menu
+// texts made from them.
+struct KeptOptions {
+    SettingsBlock settings = settings_block;
+    int32_t mode = editor_mode;
+    uint8_t window = ui_window_id;
+    KeptOptions() = default;
+    KeptOptions(const KeptOptions&) = delete;
+    KeptOptions& operator=(const KeptOptions&) = delete;
+    ~KeptOptions() {
+        settings_block = settings;
+        editor_mode = mode;
+        ui_window_id = window;
+        menu_items_from_settings();
+    }
+};
+
 TEST(ResolutionQuestion, OpensOnlyAboveEveryConfirmedResolution) {
+    const KeptOptions kept_options;
     struct Case {
         int32_t resolution, confirmed;
         int opens;
@@ -34,6 +55,7 @@ TEST(ResolutionQuestion, OpensOnlyAboveEveryConfirmedResolution) {
 }
 
 TEST(SpeedOptions, GameSpeedIsFixedInTheEditorScrollSpeedIsNot) {
+    const KeptOptions kept_options;
     settings_game_speed = 50;
     settings_scroll_speed = 50;
     speed_options_remember();
@@ -58,6 +80,7 @@ TEST(SpeedOptions, GameSpeedIsFixedInTheEditorScrollSpeedIsNot) {
 }
 
 TEST(SoundOptions, CancelPutsBackWhatTheDialogChanged) {
+    const KeptOptions kept_options;
     settings_effects_on = 1;
     settings_effects_volume = 3;
     settings_city_sounds_on = 0;
@@ -78,6 +101,7 @@ TEST(SoundOptions, CancelPutsBackWhatTheDialogChanged) {
 }
 
 TEST(MenuItems, MouseHelpCyclesAndTheDropDownStaysOpen) {
+    const KeptOptions kept_options;
     const int32_t expected[] = {1, 2, 0, 1};
     settings_mouse_help = 0;
     for (int32_t level : expected) {
@@ -103,6 +127,7 @@ TEST(MenuItems, MouseHelpCyclesAndTheDropDownStaysOpen) {
 }
 
 TEST(MenuItems, AMouseHelpLevelOutOfRangeStepsToTwo) {
+    const KeptOptions kept_options;
     struct Case {
         int32_t before, after;
     };

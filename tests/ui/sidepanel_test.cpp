@@ -329,23 +329,29 @@ TEST(OverlayMenu, PicksAndSubLists) {
 TEST(OverlayMenu, AListOnlyRedrawRestartsTheRowsOpeningAsTheBuildMenusDoes) {
     struct Case {
         const char* list;
+        uint8_t window;
         void (*background)();
         uint8_t redraw;
         int32_t counter_after;
     };
     const Case cases[] = {
-        {"build menu", window_build_menu_draw_background, 2, 0},
-        {"build menu", window_build_menu_draw_background, 1, 40},
-        {"overlay menu", window_overlay_menu_draw_background, 2, 0},
-        {"overlay menu", window_overlay_menu_draw_background, 1, 40},
+        {"build menu", WINDOW_BUILD_MENU, window_build_menu_draw_background, 2, 0},
+        {"build menu", WINDOW_BUILD_MENU, window_build_menu_draw_background, 1, 40},
+        {"overlay menu", WINDOW_OVERLAY_MENU, window_overlay_menu_draw_background, 2, 0},
+        {"overlay menu", WINDOW_OVERLAY_MENU, window_overlay_menu_draw_background, 1, 40},
     };
+    // The list's own window is open, as when the program draws it: under the
+    // city window a new message count would turn the full redraw into a plain one.
+    const uint8_t kept_window = ui_window_id;
     for (const Case& c : cases) {
+        ui_window_id = c.window;
         window_open_anim[8] = 40;
         ui_redraw = c.redraw;
         c.background();
         EXPECT_EQ(window_open_anim[8], c.counter_after) << c.list << ", redraw " << c.redraw;
     }
     ui_redraw = 0;
+    ui_window_id = kept_window;
 }
 
 TEST(SidePanel, TheEmpireStaysShutInTheFirstTwoMissionsOfACampaign) {
