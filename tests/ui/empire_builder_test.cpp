@@ -186,7 +186,8 @@ TEST_F(EmpireBuilderTest, TheSelectedObjectsNumbersKeepTheirRanges) {
     // An object placed and selected on page 2, edited through its buttons
     // and the number popup: a landing point's group (two digits, at most 99)
     // and point number along the path (one digit, 1..7); a city's route
-    // number (routes 0..19) and its cost to open, an i16 of denarii.
+    // number (routes 0..19) and its cost to open, an i16 of denarii; a route
+    // piece's route number.
     const int32_t slot = empire_object_count;
     EmpireObject& o = empire_objects[size_t(slot)];
     struct Case {
@@ -198,6 +199,7 @@ TEST_F(EmpireBuilderTest, TheSelectedObjectsNumbersKeepTheirRanges) {
         int64_t value;
     };
     constexpr uint8_t LANDING = EMPIRE_OBJECT_LANDING_POINT, CITY = EMPIRE_OBJECT_CITY;
+    constexpr uint8_t LAND_PIECE = EMPIRE_OBJECT_LAND_ROUTE, SEA_PIECE = EMPIRE_OBJECT_SEA_ROUTE;
     constexpr size_t GROUP = 50, NUMBER = 51, ROUTE = 26, COST = 28;
     const Case cases[] = {
         {LANDING, BUILDER_LEFT, BUILDER_ROW_C, "99", GROUP, 1, 99},
@@ -213,6 +215,10 @@ TEST_F(EmpireBuilderTest, TheSelectedObjectsNumbersKeepTheirRanges) {
         {CITY, 292, BUILDER_ROW_B, "18", ROUTE, 1, 18},
         {CITY, 292, BUILDER_ROW_B, "1", ROUTE, 1, 1},
         {CITY, 292, BUILDER_ROW_B, "0", ROUTE, 1, 0},
+        {SEA_PIECE, 292, BUILDER_ROW_B, "19", ROUTE, 1, 19},
+        {SEA_PIECE, 292, BUILDER_ROW_B, "20", ROUTE, 1, 19},
+        {LAND_PIECE, 292, BUILDER_ROW_B, "20", ROUTE, 1, 19},
+        {LAND_PIECE, 292, BUILDER_ROW_B, "18", ROUTE, 1, 18},
         {CITY, 346, BUILDER_ROW_C, "32767", COST, 2, 32767},
         {CITY, 346, BUILDER_ROW_C, "32768", COST, 2, 32767},
         {CITY, 346, BUILDER_ROW_C, "32766", COST, 2, 32766},
@@ -252,6 +258,13 @@ TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeY
     struct Block {
         std::vector<uint8_t> header, objects;
     };
+    std::vector<uint8_t> file(EMPIRE_FILE_BYTES);
+    {
+        FILE* f = std::fopen("zv2.emp", "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fread(file.data(), 1, file.size(), f), file.size());
+        std::fclose(f);
+    }
     auto block_in_file = [](int32_t n) {
         Block b;
         FILE* f = std::fopen("zv2.emp", "rb");
@@ -273,6 +286,12 @@ TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeY
     const Case cases[] = {{"40", 39}, {"41", 39}, {"1", 0}, {"2", 1}, {"39", 38}, {"123", 11}, {"0", BUILT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
+        // Each case starts from the file as the kit has it, so that a copy
+        // refused never finds the one before it standing there.
+        FILE* f = std::fopen("zv2.emp", "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), f), file.size());
+        std::fclose(f);
         const Block want = block_in_file(c.copied);
         ASSERT_EQ(want.header.size(), 32u);
         ASSERT_EQ(want.objects.size(), 12800u);
@@ -289,6 +308,7 @@ TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeY
         popup_number_enter();
         EXPECT_EQ(ui_window_id, WINDOW_EMPIRE_EDITOR);
         EXPECT_EQ(empire_current, BUILT);
+        EXPECT_EQ(empire_saved, 1) << "a copy is saved at once; nothing copied leaves nothing unsaved";
         EXPECT_EQ(0, std::memcmp(&empire_file_header[BUILT], want.header.data(), 4)) << "its saved view origin";
         for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT; i++) {
             const uint8_t* r = &want.objects[size_t(64 * i)];
