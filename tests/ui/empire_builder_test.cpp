@@ -95,6 +95,19 @@ struct EmpireBuilderTest : ::testing::Test {
         mouse_left_released = 1;
         frame(x, y);
     }
+    // Clicks the builder row at (x, row) of a page and types digits in the
+    // number popup it opens; 0 when no popup opened.
+    int type_in_row(int32_t page, int32_t x, int32_t row, const char* digits) {
+        empire_editor_page = page;
+        empire_window_input_delay = 0;
+        ui_window_id = WINDOW_EMPIRE_EDITOR;
+        press(x + 10, H + row + 10);
+        release(x + 10, H + row + 10);
+        if (ui_window_id != WINDOW_NUMBER_POPUP) return 0;
+        for (const char* d = digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
+        popup_number_enter();
+        return 1;
+    }
     void shot(const char* name) {
         ui_redraw = 1;
         window_handlers[WINDOW_EMPIRE_EDITOR].background();
@@ -235,15 +248,8 @@ TEST_F(EmpireBuilderTest, TheSelectedObjectsNumbersKeepTheirRanges) {
         o.route_id = 5;
         o.route_cost = 500;
         empire_count_objects();
-        empire_editor_page = 2;
         empire_selected_object = slot + 1;
-        empire_window_input_delay = 0;
-        ui_window_id = WINDOW_EMPIRE_EDITOR;
-        press(c.button_x + 10, H + c.row + 10);
-        release(c.button_x + 10, H + c.row + 10);
-        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
-        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
-        popup_number_enter();
+        ASSERT_TRUE(type_in_row(2, c.button_x, c.row, c.digits));
         EXPECT_EQ(record_read_le(&o, c.offset, c.width), c.value);
     }
     o = EmpireObject{};
@@ -298,14 +304,7 @@ TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeY
         empire_current = BUILT;
         empire_load(1);
         empire_saved = 1;
-        empire_editor_page = 4;
-        empire_window_input_delay = 0;
-        ui_window_id = WINDOW_EMPIRE_EDITOR;
-        press(270, H + BUILDER_ROW_B + 10);
-        release(270, H + BUILDER_ROW_B + 10);
-        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
-        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
-        popup_number_enter();
+        ASSERT_TRUE(type_in_row(4, 260, BUILDER_ROW_B, c.digits));
         EXPECT_EQ(ui_window_id, WINDOW_EMPIRE_EDITOR);
         EXPECT_EQ(empire_current, BUILT);
         EXPECT_EQ(empire_saved, 1) << "a copy is saved at once; nothing copied leaves nothing unsaved";
@@ -331,14 +330,7 @@ TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeY
         SCOPED_TRACE(c.digits);
         scenario_map_settings.empire_change_year = 50;
         mapfile_saved = 1;
-        empire_editor_page = 4;
-        empire_window_input_delay = 0;
-        ui_window_id = WINDOW_EMPIRE_EDITOR;
-        press(270, H + BUILDER_ROW_C + 10);
-        release(270, H + BUILDER_ROW_C + 10);
-        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
-        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
-        popup_number_enter();
+        ASSERT_TRUE(type_in_row(4, 260, BUILDER_ROW_C, c.digits));
         EXPECT_EQ(scenario_map_settings.empire_change_year, c.year);
         EXPECT_EQ(mapfile_saved, 0);
     }
