@@ -4,6 +4,8 @@
 // by the right button, and the trade levels of the city-goods window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "graphics/screenshot.h"
 #include "city/city_update.h"
 #include "map/city_record.h"
+#include "map/map_saved.h"
 #include "shell/game_mode.h"
 #include "map/scenario_settings.h"
 #include "scenario/empire.h"
@@ -29,6 +32,7 @@
 #include "shell/mouse.h"
 #include "shell/text.h"
 #include "kit_screen.h"
+#include "record_bytes.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/popup_value.h"
@@ -92,6 +96,19 @@ struct EmpireBuilderTest : ::testing::Test {
         mouse_left_down = 0;
         mouse_left_released = 1;
         frame(x, y);
+    }
+    // Clicks the builder row at (x, row) of a page and types digits in the
+    // number popup it opens; 0 when no popup opened.
+    int type_in_row(int32_t page, int32_t x, int32_t row, const char* digits) {
+        empire_editor_page = page;
+        empire_window_input_delay = 0;
+        ui_window_id = WINDOW_EMPIRE_EDITOR;
+        press(x + 10, H + row + 10);
+        release(x + 10, H + row + 10);
+        if (ui_window_id != WINDOW_NUMBER_POPUP) return 0;
+        for (const char* d = digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
+        popup_number_enter();
+        return 1;
     }
     void shot(const char* name) {
         ui_redraw = 1;
@@ -180,45 +197,147 @@ TEST_F(EmpireBuilderTest, TheMapAreaEndsAtEachOfItsFourEdges) {
     empire_scroll_x = empire_scroll_y = 0;
 }
 
-TEST_F(EmpireBuilderTest, ALandingPointsGroupAndNumberKeepTheirRanges) {
-    // A landing point placed and selected on page 2; its group (two digits,
-    // at most 99) and its point number along the path (one digit, 1..7)
-    // through their buttons and the number popup.
+TEST_F(EmpireBuilderTest, TheSelectedObjectsNumbersKeepTheirRanges) {
+    // An object placed and selected on page 2, edited through its buttons
+    // and the number popup: a landing point's group (two digits, at most 99)
+    // and point number along the path (one digit, 1..7); a city's route
+    // number (routes 0..19) and its cost to open, an i16 of denarii; a route
+    // piece's route number.
     const int32_t slot = empire_object_count;
     EmpireObject& o = empire_objects[size_t(slot)];
-    o = EmpireObject{};
-    o.in_use = 2;
-    o.kind = EMPIRE_OBJECT_LANDING_POINT;
-    o.x = o.second_x = 300;
-    o.y = o.second_y = 200;
-    empire_count_objects();
     struct Case {
-        int32_t button_x;
+        uint8_t kind;
+        int32_t button_x, row;
         const char* digits;
-        uint8_t EmpireObject::*field;
-        int32_t value;
+        size_t offset;
+        int width;
+        int64_t value;
     };
+    constexpr uint8_t LANDING = EMPIRE_OBJECT_LANDING_POINT, CITY = EMPIRE_OBJECT_CITY;
+    constexpr uint8_t LAND_PIECE = EMPIRE_OBJECT_LAND_ROUTE, SEA_PIECE = EMPIRE_OBJECT_SEA_ROUTE;
+    constexpr size_t GROUP = 50, NUMBER = 51, ROUTE = 26, COST = 28;
     const Case cases[] = {
-        {BUILDER_LEFT, "99", &EmpireObject::landing_group, 99}, {BUILDER_LEFT, "123", &EmpireObject::landing_group, 12},
-        {BUILDER_LEFT, "1", &EmpireObject::landing_group, 1},   {198, "7", &EmpireObject::landing_number, 7},
-        {198, "8", &EmpireObject::landing_number, 7},           {198, "1", &EmpireObject::landing_number, 1},
-        {198, "34", &EmpireObject::landing_number, 3},
+        {LANDING, BUILDER_LEFT, BUILDER_ROW_C, "99", GROUP, 1, 99},
+        {LANDING, BUILDER_LEFT, BUILDER_ROW_C, "123", GROUP, 1, 12},
+        {LANDING, BUILDER_LEFT, BUILDER_ROW_C, "1", GROUP, 1, 1},
+        {LANDING, 198, BUILDER_ROW_C, "7", NUMBER, 1, 7},
+        {LANDING, 198, BUILDER_ROW_C, "8", NUMBER, 1, 7},
+        {LANDING, 198, BUILDER_ROW_C, "6", NUMBER, 1, 6},
+        {LANDING, 198, BUILDER_ROW_C, "1", NUMBER, 1, 1},
+        {LANDING, 198, BUILDER_ROW_C, "34", NUMBER, 1, 3},
+        {CITY, 292, BUILDER_ROW_B, "19", ROUTE, 1, 19},
+        {CITY, 292, BUILDER_ROW_B, "20", ROUTE, 1, 19},
+        {CITY, 292, BUILDER_ROW_B, "18", ROUTE, 1, 18},
+        {CITY, 292, BUILDER_ROW_B, "1", ROUTE, 1, 1},
+        {CITY, 292, BUILDER_ROW_B, "0", ROUTE, 1, 0},
+        {SEA_PIECE, 292, BUILDER_ROW_B, "19", ROUTE, 1, 19},
+        {SEA_PIECE, 292, BUILDER_ROW_B, "20", ROUTE, 1, 19},
+        {LAND_PIECE, 292, BUILDER_ROW_B, "20", ROUTE, 1, 19},
+        {LAND_PIECE, 292, BUILDER_ROW_B, "18", ROUTE, 1, 18},
+        {CITY, 346, BUILDER_ROW_C, "32767", COST, 2, 32767},
+        {CITY, 346, BUILDER_ROW_C, "32768", COST, 2, 32767},
+        {CITY, 346, BUILDER_ROW_C, "32766", COST, 2, 32766},
+        {CITY, 346, BUILDER_ROW_C, "99999", COST, 2, 32767},
+        {CITY, 346, BUILDER_ROW_C, "0", COST, 2, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button_x << " typed " << c.digits);
-        empire_editor_page = 2;
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " at " << c.button_x << " typed " << c.digits);
+        o = EmpireObject{};
+        o.in_use = 2;
+        o.kind = c.kind;
+        o.x = o.second_x = 300;
+        o.y = o.second_y = 200;
+        o.route_id = 5;
+        o.route_cost = 500;
+        empire_count_objects();
         empire_selected_object = slot + 1;
-        empire_window_input_delay = 0;
-        ui_window_id = WINDOW_EMPIRE_EDITOR;
-        press(c.button_x + 10, H + BUILDER_ROW_C + 10);
-        release(c.button_x + 10, H + BUILDER_ROW_C + 10);
-        ASSERT_EQ(ui_window_id, WINDOW_NUMBER_POPUP);
-        for (const char* d = c.digits; *d; d++) popup_number_key(static_cast<uint8_t>(*d));
-        popup_number_enter();
-        EXPECT_EQ(o.*c.field, c.value);
+        ASSERT_TRUE(type_in_row(2, c.button_x, c.row, c.digits));
+        EXPECT_EQ(record_read_le(&o, c.offset, c.width), c.value);
     }
     o = EmpireObject{};
     empire_count_objects();
+    trade_build_city_table();
+}
+
+TEST_F(EmpireBuilderTest, TheEmpirePageCopiesEmpiresOneToFortyAndKeepsTheChangeYearTo999) {
+    // Empire 6 of the working file is built; the copy row's popup names the
+    // empire copied over it from 1 and takes at most 40, nothing being
+    // copied for 0. The kit's file holds empires of different object counts.
+    struct Block {
+        std::vector<uint8_t> header, objects;
+    };
+    std::vector<uint8_t> file(EMPIRE_FILE_BYTES);
+    {
+        FILE* f = std::fopen("zv2.emp", "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fread(file.data(), 1, file.size(), f), file.size());
+        std::fclose(f);
+    }
+    auto block_in_file = [](int32_t n) {
+        Block b;
+        FILE* f = std::fopen("zv2.emp", "rb");
+        if (!f) return b;
+        b.header.resize(32);
+        b.objects.resize(12800);
+        std::fseek(f, 32 * n, SEEK_SET);
+        b.header.resize(std::fread(b.header.data(), 1, 32, f));
+        std::fseek(f, 1280 + 12800 * n, SEEK_SET);
+        b.objects.resize(std::fread(b.objects.data(), 1, 12800, f));
+        std::fclose(f);
+        return b;
+    };
+    constexpr int32_t BUILT = 5;
+    struct Case {
+        const char* digits;
+        int32_t copied;  // the empire, from 0, now in the built one's place
+    };
+    const Case cases[] = {{"40", 39}, {"41", 39}, {"1", 0}, {"2", 1}, {"39", 38}, {"123", 11}, {"0", BUILT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        // Each case starts from the file as the kit has it, so that a copy
+        // refused never finds the one before it standing there.
+        FILE* f = std::fopen("zv2.emp", "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), f), file.size());
+        std::fclose(f);
+        const Block want = block_in_file(c.copied);
+        ASSERT_EQ(want.header.size(), 32u);
+        ASSERT_EQ(want.objects.size(), 12800u);
+        empire_current = BUILT;
+        empire_load(1);
+        empire_saved = 1;
+        ASSERT_TRUE(type_in_row(4, 260, BUILDER_ROW_B, c.digits));
+        EXPECT_EQ(ui_window_id, WINDOW_EMPIRE_EDITOR);
+        EXPECT_EQ(empire_current, BUILT);
+        EXPECT_EQ(empire_saved, 1) << "a copy is saved at once; nothing copied leaves nothing unsaved";
+        EXPECT_EQ(0, std::memcmp(&empire_file_header[BUILT], want.header.data(), 4)) << "its saved view origin";
+        for (int32_t i = 0; i < EMPIRE_OBJECT_COUNT; i++) {
+            const uint8_t* r = &want.objects[size_t(64 * i)];
+            const EmpireObject& got = empire_objects[size_t(i)];
+            ASSERT_EQ(got.in_use, r[1]) << i;
+            ASSERT_EQ(got.x, int16_t(r[4] | r[5] << 8)) << i;
+            ASSERT_EQ(got.y, int16_t(r[6] | r[7] << 8)) << i;
+        }
+        // The empire built is the copy in the file as well.
+        const Block saved = block_in_file(BUILT);
+        EXPECT_EQ(saved.header, want.header);
+        EXPECT_EQ(0, std::memcmp(&saved.objects[4], &want.objects[4], 4)) << "the first object's place";
+    }
+
+    const struct {
+        const char* digits;
+        int32_t year;
+    } years[] = {{"999", 999}, {"998", 998}, {"1", 1}, {"0", 0}};
+    for (const auto& c : years) {
+        SCOPED_TRACE(c.digits);
+        scenario_map_settings.empire_change_year = 50;
+        mapfile_saved = 1;
+        ASSERT_TRUE(type_in_row(4, 260, BUILDER_ROW_C, c.digits));
+        EXPECT_EQ(scenario_map_settings.empire_change_year, c.year);
+        EXPECT_EQ(mapfile_saved, 0);
+    }
+    empire_current = 0;
+    empire_load(1);
 }
 
 TEST_F(EmpireBuilderTest, TheRightButtonPicksInTheGrownBoxOfTheLayoutEdited) {
