@@ -76,7 +76,7 @@ ImageButton goto_button[1] = {
     {0, 0, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_BUILD_BUTTONS, 52, msgwin_goto_place_click, ui_callback_none, 1, 0, 0, 0, 0},
 };
 ImageButton advisor_button[1] = {
-    {0, 0, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_ADVISOR_BUTTONS, 0, window_advisors_open, ui_callback_none, 1, 0, 0, 0, 0},
+    {0, 0, 27, 27, BUTTON_NORMAL, IMAGE_GROUP_ADVISOR_BUTTONS, 0, msgwin_advisor_click, ui_callback_none, 1, 0, 0, 0, 0},
 };
 ImageButton messages_help_button[1] = {
     {0, 0, 18, 27, BUTTON_NORMAL, IMAGE_GROUP_MESSAGE_ORNAMENTS, 0, msgwin_messages_help_click, ui_callback_none, 1, 0, 0, 0, 0},
@@ -419,6 +419,13 @@ void msgwin_back_click() {
     if (msgwin_history_length < 1) return;
     msgwin_history_length--;
     show(msgwin_history[msgwin_history_length], msgwin_history_scroll[msgwin_history_length]);
+}
+
+void msgwin_advisor_click() {
+    // The page takes the screen from a pop-up's video: that video ends with
+    // its message, or the next video played would take the message's clicks.
+    if (msgwin_video_layout) msgwin_close();
+    window_advisors_open();
 }
 
 void msgwin_scroll_click() { scroll_by(button_param1 == 0 ? -1 : 1); }

@@ -55,6 +55,8 @@ void msgwin_draw_background();
 void msgwin_draw_foreground();
 void msgwin_mouse();
 void msgwin_back_click();
+// The advisor button of a message that links to an advisor.
+void msgwin_advisor_click();
 void msgwin_scroll_click();
 int msgwin_thumb_drag();
 void msgwin_draw_thumb();

@@ -15,12 +15,14 @@
 #include "shell/sound.h"
 #include "shell/video.h"
 #include "app/frame_windows.h"
+#include "info/advisors.h"
 #include "shell/mouse.h"
 #include "smacker.h"
 #include "test_dir.h"
 #include "ui/button.h"
 #include "ui/message_window.h"
 #include "ui/window.h"
+#include "ui/window_frame.h"
 
 namespace {
 
@@ -255,6 +257,29 @@ TEST_F(VideoTest, MessageVideoKeepsTheMessageWindowsButtonsAndClicks) {
         msgwin_video_layout = 0;
         video_close();
     }
+}
+
+// A pop-up's video ends when its advisor button opens the advisor's page, so
+// that a later video (a victory's) takes its own clicks, not the message's.
+TEST_F(VideoTest, AMessageVideoEndsWhenItsAdvisorButtonOpensThePage) {
+    Screen screen(640, 480);
+    const int32_t game_type = scenario_game_type, last_advisor = settings_last_advisor;
+    const int32_t advisor = advisor_current, anim = window_open_anim[ADVISOR_PANEL_SLOT];
+    scenario_game_type = GAME_TYPE_EDITOR;
+    video_request = 1;
+    msgwin_saved_window = WINDOW_CITY;
+    ASSERT_EQ(video_play("smk\\clip.mkv", 40, 36, 0, WINDOW_MESSAGE), 1);
+    msgwin_video_layout = 1;
+    button_param1 = 3;
+    msgwin_advisor_click();
+    EXPECT_EQ(ui_window_id, WINDOW_ADVISORS);
+    EXPECT_EQ(advisor_current, 3);
+    EXPECT_EQ(video_playing, 0);
+    EXPECT_EQ(msgwin_video_layout, 0);
+    scenario_game_type = game_type;
+    settings_last_advisor = last_advisor;
+    advisor_current = advisor;
+    window_open_anim[ADVISOR_PANEL_SLOT] = anim;
 }
 
 TEST_F(VideoTest, NoRequestNoVideo) {

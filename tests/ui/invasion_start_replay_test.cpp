@@ -20,6 +20,7 @@
 #include "shell/game_mode.h"
 #include "test_dir.h"
 #include "ui/file_dialog.h"
+#include "ui/message_window.h"
 #include "ui/window.h"
 #include "client_script.h"
 
@@ -140,6 +141,10 @@ TEST(InvasionStartReplay, AnInvasionSetInTheEditorLandsInThePlayedCity) {
     invasion_monthly();
     EXPECT_GT(armies(), 0);
     EXPECT_EQ(invaders(), 20);
+    // The landing's pop-up, with its video, was opened by the months run here
+    // and never closed by a click; a later video would be taken for its own.
+    if (ui_window_id == WINDOW_MESSAGE || ui_window_id == WINDOW_VIDEO) msgwin_close();
+    EXPECT_EQ(msgwin_video_layout, 0);
     editor_mode = 1;
 }
 
