@@ -12,6 +12,7 @@
 #include "map/building.h"
 #include "city/city_update.h"
 #include "city/citysound.h"
+#include "city/risk.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
@@ -81,6 +82,7 @@ int map_file_reads(const char* name) {
 void scenario_init(const char* name, int32_t size) {
     victory_state = 0;
     build_tool = 0;
+    fire_spread_direction = 0;  // as at program start, whatever city was before
 
     // The player city is current before the reset, so the gods' start values
     // land in it even on the first map after start-up.

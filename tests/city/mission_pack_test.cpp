@@ -29,6 +29,7 @@
 #include "map/model.h"
 #include "city/water_supply.h"
 #include "city/ratings.h"
+#include "city/risk.h"
 #include "map/route_flood.h"
 #include "map/route_path.h"
 #include "map/routing.h"
@@ -138,6 +139,15 @@ TEST_F(MissionPack, EveryMissionStartsItsOwnCity) {
         EXPECT_TRUE(s.exit_x == 0 || s.exit_y == 0 || s.exit_x == c.width - 1 || s.exit_y == c.width - 1);
         EXPECT_FALSE(map_terrain[map_grid_offset(s.exit_x, s.exit_y)] & TERRAIN_MASK_BLOCKING);
     }
+}
+
+// The fire direction is drawn at each year end and kept in no saved game: a
+// mission started after another city's year end spreads its fires as one
+// started first in the program does.
+TEST_F(MissionPack, AMissionStartsWithTheFireDirectionOfAFreshProgram) {
+    fire_spread_direction = 5;
+    start_mission(3, 2);
+    EXPECT_EQ(fire_spread_direction, 0);
 }
 
 // Each mission a career reaches has its briefing (titled with the mission's
