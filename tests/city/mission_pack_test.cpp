@@ -35,6 +35,7 @@
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
+#include "map/undo.h"
 #include "shell/game_mode.h"
 #include "shell/log.h"
 #include "shell/settings.h"
@@ -60,6 +61,10 @@ struct MissionPack : ::testing::Test {
         settings_autosave = 0;
     }
     void TearDown() override {
+        // The town's last construction stays undoable: armed, it would hold
+        // the slots of the next city's first buildings.
+        undo_ready = 0;
+        undo_valid = 0;
         editor_mode = saved_mode;
         scenario_game_type = saved_type;
         scenario_mission_index = 0;
