@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/new_map.h"
+#include "city/building_count.h"
 #include "city/city_ranges.h"
 #include "scenario/mapfile.h"
 #include "app/savegame.h"
@@ -104,6 +105,7 @@ void scenario_init(const char* name, int32_t size) {
     buildmenu_enable_all();
 
     building_clear_all();
+    building_count_clear();  // the city before's counts would refuse a first barracks until the week's count
     figure_clear_all();
     formation_invasion_tables_clear();
     figure_names_randomise();

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "city/building_count.h"
 #include "map/building.h"
 #include "map/city_record.h"
+#include "map/construction_building.h"
 #include "map/model.h"
 #include "map/undo.h"
 #include "new_map.h"
@@ -31,6 +33,7 @@ struct MapStart : ::testing::Test {
         undo_valid = 0;
         undo_buildings = 0;
         undo_building_ids.fill(0);
+        building_count_barracks = 0;
     }
 };
 
@@ -47,6 +50,16 @@ TEST_F(MapStart, AnArmedUndoOfTheCityBeforeIsGone) {
     EXPECT_EQ(undo_ready, 0);
     EXPECT_EQ(undo_contains_building(1), 0);
     EXPECT_EQ(building_create(CITY_PLAYER, BUILDING_WELL, 1, 1), 1);
+}
+
+// The city before had its barracks counted; the new city has none, so its
+// first barracks may be built before the week's count.
+TEST_F(MapStart, TheCountsOfTheCityBeforeAreGone) {
+    ASSERT_EQ(test_save_new_map("plain.map", 0), 0);
+    building_count_barracks = 1;
+    test_play_map("plain");
+    EXPECT_EQ(building_count_barracks, 0);
+    EXPECT_EQ(build_barracks_count(), 0);
 }
 
 }  // namespace
