@@ -13,6 +13,7 @@
 
 #include "app/savegame.h"
 #include "app/scenario_start.h"
+#include "city/building_count.h"
 #include "city/city_message.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
@@ -35,6 +36,7 @@
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
+#include "new_map.h"
 #include "map/undo.h"
 #include "shell/game_mode.h"
 #include "shell/log.h"
@@ -667,6 +669,41 @@ TEST_F(MissionPack, EveryBriefingAsksOnlyForWhatItsMissionGives) {
                 EXPECT_TRUE(holds[k]) << "\"" << w << "\"";
             }
     }
+}
+
+// What a map started from the start menu's list takes from the city before.
+struct MapStart : MissionPack {
+    void TearDown() override {
+        MissionPack::TearDown();
+        undo_buildings = 0;
+        undo_building_ids.fill(0);
+        building_count_barracks = 0;
+    }
+};
+
+// The city before left its last construction undoable, holding building
+// slot 1: the new city can neither undo it (that would bring back the other
+// city's grids) nor be kept from the slot.
+TEST_F(MapStart, AnArmedUndoOfTheCityBeforeIsGone) {
+    ASSERT_EQ(test_save_new_map("plain.map", 0), 0);
+    undo_ready = 1;
+    undo_valid = 1;
+    undo_buildings = 1;
+    undo_building_ids[0] = 1;
+    test_play_map("plain");
+    EXPECT_EQ(undo_ready, 0);
+    EXPECT_EQ(undo_contains_building(1), 0);
+    EXPECT_EQ(building_create(CITY_PLAYER, BUILDING_WELL, 1, 1), 1);
+}
+
+// The city before had its barracks counted; the new city has none, so its
+// first barracks may be built before the week's count.
+TEST_F(MapStart, TheCountsOfTheCityBeforeAreGone) {
+    ASSERT_EQ(test_save_new_map("plain.map", 0), 0);
+    building_count_barracks = 1;
+    test_play_map("plain");
+    EXPECT_EQ(building_count_barracks, 0);
+    EXPECT_EQ(build_barracks_count(), 0);
 }
 
 }  // namespace
