@@ -532,6 +532,9 @@ void savegame_after_load() {
     building_refresh_road_access();
     granaries_list_spare();
     risk_list_burning_ruins();
+    // The saved game keeps no fire direction: the city before must not choose
+    // where this one's first fires spread.
+    fire_spread_direction = 0;
     buildmenu_compute_enables();
     buildmenu_buttons_update();
     city_message_problems_reset();

@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/new_map.h"
+#include "city/building_count.h"
 #include "city/city_ranges.h"
 #include "scenario/mapfile.h"
 #include "app/savegame.h"
@@ -12,6 +13,7 @@
 #include "map/building.h"
 #include "city/city_update.h"
 #include "city/citysound.h"
+#include "city/risk.h"
 #include "city/sim_tick.h"
 #include "city/storage.h"
 #include "city/tutorial.h"
@@ -24,6 +26,7 @@
 #include "figures/formation_army.h"
 #include "figures/route.h"
 #include "map/construction.h"
+#include "map/undo.h"
 #include "scenario/empire.h"
 #include "scenario/invasion.h"
 #include "map/scenario_settings.h"
@@ -81,6 +84,11 @@ int map_file_reads(const char* name) {
 void scenario_init(const char* name, int32_t size) {
     victory_state = 0;
     build_tool = 0;
+    fire_spread_direction = 0;  // as at program start, whatever city was before
+    // An armed undo belongs to the city before: performed here it would bring
+    // back that city's grids, and it holds building slots this city needs.
+    undo_ready = 0;
+    undo_valid = 0;
 
     // The player city is current before the reset, so the gods' start values
     // land in it even on the first map after start-up.
@@ -97,6 +105,7 @@ void scenario_init(const char* name, int32_t size) {
     buildmenu_enable_all();
 
     building_clear_all();
+    building_count_clear();  // the city before's counts would refuse a first barracks until the week's count
     figure_clear_all();
     formation_invasion_tables_clear();
     figure_names_randomise();

@@ -147,6 +147,8 @@ int32_t* building_count_working_of(int32_t type) {
     return r ? r->working : nullptr;
 }
 
+void building_count_clear() { clear_counts(city_records[CITY_PLAYER]); }
+
 void building_count_update() {
     CityRecord& city = city_records[CITY_PLAYER];
     clear_counts(city);

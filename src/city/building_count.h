@@ -50,4 +50,6 @@ extern int32_t building_count_industry_working[16];
 int32_t* building_count_total_of(int32_t type);
 int32_t* building_count_working_of(int32_t type);
 
+// No building counted, as in a city with none (a map start, before its first count).
+void building_count_clear();
 void building_count_update();

@@ -6,6 +6,7 @@
 #include "map/grid.h"
 #include "map/routing.h"
 #include "map/terrain.h"
+#include "map/undo.h"
 #include "map/model.h"
 #include "shell/game_mode.h"
 
@@ -17,6 +18,9 @@ void city_scene(int32_t width, int32_t height) {
     map_tile_bits.fill(0);
     map_random.fill(0);
     building_clear_all();
+    // No armed undo of an earlier city holds the slots this one's buildings take.
+    undo_ready = 0;
+    undo_valid = 0;
     storage_clear_all();
     city_records_reset();
     figure_clear_all();

@@ -13,6 +13,7 @@
 
 #include "app/savegame.h"
 #include "app/scenario_start.h"
+#include "city/building_count.h"
 #include "city/city_message.h"
 #include "city/sim_tick.h"
 #include "city/victory.h"
@@ -29,11 +30,14 @@
 #include "map/model.h"
 #include "city/water_supply.h"
 #include "city/ratings.h"
+#include "city/risk.h"
 #include "map/route_flood.h"
 #include "map/route_path.h"
 #include "map/routing.h"
 #include "map/scenario_settings.h"
 #include "map/terrain.h"
+#include "new_map.h"
+#include "map/undo.h"
 #include "shell/game_mode.h"
 #include "shell/log.h"
 #include "shell/settings.h"
@@ -59,6 +63,10 @@ struct MissionPack : ::testing::Test {
         settings_autosave = 0;
     }
     void TearDown() override {
+        // The town's last construction stays undoable: armed, it would hold
+        // the slots of the next city's first buildings.
+        undo_ready = 0;
+        undo_valid = 0;
         editor_mode = saved_mode;
         scenario_game_type = saved_type;
         scenario_mission_index = 0;
@@ -138,6 +146,15 @@ TEST_F(MissionPack, EveryMissionStartsItsOwnCity) {
         EXPECT_TRUE(s.exit_x == 0 || s.exit_y == 0 || s.exit_x == c.width - 1 || s.exit_y == c.width - 1);
         EXPECT_FALSE(map_terrain[map_grid_offset(s.exit_x, s.exit_y)] & TERRAIN_MASK_BLOCKING);
     }
+}
+
+// The fire direction is drawn at each year end and kept in no saved game: a
+// mission started after another city's year end spreads its fires as one
+// started first in the program does.
+TEST_F(MissionPack, AMissionStartsWithTheFireDirectionOfAFreshProgram) {
+    fire_spread_direction = 5;
+    start_mission(3, 2);
+    EXPECT_EQ(fire_spread_direction, 0);
 }
 
 // Each mission a career reaches has its briefing (titled with the mission's
@@ -652,6 +669,41 @@ TEST_F(MissionPack, EveryBriefingAsksOnlyForWhatItsMissionGives) {
                 EXPECT_TRUE(holds[k]) << "\"" << w << "\"";
             }
     }
+}
+
+// What a map started from the start menu's list takes from the city before.
+struct MapStart : MissionPack {
+    void TearDown() override {
+        MissionPack::TearDown();
+        undo_buildings = 0;
+        undo_building_ids.fill(0);
+        building_count_barracks = 0;
+    }
+};
+
+// The city before left its last construction undoable, holding building
+// slot 1: the new city can neither undo it (that would bring back the other
+// city's grids) nor be kept from the slot.
+TEST_F(MapStart, AnArmedUndoOfTheCityBeforeIsGone) {
+    ASSERT_EQ(test_save_new_map("plain.map", 0), 0);
+    undo_ready = 1;
+    undo_valid = 1;
+    undo_buildings = 1;
+    undo_building_ids[0] = 1;
+    test_play_map("plain");
+    EXPECT_EQ(undo_ready, 0);
+    EXPECT_EQ(undo_contains_building(1), 0);
+    EXPECT_EQ(building_create(CITY_PLAYER, BUILDING_WELL, 1, 1), 1);
+}
+
+// The city before had its barracks counted; the new city has none, so its
+// first barracks may be built before the week's count.
+TEST_F(MapStart, TheCountsOfTheCityBeforeAreGone) {
+    ASSERT_EQ(test_save_new_map("plain.map", 0), 0);
+    building_count_barracks = 1;
+    test_play_map("plain");
+    EXPECT_EQ(building_count_barracks, 0);
+    EXPECT_EQ(build_barracks_count(), 0);
 }
 
 }  // namespace

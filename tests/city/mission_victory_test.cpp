@@ -31,6 +31,7 @@
 #include "map/scenario_settings.h"
 #include "map/storage_settings.h"
 #include "map/terrain.h"
+#include "map/undo.h"
 #include "scenario/empire.h"
 #include "scenario/trade.h"
 #include "shell/game_mode.h"
@@ -397,6 +398,10 @@ struct MissionVictory : ::testing::Test {
         settings_autosave = 0;
     }
     void TearDown() override {
+        // The town's last construction stays undoable: armed, it would hold
+        // the slots of the next city's first buildings.
+        undo_ready = 0;
+        undo_valid = 0;
         victory_state = VICTORY_STATE_NONE;
         mission_result_won = 0;
         editor_mode = saved_mode;
