@@ -270,8 +270,8 @@ void buildmenu_draw_items() {
                                      FONT_NORMAL_PANEL, colour);
             continue;
         }
-        ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - 298, y + BUILDMENU_TOP, 18, style);
-        text_draw_string_centred(TEXT_GROUP_BUILDING_NAMES, value, x - 298, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
+        ui_draw_menu_row(BUILDMENU_ANIM_SLOT, x - GAME_ROW_X, y + BUILDMENU_TOP, GAME_ROW_TILES, style);
+        text_draw_string_centred(TEXT_GROUP_BUILDING_NAMES, value, x - GAME_ROW_X, y + BUILDMENU_TOP + 3, 176, FONT_NORMAL_PANEL, colour);
         int32_t cost_type = value == 7 ? 90 : value;
         int32_t cost = value == 57 || cost_type >= MODEL_BUILDING_ROWS ? 0 : building_model[cost_type].cost;
         // The text font's own ink is dark, and both strips are dark: the cost is written like the name beside
