@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "replay.h"
+#include "map/grid.h"
+#include "map/terrain.h"
 #include "replay_lines.h"
 #include "shell/file.h"
 
@@ -65,8 +67,25 @@ void keep_only_kit_files() {
     for (const fs::path& w : written) fs::remove_all(w, ec);
 }
 
+// A start with the logo and intro videos would take the script's first click
+// to end a video, and the rest would never reach the editor's map: the
+// scratch kit leaves them out, as the screen tests' kits do.
+void drop_startup_videos() {
+    std::error_code ec;
+    for (const char* name : {"map_logo.smk", "map_intro.smk", "map_credits.smk"}) std::filesystem::remove(name, ec);
+}
+
+// The trees the painting run left on the map: none means the strokes missed
+// the editor and the ratio would measure nothing.
+int32_t tree_tiles() {
+    int32_t n = 0;
+    for (uint16_t t : map_terrain) n += (t & TERRAIN_TREE) != 0;
+    return n;
+}
+
 int run_once(const std::string& script, RunTimes* out) {
     keep_only_kit_files();
+    drop_startup_videos();
     double c0 = now_s(CLOCK_PROCESS_CPUTIME_ID), w0 = now_s(CLOCK_MONOTONIC);
     int code = replay_run_text(script.c_str());
     out->cpu = now_s(CLOCK_PROCESS_CPUTIME_ID) - c0;
@@ -101,9 +120,19 @@ void BM_PaintStrokesBesideNoPainting(benchmark::State& state) {
         RunTimes p{}, q{};
         // The order alternates, so that neither always runs on a warmed cache.
         bool first = pair++ % 2 == 0;
-        int ok = first ? run_once(painting, &p) && run_once(idle, &q) : run_once(idle, &q) && run_once(painting, &p);
+        int32_t trees = 0;
+        auto paint = [&] {
+            int done = run_once(painting, &p);
+            trees = tree_tiles();
+            return done;
+        };
+        int ok = first ? paint() && run_once(idle, &q) : run_once(idle, &q) && paint();
         if (!ok) {
             state.SkipWithError("a replay failed; see status.txt");
+            break;
+        }
+        if (trees == 0) {
+            state.SkipWithError("the strokes painted no tree");
             break;
         }
         cpu_ratios.push_back(p.cpu / std::max(1e-9, q.cpu));
