@@ -161,6 +161,35 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) void keyed_rows_masked(const ui
         source += skip;
     }
 }
+
+// The same 16 pixels at a time on processors with 32-byte moves alone: the
+// panels and pictures are mostly opaque, and 16 pixels with no key among
+// them are stored without reading what lies under them.
+__attribute__((target("avx2"))) void keyed_rows_blended(const uint8_t* source, int32_t columns, int32_t skip) {
+    const __m256i keys = _mm256_set1_epi16(static_cast<short>(IMAGE_KEY_COLOUR));
+    for (int32_t r = 0; r < blit_draw_rows; r++) {
+        uint16_t* d = blit_row(blit_y + r) + blit_x;
+        int32_t i = 0;
+        for (; i + 16 <= columns; i += 16, source += 32) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
+            const __m256i key = _mm256_cmpeq_epi16(s, keys);
+            auto* to = reinterpret_cast<__m256i*>(d + i);
+            if (_mm256_testz_si256(key, key)) _mm256_storeu_si256(to, s);
+            else _mm256_storeu_si256(to, _mm256_blendv_epi8(s, _mm256_loadu_si256(to), key));
+        }
+        for (; i + 8 <= columns; i += 8, source += 16) keyed_eight(d + i, source);
+        for (; i < columns; i++, source += 2) {
+            const uint16_t p = blit_src(source);
+            if (p != IMAGE_KEY_COLOUR) d[i] = p;
+        }
+        source += skip;
+    }
+}
+
+int blit_blended_moves() {
+    static const int has = __builtin_cpu_supports("avx2");
+    return has;
+}
 #endif
 
 // Keyed rows of `columns` pixels from source, stepping `skip` source bytes
@@ -170,6 +199,10 @@ void plain_rows(const uint8_t* source, int32_t columns, int32_t skip, uint16_t m
 #ifdef ZV_MASKED_MOVES
     if (Op == PlainOp::Keyed && blit_masked_moves()) {
         keyed_rows_masked(source, columns, skip);
+        return;
+    }
+    if (Op == PlainOp::Keyed && blit_blended_moves()) {
+        keyed_rows_blended(source, columns, skip);
         return;
     }
 #endif
