@@ -34,7 +34,13 @@ void span(int32_t x1, int32_t x2, int32_t y, uint16_t colour) {
     if (x1 < 0) x1 = 0;
     if (x2 >= screen_mode_width) x2 = screen_mode_width - 1;
     uint16_t* p = pixel_at(0, y);
-    for (int32_t x = x1; x <= x2; x++) p[x] = colour;
+    // The panel's black bar and the filled boxes are whole screen rows:
+    // eight pixels a store.
+    using Pixels8 = uint16_t __attribute__((vector_size(16)));
+    const Pixels8 eight = {colour, colour, colour, colour, colour, colour, colour, colour};
+    int32_t x = x1;
+    for (; x + 8 <= x2 + 1; x += 8) std::memcpy(p + x, &eight, sizeof eight);
+    for (; x <= x2; x++) p[x] = colour;
 }
 
 // Rectangles move rather than shrink at the top-left edge and are cut at the
