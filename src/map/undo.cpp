@@ -50,7 +50,7 @@ void rebuild_routes() {
 
 }  // namespace
 
-int undo_snapshot() {
+int undo_snapshot_state() {
     undo_ready = 0;
     undo_valid = 1;
     undo_countdown = 0;
@@ -66,6 +66,11 @@ int undo_snapshot() {
         }
         if (state == BUILDING_STATE_CLEARED) undo_valid = 0;
     }
+    return 1;
+}
+
+int undo_snapshot() {
+    if (!undo_snapshot_state()) return 0;
     undo_copy_images = map_images;
     undo_copy_terrain = map_terrain;
     undo_copy_aqueduct_shape = map_aqueduct_shape;

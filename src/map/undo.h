@@ -33,6 +33,9 @@ extern MapGrid<uint8_t> undo_copy_bridge;
 
 // 1 when a drag may start; 0 while a building is being removed.
 int undo_snapshot();
+// The same without copying the grids, for a press whose drag neither
+// previews nor arms an undo: the copies stay as the last press left them.
+int undo_snapshot_state();
 // 1 when recorded; 0 for id 0, an id already recorded or a full list (which
 // invalidates the undo).
 int undo_record_building(int32_t building_id);

@@ -77,7 +77,9 @@ void ui_construction_press() {
     build_start_y = build_end_y = g.cursor_y;
     build_start_grid_offset = g.cursor_grid_offset;
     build_start_elevation = map_offset_valid(g.cursor_grid_offset) ? map_elevation[g.cursor_grid_offset] : 0;
-    if (!undo_snapshot()) return;
+    // An editor tool paints as it drags and its release arms no undo:
+    // nothing reads the grid copies before the next press takes them.
+    if (!(is_editor_tool(build_tool) ? undo_snapshot_state() : undo_snapshot())) return;
     building_in_progress = 1;
     switch (build_tool) {
         case BUILDING_ROAD: route_flood_construction(build_start_x, build_start_y, ROUTE_CONSTRUCTION_ROAD); break;
