@@ -96,7 +96,10 @@ void shape_draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint16_t co
     if (x1 == x2) {
         // Only the rows on screen can take a pixel.
         const int32_t top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_mode_height - 1);
-        for (int32_t y = top; y <= bottom; y++) shape_put_pixel(x1, y, colour);
+        // The minimap's frame lines are drawn every frame of a drag: the
+        // column is checked once, not at every pixel.
+        if (!screen_pixels || x1 < 0 || x1 >= screen_mode_width) return;
+        for (int32_t y = top; y <= bottom; y++) *pixel_at(x1, y) = colour;
         return;
     }
     // Walk from the left end so both orders give the same pixels.
