@@ -106,8 +106,15 @@ void editor_panel_draw() {
     image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
     if (screen_width == 1024) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 2, x, SIDEPANEL_LOWER_Y);
     if (screen_width == 800) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 1, x, SIDEPANEL_LOWER_Y);
-    editor_status_box_draw();
-    button_image_draw(x, SIDEPANEL_TOP, editor_panel_buttons, EDITOR_PANEL_BUTTONS);
+    // On the tools page the city window's foreground draws the buttons and
+    // the status box again straight after, over their own places, which no
+    // other part of the panel covers: drawn here too they would be painted
+    // over unseen at every full redraw, as after each brush stroke.
+    const int foreground_follows = ui_foreground_follows && ui_window_id == WINDOW_CITY && editor_panel_page == 0;
+    if (!foreground_follows) {
+        editor_status_box_draw();
+        button_image_draw(x, SIDEPANEL_TOP, editor_panel_buttons, EDITOR_PANEL_BUTTONS);
+    }
     sidepanel_draw_minimap(1);
 }
 
