@@ -26,6 +26,8 @@ static int32_t ground_animated(int32_t id, int32_t g) {
 
 void cityview_draw_ground() {
     int32_t cols = view_geometry.cols;
+    // Drawing never moves the clip: its box holds for the whole pass.
+    const ImageClipBox box = image_clip_box();
     cityview_row_cells_begin();
     cityview_walk_cells([&](ViewCell c) {
         int32_t g = c.g;
@@ -55,7 +57,7 @@ void cityview_draw_ground() {
         int32_t n = cityview_size_tiles(map_tile_bits[t]);
         if (n == 1) {
             id = ground_animated(id, g);
-            if (!image_draw_diamond_whole(image_record(id), c.x, c.y)) image_draw(id, c.x, c.y);
+            if (!image_draw_diamond_whole(image_record(id), c.x, c.y, box)) image_draw(id, c.x, c.y);
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;

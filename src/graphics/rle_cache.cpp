@@ -17,6 +17,9 @@ constexpr size_t SLOT_COUNT = 128;
 
 struct Slot {
     alignas(64) std::array<std::array<uint16_t, SLOT_WIDTH>, SLOT_ROWS> pixels;
+    // opaque spread over the lanes (all ones where set), for the blends: a
+    // load a row in place of spreading the bits at every draw.
+    alignas(64) std::array<std::array<uint16_t, SLOT_WIDTH>, SLOT_ROWS> lanes;
     std::array<uint32_t, SLOT_ROWS> opaque;
     std::array<uint8_t, SLOT_BYTES> runs;  // the bytes it was made from
     const uint8_t* source;                 // nullptr while empty
@@ -57,6 +60,7 @@ int fill(Slot& s, const uint8_t* source, int32_t bytes, int32_t width, int32_t r
         }
         if (col != width) return 0;
         s.opaque[size_t(r)] = opaque;
+        for (int32_t i = 0; i < SLOT_WIDTH; i++) s.lanes[size_t(r)][size_t(i)] = opaque >> i & 1 ? 0xFFFF : 0;
     }
     s.first = rows;
     s.last = -1;
@@ -125,15 +129,31 @@ __attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_masked(const 
     return 1;
 }
 
-// 16 pixels at d become those of kept where the bits of opaque are set: the
-// others are read and written back as they were.
-__attribute__((target("avx2"))) inline void blend16(uint8_t* d, const uint16_t* kept, uint32_t opaque) {
-    const __m256i lane_bits = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192,
-                                                16384, int16_t(0x8000));
-    const __m256i mask = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(int16_t(opaque)), lane_bits), lane_bits);
+// 16 pixels at d become those of kept where lanes are all ones: the others
+// are read and written back as they were.
+__attribute__((target("avx2"))) inline void blend16(uint8_t* d, const uint16_t* kept, const uint16_t* lanes) {
     __m256i* at = reinterpret_cast<__m256i*>(d);
     _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at),
-                                               _mm256_load_si256(reinterpret_cast<const __m256i*>(kept)), mask));
+                                               _mm256_load_si256(reinterpret_cast<const __m256i*>(kept)),
+                                               _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes))));
+}
+
+__attribute__((target("avx2"))) inline __m256i load32(const uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// 1 when the slot's bytes are still those at source, bytes of which are
+// readable: 32 bytes a compare, the last one overlapping, in place of a call
+// to the byte compare.
+__attribute__((target("avx2"))) inline int same_runs_wide(const Slot& k, const uint8_t* source, int32_t bytes) {
+    const int32_t n = k.bytes;
+    if (n > bytes) return 0;
+    const uint8_t* kept = k.runs.data();
+    if (n < 32) return !std::memcmp(kept, source, size_t(n));
+    __m256i diff = _mm256_xor_si256(load32(kept + n - 32), load32(source + n - 32));
+    for (int32_t i = 0; i + 32 < n; i += 32)
+        diff = _mm256_or_si256(diff, _mm256_xor_si256(load32(kept + i), load32(source + i)));
+    return _mm256_testz_si256(diff, diff);
 }
 
 // Without masked moves, each row is a load, blend and store of the 16 or 32
@@ -142,17 +162,20 @@ __attribute__((target("avx2"))) inline void blend16(uint8_t* d, const uint16_t* 
 __attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes) {
     const int32_t lanes = blit_width <= 16 ? 16 : 32;
     if (blit_x + lanes > screen_pitch / 2) return 0;
-    const Slot* s = kept(source, bytes, [](const Slot& k, const uint8_t* from, int32_t n) {
-        return k.bytes <= n && !std::memcmp(k.runs.data(), from, size_t(k.bytes));
-    });
+    const Slot* s = kept(source, bytes, same_runs_wide);
     if (!s) return 0;
     const int64_t pitch = screen_pitch;
     uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s->first * pitch;
+    if (lanes == 16) {
+        for (int32_t r = s->first; r <= s->last; r++, row += pitch)
+            blend16(row, s->pixels[size_t(r)].data(), s->lanes[size_t(r)].data());
+        return 1;
+    }
     for (int32_t r = s->first; r <= s->last; r++, row += pitch) {
         const uint16_t* pixels = s->pixels[size_t(r)].data();
-        const uint32_t opaque = s->opaque[size_t(r)];
-        blend16(row, pixels, opaque);
-        if (lanes == 32) blend16(row + 32, pixels + 16, opaque >> 16);
+        const uint16_t* mask = s->lanes[size_t(r)].data();
+        blend16(row, pixels, mask);
+        blend16(row + 32, pixels + 16, mask + 16);
     }
     return 1;
 }
