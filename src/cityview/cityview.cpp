@@ -6,6 +6,7 @@
 #include "cityview/overlay.h"
 #include "cityview/preview.h"
 #include "cityview/view_geometry.h"
+#include "graphics/rle_cache.h"
 #include "map/grid.h"
 #include "shell/display.h"
 #include "shell/frame_clock.h"
@@ -40,6 +41,7 @@ void cityview_draw(int32_t camera_col, int32_t camera_row, int32_t map_start_off
     const uint32_t rand_before_a = rand_state_a, rand_before_b = rand_state_b;
 #endif
     clip_to_view(camera_col, camera_row, map_start_offset);
+    rle_cache_frame_begin();
     ViewGeometry& v = view_geometry;
     v.anim_step = 0;
     int32_t since = static_cast<int32_t>(frame_now_ms - v.anim_last_ms);
@@ -59,6 +61,7 @@ void cityview_draw(int32_t camera_col, int32_t camera_row, int32_t map_start_off
         cityview_draw_late(CITYVIEW_FIGURES_OVERLAY);
     }
     cityview_draw_debug_values();
+    rle_cache_frame_end();
     clip_to_screen();
     assert(rand_state_a == rand_before_a && rand_state_b == rand_before_b);
 }
@@ -74,8 +77,10 @@ void cityview_place_at_camera() {
 
 void cityview_draw_closeup(int32_t camera_col, int32_t camera_row, int32_t map_start_offset, int32_t figure_id) {
     clip_to_view(camera_col, camera_row, map_start_offset);
+    rle_cache_frame_begin();
     cityview_draw_ground();
     cityview_draw_rows(figure_id);
     cityview_draw_late(CITYVIEW_FIGURES_ALL);
+    rle_cache_frame_end();
     clip_to_screen();
 }

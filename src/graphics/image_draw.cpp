@@ -35,11 +35,14 @@ void set_blit(const ImageRecord& r, int32_t x, int32_t y) {
     blit_pixel_offset = r.offset;
 }
 
+inline int inside(const BlitBounds& b, int32_t x, int32_t y, int32_t w, int32_t h) {
+    return w > 0 && h > 0 && x >= b.left && int64_t(x) + w <= b.right && y >= b.top && int64_t(y) + h <= b.bottom;
+}
+
 // A blit at (x, y) of w x h wholly inside the bounds, as nearly every picture
 // of a frame is: the blit left as clipping would leave it, without its walk.
 inline int clip_whole(const BlitBounds& b, int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0 || x < b.left || int64_t(x) + w > b.right || y < b.top || int64_t(y) + h > b.bottom)
-        return 0;
+    if (!inside(b, x, y, w, h)) return 0;
     blit_clip_x = blit_clip_y = CLIP_WHOLE;
     blit_skip_left = blit_skip_top = 0;
     blit_draw_width = w;
@@ -154,6 +157,20 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     image_last_y = y;
     const ImageRecord* r = image_record(id);
     if (!r || r->offset <= 0 || !screen_pixels) return 0;
+    if (r->kind == IMAGE_KIND_SPRITE && r->rle && !r->external && !image_tint_mask) {
+        // A run-length sprite wholly inside, as nearly every figure is: a kept
+        // one is drawn without setting up the blit, any other walked at once.
+        const uint8_t* data = internal_data(*r);
+        BlitBounds b = blit_bounds();
+        if (data && inside(b, x, y, r->width, r->height)) {
+            int32_t bytes = internal_bytes(*r, 0);
+            if (rle_cache_draw_main(data, bytes, x, y, r->width, r->height)) return r->width;
+            set_blit(*r, x, y);
+            clip_whole(b, x, y, r->width, r->height);
+            blit_rle(data);
+            return r->width;
+        }
+    }
     set_blit(*r, x, y);
     if (r->external) {
         if (r->width <= screen_mode_width) return draw_external(id, *r);

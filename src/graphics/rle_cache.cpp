@@ -7,6 +7,14 @@
 #include "graphics/blit_pixels.h"
 #include "graphics/rle.h"
 
+namespace {
+
+// The frame being drawn, 0 between frames; frames_begun counts them.
+uint32_t frame;
+uint32_t frames_begun;
+
+}  // namespace
+
 #ifdef ZV_MASKED_MOVES
 namespace {
 
@@ -26,6 +34,7 @@ struct Slot {
     const uint8_t* seen;                   // met once: kept when met again
     int32_t width, rows, bytes;
     int32_t first, last;  // the rows holding opaque pixels (last < first: none)
+    uint32_t checked;     // the frame in which its bytes were last found unchanged
 };
 
 std::array<Slot, SLOT_COUNT> slots;
@@ -97,26 +106,30 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot
 
 // The slot holding the sprite at source decoded, refilled when same finds
 // its bytes changed; nullptr the first time a sprite is met or when it does
-// not fit a slot.
+// not fit a slot. A main picture's bytes (settled) are compared once a frame:
+// nothing loads pictures while a frame is drawn.
 template <typename Same>
-inline Slot* kept(const uint8_t* source, int32_t bytes, Same same) {
-    const int32_t width = blit_width, rows = blit_draw_rows;
+inline Slot* kept(const uint8_t* source, int32_t bytes, int32_t width, int32_t rows, int settled, Same same) {
     Slot& s = slots[slot_of(source)];
-    if (s.source != source || s.width != width || s.rows != rows || !same(s, source, bytes)) {
+    if (s.source != source || s.width != width || s.rows != rows ||
+        ((!settled || !frame || s.checked != frame || s.bytes > bytes) && !same(s, source, bytes))) {
         if (s.seen != source) {
             s.seen = source;
             return nullptr;
         }
         if (!fill(s, source, bytes, width, rows)) return nullptr;
     }
+    s.checked = frame;
     return &s;
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_masked(const uint8_t* source, int32_t bytes) {
-    const Slot* s = kept(source, bytes, same_runs);
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_masked(const uint8_t* source, int32_t bytes,
+                                                                          int32_t x, int32_t y, int32_t width,
+                                                                          int32_t rows, int settled) {
+    const Slot* s = kept(source, bytes, width, rows, settled, same_runs);
     if (!s) return 0;
     const int64_t pitch = screen_pitch;
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s->first * pitch;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + s->first * pitch;
     if (s->width <= 16) {  // half-width moves touch fewer cache lines
         for (int32_t r = s->first; r <= s->last; r++, row += pitch)
             _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s->opaque[size_t(r)]),
@@ -159,13 +172,14 @@ __attribute__((target("avx2"))) inline int same_runs_wide(const Slot& k, const u
 // Without masked moves, each row is a load, blend and store of the 16 or 32
 // pixels from the sprite's left edge, so they must all lie in the back
 // buffer's row.
-__attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes) {
-    const int32_t lanes = blit_width <= 16 ? 16 : 32;
-    if (blit_x + lanes > screen_pitch / 2) return 0;
-    const Slot* s = kept(source, bytes, same_runs_wide);
+__attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes, int32_t x, int32_t y,
+                                                 int32_t width, int32_t rows, int settled) {
+    const int32_t lanes = width <= 16 ? 16 : 32;
+    if (x + lanes > screen_pitch / 2) return 0;
+    const Slot* s = kept(source, bytes, width, rows, settled, same_runs_wide);
     if (!s) return 0;
     const int64_t pitch = screen_pitch;
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(blit_y) + blit_x) + s->first * pitch;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + s->first * pitch;
     if (lanes == 16) {
         for (int32_t r = s->first; r <= s->last; r++, row += pitch)
             blend16(row, s->pixels[size_t(r)].data(), s->lanes[size_t(r)].data());
@@ -193,23 +207,46 @@ KeptMoves kept_moves() {
 }  // namespace
 #endif
 
-int rle_cache_draw(const uint8_t* source, int32_t bytes) {
+namespace {
+
+int draw_kept(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows, int settled) {
 #ifdef ZV_MASKED_MOVES
-    if (blit_width < 1 || blit_width > SLOT_WIDTH || blit_draw_rows < 1 || blit_draw_rows > SLOT_ROWS ||
-        blit_skip_top != 0 || bytes <= 0)
-        return 0;
+    if (width < 1 || width > SLOT_WIDTH || rows < 1 || rows > SLOT_ROWS || bytes <= 0) return 0;
     switch (kept_moves()) {
-    case KeptMoves::Masked: return draw_masked(source, bytes);
-    case KeptMoves::Blended: return draw_blended(source, bytes);
+    case KeptMoves::Masked: return draw_masked(source, bytes, x, y, width, rows, settled);
+    case KeptMoves::Blended: return draw_blended(source, bytes, x, y, width, rows, settled);
     case KeptMoves::None: break;
     }
     return 0;
 #else
     (void)source;
     (void)bytes;
+    (void)x;
+    (void)y;
+    (void)width;
+    (void)rows;
+    (void)settled;
     return 0;
 #endif
 }
+
+}  // namespace
+
+int rle_cache_draw(const uint8_t* source, int32_t bytes) {
+    if (blit_skip_top != 0) return 0;
+    return draw_kept(source, bytes, blit_x, blit_y, blit_width, blit_draw_rows, 0);
+}
+
+int rle_cache_draw_main(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows) {
+    return draw_kept(source, bytes, x, y, width, rows, 1);
+}
+
+void rle_cache_frame_begin() {
+    if (++frames_begun == 0) frames_begun = 1;
+    frame = frames_begun;
+}
+
+void rle_cache_frame_end() { frame = 0; }
 
 void rle_cache_clear() {
 #ifdef ZV_MASKED_MOVES

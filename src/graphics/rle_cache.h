@@ -3,7 +3,8 @@
 // a sprite drawn again is one masked move (or blend) a row instead of a
 // walk of its runs. A kept sprite is drawn only while the run bytes it was
 // made from are still there byte for byte, so pictures changed or loaded
-// anew in the same place are never drawn stale.
+// anew in the same place are never drawn stale: for the main set's pictures,
+// which no frame changes, checked at the first draw of each frame.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,16 @@
 // rows' blends reaching past the back buffer's right edge): the caller
 // then walks the runs itself.
 int rle_cache_draw(const uint8_t* source, int32_t bytes);
+
+// The same for a picture of the main set, rows of width pixels at (x, y),
+// given rather than read from the blit, which is left as it was: the city
+// view's figures, drawn whole and kept nearly every time, pass over setting
+// it up, and inside a frame their bytes are compared once.
+int rle_cache_draw_main(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows);
+
+// Between these two nothing may load or change the main set's pictures.
+void rle_cache_frame_begin();
+void rle_cache_frame_end();
 
 // Forgets every kept sprite.
 void rle_cache_clear();

@@ -107,6 +107,32 @@ TEST_F(RleCache, BytesChangedInPlaceAreDrawnAsTheyNowAre) {
     for (int round = 0; round < 3; round++) EXPECT_EQ(draw(7, 10, 20), changed);
 }
 
+TEST_F(RleCache, BytesChangedBetweenFramesAreDrawnAsTheyNowAre) {
+    put_sprite(7, 5, 3, small_sprite());
+    // Twice a frame, as a figure and its twin on the next tile.
+    auto frame = [this](Pixels* second) {
+        rle_cache_frame_begin();
+        Pixels first = draw(7, 10, 20);
+        *second = draw(7, 10, 20);
+        rle_cache_frame_end();
+        return first;
+    };
+    Pixels again;
+    for (int round = 0; round < 3; round++) {
+        EXPECT_EQ(frame(&again), small_at_10_20);
+        EXPECT_EQ(again, small_at_10_20);
+    }
+    uint8_t* bytes = image_pixels + image_records[7].offset;
+    bytes[5] = 0x23;  // pixel B becomes 0x0123
+    bytes[6] = 0x01;
+    Pixels changed = small_at_10_20;
+    changed[1][2] = 0x0123;
+    for (int round = 0; round < 3; round++) {
+        EXPECT_EQ(frame(&again), changed);
+        EXPECT_EQ(again, changed);
+    }
+}
+
 TEST_F(RleCache, SpritesTooWideOrTooTallToKeepAreDrawnWhole) {
     // 40 x 2: one clear pixel and 16 + 16 + 7 pixels, then a clear row; and
     // a column of 1 x 70 pixels.
