@@ -7,7 +7,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "map/grid.h"
 #include "map/terrain.h"
 #include "replay_lines.h"
-#include "shell/file.h"
+#include "test_dir.h"
 
 namespace {
 
@@ -56,23 +55,17 @@ struct RunTimes {
     double cpu, wall;
 };
 
-// Each run starts from the kit as it was built: the settings an earlier run
-// saved (the screen size among them) would change what the script clicks.
-void keep_only_kit_files() {
+// Each run starts from the kit as it was built, without the start-up videos
+// (their first click would end a video, not reach the editor's map): the
+// settings an earlier run saved (the screen size among them) would change
+// what the script clicks.
+void fresh_kit() {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> written;
-    for (const fs::directory_entry& e : fs::directory_iterator(fs::current_path(), ec))
-        if (!fs::exists(fs::path(ZV_KIT_DIR) / e.path().filename(), ec)) written.push_back(e.path());
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::current_path(), ec)) written.push_back(e.path());
     for (const fs::path& w : written) fs::remove_all(w, ec);
-}
-
-// A start with the logo and intro videos would take the script's first click
-// to end a video, and the rest would never reach the editor's map: the
-// scratch kit leaves them out, as the screen tests' kits do.
-void drop_startup_videos() {
-    std::error_code ec;
-    for (const char* name : {"map_logo.smk", "map_intro.smk", "map_credits.smk"}) std::filesystem::remove(name, ec);
+    test_copy_kit();
 }
 
 // The trees the painting run left on the map: none means the strokes missed
@@ -84,8 +77,7 @@ int32_t tree_tiles() {
 }
 
 int run_once(const std::string& script, RunTimes* out) {
-    keep_only_kit_files();
-    drop_startup_videos();
+    fresh_kit();
     double c0 = now_s(CLOCK_PROCESS_CPUTIME_ID), w0 = now_s(CLOCK_MONOTONIC);
     int code = replay_run_text(script.c_str());
     out->cpu = now_s(CLOCK_PROCESS_CPUTIME_ID) - c0;
@@ -100,19 +92,7 @@ double median(std::vector<double> v) {
 
 // Run it pinned (taskset) with 11 iterations: each is one pair.
 void BM_PaintStrokesBesideNoPainting(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    char tmpl[] = "/tmp/zvbench.XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    std::error_code ec;
-    fs::copy(ZV_KIT_DIR, tmpl, fs::copy_options::recursive, ec);
-    const fs::path previous = fs::current_path();
-    fs::current_path(tmpl);
-    char start[sizeof file_start_dir];
-    std::memcpy(start, file_start_dir, sizeof start);
-    file_remember_start_dir();
+    TestDir dir;
     const std::string painting = paint_script(true), idle = paint_script(false);
     std::vector<double> cpu_ratios, wall_ratios, paint_cpu, idle_cpu;
     int pair = 0;
@@ -140,9 +120,6 @@ void BM_PaintStrokesBesideNoPainting(benchmark::State& state) {
         paint_cpu.push_back(p.cpu * 1e3);
         idle_cpu.push_back(q.cpu * 1e3);
     }
-    fs::current_path(previous);
-    std::memcpy(file_start_dir, start, sizeof start);
-    fs::remove_all(tmpl, ec);
     state.counters["cpu_vs_no_painting"] = median(cpu_ratios);
     state.counters["wall_vs_no_painting"] = median(wall_ratios);
     state.counters["cpu_ms_painting"] = median(paint_cpu);

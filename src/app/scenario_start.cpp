@@ -85,10 +85,7 @@ void scenario_init(const char* name, int32_t size) {
     victory_state = 0;
     build_tool = 0;
     fire_spread_direction = 0;  // as at program start, whatever city was before
-    // An armed undo belongs to the city before: performed here it would bring
-    // back that city's grids, and it holds building slots this city needs.
-    undo_ready = 0;
-    undo_valid = 0;
+    undo_drop();
 
     // The player city is current before the reset, so the gods' start values
     // land in it even on the first map after start-up.

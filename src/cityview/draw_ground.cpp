@@ -27,7 +27,7 @@ static int32_t ground_animated(int32_t id, int32_t g) {
 void cityview_draw_ground() {
     int32_t cols = view_geometry.cols;
     // Drawing never moves the clip: its box holds for the whole pass.
-    const ImageClipBox box = image_clip_box();
+    const BlitBounds box = image_clip_box();
     cityview_row_cells_begin();
     cityview_walk_cells([&](ViewCell c) {
         int32_t g = c.g;

@@ -186,10 +186,6 @@ __attribute__((target("avx2"))) void keyed_rows_blended(const uint8_t* source, i
     }
 }
 
-int blit_blended_moves() {
-    static const int has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // Keyed rows of `columns` pixels from source, stepping `skip` source bytes
@@ -227,6 +223,15 @@ int blit_masked_moves() {
 #ifdef ZV_MASKED_MOVES
     static const int has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+    return has;
+#else
+    return 0;
+#endif
+}
+
+int blit_blended_moves() {
+#ifdef ZV_MASKED_MOVES
+    static const int has = __builtin_cpu_supports("avx2");
     return has;
 #else
     return 0;

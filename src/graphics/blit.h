@@ -14,6 +14,11 @@ enum ClipClass : uint8_t {
     CLIP_OUTSIDE = 5,
 };
 
+// The image clip rectangle limited to the back buffer (right and bottom exclusive).
+struct BlitBounds {
+    int32_t left, right, top, bottom;
+};
+
 extern int32_t blit_x;
 extern int32_t blit_y;
 extern int16_t blit_width;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graphics/blit.h"
 #include "shell/display.h"
 
 // The wide copies (masked moves, and the kept sprites' blends) use the
@@ -39,16 +40,14 @@ inline void blit_copy_span(uint16_t* to, const uint8_t* s, size_t n) {
 // 1 when the processor has the 64-byte masked moves (AVX-512 BW and VL with BMI2)
 // that the fastest copies of this folder use; they fall back to plain moves.
 int blit_masked_moves();
+// 1 when it has the 32-byte moves (AVX2), the next fastest.
+int blit_blended_moves();
 
 inline int blit_on_screen(int32_t x, int32_t y) {
     return screen_pixels && x >= 0 && y >= 0 && x < screen_mode_width && y < screen_mode_height &&
            x < screen_pitch / 2 && y < screen_height;
 }
 
-// The image clip rectangle limited to the back buffer (right and bottom exclusive).
-struct BlitBounds {
-    int32_t left, right, top, bottom;
-};
 inline BlitBounds blit_bounds() {
     BlitBounds b{screen_clip_left, screen_clip_right, screen_clip_top, screen_clip_bottom};
     if (b.left < 0) b.left = 0;

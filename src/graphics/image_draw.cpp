@@ -227,12 +227,9 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     return blit_draw_width;
 }
 
-ImageClipBox image_clip_box() {
-    BlitBounds b = blit_bounds();
-    return {b.left, b.right, b.top, b.bottom};
-}
+BlitBounds image_clip_box() { return blit_bounds(); }
 
-int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const ImageClipBox& b) {
+int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& b) {
     if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
     if (x >= b.right || int64_t(x) + ISO_TILE_WIDTH <= b.left || y >= b.bottom ||
         int64_t(y) + ISO_TILE_HEIGHT <= b.top)

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/blit.h"
+
 struct ImageRecord;
 
 extern int32_t image_last_id;
@@ -17,20 +19,17 @@ extern int32_t image_view_height;
 
 // Returns the drawn width (0 when nothing was drawn).
 int image_draw(int32_t id, int32_t x, int32_t y);
-// The clip rectangle cut to the back buffer (right and bottom exclusive), as
-// image_draw tests each picture against it: worked out once for a pass that
-// draws a thousand diamonds under one clip.
-struct ImageClipBox {
-    int32_t left, right, top, bottom;
-};
-ImageClipBox image_clip_box();
+// The clip rectangle cut to the back buffer, as image_draw tests each picture
+// against it: worked out once for a pass that draws a thousand diamonds under
+// one clip.
+BlitBounds image_clip_box();
 // A plain 58 x 30 diamond of the index (r, its record) at (x, y), as most
 // ground tiles are: drawn straight away, untinted, when its box lies wholly
 // inside the clip (box, from image_clip_box under the clip now set), and
 // passed over when wholly outside it, as the window's margin cells are; 1
 // for either. 0, with nothing drawn, for any other picture, a set tint or a
 // box the clip's edge cuts, which image_draw takes.
-int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const ImageClipBox& box);
+int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& box);
 void image_draw_top(int32_t id, int32_t x, int32_t y);
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);
 void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);

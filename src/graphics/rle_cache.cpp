@@ -198,9 +198,9 @@ enum class KeptMoves { None, Blended, Masked };
 
 // The kept sprites' moves this processor has.
 KeptMoves kept_moves() {
-    static const KeptMoves moves = blit_masked_moves()                ? KeptMoves::Masked
-                                   : __builtin_cpu_supports("avx2") ? KeptMoves::Blended
-                                                                      : KeptMoves::None;
+    static const KeptMoves moves = blit_masked_moves()    ? KeptMoves::Masked
+                                   : blit_blended_moves() ? KeptMoves::Blended
+                                                          : KeptMoves::None;
     return moves;
 }
 

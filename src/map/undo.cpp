@@ -50,6 +50,11 @@ void rebuild_routes() {
 
 }  // namespace
 
+void undo_drop() {
+    undo_ready = 0;
+    undo_valid = 0;
+}
+
 int undo_snapshot_state() {
     undo_ready = 0;
     undo_valid = 1;

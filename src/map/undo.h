@@ -31,6 +31,9 @@ extern MapGrid<uint8_t> undo_copy_tile_bits;
 extern MapGrid<uint8_t> undo_copy_footprint_pos;
 extern MapGrid<uint8_t> undo_copy_bridge;
 
+// Nothing left to undo, as a new city starts: an armed undo of the city
+// before would bring back its grids and hold slots this one needs.
+void undo_drop();
 // 1 when a drag may start; 0 while a building is being removed.
 int undo_snapshot();
 // The same without copying the grids, for a press whose drag neither

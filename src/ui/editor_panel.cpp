@@ -95,6 +95,10 @@ void sidepanel_editor_page_click() {
     ui_redraw = 1;
 }
 
+int editor_panel_foreground_follows() {
+    return ui_foreground_follows && ui_window_id == WINDOW_CITY && editor_panel_page == 0;
+}
+
 void editor_panel_draw() {
     show_chosen_tool();
     // The scenario page belongs to the map view (and its drop-down menus);
@@ -106,12 +110,10 @@ void editor_panel_draw() {
     image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL], x, SIDEPANEL_TOP);
     if (screen_width == 1024) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 2, x, SIDEPANEL_LOWER_Y);
     if (screen_width == 800) image_draw(image_group_start[IMAGE_GROUP_EDITOR_PANEL] + 1, x, SIDEPANEL_LOWER_Y);
-    // On the tools page the city window's foreground draws the buttons and
-    // the status box again straight after, over their own places, which no
-    // other part of the panel covers: drawn here too they would be painted
-    // over unseen at every full redraw, as after each brush stroke.
-    const int foreground_follows = ui_foreground_follows && ui_window_id == WINDOW_CITY && editor_panel_page == 0;
-    if (!foreground_follows) {
+    // The buttons and the status box lie where no other part of the panel
+    // covers them: drawn here too they would be painted over unseen at every
+    // full redraw, as after each brush stroke.
+    if (!editor_panel_foreground_follows()) {
         editor_status_box_draw();
         button_image_draw(x, SIDEPANEL_TOP, editor_panel_buttons, EDITOR_PANEL_BUTTONS);
     }

@@ -16,6 +16,10 @@ extern void (*editor_scenario_page_draw)();
 extern int (*editor_scenario_page_input)();
 extern ImageButton editor_panel_buttons[EDITOR_PANEL_BUTTONS];
 
+// 1 on the tools page of the city window while a background is drawn for the
+// foreground that follows it: that draws the map view, the status box and the
+// buttons again straight after, so the background leaves them out.
+int editor_panel_foreground_follows();
 // The panel picture, its lower extension, the status box and the buttons.
 void editor_panel_draw();
 void editor_panel_draw_foreground();

@@ -122,10 +122,9 @@ void sidepanel_draw() {
     // not where the last frame drew.
     if (!editor_mode) cityview_place_at_camera();
     if (editor_mode) {
-        // On the tools page the city window's foreground draws the view again
-        // straight after: drawn here too it would be painted over unseen, and
-        // its animations would step twice in the frame.
-        if (ui_foreground_follows && ui_window_id == WINDOW_CITY && editor_panel_page == 0) cityview_place_at_camera();
+        // Drawn here too the view would be painted over unseen, and its
+        // animations would step twice in the frame.
+        if (editor_panel_foreground_follows()) cityview_place_at_camera();
         else cityview_draw_at_camera();
         editor_panel_draw();
     } else if (sidepanel_collapsed) {

@@ -19,8 +19,7 @@ void city_scene(int32_t width, int32_t height) {
     map_random.fill(0);
     building_clear_all();
     // No armed undo of an earlier city holds the slots this one's buildings take.
-    undo_ready = 0;
-    undo_valid = 0;
+    undo_drop();
     storage_clear_all();
     city_records_reset();
     figure_clear_all();

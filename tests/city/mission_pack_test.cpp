@@ -65,8 +65,7 @@ struct MissionPack : ::testing::Test {
     void TearDown() override {
         // The town's last construction stays undoable: armed, it would hold
         // the slots of the next city's first buildings.
-        undo_ready = 0;
-        undo_valid = 0;
+        undo_drop();
         editor_mode = saved_mode;
         scenario_game_type = saved_type;
         scenario_mission_index = 0;

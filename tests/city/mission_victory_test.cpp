@@ -400,8 +400,7 @@ struct MissionVictory : ::testing::Test {
     void TearDown() override {
         // The town's last construction stays undoable: armed, it would hold
         // the slots of the next city's first buildings.
-        undo_ready = 0;
-        undo_valid = 0;
+        undo_drop();
         victory_state = VICTORY_STATE_NONE;
         mission_result_won = 0;
         editor_mode = saved_mode;
