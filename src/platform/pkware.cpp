@@ -132,7 +132,8 @@ constexpr int WALK_CUT = 16;
 // The tree orders positions by at most this many bytes; a longer copy found in
 // it is measured to its end afterwards.
 constexpr int TREE_LIMIT = 96;
-constexpr int32_t NO_POS = -1;
+// Far enough below any position that the window test alone ends a walk there.
+constexpr int32_t NO_POS = -(1 << 28);
 // Positions kept in head and the run ends carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
@@ -270,7 +271,7 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     int32_t* larger = smaller + 1;
     const int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
     int len_smaller = 0, len_larger = 0, best = 2;
-    for (int cut = WALK_CUT; c != NO_POS && p - c <= WINDOW && cut > 0; cut--) {
+    for (int cut = WALK_CUT; p - c <= WINDOW && cut > 0; cut--) {
         int32_t* node = son + 2 * (c & (TREE_SIZE - 1));
         const uint8_t* cand = in + c;
         int len = len_smaller < len_larger ? len_smaller : len_larger;
@@ -279,7 +280,8 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
             if (Search && len > best) {
                 best = len;
                 if (len == tree_limit && tree_limit < limit) len += match_length(cand + len, cur + len, limit - len);
-                add_step(*ms, len, p - c);
+                // Longer than every step before: only a full list needs care.
+                ms->m[ms->count < MAX_STEPS ? ms->count++ : MAX_STEPS - 1] = {len, p - c};
             }
             if (len >= tree_limit) {
                 // cur sorts as the node does: it takes the node's place.
@@ -326,7 +328,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
 // Every (length, nearest distance) step at p, longest last; p joins the tables.
 void finder_steps(Finder& f, int32_t p, Matches& ms) {
     ms.count = 0;
-    finder_insert_upto(f, p);
+    if (p > f.inserted) finder_insert_upto(f, p);
     int32_t avail = f.n - p;
     if (avail < MIN_MATCH) return;
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
@@ -334,7 +336,13 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     uint8_t& last_pair = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
     int32_t back = int32_t(uint8_t(uint32_t(p) - last_pair));
     if (back == 0) back = SHORT_WINDOW;
-    if (back <= p && f.in[p - back] == cur[0] && f.in[p - back + 1] == cur[1]) add_step(ms, 2, back);
+    // Without a branch: whether the pair is there is as good as random.
+    int32_t q = back <= p ? p - back : p;
+    uint16_t there, here;
+    std::memcpy(&there, f.in + q, 2);
+    std::memcpy(&here, cur, 2);
+    ms.m[0] = {MIN_MATCH, back};
+    ms.count = (back <= p) & (there == here);
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
@@ -380,6 +388,22 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     // before p. 0 fills the places no copy has taken yet.
     if (best < limit) {
         const std::array<int32_t, RECENT_DISTANCES> recent = f.recent;
+        // Most positions of text repeat none of them: the last bytes up to
+        // cur[best] that a longer copy must match, three or four, tell at
+        // once, without a branch for each distance.
+        bool any = avail < 4;
+        if (!any) {
+            int o = best < 3 ? 0 : best - 3;
+            uint32_t keep = best < 3 ? 0xFFFFFFu : 0xFFFFFFFFu;
+            uint32_t here4;
+            std::memcpy(&here4, cur + o, 4);
+            for (int32_t d : recent) {
+                uint32_t there4;
+                std::memcpy(&there4, cur + o - d, 4);
+                any |= (d != 0) & (((there4 ^ here4) & keep) == 0);
+            }
+        }
+        if (!any) return;
         uint8_t want = cur[best];
         for (int32_t d : recent) {
             if (d == 0 || cur[best - d] != want) continue;
@@ -413,10 +437,11 @@ constexpr int TAKE_LENGTH = 13;
 // The costs ahead are cleared this many at a time.
 constexpr int CLEAR_AHEAD = 64;
 struct Parse {
-    std::array<uint32_t, SEGMENT + 1> cost;
+    // One more than the stretch: a length-2 step is offered from its last position.
+    std::array<uint32_t, SEGMENT + 2> cost;
     // The step that arrives here: its length (1 a literal) in the low 16 bits,
     // its distance above.
-    std::array<uint32_t, SEGMENT + 1> step;
+    std::array<uint32_t, SEGMENT + 2> step;
     std::array<Match, SEGMENT + 1> path;
 };
 constexpr uint32_t LITERAL_STEP = 1;
