@@ -98,6 +98,16 @@ struct BitWriter {
 inline void put_bits(BitWriter& w, uint32_t value, int n) {
     w.acc |= uint64_t(value) << w.count;
     w.count += n;
+    // Room for a whole word: the finished bytes go at once (at most 39 bits
+    // are held), the rest of the word being written over next time.
+    if (w.cap - w.pos >= 8) {
+        std::memcpy(w.out + w.pos, &w.acc, 8);
+        int bytes = w.count >> 3;
+        w.pos += size_t(bytes);
+        w.acc >>= 8 * bytes;
+        w.count &= 7;
+        return;
+    }
     while (w.count >= 8) {
         if (w.pos >= w.cap) {
             w.full = true;
@@ -112,12 +122,12 @@ inline void put_bits(BitWriter& w, uint32_t value, int n) {
 
 void put_copy(BitWriter& w, int len, int dist) {
     const LengthCode& lc = length_codes[len];
-    put_bits(w, lc.bits, lc.count);
     uint32_t d = static_cast<uint32_t>(dist - 1);
     int low = len == MIN_MATCH ? 2 : DICT_BITS;
     uint32_t high = d >> low;
-    put_bits(w, dist_code[high] | ((d & ((1u << low) - 1)) << dist_bits[high]),
-             dist_bits[high] + low);
+    // Both fields in one: at most 16 bits of length, 14 of distance.
+    uint32_t dist_field = dist_code[high] | ((d & ((1u << low) - 1)) << dist_bits[high]);
+    put_bits(w, lc.bits | dist_field << lc.count, lc.count + dist_bits[high] + low);
 }
 
 // Match finder: a binary tree of the earlier positions of the window under each
@@ -397,11 +407,13 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
             uint32_t keep = best < 3 ? 0xFFFFFFu : 0xFFFFFFFFu;
             uint32_t here4;
             std::memcpy(&here4, cur + o, 4);
-            for (int32_t d : recent) {
+            auto repeats = [&](int32_t d) {
                 uint32_t there4;
                 std::memcpy(&there4, cur + o - d, 4);
-                any |= (d != 0) & (((there4 ^ here4) & keep) == 0);
-            }
+                return (d != 0) & (((there4 ^ here4) & keep) == 0);
+            };
+            static_assert(RECENT_DISTANCES == 4);
+            any = repeats(recent[0]) | repeats(recent[1]) | repeats(recent[2]) | repeats(recent[3]);
         }
         if (!any) return;
         uint8_t want = cur[best];

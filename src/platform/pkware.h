@@ -16,7 +16,8 @@ enum PkwareStatus {
 constexpr size_t pkware_implode_bound(size_t n) { return 2 + (n * 9 + 16 + 7) / 8; }
 
 // Compresses in[0..in_len) into out (capacity out_cap). On PKWARE_OK *out_len is the
-// stream's length; on PKWARE_OUTPUT_FULL out holds exactly out_cap bytes of a cut stream.
+// stream's length (the bytes after it, up to out_cap, may have been written over); on
+// PKWARE_OUTPUT_FULL out holds exactly out_cap bytes of a cut stream.
 PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_cap,
                             size_t* out_len);
 
