@@ -206,6 +206,17 @@ void record_runs_upto(Finder& f, int32_t upto) {
             f.runs[v][f.run_next[v]] = {s + f.base, len};
             f.run_next[v] = uint8_t((f.run_next[v] + 1) % RUN_SLOTS);
         }
+        // Past the end of a run text seldom repeats a byte: to the next two
+        // alike eight at a time, every byte before them a run of one.
+        for (uint64_t a, b; s + 9 <= upto; s += 8) {
+            std::memcpy(&a, f.in + s + 1, 8);
+            std::memcpy(&b, f.in + s, 8);
+            uint64_t d = a ^ b;
+            if (uint64_t same = (d - 0x0101010101010101u) & ~d & 0x8080808080808080u) {
+                s += __builtin_ctzll(same) >> 3;
+                break;
+            }
+        }
         f.run_start = s;
     }
     if (upto > f.run_scan) f.run_scan = upto;
