@@ -112,6 +112,7 @@ int draw_external(int32_t id, const ImageRecord& r) {
     if (rle ? rle_rows_check(data, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
     if (!clip_both()) return 0;
     if (rle) rle_by_class(data, got);
+    else if (blit_clip_x == CLIP_WHOLE && blit_clip_y == CLIP_WHOLE && image_cache_opaque(id)) blit_copy_opaque(data);
     else keyed_by_class(data);
     return blit_width;
 }
