@@ -65,6 +65,13 @@ Key current_key(const MinimapBox& box) {
 struct Stretch {
     size_t from = 0, to = 0;
 };
+// The same tiles' rectangle on the grid, which leaves out those off the map's
+// edges and, on a large map, off the window: the stretch compares faster in
+// long runs, the rectangle row by row where each tile is looked at.
+struct Rect {
+    size_t from = 0;  // its first tile
+    size_t width = 0, rows = 0;
+};
 
 // The kept picture: each pixel of the box's span (one column left of the box
 // for the odd rows), whether the paint wrote it, and per row the run of
@@ -74,6 +81,7 @@ struct Picture {
     Key key;
     int32_t ticks = 0;
     Stretch tiles;
+    Rect rect;
     std::array<uint16_t, MAX_PIXELS> pixels;
     std::array<uint8_t, MAX_PIXELS> written;
     std::array<int16_t, MAX_ROWS> run_from, run_to;
@@ -173,6 +181,7 @@ void build(const MinimapBox& b, const Key& key) {
         seen.kind[t] = map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) ? minimap_tile_kind(t) : 0;
     seen.cell.fill(-1);
     Stretch tiles{size_t(MAP_GRID_TILES), 0};
+    int32_t left = MAP_GRID_SIDE, right = -1, top = MAP_GRID_SIDE, bottom = -1;
     for (int32_t r = -MARGIN; r < b.h + MARGIN; r++) {
         const int32_t row = minimap_first_row + r;
         if (row < 0 || row >= VIEW_TABLE_ROWS) continue;
@@ -184,11 +193,17 @@ void build(const MinimapBox& b, const Key& key) {
             seen.cell[size_t(g)] = (r + MARGIN) * CELL_PACK + (c + MARGIN);
             tiles.from = std::min(tiles.from, size_t(g));
             tiles.to = std::max(tiles.to, size_t(g) + 1);
+            left = std::min(left, g % MAP_GRID_SIDE);
+            right = std::max(right, g % MAP_GRID_SIDE);
+            top = std::min(top, g / MAP_GRID_SIDE);
+            bottom = std::max(bottom, g / MAP_GRID_SIDE);
         }
     }
     picture.written.fill(0);
     repaint(b, MinimapClip{b.x - 1, b.y, b.x + 2 * b.w, b.y + b.h});
     picture.tiles = tiles.from < tiles.to ? tiles : Stretch{};
+    picture.rect = right < 0 ? Rect{}
+                             : Rect{size_t(top * MAP_GRID_SIDE + left), size_t(right - left + 1), size_t(bottom - top + 1)};
     picture.key = key;
     picture.ticks = frame_tick_count;
     picture.valid = true;
@@ -218,9 +233,8 @@ void find_changes(const MapGrid<T>& now, const MapGrid<T>& was, Stretch s) {
 }
 
 // Tiles whose figures or building records now show otherwise. Most tiles
-// have neither: blocks of them are passed over in one sweep.
-void find_kind_changes(Stretch s) {
-    constexpr size_t BLOCK = 64;
+// have neither: rows of them are passed over in one sweep.
+void find_kind_changes(const Rect& rect) {
     auto check = [](size_t t) {
         if ((map_figure_ids[t] || (map_terrain[t] & TERRAIN_BUILDING) || seen.kind[t]) &&
             minimap_tile_kind(t) != seen.kind[t])
@@ -229,23 +243,25 @@ void find_kind_changes(Stretch s) {
     // Eight tiles at a time: figure ids, building bits and kinds seen.
     using Tiles8 = uint16_t __attribute__((vector_size(16)));
     using Kinds8 = uint8_t __attribute__((vector_size(8)));
-    size_t at = s.from;
-    for (; at + BLOCK <= s.to && !changed_overflow; at += BLOCK) {
+    for (size_t row = 0; row < rect.rows && !changed_overflow; row++) {
+        const size_t from = rect.from + row * MAP_GRID_SIDE, to = from + rect.width;
         Tiles8 any{};
-        for (size_t i = at; i < at + BLOCK; i += 8) {
+        size_t at = from;
+        for (; at + 8 <= to; at += 8) {
             Tiles8 figures, terrain;
             Kinds8 kinds;
-            std::memcpy(&figures, &map_figure_ids[i], sizeof figures);
-            std::memcpy(&terrain, &map_terrain[i], sizeof terrain);
-            std::memcpy(&kinds, &seen.kind[i], sizeof kinds);
+            std::memcpy(&figures, &map_figure_ids[at], sizeof figures);
+            std::memcpy(&terrain, &map_terrain[at], sizeof terrain);
+            std::memcpy(&kinds, &seen.kind[at], sizeof kinds);
             any |= figures | (terrain & uint16_t{TERRAIN_BUILDING}) | __builtin_convertvector(kinds, Tiles8);
         }
         uint64_t words[2];
         std::memcpy(words, &any, sizeof words);
+        for (; at < to; at++)
+            words[0] |= uint64_t(uint16_t(map_figure_ids[at])) | (map_terrain[at] & TERRAIN_BUILDING) | seen.kind[at];
         if (words[0] | words[1])
-            for (size_t i = at; i < at + BLOCK; i++) check(i);
+            for (size_t t = from; t < to; t++) check(t);
     }
-    for (; at < s.to; at++) check(at);
 }
 
 // Up to MAX_AREAS rectangles; one that meets another, or one too many, joins it.
@@ -331,7 +347,7 @@ int minimap_cached_draw(const MinimapBox& box) {
         find_changes(map_random, seen.random, s);
         // Figures and buildings change their records only as the city runs.
         if (picture.ticks != frame_tick_count && !changed_overflow) {
-            find_kind_changes(picture.tiles);
+            find_kind_changes(picture.rect);
             picture.ticks = frame_tick_count;
         }
         if (changed_overflow) {

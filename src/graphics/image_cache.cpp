@@ -1,6 +1,7 @@
 #include "graphics/image_cache.h"
 
 #include <array>
+#include <cstring>
 
 #include "graphics/gfx_load.h"
 #include "graphics/image_index.h"
@@ -21,6 +22,7 @@ std::array<uint8_t, IMAGE_CACHE_BYTES> arena;
 int32_t arena_used;
 std::array<int32_t, IMAGE_RECORD_COUNT> cached_at;  // 1 + arena position; 0 not read; -1 unreadable
 std::array<int32_t, IMAGE_RECORD_COUNT> cached_bytes;
+std::array<uint8_t, IMAGE_RECORD_COUNT> cached_opaque;
 std::array<BitmapFile, IMAGE_BITMAP_COUNT> bitmap_file;
 int32_t cached_format = -1;
 
@@ -68,9 +70,25 @@ void forget_pictures() {
     arena_used = 0;
     cached_at.fill(0);
     cached_bytes.fill(0);
+    cached_opaque.fill(0);
+}
+
+// Whether the plain pixels hold the key colour; pictures are mostly opaque,
+// so this is looked at once, as they are read.
+int holds_key(const uint8_t* data, int32_t bytes) {
+    for (int32_t i = 0; i + 1 < bytes; i += 2) {
+        uint16_t p;
+        std::memcpy(&p, data + i, 2);
+        if (p == IMAGE_KEY_COLOUR) return 1;
+    }
+    return 0;
 }
 
 }  // namespace
+
+int image_cache_opaque(int32_t id) {
+    return id >= 1 && id < IMAGE_RECORD_COUNT && cached_at[size_t(id)] > 0 && cached_opaque[size_t(id)];
+}
 
 void image_cache_clear() {
     forget_pictures();
@@ -99,6 +117,8 @@ const uint8_t* image_cache_data(int32_t id, const ImageRecord& r, int32_t* bytes
         }
         cached_at[size_t(id)] = arena_used + 1;
         cached_bytes[size_t(id)] = got;
+        const uint8_t* data = arena.data() + arena_used;
+        cached_opaque[size_t(id)] = !(r.kind == IMAGE_KIND_SPRITE && r.rle) && !holds_key(data, got);
         arena_used += (got + 3) & ~3;
     }
     *bytes = cached_bytes[size_t(id)];

@@ -104,6 +104,10 @@ int plain_fits(const ImageRecord& r, int32_t bytes) {
     return r.width > 0 && r.height > 0 && int64_t(r.width) * r.height * 2 <= bytes;
 }
 
+// Narrower rows are copied faster by the keyed blit's own moves than by a
+// call to the library copy for each.
+constexpr int32_t OPAQUE_COPY_WIDTH = 64;
+
 int draw_external(int32_t id, const ImageRecord& r) {
     int32_t got = 0;
     const uint8_t* data = image_cache_data(id, r, &got);
@@ -112,6 +116,9 @@ int draw_external(int32_t id, const ImageRecord& r) {
     if (rle ? rle_rows_check(data, got, r.width, r.height) < 0 : !plain_fits(r, got)) return 0;
     if (!clip_both()) return 0;
     if (rle) rle_by_class(data, got);
+    else if (r.width >= OPAQUE_COPY_WIDTH && blit_clip_x == CLIP_WHOLE && blit_clip_y == CLIP_WHOLE &&
+             image_cache_opaque(id))
+        blit_copy_opaque(data);
     else keyed_by_class(data);
     return blit_width;
 }

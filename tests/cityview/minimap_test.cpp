@@ -266,6 +266,7 @@ TEST_F(MinimapTest, PictureKeptThroughStrokesEqualsOneDrawnWhole) {
     struct Case {
         const char* what;
         std::vector<std::function<void()>> changes;  // the box is checked after each
+        int32_t size = 40;
     } cases[] = {
         {"trees along a line", {stroke(TOOL_TREES, 5, 5, 1, 0, 6), stroke(TOOL_TREES, 10, 5, 0, 1, 8)}},
         {"water, then grass over it", {stroke(TOOL_WATER, 20, 20, 1, 1, 5), stroke(TOOL_GRASS, 22, 20, 0, 1, 4)}},
@@ -294,9 +295,13 @@ TEST_F(MinimapTest, PictureKeptThroughStrokesEqualsOneDrawnWhole) {
               map_figure_ids[static_cast<size_t>(map_grid_offset(30, 30))] = static_cast<int16_t>(f);
           },
           walker_turns_soldier}},
+        // The box shows a part of a large map: strokes in it, beside it and far off.
+        {"a large map, strokes across it",
+         {stroke(TOOL_TREES, 2, 2, 1, 1, 6), stroke(TOOL_WATER, 60, 4, 1, 0, 8), stroke(TOOL_ROCKS, 150, 150, 0, 1, 4)},
+         160},
     };
     for (const Case& c : cases) {
-        plain_map(40);
+        plain_map(c.size);
         editor_mode = 1;
         editor_tool = 0;
         editor_brush_size = 1;
