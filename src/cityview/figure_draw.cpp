@@ -65,10 +65,18 @@ int32_t flag_label(int32_t n) {
     return 0;
 }
 
+// A figure with a cart, a standard's flag or a map flag's pole, its own
+// picture's top-left corner at (px, py).
+__attribute__((noinline)) void draw_with_parts(const FigureRecord& f, int32_t px, int32_t py, int32_t rotation);
+
 }  // namespace
 
-void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode) {
-    if (!figure_id_valid(figure_id)) return;
+namespace {
+
+// The figure's place and pictures; the overlay's choice of figures is made
+// before, so that the figures of the normal view pass through here without a
+// call before their picture's.
+__attribute__((noinline)) void draw_figure_placed(int32_t figure_id, int32_t x, int32_t y, int32_t mode) {
     const FigureRecord& f = figure_records[figure_id];
     int32_t rotation = map_geometry.map_rotation;
     int32_t d = map_wrap(f.direction - rotation, 8);
@@ -96,23 +104,36 @@ void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode)
     const ImageRecord& sprite = record_of(f.image, second_index);
     dx += view_geometry.half_w - sprite.sprite_offset_x;
     dy += view_geometry.half_h - sprite.sprite_offset_y;
-    if (mode == CITYVIEW_FIGURES_OVERLAY) {
-        if (!overlay_shows_figure(figure_id)) return;
-    } else if (mode != CITYVIEW_FIGURES_ALL) {
+    if (mode != CITYVIEW_FIGURES_ALL && mode != CITYVIEW_FIGURES_OVERLAY) {
         if (figure_id != mode) return;
         view_geometry.cityview_closeup_figure_x = x + dx;
         view_geometry.cityview_closeup_figure_y = y + dy;
     }
     int32_t px = x + dx, py = y + dy;
-    auto draw_sprite = [&](int32_t sx, int32_t sy) {
-        if (second_index && f.cart_image == 0) image_draw_index2(f.image, sx, sy);
-        else image_draw(f.image, sx, sy);
-    };
-    int32_t s = f.cart_image;
-    if (s == 0) {
-        draw_sprite(px, py);
+    // Nearly every figure has no cart: its one picture is the last call, the
+    // rest is drawn out of line.
+    if (f.cart_image == 0) {
+        if (second_index) image_draw_index2(f.image, px, py);
+        else image_draw(f.image, px, py);
         return;
     }
+    draw_with_parts(f, px, py, rotation);
+}
+
+}  // namespace
+
+void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode) {
+    if (!figure_id_valid(figure_id)) return;
+    if (mode == CITYVIEW_FIGURES_OVERLAY && !overlay_shows_figure(figure_id)) return;
+    draw_figure_placed(figure_id, x, y, mode);
+}
+
+namespace {
+
+void draw_with_parts(const FigureRecord& f, int32_t px, int32_t py, int32_t rotation) {
+    // With a cart the figure's own picture is always of the main set.
+    auto draw_sprite = [&](int32_t sx, int32_t sy) { image_draw(f.image, sx, sy); };
+    int32_t s = f.cart_image;
     auto draw_with_cart = [&](int32_t sx, int32_t sy) {
         int32_t cx = sx + f.cart_offset_x, cy = sy + f.cart_offset_y;
         if (f.cart_offset_y < 0) {
@@ -145,3 +166,5 @@ void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode)
         draw_sprite(px, py);
     }
 }
+
+}  // namespace

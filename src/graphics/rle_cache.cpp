@@ -104,15 +104,13 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline int same_runs(const Slot
     return 1;
 }
 
-// The slot holding the sprite at source decoded, refilled when same finds
-// its bytes changed; nullptr the first time a sprite is met or when it does
-// not fit a slot. A main picture's bytes (settled) are compared once a frame:
-// nothing loads pictures while a frame is drawn.
+// The slot s (the sprite at source's) holding it decoded, refilled when same
+// finds its bytes changed; nullptr the first time a sprite is met or when it
+// does not fit a slot.
 template <typename Same>
-inline Slot* kept(const uint8_t* source, int32_t bytes, int32_t width, int32_t rows, int settled, Same same) {
-    Slot& s = slots[slot_of(source)];
-    if (s.source != source || s.width != width || s.rows != rows ||
-        ((!settled || !frame || s.checked != frame || s.bytes > bytes) && !same(s, source, bytes))) {
+__attribute__((noinline)) Slot* kept_checked(Slot& s, const uint8_t* source, int32_t bytes, int32_t width,
+                                             int32_t rows, Same same) {
+    if (s.source != source || s.width != width || s.rows != rows || !same(s, source, bytes)) {
         if (s.seen != source) {
             s.seen = source;
             return nullptr;
@@ -123,22 +121,55 @@ inline Slot* kept(const uint8_t* source, int32_t bytes, int32_t width, int32_t r
     return &s;
 }
 
+// 1 when the slot holds the sprite at source, and it is a main picture
+// (Settled) already found unchanged in this frame: taken without a look at
+// its bytes, since nothing loads pictures while a frame is drawn. Any other
+// case is looked at out of line by kept_checked, so the draws that hit save
+// almost no registers.
+template <int Settled>
+inline int kept_hit(const Slot& s, const uint8_t* source, int32_t bytes, int32_t width, int32_t rows) {
+    return Settled && frame && s.checked == frame && s.source == source && s.width == width && s.rows == rows &&
+           s.bytes <= bytes;
+}
+
+// A sprite a slot can hold: the kept draws' first test.
+inline int fits_slot(int32_t bytes, int32_t width, int32_t rows) {
+    return width >= 1 && width <= SLOT_WIDTH && rows >= 1 && rows <= SLOT_ROWS && bytes > 0;
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) inline void masked_rows(const Slot& s, int32_t x,
+                                                                                  int32_t y) {
+    const int64_t pitch = screen_pitch;
+    // Locals: the stores could alias the slot as far as the compiler knows.
+    const int32_t first = s.first, last = s.last;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + first * pitch;
+    if (s.width <= 16) {  // half-width moves touch fewer cache lines
+        for (int32_t r = first; r <= last; r++, row += pitch)
+            _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s.opaque[size_t(r)]),
+                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(s.pixels[size_t(r)].data())));
+        return;
+    }
+    for (int32_t r = first; r <= last; r++, row += pitch)
+        _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s.opaque[size_t(r)]),
+                                 _mm512_load_si512(s.pixels[size_t(r)].data()));
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,bmi2"), noinline)) int draw_masked_looked(
+    const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows) {
+    const Slot* s = kept_checked(slots[slot_of(source)], source, bytes, width, rows, same_runs);
+    if (!s) return 0;
+    masked_rows(*s, x, y);
+    return 1;
+}
+
+template <int Settled>
 __attribute__((target("avx512f,avx512bw,avx512vl,bmi2"))) int draw_masked(const uint8_t* source, int32_t bytes,
                                                                           int32_t x, int32_t y, int32_t width,
-                                                                          int32_t rows, int settled) {
-    const Slot* s = kept(source, bytes, width, rows, settled, same_runs);
-    if (!s) return 0;
-    const int64_t pitch = screen_pitch;
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + s->first * pitch;
-    if (s->width <= 16) {  // half-width moves touch fewer cache lines
-        for (int32_t r = s->first; r <= s->last; r++, row += pitch)
-            _mm256_mask_storeu_epi16(row, static_cast<__mmask16>(s->opaque[size_t(r)]),
-                                     _mm256_load_si256(reinterpret_cast<const __m256i*>(s->pixels[size_t(r)].data())));
-        return 1;
-    }
-    for (int32_t r = s->first; r <= s->last; r++, row += pitch)
-        _mm512_mask_storeu_epi16(row, static_cast<__mmask32>(s->opaque[size_t(r)]),
-                                 _mm512_load_si512(s->pixels[size_t(r)].data()));
+                                                                          int32_t rows) {
+    if (!fits_slot(bytes, width, rows)) return 0;
+    const Slot& s = slots[slot_of(source)];
+    if (!kept_hit<Settled>(s, source, bytes, width, rows)) return draw_masked_looked(source, bytes, x, y, width, rows);
+    masked_rows(s, x, y);
     return 1;
 }
 
@@ -169,77 +200,79 @@ __attribute__((target("avx2"))) inline int same_runs_wide(const Slot& k, const u
     return _mm256_testz_si256(diff, diff);
 }
 
-// Without masked moves, each row is a load, blend and store of the 16 or 32
-// pixels from the sprite's left edge, so they must all lie in the back
-// buffer's row.
-__attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes, int32_t x, int32_t y,
-                                                 int32_t width, int32_t rows, int settled) {
-    const int32_t lanes = width <= 16 ? 16 : 32;
-    if (x + lanes > screen_pitch / 2) return 0;
-    const Slot* s = kept(source, bytes, width, rows, settled, same_runs_wide);
-    if (!s) return 0;
+__attribute__((target("avx2"))) inline void blended_rows(const Slot& s, int32_t x, int32_t y) {
     const int64_t pitch = screen_pitch;
-    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + s->first * pitch;
-    if (lanes == 16) {
-        for (int32_t r = s->first; r <= s->last; r++, row += pitch)
-            blend16(row, s->pixels[size_t(r)].data(), s->lanes[size_t(r)].data());
-        return 1;
+    const int32_t first = s.first, last = s.last;
+    uint8_t* row = reinterpret_cast<uint8_t*>(blit_row(y) + x) + first * pitch;
+    if (s.width <= 16) {
+        for (int32_t r = first; r <= last; r++, row += pitch)
+            blend16(row, s.pixels[size_t(r)].data(), s.lanes[size_t(r)].data());
+        return;
     }
-    for (int32_t r = s->first; r <= s->last; r++, row += pitch) {
-        const uint16_t* pixels = s->pixels[size_t(r)].data();
-        const uint16_t* mask = s->lanes[size_t(r)].data();
+    for (int32_t r = first; r <= last; r++, row += pitch) {
+        const uint16_t* pixels = s.pixels[size_t(r)].data();
+        const uint16_t* mask = s.lanes[size_t(r)].data();
         blend16(row, pixels, mask);
         blend16(row + 32, pixels + 16, mask + 16);
     }
+}
+
+__attribute__((target("avx2"), noinline)) int draw_blended_looked(const uint8_t* source, int32_t bytes, int32_t x,
+                                                                  int32_t y, int32_t width, int32_t rows) {
+    const Slot* s = kept_checked(slots[slot_of(source)], source, bytes, width, rows, same_runs_wide);
+    if (!s) return 0;
+    blended_rows(*s, x, y);
     return 1;
 }
 
-enum class KeptMoves { None, Blended, Masked };
-
-// The kept sprites' moves this processor has.
-KeptMoves kept_moves() {
-    static const KeptMoves moves = blit_masked_moves()    ? KeptMoves::Masked
-                                   : blit_blended_moves() ? KeptMoves::Blended
-                                                          : KeptMoves::None;
-    return moves;
+// Without masked moves, each row is a load, blend and store of the 16 or 32
+// pixels from the sprite's left edge, so they must all lie in the back
+// buffer's row.
+template <int Settled>
+__attribute__((target("avx2"))) int draw_blended(const uint8_t* source, int32_t bytes, int32_t x, int32_t y,
+                                                 int32_t width, int32_t rows) {
+    if (!fits_slot(bytes, width, rows)) return 0;
+    const int32_t lanes = width <= 16 ? 16 : 32;
+    if (2 * (int64_t(x) + lanes) > screen_pitch) return 0;
+    const Slot& s = slots[slot_of(source)];
+    if (!kept_hit<Settled>(s, source, bytes, width, rows)) return draw_blended_looked(source, bytes, x, y, width, rows);
+    blended_rows(s, x, y);
+    return 1;
 }
 
-}  // namespace
-#endif
+using KeptDraw = int (*)(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows);
 
-namespace {
+int draw_none(const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
 
-int draw_kept(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows, int settled) {
-#ifdef ZV_MASKED_MOVES
-    if (width < 1 || width > SLOT_WIDTH || rows < 1 || rows > SLOT_ROWS || bytes <= 0) return 0;
-    switch (kept_moves()) {
-    case KeptMoves::Masked: return draw_masked(source, bytes, x, y, width, rows, settled);
-    case KeptMoves::Blended: return draw_blended(source, bytes, x, y, width, rows, settled);
-    case KeptMoves::None: break;
-    }
-    return 0;
-#else
-    (void)source;
-    (void)bytes;
-    (void)x;
-    (void)y;
-    (void)width;
-    (void)rows;
-    (void)settled;
-    return 0;
-#endif
+// The kept sprites' draws with the moves this processor has: each pointer
+// starts at its chooser, which sets it at the first draw, so a draw is one
+// jump with no test of whether the choice is made.
+template <int Settled>
+int choose_draw(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows);
+KeptDraw draw_blit = choose_draw<0>;
+KeptDraw draw_main = choose_draw<1>;
+
+template <int Settled>
+int choose_draw(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows) {
+    KeptDraw d = blit_masked_moves() ? draw_masked<Settled> : blit_blended_moves() ? draw_blended<Settled> : draw_none;
+    (Settled ? draw_main : draw_blit) = d;
+    return d(source, bytes, x, y, width, rows);
 }
 
 }  // namespace
 
 int rle_cache_draw(const uint8_t* source, int32_t bytes) {
     if (blit_skip_top != 0) return 0;
-    return draw_kept(source, bytes, blit_x, blit_y, blit_width, blit_draw_rows, 0);
+    return draw_blit(source, bytes, blit_x, blit_y, blit_width, blit_draw_rows);
 }
 
 int rle_cache_draw_main(const uint8_t* source, int32_t bytes, int32_t x, int32_t y, int32_t width, int32_t rows) {
-    return draw_kept(source, bytes, x, y, width, rows, 1);
+    return draw_main(source, bytes, x, y, width, rows);
 }
+#else
+int rle_cache_draw(const uint8_t*, int32_t) { return 0; }
+int rle_cache_draw_main(const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+#endif
 
 void rle_cache_frame_begin() {
     if (++frames_begun == 0) frames_begun = 1;
