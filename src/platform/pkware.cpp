@@ -136,9 +136,20 @@ constexpr int32_t NO_POS = -1;
 // Positions kept in head and the run ends carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
-// Inside a copy taken whole only its last positions go into the tree: the
-// bytes it copies are in the tree already, further back.
-constexpr int SKIP_TAIL = 2;
+// Inside a copy taken whole only some positions go into the tree: the bytes
+// it copies are in the tree already, but further back, often past the
+// window, and a later copy that starts inside this one is then missed
+// (periodic rows are made of such copies). Walking every position of every
+// copy would cost the monthly save about a third more; these are where later
+// copies start most often, for a fraction of that.
+// A long copy: its last positions. A middling one: all of them.
+constexpr int WHOLE_LONG = 128;
+constexpr int LONG_TAIL = 32;
+constexpr int WHOLE_MIDDLE = 64;
+// A short one: the first few after its start, its last two, and every
+// second of the few before those.
+constexpr int SHORT_HEAD = 3;
+constexpr int SHORT_TAIL = 8;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -164,7 +175,10 @@ struct Finder {
     int32_t inserted;   // positions below this are in the tables
     int32_t base;       // added to the positions kept in head
     int32_t next_base;  // the next call's, 0 when it clears the tables
-    int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
+    // The copy taken whole last: positions below skip_to go into the tree
+    // only as its length decides.
+    int32_t skip_from;
+    int32_t skip_to;
     // Distances of the last copies, the latest first: periodic data (tile rows,
     // records) repeats them, and they are often further back than a walk reaches.
     std::array<int32_t, RECENT_DISTANCES> recent;
@@ -304,6 +318,29 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     *larger = NO_POS;
 }
 
+inline void tree_insert(Finder& f, int32_t p) {
+    if (p + 2 >= f.n) return;
+    int32_t avail = f.n - p;
+    if (avail > 3 && in_run(f.in + p)) return;
+    tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
+}
+
+// The chosen positions of the copy taken whole last, from f.inserted on.
+void insert_inside_copy(Finder& f, int32_t upto) {
+    const int32_t from = f.skip_from, end = f.skip_to < upto ? f.skip_to : upto;
+    const int len = f.skip_to - from;
+    int32_t p = f.inserted;
+    if (len < WHOLE_MIDDLE) {
+        for (; p <= from + SHORT_HEAD && p < end; p++) tree_insert(f, p);
+        if (p < f.skip_to - SHORT_TAIL) p = f.skip_to - SHORT_TAIL;
+        for (; p < end; p++)
+            if (f.skip_to - p <= 2 || (f.skip_to - p) % 2 == 0) tree_insert(f, p);
+        return;
+    }
+    if (len >= WHOLE_LONG && p < f.skip_to - LONG_TAIL) p = f.skip_to - LONG_TAIL;
+    for (; p < end; p++) tree_insert(f, p);
+}
+
 // Positions from f.inserted up to upto go into the pair table and the tree.
 void finder_insert_upto(Finder& f, int32_t upto) {
     // A pair further back than a length-2 copy reaches is never looked up again.
@@ -313,13 +350,8 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     uint8_t* const pair = f.pair.data();
     for (int32_t last = upto < f.n - 1 ? upto : f.n - 1; p < last; p++)
         pair[(uint32_t(in[p]) << 8) | in[p + 1]] = uint8_t(p);
-    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
-        if (p + 2 < f.n) {
-            int32_t avail = f.n - p;
-            if (avail > 3 && in_run(in + p)) continue;
-            tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
-        }
-    }
+    if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
+    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
 }
 
@@ -449,6 +481,54 @@ void emit_parse(BitWriter& w, Finder& f, int32_t start, int end) {
     }
 }
 
+// The bits of the first b bytes of a copy, as a copy or as literals.
+int held_head_bits(int b, int dist) {
+    if (b == 0) return 0;
+    if (b == 1) return 9;
+    if (b == 2) return dist <= SHORT_WINDOW ? std::min(18, copy_bits(MIN_MATCH, dist)) : 18;
+    return copy_bits(b, dist);
+}
+
+// A copy taken whole is written only once the stretch after it is parsed: a
+// copy taken at that stretch's start (take, at start) may match backwards
+// into it, and then takes over its tail, or all of it, where that costs
+// fewer bits (two copies of a periodic row often fit in one a few bytes
+// further on). Writes what is left of held; returns how far take now starts
+// before start.
+int write_held(BitWriter& w, const uint8_t* in, int32_t start, Match held, Match take) {
+    int most = std::min({held.len, MAX_MATCH - take.len, int(start - take.dist)});
+    int back = 0;
+    while (back + 8 <= most) {
+        uint64_t x, y;
+        std::memcpy(&x, in + start - back - 8, 8);
+        std::memcpy(&y, in + start - back - 8 - take.dist, 8);
+        if (uint64_t d = x ^ y) {
+            most = back + (__builtin_clzll(d) >> 3);
+            break;
+        }
+        back += 8;
+    }
+    while (back < most && in[start - back - 1] == in[start - back - 1 - take.dist]) back++;
+    // The bits change only where a length code does: the shortest heads and
+    // the longest are worth weighing.
+    int keep = held.len;
+    int best = copy_bits(held.len, held.dist) + copy_bits(take.len, take.dist);
+    for (int b = held.len - back; b < held.len; b = b < held.len - back + 3 || b >= held.len - 3 ? b + 1 : held.len - 3) {
+        int bits = held_head_bits(b, held.dist) + copy_bits(take.len + held.len - b, take.dist);
+        if (bits < best) {
+            best = bits;
+            keep = b;
+        }
+    }
+    const int32_t from = start - held.len;
+    if (keep == 1 || (keep == 2 && held_head_bits(2, held.dist) == 18)) {
+        for (int k = 0; k < keep; k++) put_literal(w, in[from + k]);
+    } else if (keep >= 2) {
+        put_copy(w, keep, held.dist);
+    }
+    return held.len - keep;
+}
+
 }  // namespace
 
 PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_cap,
@@ -474,6 +554,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     }
     f.next_base = f.base == 0 ? 0 : f.base + f.n + WINDOW + 1;
     f.inserted = 0;
+    f.skip_from = 0;
     f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
@@ -482,6 +563,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     Matches ms;
 
     int32_t start = 0;
+    Match held{0, 0};
     while (start < f.n && !w.full) {
         int span = f.n - start < SEGMENT ? int(f.n - start) : SEGMENT;
         // A stretch often ends at a long copy a few bytes in: the costs are
@@ -545,15 +627,25 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                 from = m.len + 1;
             }
         }
+        if (held.len && end == 0 && take.len) {
+            int back = write_held(w, in, start, held, take);
+            take.len += back;
+            start -= back;
+        } else if (held.len) {
+            put_copy(w, held.len, held.dist);
+        }
+        held.len = 0;
         emit_parse(w, f, start, end);
         start += end;
         if (take.len) {
-            put_copy(w, take.len, take.dist);
+            held = take;
             remember_distance(f, take.dist);
+            f.skip_from = start;
             start += take.len;
-            f.skip_to = start - SKIP_TAIL;
+            f.skip_to = start;
         }
     }
+    if (held.len) put_copy(w, held.len, held.dist);
     const LengthCode& end_code = length_codes[END_LENGTH];
     put_bits(w, end_code.bits, end_code.count);
     if (w.count > 0 && !w.full) put_bits(w, 0, 8 - w.count);
