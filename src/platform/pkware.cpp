@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Stream layout: byte 0 the literal mode (0 binary), byte 1 the dictionary size as
 // bits (4, 5 or 6 for 1024, 2048, 4096 bytes), then a bit stream read from the low
@@ -155,11 +158,14 @@ constexpr int SHORT_TAIL = 8;
 // often repeated from the tail of an earlier, longer run. The positions
 // inside a run stay out of the tree: under one hash they would line up as a
 // chain, one node for each byte of every run, that no walk gets through.
-struct RunEnd {
-    int32_t end;  // with the call's base, as head keeps its positions
-    int32_t len;
+constexpr int RUN_SLOTS = 64;  // the last runs of each value, one bit each in a mask
+// Kept side by side so that all the slots are sifted at once: most of them
+// end in reach and are long enough, and only the byte after decides.
+struct RunSlots {
+    std::array<int32_t, RUN_SLOTS> end;  // with the call's base, as head keeps its positions
+    std::array<int32_t, RUN_SLOTS> len;
+    std::array<uint8_t, RUN_SLOTS> after;  // the byte that ends the run
 };
-constexpr int RUN_SLOTS = 64;  // the last runs of each value, a power of two
 constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
@@ -182,12 +188,47 @@ struct Finder {
     // Distances of the last copies, the latest first: periodic data (tile rows,
     // records) repeats them, and they are often further back than a walk reaches.
     std::array<int32_t, RECENT_DISTANCES> recent;
-    std::array<std::array<RunEnd, RUN_SLOTS>, 256> runs;
+    std::array<RunSlots, 256> runs;
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
 };
 Finder finder;
+
+// The slots whose run ends in [lo, hi) and is at least run long, a bit each.
+uint64_t runs_in_reach(const RunSlots& slots, int32_t lo, int32_t hi, int32_t run) {
+    static_assert(RUN_SLOTS == 64);
+    uint64_t mask = 0;
+#if defined(__SSE2__)
+    const __m128i lo1 = _mm_set1_epi32(lo - 1), hi4 = _mm_set1_epi32(hi), run1 = _mm_set1_epi32(run - 1);
+    for (int k = 0; k < RUN_SLOTS; k += 4) {
+        __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.end.data() + k));
+        __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.len.data() + k));
+        __m128i ok = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(e, lo1), _mm_cmplt_epi32(e, hi4)),
+                                   _mm_cmpgt_epi32(l, run1));
+        mask |= uint64_t(_mm_movemask_ps(_mm_castsi128_ps(ok))) << k;
+    }
+#else
+    for (int k = 0; k < RUN_SLOTS; k++)
+        mask |= uint64_t(slots.end[k] >= lo && slots.end[k] < hi && slots.len[k] >= run) << k;
+#endif
+    return mask;
+}
+
+// The slots whose run was ended by the byte b, a bit each.
+uint64_t runs_ended_by(const RunSlots& slots, uint8_t b) {
+    uint64_t mask = 0;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi8(char(b));
+    for (int k = 0; k < RUN_SLOTS; k += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.after.data() + k));
+        mask |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(a, want)))) << k;
+    }
+#else
+    for (int k = 0; k < RUN_SLOTS; k++) mask |= uint64_t(slots.after[k] == b) << k;
+#endif
+    return mask;
+}
 
 // Records the runs of MIN_RUN bytes or more that end before upto.
 void record_runs_upto(Finder& f, int32_t upto) {
@@ -206,7 +247,10 @@ void record_runs_upto(Finder& f, int32_t upto) {
         int32_t len = s - f.run_start;
         if (len >= MIN_RUN) {
             uint8_t v = f.in[f.run_start];
-            f.runs[v][f.run_next[v]] = {s + f.base, len};
+            RunSlots& slots = f.runs[v];
+            slots.end[f.run_next[v]] = s + f.base;
+            slots.len[f.run_next[v]] = len;
+            slots.after[f.run_next[v]] = f.in[s];
             f.run_next[v] = uint8_t((f.run_next[v] + 1) % RUN_SLOTS);
         }
         f.run_start = s;
@@ -393,19 +437,34 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
         if (run >= MIN_RUN && run <= limit) {
             record_runs_upto(f, p);
             uint8_t want = cur[best];
-            const std::array<RunEnd, RUN_SLOTS>& slots = f.runs[cur[0]];
-            for (int k = 1; k <= RUN_SLOTS; k++) {
-                const RunEnd& r = slots[(f.run_next[cur[0]] - k) & (RUN_SLOTS - 1)];
-                int32_t c = r.end - f.base - run;
-                if (r.len < run || c < 0 || p - c > WINDOW || c >= p || in[c + best] != want) continue;
-                int len = match_length(in + c, cur, limit);
-                if (len > best) {
-                    add_step(ms, len, p - c);
-                    best = len;
-                    if (best >= limit) break;
-                    want = cur[best];
+            const RunSlots& slots = f.runs[cur[0]];
+            // A slot's copy starts at c = end - base - run, in reach and before p.
+            int32_t from = p > WINDOW ? p - WINDOW : 0;
+            uint64_t reach = runs_in_reach(slots, from + f.base + run, p + f.base + run, run);
+            // While best is the run's length, the byte a copy needs next is the
+            // one that ended the earlier run.
+            bool after_decides = best == run;
+            uint64_t after = after_decides ? runs_ended_by(slots, want) : 0;
+            // The latest first: from the slot written last down, then round.
+            const int last = (f.run_next[cur[0]] - 1) & (RUN_SLOTS - 1);
+            const uint64_t below = (2ull << last) - 1;
+            for (uint64_t part : {reach & below, reach & ~below}) {
+                while (uint64_t sift = after_decides ? part & after : part) {
+                    int k = 63 - __builtin_clzll(sift);
+                    part &= (1ull << k) - 1;
+                    int32_t c = slots.end[k] - f.base - run;
+                    if (!after_decides && in[c + best] != want) continue;
+                    int len = match_length(in + c, cur, limit);
+                    if (len > best) {
+                        add_step(ms, len, p - c);
+                        best = len;
+                        if (best >= limit) goto runs_done;
+                        want = cur[best];
+                        after_decides = false;
+                    }
                 }
             }
+        runs_done:;
         }
     }
     // A remembered distance is never past p or the window: it was a copy's
@@ -547,7 +606,10 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
         f.head.fill(NO_POS);
-        for (auto& slots : f.runs) slots.fill({NO_POS, 0});
+        for (RunSlots& slots : f.runs) {
+            slots.end.fill(NO_POS);
+            slots.len.fill(0);
+        }
         f.base = f.n > BASE_LIMIT - WINDOW - 1 ? 0 : WINDOW + 1;
     } else {
         f.base = f.next_base;
