@@ -151,8 +151,8 @@ constexpr int LONG_TAIL = 32;
 constexpr int WHOLE_MIDDLE = 64;
 // A short one: the first few after its start, its last two, and every
 // second of the few before those.
-constexpr int SHORT_HEAD = 3;
-constexpr int SHORT_TAIL = 8;
+constexpr int SHORT_HEAD = 5;
+constexpr int SHORT_TAIL = 12;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -496,11 +496,12 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-// Shorter ones are weighed: in grids of two or three values copies of 12
-// bytes are everywhere, and taking those as they stood made the stream
-// about 1% longer; each length more costs about a tenth in speed, which the
-// monthly save pays.
-constexpr int TAKE_LENGTH = 13;
+// Shorter ones are weighed. In grids of two or three values copies of 10 to
+// 12 bytes are everywhere; taking them as they stand lost about 1% while
+// nothing inside them went into the tree, and costs little now that their
+// first and last positions do. Each length more costs about a tenth in
+// speed, which the monthly save pays.
+constexpr int TAKE_LENGTH = 10;
 // The costs ahead are cleared this many at a time.
 constexpr int CLEAR_AHEAD = 64;
 struct Parse {
