@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Stream layout: byte 0 the literal mode (0 binary), byte 1 the dictionary size as
 // bits (4, 5 or 6 for 1024, 2048, 4096 bytes), then a bit stream read from the low
@@ -147,19 +150,33 @@ constexpr int32_t NO_POS = -(1 << 28);
 // Positions kept in head and the run ends carry a base that rises from call to call,
 // so the tables need clearing only when it nears this.
 constexpr int32_t BASE_LIMIT = 1 << 30;
-// Inside a copy taken whole only its last positions go into the tree: the
-// bytes it copies are in the tree already, further back.
-constexpr int SKIP_TAIL = 2;
+// Inside a copy taken whole only some positions go into the tree: the bytes
+// it copies are in the tree already, but further back, often past the
+// window, and a later copy that starts inside this one is then missed
+// (periodic rows are made of such copies). Walking every position of every
+// copy would cost the monthly save about a third more; these are where later
+// copies start most often, for a fraction of that.
+// A long copy: its last positions. A middling one: all of them.
+constexpr int WHOLE_LONG = 128;
+constexpr int LONG_TAIL = 32;
+constexpr int WHOLE_MIDDLE = 64;
+// A short one: the first few after its start, its last two, and every
+// second of the few before those.
+constexpr int SHORT_HEAD = 5;
+constexpr int SHORT_TAIL = 12;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
 // inside a run stay out of the tree: under one hash they would line up as a
 // chain, one node for each byte of every run, that no walk gets through.
-struct RunEnd {
-    int32_t end;  // with the call's base, as head keeps its positions
-    int32_t len;
+constexpr int RUN_SLOTS = 64;  // the last runs of each value, one bit each in a mask
+// Kept side by side so that all the slots are sifted at once: most of them
+// end in reach and are long enough, and only the byte after decides.
+struct RunSlots {
+    std::array<int32_t, RUN_SLOTS> end;  // with the call's base, as head keeps its positions
+    std::array<int32_t, RUN_SLOTS> len;
+    std::array<uint8_t, RUN_SLOTS> after;  // the byte that ends the run
 };
-constexpr int RUN_SLOTS = 64;  // the last runs of each value, a power of two
 constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
@@ -175,16 +192,54 @@ struct Finder {
     int32_t inserted;   // positions below this are in the tables
     int32_t base;       // added to the positions kept in head
     int32_t next_base;  // the next call's, 0 when it clears the tables
-    int32_t skip_to;    // positions below this (inside a copy taken whole) stay out of the tree
+    // The copy taken whole last: positions below skip_to go into the tree
+    // only as its length decides.
+    int32_t skip_from;
+    int32_t skip_to;
     // Distances of the last copies, the latest first: periodic data (tile rows,
     // records) repeats them, and they are often further back than a walk reaches.
     std::array<int32_t, RECENT_DISTANCES> recent;
-    std::array<std::array<RunEnd, RUN_SLOTS>, 256> runs;
+    std::array<RunSlots, 256> runs;
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
 };
 Finder finder;
+
+// The slots whose run ends in [lo, hi) and is at least run long, a bit each.
+uint64_t runs_in_reach(const RunSlots& slots, int32_t lo, int32_t hi, int32_t run) {
+    static_assert(RUN_SLOTS == 64);
+    uint64_t mask = 0;
+#if defined(__SSE2__)
+    const __m128i lo1 = _mm_set1_epi32(lo - 1), hi4 = _mm_set1_epi32(hi), run1 = _mm_set1_epi32(run - 1);
+    for (int k = 0; k < RUN_SLOTS; k += 4) {
+        __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.end.data() + k));
+        __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.len.data() + k));
+        __m128i ok = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(e, lo1), _mm_cmplt_epi32(e, hi4)),
+                                   _mm_cmpgt_epi32(l, run1));
+        mask |= uint64_t(_mm_movemask_ps(_mm_castsi128_ps(ok))) << k;
+    }
+#else
+    for (int k = 0; k < RUN_SLOTS; k++)
+        mask |= uint64_t(slots.end[k] >= lo && slots.end[k] < hi && slots.len[k] >= run) << k;
+#endif
+    return mask;
+}
+
+// The slots whose run was ended by the byte b, a bit each.
+uint64_t runs_ended_by(const RunSlots& slots, uint8_t b) {
+    uint64_t mask = 0;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi8(char(b));
+    for (int k = 0; k < RUN_SLOTS; k += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots.after.data() + k));
+        mask |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(a, want)))) << k;
+    }
+#else
+    for (int k = 0; k < RUN_SLOTS; k++) mask |= uint64_t(slots.after[k] == b) << k;
+#endif
+    return mask;
+}
 
 // Records the runs of MIN_RUN bytes or more that end before upto.
 void record_runs_upto(Finder& f, int32_t upto) {
@@ -203,7 +258,10 @@ void record_runs_upto(Finder& f, int32_t upto) {
         int32_t len = s - f.run_start;
         if (len >= MIN_RUN) {
             uint8_t v = f.in[f.run_start];
-            f.runs[v][f.run_next[v]] = {s + f.base, len};
+            RunSlots& slots = f.runs[v];
+            slots.end[f.run_next[v]] = s + f.base;
+            slots.len[f.run_next[v]] = len;
+            slots.after[f.run_next[v]] = f.in[s];
             f.run_next[v] = uint8_t((f.run_next[v] + 1) % RUN_SLOTS);
         }
         // Past the end of a run text seldom repeats a byte: to the next two
@@ -327,6 +385,29 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     *larger = NO_POS;
 }
 
+inline void tree_insert(Finder& f, int32_t p) {
+    if (p + 2 >= f.n) return;
+    int32_t avail = f.n - p;
+    if (avail > 3 && in_run(f.in + p)) return;
+    tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
+}
+
+// The chosen positions of the copy taken whole last, from f.inserted on.
+void insert_inside_copy(Finder& f, int32_t upto) {
+    const int32_t from = f.skip_from, end = f.skip_to < upto ? f.skip_to : upto;
+    const int len = f.skip_to - from;
+    int32_t p = f.inserted;
+    if (len < WHOLE_MIDDLE) {
+        for (; p <= from + SHORT_HEAD && p < end; p++) tree_insert(f, p);
+        if (p < f.skip_to - SHORT_TAIL) p = f.skip_to - SHORT_TAIL;
+        for (; p < end; p++)
+            if (f.skip_to - p <= 2 || (f.skip_to - p) % 2 == 0) tree_insert(f, p);
+        return;
+    }
+    if (len >= WHOLE_LONG && p < f.skip_to - LONG_TAIL) p = f.skip_to - LONG_TAIL;
+    for (; p < end; p++) tree_insert(f, p);
+}
+
 // Positions from f.inserted up to upto go into the pair table and the tree.
 void finder_insert_upto(Finder& f, int32_t upto) {
     // A pair further back than a length-2 copy reaches is never looked up again.
@@ -336,13 +417,8 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     uint8_t* const pair = f.pair.data();
     for (int32_t last = upto < f.n - 1 ? upto : f.n - 1; p < last; p++)
         pair[(uint32_t(in[p]) << 8) | in[p + 1]] = uint8_t(p);
-    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) {
-        if (p + 2 < f.n) {
-            int32_t avail = f.n - p;
-            if (avail > 3 && in_run(in + p)) continue;
-            tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
-        }
-    }
+    if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
+    for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
 }
 
@@ -390,19 +466,34 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
         if (run >= MIN_RUN && run <= limit) {
             record_runs_upto(f, p);
             uint8_t want = cur[best];
-            const std::array<RunEnd, RUN_SLOTS>& slots = f.runs[cur[0]];
-            for (int k = 1; k <= RUN_SLOTS; k++) {
-                const RunEnd& r = slots[(f.run_next[cur[0]] - k) & (RUN_SLOTS - 1)];
-                int32_t c = r.end - f.base - run;
-                if (r.len < run || c < 0 || p - c > WINDOW || c >= p || in[c + best] != want) continue;
-                int len = match_length(in + c, cur, limit);
-                if (len > best) {
-                    add_step(ms, len, p - c);
-                    best = len;
-                    if (best >= limit) break;
-                    want = cur[best];
+            const RunSlots& slots = f.runs[cur[0]];
+            // A slot's copy starts at c = end - base - run, in reach and before p.
+            int32_t from = p > WINDOW ? p - WINDOW : 0;
+            uint64_t reach = runs_in_reach(slots, from + f.base + run, p + f.base + run, run);
+            // While best is the run's length, the byte a copy needs next is the
+            // one that ended the earlier run.
+            bool after_decides = best == run;
+            uint64_t after = after_decides ? runs_ended_by(slots, want) : 0;
+            // The latest first: from the slot written last down, then round.
+            const int last = (f.run_next[cur[0]] - 1) & (RUN_SLOTS - 1);
+            const uint64_t below = (2ull << last) - 1;
+            for (uint64_t part : {reach & below, reach & ~below}) {
+                while (uint64_t sift = after_decides ? part & after : part) {
+                    int k = 63 - __builtin_clzll(sift);
+                    part &= (1ull << k) - 1;
+                    int32_t c = slots.end[k] - f.base - run;
+                    if (!after_decides && in[c + best] != want) continue;
+                    int len = match_length(in + c, cur, limit);
+                    if (len > best) {
+                        add_step(ms, len, p - c);
+                        best = len;
+                        if (best >= limit) goto runs_done;
+                        want = cur[best];
+                        after_decides = false;
+                    }
                 }
             }
+        runs_done:;
         }
     }
     // A remembered distance is never past p or the window: it was a copy's
@@ -452,11 +543,12 @@ inline int copy_bits(int len, int dist) {
 // (the greedy choice) often costs more than a shorter, nearer one.
 constexpr int SEGMENT = 4096;
 // A copy this long is taken as it stands, ending the stretch before it.
-// Shorter ones are weighed: in grids of two or three values copies of 12
-// bytes are everywhere, and taking those as they stood made the stream
-// about 1% longer; each length more costs about a tenth in speed, which the
-// monthly save pays.
-constexpr int TAKE_LENGTH = 13;
+// Shorter ones are weighed. In grids of two or three values copies of 10 to
+// 12 bytes are everywhere; taking them as they stand lost about 1% while
+// nothing inside them went into the tree, and costs little now that their
+// first and last positions do. Each length more costs about a tenth in
+// speed, which the monthly save pays.
+constexpr int TAKE_LENGTH = 10;
 // The costs ahead are cleared this many at a time.
 constexpr int CLEAR_AHEAD = 64;
 struct Parse {
@@ -497,6 +589,54 @@ void emit_parse(BitWriter& w, Finder& f, int32_t start, int end) {
     }
 }
 
+// The bits of the first b bytes of a copy, as a copy or as literals.
+int held_head_bits(int b, int dist) {
+    if (b == 0) return 0;
+    if (b == 1) return 9;
+    if (b == 2) return dist <= SHORT_WINDOW ? std::min(18, copy_bits(MIN_MATCH, dist)) : 18;
+    return copy_bits(b, dist);
+}
+
+// A copy taken whole is written only once the stretch after it is parsed: a
+// copy taken at that stretch's start (take, at start) may match backwards
+// into it, and then takes over its tail, or all of it, where that costs
+// fewer bits (two copies of a periodic row often fit in one a few bytes
+// further on). Writes what is left of held; returns how far take now starts
+// before start.
+int write_held(BitWriter& w, const uint8_t* in, int32_t start, Match held, Match take) {
+    int most = std::min({held.len, MAX_MATCH - take.len, int(start - take.dist)});
+    int back = 0;
+    while (back + 8 <= most) {
+        uint64_t x, y;
+        std::memcpy(&x, in + start - back - 8, 8);
+        std::memcpy(&y, in + start - back - 8 - take.dist, 8);
+        if (uint64_t d = x ^ y) {
+            most = back + (__builtin_clzll(d) >> 3);
+            break;
+        }
+        back += 8;
+    }
+    while (back < most && in[start - back - 1] == in[start - back - 1 - take.dist]) back++;
+    // The bits change only where a length code does: the shortest heads and
+    // the longest are worth weighing.
+    int keep = held.len;
+    int best = copy_bits(held.len, held.dist) + copy_bits(take.len, take.dist);
+    for (int b = held.len - back; b < held.len; b = b < held.len - back + 3 || b >= held.len - 3 ? b + 1 : held.len - 3) {
+        int bits = held_head_bits(b, held.dist) + copy_bits(take.len + held.len - b, take.dist);
+        if (bits < best) {
+            best = bits;
+            keep = b;
+        }
+    }
+    const int32_t from = start - held.len;
+    if (keep == 1 || (keep == 2 && held_head_bits(2, held.dist) == 18)) {
+        for (int k = 0; k < keep; k++) put_literal(w, in[from + k]);
+    } else if (keep >= 2) {
+        put_copy(w, keep, held.dist);
+    }
+    return held.len - keep;
+}
+
 }  // namespace
 
 PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size_t out_cap,
@@ -515,13 +655,17 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
         f.head.fill(NO_POS);
-        for (auto& slots : f.runs) slots.fill({NO_POS, 0});
+        for (RunSlots& slots : f.runs) {
+            slots.end.fill(NO_POS);
+            slots.len.fill(0);
+        }
         f.base = f.n > BASE_LIMIT - WINDOW - 1 ? 0 : WINDOW + 1;
     } else {
         f.base = f.next_base;
     }
     f.next_base = f.base == 0 ? 0 : f.base + f.n + WINDOW + 1;
     f.inserted = 0;
+    f.skip_from = 0;
     f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
@@ -530,6 +674,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     Matches ms;
 
     int32_t start = 0;
+    Match held{0, 0};
     while (start < f.n && !w.full) {
         int span = f.n - start < SEGMENT ? int(f.n - start) : SEGMENT;
         // A stretch often ends at a long copy a few bytes in: the costs are
@@ -593,15 +738,25 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                 from = m.len + 1;
             }
         }
+        if (held.len && end == 0 && take.len) {
+            int back = write_held(w, in, start, held, take);
+            take.len += back;
+            start -= back;
+        } else if (held.len) {
+            put_copy(w, held.len, held.dist);
+        }
+        held.len = 0;
         emit_parse(w, f, start, end);
         start += end;
         if (take.len) {
-            put_copy(w, take.len, take.dist);
+            held = take;
             remember_distance(f, take.dist);
+            f.skip_from = start;
             start += take.len;
-            f.skip_to = start - SKIP_TAIL;
+            f.skip_to = start;
         }
     }
+    if (held.len) put_copy(w, held.len, held.dist);
     const LengthCode& end_code = length_codes[END_LENGTH];
     put_bits(w, end_code.bits, end_code.count);
     if (w.count > 0 && !w.full) put_bits(w, 0, 8 - w.count);
