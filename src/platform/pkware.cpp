@@ -199,6 +199,12 @@ struct Finder {
     // Distances of the last copies, the latest first: periodic data (tile rows,
     // records) repeats them, and they are often further back than a walk reaches.
     std::array<int32_t, RECENT_DISTANCES> recent;
+    // Which of the 64 positions from rep_from start with three bytes that one
+    // of them repeats, a bit each: the distances change only between
+    // stretches, and text seldom repeats any, so one look serves many.
+    int32_t rep_from;
+    uint64_t rep_mask;
+    bool rep_stale;
     std::array<RunSlots, 256> runs;
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
@@ -285,6 +291,37 @@ void remember_distance(Finder& f, int dist) {
     while (k < RECENT_DISTANCES - 1 && f.recent[k] != dist) k++;
     for (; k > 0; k--) f.recent[k] = f.recent[k - 1];
     f.recent[0] = dist;
+    f.rep_stale = true;
+}
+
+// The positions of the 64 from p whose first three bytes one of the recent
+// distances repeats, a bit each; all of them near the input's end.
+uint64_t recent_repeats(const Finder& f, int32_t p) {
+    constexpr int SPAN = 64 + 16;
+    if (p + SPAN > f.n) return ~0ull;
+    uint64_t mask = 0;
+    for (int32_t d : f.recent) {
+        if (d == 0) continue;
+        // The bytes alike at d, 80 of them, a bit each.
+        uint64_t lo = 0, hi = 0;
+        const uint8_t* a = f.in + p;
+        const uint8_t* b = a - d;
+#if defined(__SSE2__)
+        for (int k = 0; k < 64; k += 16) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+            __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+            lo |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))) << k;
+        }
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 64));
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 64));
+        hi = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+#else
+        for (int k = 0; k < 64; k++) lo |= uint64_t(a[k] == b[k]) << k;
+        for (int k = 64; k < SPAN; k++) hi |= uint64_t(a[k] == b[k]) << (k - 64);
+#endif
+        mask |= lo & (lo >> 1 | hi << 63) & (lo >> 2 | hi << 62);
+    }
+    return mask;
 }
 
 // Four bytes of one value: p is inside a run, and out of the tree.
@@ -344,6 +381,9 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     int32_t* const son = f.son.data();
     const uint8_t* cur = in + p;
     uint32_t h = hash3(cur);
+    // The next walk's root, most often the next position's: its slot is
+    // seldom in the first cache.
+    if (p + 4 < f.n) __builtin_prefetch(&f.head[hash3(cur + 1)]);
     int32_t c = f.head[h] - f.base;
     f.head[h] = p + f.base;
     int32_t* smaller = son + 2 * (p & (TREE_SIZE - 1));
@@ -499,6 +539,13 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     // A remembered distance is never past p or the window: it was a copy's
     // before p. 0 fills the places no copy has taken yet.
     if (best < limit) {
+        // A step from one is at least three bytes long.
+        if (f.rep_stale || uint32_t(p - f.rep_from) >= 64) {
+            f.rep_mask = recent_repeats(f, p);
+            f.rep_from = p;
+            f.rep_stale = false;
+        }
+        if (!(f.rep_mask >> (p - f.rep_from) & 1)) return;
         const std::array<int32_t, RECENT_DISTANCES> recent = f.recent;
         // Most positions of text repeat none of them: the last bytes up to
         // cur[best] that a longer copy must match, three or four, tell at
@@ -670,6 +717,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.run_scan = 0;
     f.run_start = 0;
     f.recent.fill(0);
+    f.rep_stale = true;
     Parse& ps = parse;
     Matches ms;
 
