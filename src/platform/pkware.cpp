@@ -471,6 +471,8 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     int limit = avail < MAX_MATCH ? avail : MAX_MATCH;
     const uint8_t* cur = f.in + p;
     uint8_t& last_pair = f.pair[(uint32_t(cur[0]) << 8) | cur[1]];
+    // The next position's pair, as the walk's root ahead.
+    if (avail > 2) __builtin_prefetch(&f.pair[(uint32_t(cur[1]) << 8) | cur[2]]);
     int32_t back = int32_t(uint8_t(uint32_t(p) - last_pair));
     if (back == 0) back = SHORT_WINDOW;
     // Without a branch: whether the pair is there is as good as random.
