@@ -310,31 +310,35 @@ TEST_F(Blit, ExternalPicturesFollowTheDisplayFormat) {
 }
 
 // A picture whose file holds the key colour leaves the pixel under it, read
-// from its file and from memory alike; one without is drawn whole.
+// from its file and from memory alike; one without is drawn whole. They are 64
+// pixels wide, as wide as the pictures copied row by row when they hold no key.
 TEST_F(Blit, ExternalPicturesLeaveWhatLiesUnderTheirKeyPixels) {
     TestDir dir;
     screen_pixel_format = PIXEL_FORMAT_565;
     ASSERT_TRUE(gfx_scratch_allocate());
-    const std::vector<uint16_t> opaque = {0x7C00, 0x7C00, 0x7C00, 0x7C00};  // red in 5-5-5
-    const std::vector<uint16_t> keyed = {0x7C00, 0x7C1F, 0x7C00, 0x7C00};   // the key colour second
+    constexpr int32_t PW = 64, AT = 70;  // the keyed one's left edge
+    const std::vector<uint16_t> opaque(2 * PW, 0x7C00);  // red in 5-5-5
+    std::vector<uint16_t> keyed = opaque;
+    keyed[1] = 0x7C1F;  // the key colour, second in its first row
     for (auto [name, px] : {std::pair{"opaque.555", opaque}, std::pair{"keyed.555", keyed}}) {
         std::vector<uint8_t> bytes = pixel_bytes(px);
         test_write_file(name, std::string(bytes.begin(), bytes.end()));
     }
-    put_external(6, record_of(IMAGE_KIND_SPRITE, 2, 2, 8), 3, "opaque.bmp", 1);
-    put_external(7, record_of(IMAGE_KIND_SPRITE, 2, 2, 8), 4, "keyed.bmp", 1);
+    put_external(6, record_of(IMAGE_KIND_SPRITE, PW, 2, 4 * PW), 3, "opaque.bmp", 1);
+    put_external(7, record_of(IMAGE_KIND_SPRITE, PW, 2, 4 * PW), 4, "keyed.bmp", 1);
     for (int from_memory = 0; from_memory < 2; from_memory++) {
         for (int32_t y = 0; y < 2; y++)
-            for (int32_t x = 0; x < 6; x++) screen_pixels[size_t(y * W + x)] = 0x1234;
-        EXPECT_EQ(image_draw(6, 0, 0), 2);
-        EXPECT_EQ(image_draw(7, 4, 0), 2);
+            for (int32_t x = 0; x < AT + PW; x++) screen_pixels[size_t(y * W + x)] = 0x1234;
+        EXPECT_EQ(image_draw(6, 0, 0), PW);
+        EXPECT_EQ(image_draw(7, AT, 0), PW);
         const std::vector<uint16_t> s = screen_copy();
         EXPECT_EQ(s[0], 0xF800);
         EXPECT_EQ(s[1], 0xF800);
-        EXPECT_EQ(s[size_t(W + 1)], 0xF800);
-        EXPECT_EQ(s[4], 0xF800);
-        EXPECT_EQ(s[5], 0x1234) << "from memory " << from_memory;
-        EXPECT_EQ(s[size_t(W + 5)], 0xF800);
+        EXPECT_EQ(s[size_t(W + PW - 1)], 0xF800);
+        EXPECT_EQ(s[AT], 0xF800);
+        EXPECT_EQ(s[AT + 1], 0x1234) << "from memory " << from_memory;
+        EXPECT_EQ(s[size_t(W + AT + 1)], 0xF800);
+        EXPECT_EQ(s[AT + PW - 1], 0xF800);
     }
     screen_pixel_format = PIXEL_FORMAT_555;
 }
