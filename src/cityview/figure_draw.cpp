@@ -67,11 +67,42 @@ int32_t flag_label(int32_t n) {
 
 // A figure with a cart, a standard's flag or a map flag's pole, its own
 // picture's top-left corner at (px, py).
-__attribute__((noinline)) void draw_with_parts(const FigureRecord& f, int32_t px, int32_t py, int32_t rotation);
-
-}  // namespace
-
-namespace {
+__attribute__((noinline)) void draw_with_parts(const FigureRecord& f, int32_t px, int32_t py, int32_t rotation) {
+    // With a cart the figure's own picture is always of the main set.
+    auto draw_sprite = [&](int32_t sx, int32_t sy) { image_draw(f.image, sx, sy); };
+    int32_t s = f.cart_image;
+    auto draw_with_cart = [&](int32_t sx, int32_t sy) {
+        int32_t cx = sx + f.cart_offset_x, cy = sy + f.cart_offset_y;
+        if (f.cart_offset_y < 0) {
+            image_draw(s, cx, cy);
+            draw_sprite(sx, sy);
+        } else {
+            draw_sprite(sx, sy);
+            image_draw(s, cx, cy);
+        }
+    };
+    if (is_cart_type(f.type)) {
+        draw_with_cart(px, py);
+    } else if (f.type == FIGURE_HIPPODROME_CHARIOT) {
+        const Shift& sh = chariot_shift[chariot_band(f.reload_ticks)][(rotation >> 1) & 3];
+        draw_with_cart(px + sh.dx, py + sh.dy);
+    } else if (f.type == FIGURE_LEGION_STANDARD) {
+        if (formation_legion_away(f.formation_id)) return;
+        draw_sprite(px, py);
+        int32_t sh = image_height(s);
+        image_draw(s, px, py - sh);
+        int32_t flag = image_group_start[IMAGE_GROUP_LEGION_FLAGS] - 1 + f.formation_id;
+        image_draw(flag, px, py - sh - image_height(flag));
+    } else if (f.type == FIGURE_MAP_FLAG) {
+        const ScenarioSettings& sc = editor_mode ? scenario_map_settings : scenario_settings;
+        if (f.resource == 1 && sc.earthquake_severity == 0) return;
+        draw_sprite(px, py);
+        image_draw(s, px, py - image_height(s));
+        if (int32_t n = flag_label(f.resource)) text_draw_number(n, ' ', " ", px + 7, py + 6, FONT_NORMAL_SPACED, 0xFFFF);
+    } else {
+        draw_sprite(px, py);
+    }
+}
 
 // The figure's place and pictures; the overlay's choice of figures is made
 // before, so that the figures of the normal view pass through here without a
@@ -127,44 +158,3 @@ void cityview_draw_figure(int32_t figure_id, int32_t x, int32_t y, int32_t mode)
     if (mode == CITYVIEW_FIGURES_OVERLAY && !overlay_shows_figure(figure_id)) return;
     draw_figure_placed(figure_id, x, y, mode);
 }
-
-namespace {
-
-void draw_with_parts(const FigureRecord& f, int32_t px, int32_t py, int32_t rotation) {
-    // With a cart the figure's own picture is always of the main set.
-    auto draw_sprite = [&](int32_t sx, int32_t sy) { image_draw(f.image, sx, sy); };
-    int32_t s = f.cart_image;
-    auto draw_with_cart = [&](int32_t sx, int32_t sy) {
-        int32_t cx = sx + f.cart_offset_x, cy = sy + f.cart_offset_y;
-        if (f.cart_offset_y < 0) {
-            image_draw(s, cx, cy);
-            draw_sprite(sx, sy);
-        } else {
-            draw_sprite(sx, sy);
-            image_draw(s, cx, cy);
-        }
-    };
-    if (is_cart_type(f.type)) {
-        draw_with_cart(px, py);
-    } else if (f.type == FIGURE_HIPPODROME_CHARIOT) {
-        const Shift& sh = chariot_shift[chariot_band(f.reload_ticks)][(rotation >> 1) & 3];
-        draw_with_cart(px + sh.dx, py + sh.dy);
-    } else if (f.type == FIGURE_LEGION_STANDARD) {
-        if (formation_legion_away(f.formation_id)) return;
-        draw_sprite(px, py);
-        int32_t sh = image_height(s);
-        image_draw(s, px, py - sh);
-        int32_t flag = image_group_start[IMAGE_GROUP_LEGION_FLAGS] - 1 + f.formation_id;
-        image_draw(flag, px, py - sh - image_height(flag));
-    } else if (f.type == FIGURE_MAP_FLAG) {
-        const ScenarioSettings& sc = editor_mode ? scenario_map_settings : scenario_settings;
-        if (f.resource == 1 && sc.earthquake_severity == 0) return;
-        draw_sprite(px, py);
-        image_draw(s, px, py - image_height(s));
-        if (int32_t n = flag_label(f.resource)) text_draw_number(n, ' ', " ", px + 7, py + 6, FONT_NORMAL_SPACED, 0xFFFF);
-    } else {
-        draw_sprite(px, py);
-    }
-}
-
-}  // namespace
