@@ -36,17 +36,19 @@ static int inside(int32_t x, int32_t y, int32_t w, int32_t h) {
 void button_image_draw(int32_t x0, int32_t y0, ImageButton* table, int32_t count) {
     if (!ui_buttons_redraw && !ui_redraw) return;
     for (int32_t i = 0; i < count; i++) {
-        const ImageButton& b = table[i];
+        ImageButton& b = table[i];
         int32_t id = image_group_start[b.image_group] + b.image_offset;
         if (!b.enabled) {
             id += 3;
         } else if (b.pressed) {
             id += 2;
-            if (b.pressed == BUTTON_PRESSED_FRAMES) screen_present_request = 1;
+            // A button that fired this frame is shown at once.
+            if (b.pressed == BUTTON_PRESSED_FRAMES && (b.kind != BUTTON_RADIO || b.fired)) screen_present_request = 1;
         } else if (b.hover) {
             id += 1;
         }
         image_draw(id, x0 + b.x, y0 + b.y);
+        b.fired = 0;
     }
 }
 
@@ -83,6 +85,7 @@ int button_image_mouse(int32_t x0, int32_t y0, ImageButton* table, int32_t count
         }
         button_param1 = b.param1;
         button_param2 = b.param2;
+        b.fired = 1;
         if (mouse_left_pressed) {
             sound_effect_play(SOUND_EFFECT_ICON1);
             b.pressed = BUTTON_PRESSED_FRAMES;

@@ -24,6 +24,10 @@ struct ImageButton {
     uint8_t pressed;  // 20 when fired
     uint8_t hover;    // 2 under the mouse, counting down after it left
     int32_t param1, param2;
+    // 1 from a fire until the button is next drawn. A radio button's timer
+    // stays at 20 while it shows the choice, so the timer alone cannot tell
+    // the draw that the button fired just now.
+    uint8_t fired = 0;
 };
 
 enum TextButtonKind : uint8_t {

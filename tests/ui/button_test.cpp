@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "shell/display.h"
 #include "shell/mouse.h"
 #include "ui/button.h"
 #include "ui/popup_confirm.h"
@@ -108,6 +109,30 @@ TEST_F(ButtonTest, RadioButtonStaysPressedUntilAnotherFires) {
     EXPECT_EQ(table[0].pressed, 0);
     EXPECT_EQ(table[1].pressed, BUTTON_PRESSED_FRAMES);
     EXPECT_EQ(button_param1, 2);
+}
+
+// A button drawn in the frame after it fired is presented at once; a radio
+// button that goes on showing the choice is not, or every full redraw while
+// a tool is chosen would be presented out of turn.
+TEST_F(ButtonTest, OnlyAFreshFireAsksForAPresent) {
+    for (int16_t kind : {BUTTON_RADIO, BUTTON_NORMAL}) {
+        ImageButton table[1] = {image_button(0, kind, 1)};
+        ui_redraw = 1;
+        put_mouse(5, 15, 1);
+        ASSERT_EQ(button_image_mouse(0, 0, table, 1), 1);
+        screen_present_request = 0;
+        button_image_draw(0, 0, table, 1);
+        EXPECT_EQ(screen_present_request, 1) << "kind " << kind << ": the draw after the fire";
+        screen_present_request = 0;
+        button_image_draw(0, 0, table, 1);
+        // A normal button's timer counts down only in the mouse routine.
+        EXPECT_EQ(screen_present_request, kind == BUTTON_NORMAL) << "kind " << kind << ": drawn again, not fired again";
+        if (kind == BUTTON_RADIO) {
+            EXPECT_EQ(table[0].pressed, BUTTON_PRESSED_FRAMES) << "still shows the choice";
+        }
+        ui_redraw = 0;
+        screen_present_request = 0;
+    }
 }
 
 TEST_F(ButtonTest, DisabledButtonNeverFires) {
