@@ -598,24 +598,71 @@ constexpr int SEGMENT = 4096;
 // first and last positions do. Each length more costs about a tenth in
 // speed, which the monthly save pays.
 constexpr int TAKE_LENGTH = 10;
-// The costs ahead are cleared this many at a time.
-constexpr int CLEAR_AHEAD = 64;
 struct Parse {
-    // One more than the stretch: a length-2 step is offered from its last position.
-    std::array<uint32_t, SEGMENT + 2> cost;
-    // The step that arrives here: its length (1 a literal) in the low 16 bits,
-    // its distance above.
-    std::array<uint32_t, SEGMENT + 2> step;
+    // The step that arrives at each position: its length (1 a literal) in the
+    // low 16 bits, its distance above.
+    std::array<uint32_t, SEGMENT + 1> step;
     std::array<Match, SEGMENT + 1> path;
 };
 constexpr uint32_t LITERAL_STEP = 1;
-// The bits of a copy's length field by length, for the parse's inner loop.
-constexpr std::array<uint8_t, MAX_MATCH + 1> make_length_bits() {
-    std::array<uint8_t, MAX_MATCH + 1> t{};
-    for (int len = MIN_MATCH; len <= MAX_MATCH; len++) t[len] = length_codes[len].count;
-    return t;
+
+// The positions a step from here can still reach, weighed in lanes: the
+// fewest bits that reach each of the twelve after it and the step that does.
+// No copy weighed is longer than nine, so a position is settled once the
+// window moves past it, and the costs never go through memory.
+using Lanes = int32_t __attribute__((vector_size(16)));
+static_assert(TAKE_LENGTH - 1 < 12);
+struct Ahead {
+    Lanes cost0, cost1, cost2;  // lengths 1 to 4, 5 to 8, 9 to 12
+    Lanes step0, step1, step2;
+};
+constexpr int32_t NO_COST = INT32_MAX;  // nothing arrives there yet
+constexpr Lanes no_costs = {NO_COST, NO_COST, NO_COST, NO_COST};
+// The length a lane stands for, and the bits of that length's copy field.
+constexpr Lanes lengths0 = {1, 2, 3, 4}, lengths1 = {5, 6, 7, 8}, lengths2 = {9, 10, 11, 12};
+constexpr int32_t lane_bits_of(int len) { return len >= MIN_MATCH && len < TAKE_LENGTH ? length_codes[len].count : 0; }
+constexpr Lanes lane_bits(int first) {
+    return Lanes{lane_bits_of(first), lane_bits_of(first + 1), lane_bits_of(first + 2), lane_bits_of(first + 3)};
 }
-constexpr auto length_bits = make_length_bits();
+constexpr Lanes bits0 = lane_bits(1), bits1 = lane_bits(5), bits2 = lane_bits(9);
+
+// The lanes where take is set get cost and step, if cheaper.
+inline void offer(Lanes& costs, Lanes& steps, Lanes cost, Lanes step, Lanes take) {
+    Lanes better = take & (cost < costs);
+    costs = (cost & better) | (costs & ~better);
+    steps = (step & better) | (steps & ~better);
+}
+
+inline void offer_literal(Ahead& a, uint32_t here) {
+    offer(a.cost0, a.step0, Lanes{} + int32_t(here + 9), Lanes{} + int32_t(LITERAL_STEP), Lanes{-1, 0, 0, 0});
+}
+
+// The copies of m's distance from length from to m's own.
+inline void offer_copies(Ahead& a, uint32_t here, int from, const Match& m) {
+    const int32_t far = int32_t(here) + dist_bits[(m.dist - 1) >> DICT_BITS] + DICT_BITS;
+    // Only a length-2 copy takes the short distance field; from is past 2
+    // unless it reaches that far.
+    const int32_t near = from == MIN_MATCH ? int32_t(here) + dist_bits[(m.dist - 1) >> 2] + 2 : far;
+    const Lanes dist = Lanes{} + (m.dist << 16);
+    offer(a.cost0, a.step0, Lanes{far, near, far, far} + bits0, dist | lengths0, (lengths0 >= from) & (lengths0 <= m.len));
+    offer(a.cost1, a.step1, far + bits1, dist | lengths1, (lengths1 >= from) & (lengths1 <= m.len));
+    if (m.len >= 9) offer(a.cost2, a.step2, far + bits2, dist | lengths2, (lengths2 >= from) & (lengths2 <= m.len));
+}
+
+// Moves the window one position on; returns the cost of the position it
+// settles, whose step goes to *settled.
+inline uint32_t move_ahead(Ahead& a, uint32_t* settled) {
+    *settled = uint32_t(a.step0[0]);
+    const uint32_t cost = uint32_t(a.cost0[0]);
+    a.cost0 = __builtin_shufflevector(a.cost0, a.cost1, 1, 2, 3, 4);
+    a.cost1 = __builtin_shufflevector(a.cost1, a.cost2, 1, 2, 3, 4);
+    a.cost2 = __builtin_shufflevector(a.cost2, no_costs, 1, 2, 3, 4);
+    a.step0 = __builtin_shufflevector(a.step0, a.step1, 1, 2, 3, 4);
+    a.step1 = __builtin_shufflevector(a.step1, a.step2, 1, 2, 3, 4);
+    a.step2 = __builtin_shufflevector(a.step2, Lanes{}, 1, 2, 3, 4);
+    return cost;
+}
+
 Parse parse;
 
 void put_literal(BitWriter& w, uint8_t b) { put_bits(w, uint32_t(b) << 1, 9); }
@@ -727,66 +774,34 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     Match held{0, 0};
     while (start < f.n && !w.full) {
         int span = f.n - start < SEGMENT ? int(f.n - start) : SEGMENT;
-        // A stretch often ends at a long copy a few bytes in: the costs are
-        // cleared only as far as a step from here can reach.
-        ps.cost[0] = 0;
-        int cleared = 0;
+        Ahead ahead{no_costs, no_costs, no_costs, {}, {}, {}};
+        uint32_t here = 0;
         int end = span;
         Match take{0, 0};
         for (int i = 0; i < span; i++) {
             int32_t p = start + i;
-            if (cleared < i + TAKE_LENGTH && cleared < span) {
-                int to = cleared + CLEAR_AHEAD < span ? cleared + CLEAR_AHEAD : span;
-                std::fill(ps.cost.begin() + cleared + 1, ps.cost.begin() + to + 1, UINT32_MAX);
-                cleared = to;
-            }
-            uint32_t here = ps.cost[i];
-            if (here + 9 < ps.cost[i + 1]) {
-                ps.cost[i + 1] = here + 9;
-                ps.step[i + 1] = LITERAL_STEP;
-            }
             finder_steps(f, p, ms);
-            if (ms.count == 0) continue;
-            const Match& longest = ms.m[ms.count - 1];
-            if (longest.len >= TAKE_LENGTH) {
-                // The copy may well start before the position that found it.
-                int back = 0;
-                while (back < i && longest.len + back < MAX_MATCH && p - back - 1 - longest.dist >= 0 &&
-                       in[p - back - 1] == in[p - back - 1 - longest.dist])
-                    back++;
-                end = i - back;
-                take = {longest.len + back, longest.dist};
-                break;
-            }
-            int from = 2;
-            uint32_t* cost = ps.cost.data() + i;
-            uint32_t* step = ps.step.data() + i;
-            for (int k = 0; k < ms.count; k++) {
-                const Match& m = ms.m[k];
-                int top = m.len < span - i ? m.len : span - i;
-                uint32_t dist_step = uint32_t(m.dist) << 16;
-                if (from == 2) {
-                    // Length-2 copies reach only SHORT_WINDOW back.
-                    if (m.dist <= SHORT_WINDOW) {
-                        uint32_t c = here + uint32_t(copy_bits(MIN_MATCH, m.dist));
-                        if (c < cost[MIN_MATCH]) {
-                            cost[MIN_MATCH] = c;
-                            step[MIN_MATCH] = dist_step | MIN_MATCH;
-                        }
-                    }
-                    from = 3;
+            offer_literal(ahead, here);
+            if (ms.count) {
+                const Match& longest = ms.m[ms.count - 1];
+                if (longest.len >= TAKE_LENGTH) {
+                    // The copy may well start before the position that found it.
+                    int back = 0;
+                    while (back < i && longest.len + back < MAX_MATCH && p - back - 1 - longest.dist >= 0 &&
+                           in[p - back - 1] == in[p - back - 1 - longest.dist])
+                        back++;
+                    end = i - back;
+                    take = {longest.len + back, longest.dist};
+                    break;
                 }
-                // Past length 2 a copy's distance costs the same at every length.
-                uint32_t base = here + dist_bits[(m.dist - 1) >> DICT_BITS] + DICT_BITS;
-                for (int len = from; len <= top; len++) {
-                    uint32_t c = base + length_bits[len];
-                    uint32_t old = cost[len];
-                    bool better = c < old;
-                    cost[len] = better ? c : old;
-                    step[len] = better ? (dist_step | uint32_t(len)) : step[len];
+                // Length-2 copies reach only SHORT_WINDOW back.
+                int from = ms.m[0].dist <= SHORT_WINDOW ? MIN_MATCH : MIN_MATCH + 1;
+                for (int k = 0; k < ms.count; k++) {
+                    offer_copies(ahead, here, from, ms.m[k]);
+                    from = ms.m[k].len + 1;
                 }
-                from = m.len + 1;
             }
+            here = move_ahead(ahead, &ps.step[i + 1]);
         }
         if (held.len && end == 0 && take.len) {
             int back = write_held(w, in, start, held, take);
