@@ -181,7 +181,8 @@ constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
 struct Finder {
-    std::array<int32_t, HASH_SIZE> head;
+    std::array<int32_t, HASH_SIZE> head;   // the tree's root under each 4-byte hash
+    std::array<int32_t, HASH_SIZE> head3;  // the last position under each 3-byte hash
     std::array<int32_t, 2 * TREE_SIZE> son;  // smaller, larger child of each position
     // The low byte of the last position of every pair: a length-2 copy reaches
     // only 256 bytes back, and a guess that lands on other bytes is no copy
@@ -335,6 +336,13 @@ inline uint32_t hash3(const uint8_t* p) {
     return ((uint32_t(p[0]) << 10) ^ (uint32_t(p[1]) << 5) ^ p[2]) & (HASH_SIZE - 1);
 }
 
+inline uint32_t hash4(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return (v * 2654435761u) >> (32 - 15);
+}
+static_assert(HASH_SIZE == 1 << 15);
+
 // The copies on offer at one position: for each length the nearest distance
 // that reaches it, as (length, distance) steps of rising length. The parse
 // weighs them by their exact bits, since a nearer copy has a shorter code.
@@ -380,16 +388,16 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     const uint8_t* const in = f.in;
     int32_t* const son = f.son.data();
     const uint8_t* cur = in + p;
-    uint32_t h = hash3(cur);
+    uint32_t h = hash4(cur);
     // The next walk's root, most often the next position's: its slot is
     // seldom in the first cache.
-    if (p + 4 < f.n) __builtin_prefetch(&f.head[hash3(cur + 1)]);
+    if (p + 5 < f.n) __builtin_prefetch(&f.head[hash4(cur + 1)]);
     int32_t c = f.head[h] - f.base;
     f.head[h] = p + f.base;
     int32_t* smaller = son + 2 * (p & (TREE_SIZE - 1));
     int32_t* larger = smaller + 1;
     const int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
-    int len_smaller = 0, len_larger = 0, best = 2;
+    int len_smaller = 0, len_larger = 0, best = Search && ms->count ? ms->m[ms->count - 1].len : 2;
     for (int cut = WALK_CUT; p - c <= WINDOW && cut > 0; cut--) {
         int32_t* node = son + 2 * (c & (TREE_SIZE - 1));
         const uint8_t* cand = in + c;
@@ -426,7 +434,7 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
 }
 
 inline void tree_insert(Finder& f, int32_t p) {
-    if (p + 2 >= f.n) return;
+    if (p + 3 >= f.n) return;
     int32_t avail = f.n - p;
     if (avail > 3 && in_run(f.in + p)) return;
     tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
@@ -455,8 +463,10 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     // Locals: a byte store could alias the finder's fields for the compiler.
     const uint8_t* const in = f.in;
     uint8_t* const pair = f.pair.data();
-    for (int32_t last = upto < f.n - 1 ? upto : f.n - 1; p < last; p++)
-        pair[(uint32_t(in[p]) << 8) | in[p + 1]] = uint8_t(p);
+    for (int32_t last = upto < f.n - 1 ? upto : f.n - 1, q = p; q < last; q++)
+        pair[(uint32_t(in[q]) << 8) | in[q + 1]] = uint8_t(q);
+    int32_t* const head3 = f.head3.data();
+    for (int32_t last = upto < f.n - 2 ? upto : f.n - 2; p < last; p++) head3[hash3(in + p)] = p + f.base;
     if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
@@ -485,11 +495,24 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
+    // The nearest 3-byte copy: the tree is kept under four bytes, where its
+    // walks are shorter.
+    uint32_t h3 = hash3(cur);
+    int32_t c3 = f.head3[h3] - f.base;
+    f.head3[h3] = p + f.base;
+    const int three = ms.count;
+    if (p - c3 <= WINDOW && f.in[c3] == cur[0] && f.in[c3 + 1] == cur[1] && f.in[c3 + 2] == cur[2])
+        ms.m[ms.count++] = {3, p - c3};
     if (avail > 3 && in_run(cur)) {
         // The tree holds no run: the copy of the byte before reaches the run's end.
         if (p > 0 && cur[-1] == cur[0]) add_step(ms, 1 + match_length(cur + 1, cur, limit - 1), 1);
-    } else {
+    } else if (avail > 3) {
         tree_walk<true>(f, p, &ms, limit);
+    }
+    // A 3-byte step further than a longer copy's distance is no use.
+    if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) {
+        for (int k = three + 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
+        ms.count--;
     }
     // A length-2 step further than a longer copy's distance is no use.
     if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) {
@@ -751,6 +774,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.n = static_cast<int32_t>(in_len);
     if (f.next_base == 0 || f.n > BASE_LIMIT - f.next_base) {
         f.head.fill(NO_POS);
+        f.head3.fill(NO_POS);
         for (RunSlots& slots : f.runs) {
             slots.end.fill(NO_POS);
             slots.len.fill(0);
