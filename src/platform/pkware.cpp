@@ -668,7 +668,8 @@ inline void offer_copies(Ahead& a, uint32_t here, int from, const Match& m) {
     const int32_t near = from == MIN_MATCH ? int32_t(here) + dist_bits[(m.dist - 1) >> 2] + 2 : far;
     const Lanes dist = Lanes{} + (m.dist << 16);
     offer(a.cost0, a.step0, Lanes{far, near, far, far} + bits0, dist | lengths0, (lengths0 >= from) & (lengths0 <= m.len));
-    offer(a.cost1, a.step1, far + bits1, dist | lengths1, (lengths1 >= from) & (lengths1 <= m.len));
+    // Most steps are short: the rows past them are left alone.
+    if (m.len >= 5) offer(a.cost1, a.step1, far + bits1, dist | lengths1, (lengths1 >= from) & (lengths1 <= m.len));
     if (m.len >= 9) offer(a.cost2, a.step2, far + bits2, dist | lengths2, (lengths2 >= from) & (lengths2 <= m.len));
 }
 
