@@ -164,6 +164,10 @@ constexpr int WHOLE_MIDDLE = 64;
 // second of the few before those.
 constexpr int SHORT_HEAD = 5;
 constexpr int SHORT_TAIL = 12;
+// The positions of a copy taken whole that go under their 3-byte hash
+// besides those in the tree: its last ones. Every one of a long copy's would
+// halve the speed on runs.
+constexpr int HEAD3_TAIL = 32;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -437,6 +441,7 @@ inline void tree_insert(Finder& f, int32_t p) {
     if (p + 3 >= f.n) return;
     int32_t avail = f.n - p;
     if (avail > 3 && in_run(f.in + p)) return;
+    f.head3[hash3(f.in + p)] = p + f.base;
     tree_walk<false>(f, p, nullptr, avail < MAX_MATCH ? avail : MAX_MATCH);
 }
 
@@ -465,8 +470,11 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     uint8_t* const pair = f.pair.data();
     for (int32_t last = upto < f.n - 1 ? upto : f.n - 1, q = p; q < last; q++)
         pair[(uint32_t(in[q]) << 8) | in[q + 1]] = uint8_t(q);
+    // The last few positions before upto under their 3-byte hash: a short
+    // copy often starts just before where the next begins.
     int32_t* const head3 = f.head3.data();
-    for (int32_t last = upto < f.n - 2 ? upto : f.n - 2; p < last; p++) head3[hash3(in + p)] = p + f.base;
+    for (int32_t q = upto - p > HEAD3_TAIL ? upto - HEAD3_TAIL : p, last = upto < f.n - 2 ? upto : f.n - 2; q < last; q++)
+        head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
