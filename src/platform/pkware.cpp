@@ -164,7 +164,7 @@ constexpr int WHOLE_MIDDLE = 64;
 // second of the few before those.
 constexpr int SHORT_HEAD = 5;
 constexpr int SHORT_TAIL = 12;
-// The positions of a copy taken whole that go under their 3-byte hash
+// The positions of a short copy taken whole that go under their 3-byte hash
 // besides those in the tree: its last ones. Every one of a long copy's would
 // halve the speed on runs.
 constexpr int HEAD3_TAIL = 32;
@@ -470,11 +470,13 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     uint8_t* const pair = f.pair.data();
     for (int32_t last = upto < f.n - 1 ? upto : f.n - 1, q = p; q < last; q++)
         pair[(uint32_t(in[q]) << 8) | in[q + 1]] = uint8_t(q);
-    // The last few positions before upto under their 3-byte hash: a short
-    // copy often starts just before where the next begins.
+    // A short copy's last positions under their 3-byte hash: a short copy
+    // often starts just before where the next begins. Longer ones put all
+    // they keep into the tree, and so under the hash too.
     int32_t* const head3 = f.head3.data();
-    for (int32_t q = upto - p > HEAD3_TAIL ? upto - HEAD3_TAIL : p, last = upto < f.n - 2 ? upto : f.n - 2; q < last; q++)
-        head3[hash3(in + q)] = q + f.base;
+    if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
+        for (int32_t q = upto - p > HEAD3_TAIL ? upto - HEAD3_TAIL : p, last = upto < f.n - 2 ? upto : f.n - 2; q < last; q++)
+            head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
