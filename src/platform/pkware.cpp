@@ -134,11 +134,13 @@ void put_copy(BitWriter& w, int len, int dist) {
 }
 
 // Match finder: a binary tree of the earlier positions of the window under each
-// 3-byte hash, ordered by the bytes that follow, and the last position of every
-// 2-byte pair for length-2 copies. The tree is searched and updated in one walk,
-// the newest position becoming the root, so a walk meets for every length the
-// nearest position that reaches it.
-constexpr int HASH_SIZE = 1 << 15;
+// 4-byte hash, ordered by the bytes that follow, the last position under every
+// 3-byte hash for 3-byte copies and the last position of every 2-byte pair for
+// length-2 copies. The tree is searched and updated in one walk, the newest
+// position becoming the root, so a walk meets for every length the nearest
+// position that reaches it.
+constexpr int HASH_BITS = 15;
+constexpr int HASH_SIZE = 1 << HASH_BITS;
 constexpr int TREE_SIZE = 2 * WINDOW;  // more than the window, a power of two
 // Walks step over at most this many nodes: repetitive data makes deep trees.
 constexpr int WALK_CUT = 16;
@@ -343,9 +345,8 @@ inline uint32_t hash3(const uint8_t* p) {
 inline uint32_t hash4(const uint8_t* p) {
     uint32_t v;
     std::memcpy(&v, p, 4);
-    return (v * 2654435761u) >> (32 - 15);
+    return (v * 2654435761u) >> (32 - HASH_BITS);
 }
-static_assert(HASH_SIZE == 1 << 15);
 
 // The copies on offer at one position: for each length the nearest distance
 // that reaches it, as (length, distance) steps of rising length. The parse
@@ -367,6 +368,11 @@ void add_step(Matches& ms, int len, int dist) {
         return;
     }
     ms.m[ms.count++] = {len, dist};
+}
+
+void drop_step(Matches& ms, int k) {
+    for (k++; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
+    ms.count--;
 }
 
 // Inlined: the tree walk measures a copy at nearly every node.
@@ -519,16 +525,9 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     } else if (avail > 3) {
         tree_walk<true>(f, p, &ms, limit);
     }
-    // A 3-byte step further than a longer copy's distance is no use.
-    if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) {
-        for (int k = three + 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
-        ms.count--;
-    }
-    // A length-2 step further than a longer copy's distance is no use.
-    if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) {
-        for (int k = 1; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
-        ms.count--;
-    }
+    // A 3-byte or length-2 step further than a longer copy's distance is no use.
+    if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) drop_step(ms, three);
+    if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) drop_step(ms, 0);
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
     // In a run: the earlier runs as long or longer, ending where this one
     // would, the latest first, as nearer copies cost fewer bits.
