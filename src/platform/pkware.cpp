@@ -665,10 +665,6 @@ inline void offer(Lanes& costs, Lanes& steps, Lanes cost, Lanes step, Lanes take
     steps = (step & better) | (steps & ~better);
 }
 
-inline void offer_literal(Ahead& a, uint32_t here) {
-    offer(a.cost0, a.step0, Lanes{} + int32_t(here + 9), Lanes{} + int32_t(LITERAL_STEP), Lanes{-1, 0, 0, 0});
-}
-
 // The copies of m's distance from length from to m's own.
 inline void offer_copies(Ahead& a, uint32_t here, int from, const Match& m) {
     const int32_t far = int32_t(here) + dist_bits[(m.dist - 1) >> DICT_BITS] + DICT_BITS;
@@ -684,9 +680,13 @@ inline void offer_copies(Ahead& a, uint32_t here, int from, const Match& m) {
 
 // Moves the window one position on; returns the cost of the position it
 // settles, whose step goes to *settled.
-inline uint32_t move_ahead(Ahead& a, uint32_t* settled) {
-    *settled = uint32_t(a.step0[0]);
-    const uint32_t cost = uint32_t(a.cost0[0]);
+inline uint32_t move_ahead(Ahead& a, uint32_t here, uint32_t* settled) {
+    // Only the literal from here reaches one on: it is weighed as the
+    // position settles, and wins over the copies from before only if cheaper.
+    const uint32_t copy = uint32_t(a.cost0[0]);
+    const bool literal = here + 9 < copy;
+    *settled = literal ? LITERAL_STEP : uint32_t(a.step0[0]);
+    const uint32_t cost = literal ? here + 9 : copy;
     a.cost0 = __builtin_shufflevector(a.cost0, a.cost1, 1, 2, 3, 4);
     a.cost1 = __builtin_shufflevector(a.cost1, a.cost2, 1, 2, 3, 4);
     a.cost2 = __builtin_shufflevector(a.cost2, no_costs, 1, 2, 3, 4);
@@ -815,7 +815,6 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
         for (int i = 0; i < span; i++) {
             int32_t p = start + i;
             finder_steps(f, p, ms);
-            offer_literal(ahead, here);
             if (ms.count) {
                 const Match& longest = ms.m[ms.count - 1];
                 if (longest.len >= TAKE_LENGTH) {
@@ -835,7 +834,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
                     from = ms.m[k].len + 1;
                 }
             }
-            here = move_ahead(ahead, &ps.step[i + 1]);
+            here = move_ahead(ahead, here, &ps.step[i + 1]);
         }
         if (held.len && end == 0 && take.len) {
             int back = write_held(w, in, start, held, take);
