@@ -474,14 +474,14 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     // Locals: a byte store could alias the finder's fields for the compiler.
     const uint8_t* const in = f.in;
     uint8_t* const pair = f.pair.data();
-    for (int32_t last = upto < f.n - 1 ? upto : f.n - 1, q = p; q < last; q++)
+    for (int32_t q = p, last = std::min(upto, f.n - 1); q < last; q++)
         pair[(uint32_t(in[q]) << 8) | in[q + 1]] = uint8_t(q);
     // A short copy's last positions under their 3-byte hash: a short copy
     // often starts just before where the next begins. Longer ones put all
     // they keep into the tree, and so under the hash too.
     int32_t* const head3 = f.head3.data();
     if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
-        for (int32_t q = upto - p > HEAD3_TAIL ? upto - HEAD3_TAIL : p, last = upto < f.n - 2 ? upto : f.n - 2; q < last; q++)
+        for (int32_t q = std::max(p, upto - HEAD3_TAIL), last = std::min(upto, f.n - 2); q < last; q++)
             head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
