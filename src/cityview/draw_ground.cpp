@@ -2,6 +2,7 @@
 #include "city/citysound.h"
 #include "cityview/cell_walk.h"
 #include "cityview/draw_passes.h"
+#include "cityview/row_cells.h"
 #include "graphics/blit.h"
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
@@ -42,7 +43,7 @@ void cityview_draw_ground() {
         size_t t = static_cast<size_t>(g);
         int32_t b = map_building_ids[t];
         if (!(map_footprint_pos[t] & FOOTPRINT_ANCHOR)) {
-            cityview_row_cells_note(c, 0, b);
+            cityview_row_cells_note(c, 0, b, image_record(map_images[t]));
             return;
         }
         if (const BuildingRecord* r = building_get(b)) {
@@ -55,13 +56,17 @@ void cityview_draw_ground() {
         if (map_terrain[t] & TERRAIN_GARDEN) citysound_count_type(BUILDING_GARDENS, 2);
         if (map_tile_bits[t] & TILE_PREVIEW) id = image_group_start[IMAGE_GROUP_FLAT_TILES];
         int32_t n = cityview_size_tiles(map_tile_bits[t]);
+        const ImageRecord* drawn = nullptr;
         if (n == 1) {
             id = ground_animated(id, g);
-            if (!image_draw_diamond_whole(image_record(id), c.x, c.y, box)) image_draw(id, c.x, c.y);
+            drawn = image_record(id);
+            if (!image_draw_diamond_whole(drawn, c.x, c.y, box)) image_draw(id, c.x, c.y);
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;
-        // After the water's step: the row pass reads the image as it now stands.
-        cityview_row_cells_note(c, 1, b);
+        // After the water's step: the row pass reads the image as it now
+        // stands, which is the one drawn but for a previewed tile.
+        int32_t shown = map_images[t];
+        cityview_row_cells_note(c, 1, b, drawn && shown == id ? drawn : image_record(shown));
     });
 }

@@ -31,11 +31,10 @@ void cityview_late_hippodrome_note();
 
 // The ground pass notes, in its own order, each cell of the window where
 // the row pass has work (a top, figures or sprites), so the row pass sweeps
-// those alone instead of every cell of the window again. The row pass walks
-// the whole window itself when no ground pass of this frame noted them or
-// the list ran over. Declared here for the two passes only.
+// those alone instead of every cell of the window again (row_cells.h). The
+// row pass walks the whole window itself when no ground pass of this frame
+// noted them or the list ran over.
 void cityview_row_cells_begin();
-void cityview_row_cells_note(const ViewCell& c, int anchor, int32_t building_id);
 
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);

@@ -5,6 +5,7 @@
 #include "cityview/animation.h"
 #include "cityview/cell_walk.h"
 #include "cityview/draw_passes.h"
+#include "cityview/row_cells.h"
 #include "figures/figure_tile.h"
 #include "graphics/blit.h"
 #include "graphics/image_draw.h"
@@ -218,26 +219,11 @@ void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset) {
     image_tint_mask = 0;
 }
 
-// 1 when the sprite sweep has something to do at tile t of the building
-// building_id showing image: a bridge, a building (fort standards, gatehouse
-// flags) or an animated image.
-static int has_sprites(size_t t, int32_t building_id, const ImageRecord* image) {
-    return map_bridge[t] || building_id || (image && image->anim_frames != 0);
-}
-
-namespace {
-
-// What the row pass does at a cell.
-constexpr uint8_t ROW_TOP = 1, ROW_FIGURES = 2, ROW_SPRITES = 4;
-struct RowCell {
-    ViewCell c;
-    uint8_t work;
-};
-// A 1920 x 1200 window holds about 3,700 cells.
-constexpr size_t ROW_CELLS_MAX = 8192;
 std::array<RowCell, ROW_CELLS_MAX> row_cells;
 size_t row_cell_count;
-int row_cells_noted;  // 1 from a ground pass until the row pass takes the list
+int row_cells_noted;
+
+namespace {
 
 void draw_figures_at(const ViewCell& c, int32_t mode) {
     cityview_walk_figures_noting_late(c, [&](int32_t f) {
@@ -278,23 +264,6 @@ void cityview_row_cells_begin() {
     row_cells_noted = 1;
 }
 
-void cityview_row_cells_note(const ViewCell& c, int anchor, int32_t building_id) {
-    size_t t = static_cast<size_t>(c.g);
-    uint8_t work = 0;
-    if (figure_id_valid(map_figure_ids[t])) work |= ROW_FIGURES;
-    // A top at an anchor of a building (its decorations too) or of terrain
-    // whose picture has one.
-    const ImageRecord* image = image_record(map_images[t]);
-    if (has_sprites(t, building_id, image)) work |= ROW_SPRITES;
-    if (anchor && (building_id || (image && image->has_top))) work |= ROW_TOP;
-    if (!work || !row_cells_noted) return;
-    if (row_cell_count == ROW_CELLS_MAX) {
-        row_cells_noted = 0;
-        return;
-    }
-    row_cells[row_cell_count++] = {c, work};
-}
-
 void cityview_draw_rows(int32_t mode) {
     cityview_late_figures_begin();
     int noted = row_cells_noted;
@@ -316,7 +285,7 @@ void cityview_draw_rows(int32_t mode) {
                 __builtin_prefetch(&figure_records[f]);
                 with_figures[figures++] = c;
             }
-            if (has_sprites(t, map_building_ids[t], image_record(map_images[t]))) with_sprites[sprites++] = c;
+            if (cityview_has_sprites(t, map_building_ids[t], image_record(map_images[t]))) with_sprites[sprites++] = c;
             draw_top(c);
         });
         for (size_t k = 0; k < figures; k++) draw_figures_at(with_figures[k], mode);
