@@ -236,20 +236,6 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
 
 BlitBounds image_clip_box() { return blit_bounds(); }
 
-int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& b) {
-    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
-    if (x >= b.right || int64_t(x) + ISO_TILE_WIDTH <= b.left || y >= b.bottom ||
-        int64_t(y) + ISO_TILE_HEIGHT <= b.top)
-        return 1;
-    if (x < b.left || int64_t(x) + ISO_TILE_WIDTH > b.right || y < b.top || int64_t(y) + ISO_TILE_HEIGHT > b.bottom ||
-        image_tint_mask)
-        return 0;
-    const uint8_t* data = internal_data(*r);
-    if (!data) return 0;
-    iso_draw_tile_at(data, x, y);
-    return 1;
-}
-
 void image_draw_top(int32_t id, int32_t x, int32_t y) {
     const ImageRecord* r = image_record(id);
     if (!r || !r->has_top || r->offset < 1 || r->external || !screen_pixels) return;

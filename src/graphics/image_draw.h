@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "graphics/blit.h"
-
-struct ImageRecord;
+#include "graphics/gfx_load.h"
+#include "graphics/image_index.h"
+#include "graphics/iso_blit.h"
 
 extern int32_t image_last_id;
 extern int32_t image_last_x;
@@ -29,7 +30,21 @@ BlitBounds image_clip_box();
 // passed over when wholly outside it, as the window's margin cells are; 1
 // for either. 0, with nothing drawn, for any other picture, a set tint or a
 // box the clip's edge cuts, which image_draw takes.
-int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& box);
+// Inline: the ground pass asks for it at each of its 1,300 cells, a third
+// of them outside the clip.
+inline int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& box) {
+    if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
+    if (x >= box.right || int64_t(x) + ISO_TILE_WIDTH <= box.left || y >= box.bottom ||
+        int64_t(y) + ISO_TILE_HEIGHT <= box.top)
+        return 1;
+    if (x < box.left || int64_t(x) + ISO_TILE_WIDTH > box.right || y < box.top ||
+        int64_t(y) + ISO_TILE_HEIGHT > box.bottom || image_tint_mask)
+        return 0;
+    // Internal data, as image_draw takes it.
+    if (!image_pixels || r->offset <= 0 || r->offset >= GFX_MAIN_BYTES) return 0;
+    iso_draw_tile_at(image_pixels + r->offset, x, y);
+    return 1;
+}
 void image_draw_top(int32_t id, int32_t x, int32_t y);
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);
 void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y);

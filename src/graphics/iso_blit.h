@@ -1,6 +1,7 @@
 // Isometric blitters: one 58 x 30 diamond whole, by halves or by side parts,
 // plain or ANDed with image_tint_mask, and footprints of 2 x 2 to 5 x 5
-// diamonds. Called by image_draw only; the current blit gives the place.
+// diamonds. Called by image_draw only (and its inline whole diamond); the
+// current blit gives the place.
 #pragma once
 #include <cstdint>
 
