@@ -138,7 +138,8 @@ void put_copy(BitWriter& w, int len, int dist) {
 // 3-byte hash for 3-byte copies and the last position of every 2-byte pair for
 // length-2 copies. The tree is searched and updated in one walk, the newest
 // position becoming the root, so a walk meets for every length the nearest
-// position that reaches it.
+// position that reaches it. Positions inside copies taken whole may go on a
+// chain under the same hash instead of into the tree.
 constexpr int HASH_BITS = 15;
 constexpr int HASH_SIZE = 1 << HASH_BITS;
 constexpr int TREE_SIZE = 2 * WINDOW;  // more than the window, a power of two
@@ -170,6 +171,17 @@ constexpr int SHORT_TAIL = 12;
 // besides those in the tree: its last ones. Every one of a long copy's would
 // halve the speed on runs.
 constexpr int HEAD3_TAIL = 32;
+// Where the input has few byte values (grids of two or three), strings share
+// long beginnings and only the tree finds the longest copy, so every one of
+// those positions goes into it. Elsewhere (text, image numbers) they go on a
+// chain under their 4-byte hash instead, at the cost of two stores, and the
+// latest few on it are measured beside the walk: walking them all into the
+// tree cost text a third of its time. The values are counted over the start
+// of each block.
+constexpr int FEW_VALUES = 24;
+constexpr int FEW_SPAN = 1024;
+constexpr int FEW_BLOCK = 4096;
+constexpr int CHAIN_DEPTH = 2;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -187,9 +199,12 @@ constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
 struct Finder {
-    std::array<int32_t, HASH_SIZE> head;   // the tree's root under each 4-byte hash
+    // Under each 4-byte hash the tree's root and then the chain's latest
+    // position: a walk's root and the chain come in one cache line.
+    std::array<int32_t, 2 * HASH_SIZE> head;
     std::array<int32_t, HASH_SIZE> head3;  // the last position under each 3-byte hash
     std::array<int32_t, 2 * TREE_SIZE> son;  // smaller, larger child of each position
+    std::array<int32_t, TREE_SIZE> chain;    // the position before each on its chain, with the base
     // The low byte of the last position of every pair: a length-2 copy reaches
     // only 256 bytes back, and a guess that lands on other bytes is no copy
     // (had the pair been there, that place would be the last one).
@@ -216,6 +231,8 @@ struct Finder {
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
+    int32_t few_to;     // the block below this has few byte values if few is set
+    bool few;
 };
 Finder finder;
 
@@ -370,6 +387,27 @@ void add_step(Matches& ms, int len, int dist) {
     ms.m[ms.count++] = {len, dist};
 }
 
+// Puts (len, dist) among the steps, dropping those it outdoes (no longer
+// and no nearer), unless one of them outdoes it.
+void merge_step(Matches& ms, int len, int dist) {
+    int k = ms.count;
+    while (k > 0 && ms.m[k - 1].len >= len) k--;
+    if (k < ms.count && ms.m[k].dist <= dist) return;
+    int j = k;
+    while (j > 0 && ms.m[j - 1].dist >= dist) j--;
+    int to = k < ms.count && ms.m[k].len == len ? k + 1 : k;
+    if (to == j) {
+        if (ms.count == MAX_STEPS) return;
+        for (int i = ms.count; i > j; i--) ms.m[i] = ms.m[i - 1];
+        ms.count++;
+    } else if (to > j + 1) {
+        int i = j + 1;
+        for (int from = to; from < ms.count; from++) ms.m[i++] = ms.m[from];
+        ms.count = i;
+    }
+    ms.m[j] = {len, dist};
+}
+
 void drop_step(Matches& ms, int k) {
     for (k++; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
     ms.count--;
@@ -401,9 +439,9 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     uint32_t h = hash4(cur);
     // The next walk's root, most often the next position's: its slot is
     // seldom in the first cache.
-    if (p + 5 < f.n) __builtin_prefetch(&f.head[hash4(cur + 1)]);
-    int32_t c = f.head[h] - f.base;
-    f.head[h] = p + f.base;
+    if (p + 5 < f.n) __builtin_prefetch(&f.head[2 * hash4(cur + 1)]);
+    int32_t c = f.head[2 * h] - f.base;
+    f.head[2 * h] = p + f.base;
     int32_t* smaller = son + 2 * (p & (TREE_SIZE - 1));
     int32_t* larger = smaller + 1;
     const int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
@@ -483,7 +521,18 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
         for (int32_t q = std::max(p, upto - HEAD3_TAIL), last = std::min(upto, f.n - 2); q < last; q++)
             head3[hash3(in + q)] = q + f.base;
-    if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
+    if (f.inserted < f.skip_to && f.few) {
+        insert_inside_copy(f, upto);
+    } else if (f.inserted < f.skip_to) {
+        int32_t* const head = f.head.data();
+        int32_t* const chain = f.chain.data();
+        for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
+            if (in_run(in + q)) continue;
+            int32_t& latest = head[2 * hash4(in + q) + 1];
+            chain[q & (TREE_SIZE - 1)] = latest;
+            latest = q + f.base;
+        }
+    }
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
 }
@@ -491,6 +540,14 @@ void finder_insert_upto(Finder& f, int32_t upto) {
 // Every (length, nearest distance) step at p, longest last; p joins the tables.
 void finder_steps(Finder& f, int32_t p, Matches& ms) {
     ms.count = 0;
+    if (p >= f.few_to) {
+        std::array<uint8_t, 256> seen{};
+        for (int32_t q = p, e = std::min(f.n, p + FEW_SPAN); q < e; q++) seen[f.in[q]] = 1;
+        int values = 0;
+        for (uint8_t v : seen) values += v;
+        f.few = values < FEW_VALUES;
+        f.few_to = p + FEW_BLOCK;
+    }
     if (p > f.inserted) finder_insert_upto(f, p);
     int32_t avail = f.n - p;
     if (avail < MIN_MATCH) return;
@@ -528,6 +585,16 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     // A 3-byte or length-2 step further than a longer copy's distance is no use.
     if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) drop_step(ms, three);
     if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) drop_step(ms, 0);
+    // The chain's positions are nearer than the tree's copies of them, often
+    // nearer than any the walk met: shorter ones count too.
+    if (avail > 3 && !f.few) {
+        int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
+        for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
+            int len = match_length(f.in + c, cur, limit);
+            if (len >= 4) merge_step(ms, len, p - c);
+            c = f.chain[c & (TREE_SIZE - 1)] - f.base;
+        }
+    }
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
     // In a run: the earlier runs as long or longer, ending where this one
     // would, the latest first, as nearer copies cost fewer bits.
@@ -799,6 +866,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
+    f.few_to = 0;
     f.recent.fill(0);
     f.rep_stale = true;
     Parse& ps = parse;
