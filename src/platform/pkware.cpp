@@ -568,23 +568,12 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
-    // The nearest 3-byte copy: the tree is kept under four bytes, where its
-    // walks are shorter.
-    uint32_t h3 = hash3(cur);
-    int32_t c3 = f.head3[h3] - f.base;
-    f.head3[h3] = p + f.base;
-    const int three = ms.count;
-    if (p - c3 <= WINDOW && f.in[c3] == cur[0] && f.in[c3 + 1] == cur[1] && f.in[c3 + 2] == cur[2])
-        ms.m[ms.count++] = {3, p - c3};
     if (avail > 3 && in_run(cur)) {
         // The tree holds no run: the copy of the byte before reaches the run's end.
         if (p > 0 && cur[-1] == cur[0]) add_step(ms, 1 + match_length(cur + 1, cur, limit - 1), 1);
     } else if (avail > 3) {
         tree_walk<true>(f, p, &ms, limit);
     }
-    // A 3-byte or length-2 step further than a longer copy's distance is no use.
-    if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) drop_step(ms, three);
-    if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) drop_step(ms, 0);
     // The chain's positions are nearer than the tree's copies of them, often
     // nearer than any the walk met: shorter ones count too.
     if (avail > 3 && !f.few) {
@@ -595,6 +584,25 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
             c = f.chain[c & (TREE_SIZE - 1)] - f.base;
         }
     }
+    // The nearest 3-byte copy: the tree is kept under four bytes, where its
+    // walks are shorter. It is of use only where its distance code is
+    // shorter than that of the step that covers length 3, so a step that
+    // near makes the look needless (most of them: it cost text a sixth).
+    uint32_t h3 = hash3(cur);
+    const int three = ms.count && ms.m[0].len == MIN_MATCH;
+    const int32_t cover = ms.count > three ? dist_bits[(ms.m[three].dist - 1) >> DICT_BITS] : INT32_MAX;
+    if (cover > dist_bits[0]) {
+        int32_t c3 = f.head3[h3] - f.base;
+        if (p - c3 <= WINDOW && f.in[c3] == cur[0] && f.in[c3 + 1] == cur[1] && f.in[c3 + 2] == cur[2] &&
+            dist_bits[(p - c3 - 1) >> DICT_BITS] < cover && ms.count < MAX_STEPS) {
+            for (int k = ms.count; k > three; k--) ms.m[k] = ms.m[k - 1];
+            ms.m[three] = {3, p - c3};
+            ms.count++;
+        }
+    }
+    f.head3[h3] = p + f.base;
+    // A length-2 step further than a longer copy's distance is no use.
+    if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) drop_step(ms, 0);
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
     // In a run: the earlier runs as long or longer, ending where this one
     // would, the latest first, as nearer copies cost fewer bits.
