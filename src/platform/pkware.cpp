@@ -176,9 +176,14 @@ constexpr int HEAD3_TAIL = 32;
 // those positions goes into it. Elsewhere (text, image numbers) they go on a
 // chain under their 4-byte hash instead, at the cost of two stores, and the
 // latest few on it are measured beside the walk: walking them all into the
-// tree cost text a third of its time. The values are counted over the start
-// of each block.
+// tree cost text a third of its time. Where the values are many (numbers of
+// two bytes, as the terrain's image rows), a copy seldom starts inside one
+// taken whole: the chain saves a row under 2% for a tenth of its time, and
+// those positions are left out. Text has fewer than 80 values in a span,
+// those rows about a hundred. The values are counted over the start of each
+// block.
 constexpr int FEW_VALUES = 24;
+constexpr int MANY_VALUES = 80;
 constexpr int FEW_SPAN = 1024;
 constexpr int FEW_BLOCK = 4096;
 constexpr int CHAIN_DEPTH = 2;
@@ -231,8 +236,9 @@ struct Finder {
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
-    int32_t few_to;     // the block below this has few byte values if few is set
+    int32_t few_to;     // the block below this has few or many byte values as these say
     bool few;
+    bool many;
 };
 Finder finder;
 
@@ -523,7 +529,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
             head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to && f.few) {
         insert_inside_copy(f, upto);
-    } else if (f.inserted < f.skip_to) {
+    } else if (f.inserted < f.skip_to && !f.many) {
         int32_t* const head = f.head.data();
         int32_t* const chain = f.chain.data();
         for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
@@ -546,6 +552,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
         int values = 0;
         for (uint8_t v : seen) values += v;
         f.few = values < FEW_VALUES;
+        f.many = values >= MANY_VALUES;
         f.few_to = p + FEW_BLOCK;
     }
     if (p > f.inserted) finder_insert_upto(f, p);
@@ -576,7 +583,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     }
     // The chain's positions are nearer than the tree's copies of them, often
     // nearer than any the walk met: shorter ones count too.
-    if (avail > 3 && !f.few) {
+    if (avail > 3 && !f.few && !f.many) {
         int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
         for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
             int len = match_length(f.in + c, cur, limit);
