@@ -171,21 +171,27 @@ constexpr int SHORT_TAIL = 12;
 // besides those in the tree: its last ones. Every one of a long copy's would
 // halve the speed on runs.
 constexpr int HEAD3_TAIL = 32;
-// Where the input has few byte values (grids of two or three), strings share
-// long beginnings and only the tree finds the longest copy, so every one of
-// those positions goes into it. Elsewhere (text, image numbers) they go on a
-// chain under their 4-byte hash instead, at the cost of two stores, and the
-// latest few on it are measured beside the walk: walking them all into the
-// tree cost text a third of its time. Where the values are many (numbers of
-// two bytes, as the terrain's image rows), a copy seldom starts inside one
-// taken whole: the chain saves a row under 2% for a tenth of its time, and
-// those positions are left out. Text has fewer than 80 values in a span,
-// those rows about a hundred. The values are counted over the start of each
-// block.
-constexpr int FEW_VALUES = 24;
+// Inside copies taken whole in text the positions go on a chain under their
+// 4-byte hash instead, at the cost of two stores, and the latest few on it
+// are measured beside the walk: walking them into the tree cost text a third
+// of its time, and the chain's nearer copies keep it as small. In binary data
+// the tree finds much that the chain does not (grids of few values, image
+// numbers of a plain map), except where the values are many (the image
+// numbers of a busy map): a copy seldom starts inside one taken whole there,
+// and leaving those positions out loses under 2% for a fifth of the time.
+// Each block is judged by its first span: text has next to no bytes outside
+// the printable ones, and fewer than 80 values; those rows have about a hundred.
+enum Keep : uint8_t { KEEP_TREE, KEEP_CHAIN, KEEP_NONE };
 constexpr int MANY_VALUES = 80;
-constexpr int FEW_SPAN = 1024;
-constexpr int FEW_BLOCK = 4096;
+constexpr int KEEP_SPAN = 1024;
+constexpr int KEEP_BLOCK = 4096;
+constexpr int TEXT_BINARY = KEEP_SPAN / 16;  // bytes of UTF-8 and the like a text may hold
+constexpr std::array<uint8_t, 256> make_binary_bytes() {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; b++) t[b] = !((b >= 0x20 && b < 0x7F) || (b >= 0x09 && b <= 0x0D));
+    return t;
+}
+constexpr auto binary_byte = make_binary_bytes();
 constexpr int CHAIN_DEPTH = 2;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
@@ -236,9 +242,8 @@ struct Finder {
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
-    int32_t few_to;     // the block below this has few or many byte values as these say
-    bool few;
-    bool many;
+    int32_t keep_to;    // keep says how the block below this keeps positions inside copies
+    Keep keep;
 };
 Finder finder;
 
@@ -527,9 +532,9 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
         for (int32_t q = std::max(p, upto - HEAD3_TAIL), last = std::min(upto, f.n - 2); q < last; q++)
             head3[hash3(in + q)] = q + f.base;
-    if (f.inserted < f.skip_to && f.few) {
+    if (f.inserted < f.skip_to && f.keep == KEEP_TREE) {
         insert_inside_copy(f, upto);
-    } else if (f.inserted < f.skip_to && !f.many) {
+    } else if (f.inserted < f.skip_to && f.keep == KEEP_CHAIN) {
         int32_t* const head = f.head.data();
         int32_t* const chain = f.chain.data();
         for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
@@ -546,14 +551,17 @@ void finder_insert_upto(Finder& f, int32_t upto) {
 // Every (length, nearest distance) step at p, longest last; p joins the tables.
 void finder_steps(Finder& f, int32_t p, Matches& ms) {
     ms.count = 0;
-    if (p >= f.few_to) {
+    if (p >= f.keep_to) {
         std::array<uint8_t, 256> seen{};
-        for (int32_t q = p, e = std::min(f.n, p + FEW_SPAN); q < e; q++) seen[f.in[q]] = 1;
+        int binary = 0;
+        for (int32_t q = p, e = std::min(f.n, p + KEEP_SPAN); q < e; q++) {
+            seen[f.in[q]] = 1;
+            binary += binary_byte[f.in[q]];
+        }
         int values = 0;
         for (uint8_t v : seen) values += v;
-        f.few = values < FEW_VALUES;
-        f.many = values >= MANY_VALUES;
-        f.few_to = p + FEW_BLOCK;
+        f.keep = binary < TEXT_BINARY ? KEEP_CHAIN : values >= MANY_VALUES ? KEEP_NONE : KEEP_TREE;
+        f.keep_to = p + KEEP_BLOCK;
     }
     if (p > f.inserted) finder_insert_upto(f, p);
     int32_t avail = f.n - p;
@@ -583,7 +591,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     }
     // The chain's positions are nearer than the tree's copies of them, often
     // nearer than any the walk met: shorter ones count too.
-    if (avail > 3 && !f.few && !f.many) {
+    if (avail > 3 && f.keep == KEEP_CHAIN) {
         int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
         for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
             int len = match_length(f.in + c, cur, limit);
@@ -881,7 +889,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
-    f.few_to = 0;
+    f.keep_to = 0;
     f.recent.fill(0);
     f.rep_stale = true;
     Parse& ps = parse;
