@@ -192,7 +192,7 @@ constexpr std::array<uint8_t, 256> make_binary_bytes() {
     return t;
 }
 constexpr auto binary_byte = make_binary_bytes();
-constexpr int CHAIN_DEPTH = 2;
+constexpr int CHAIN_DEPTH = 3;
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
