@@ -181,6 +181,9 @@ constexpr int HEAD3_TAIL = 32;
 // and leaving those positions out loses under 2% for a fifth of the time.
 // Each block is judged by its first span: text has next to no bytes outside
 // the printable ones, and fewer than 80 values; those rows have about a hundred.
+// Text whose copies taken whole cover under a third of it so far (prose, as
+// the READMEs) has too few such positions to pay for a look at every one:
+// it leaves them out too, some 1% larger for a twelfth of the time.
 enum Keep : uint8_t { KEEP_TREE, KEEP_CHAIN, KEEP_NONE };
 constexpr int MANY_VALUES = 80;
 constexpr int KEEP_SPAN = 1024;
@@ -193,6 +196,7 @@ constexpr std::array<uint8_t, 256> make_binary_bytes() {
 }
 constexpr auto binary_byte = make_binary_bytes();
 constexpr int CHAIN_DEPTH = 3;
+constexpr int CHAIN_COVER = 3;  // the part of the text copies taken whole must cover, at least one in this
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -244,6 +248,7 @@ struct Finder {
     int32_t run_start;  // where the run at run_scan began
     int32_t keep_to;    // keep says how the block below this keeps positions inside copies
     Keep keep;
+    int32_t whole;      // the bytes of the copies taken whole so far
 };
 Finder finder;
 
@@ -534,7 +539,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
             head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to && f.keep == KEEP_TREE) {
         insert_inside_copy(f, upto);
-    } else if (f.inserted < f.skip_to && f.keep == KEEP_CHAIN) {
+    } else if (f.inserted < f.skip_to && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= f.skip_to) {
         int32_t* const head = f.head.data();
         int32_t* const chain = f.chain.data();
         for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
@@ -591,7 +596,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     }
     // The chain's positions are nearer than the tree's copies of them, often
     // nearer than any the walk met: shorter ones count too.
-    if (avail > 3 && f.keep == KEEP_CHAIN) {
+    if (avail > 3 && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= p) {
         int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
         for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
             int len = match_length(f.in + c, cur, limit);
@@ -890,6 +895,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.run_scan = 0;
     f.run_start = 0;
     f.keep_to = 0;
+    f.whole = 0;
     f.recent.fill(0);
     f.rep_stale = true;
     Parse& ps = parse;
@@ -941,6 +947,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             held = take;
             remember_distance(f, take.dist);
             f.skip_from = start;
+            f.whole += take.len;
             start += take.len;
             f.skip_to = start;
         }
