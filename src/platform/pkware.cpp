@@ -177,14 +177,14 @@ constexpr int HEAD3_TAIL = 32;
 // of its time, and the chain's nearer copies keep it as small. In binary data
 // the tree finds much that the chain does not (grids of few values, image
 // numbers of a plain map), except where the values are many (the image
-// numbers of a busy map): a copy seldom starts inside one taken whole there,
-// and leaving those positions out loses under 2% for a fifth of the time.
+// numbers of a busy map): there the chain serves as well, and copies are
+// taken whole from a shorter length on (see MANY_TAKE_LENGTH).
 // Each block is judged by its first span: text has next to no bytes outside
 // the printable ones, and fewer than 80 values; those rows have about a hundred.
-// Text whose copies taken whole cover under a third of it so far (prose, as
-// the READMEs) has too few such positions to pay for a look at every one:
-// it leaves them out too, some 1% larger for a twelfth of the time.
-enum Keep : uint8_t { KEEP_TREE, KEEP_CHAIN, KEEP_NONE };
+// Where copies taken whole cover under a third of the input so far (prose, as
+// the READMEs) there are too few such positions to pay for a look at every
+// one: they are left out, some 1% larger for a twelfth of the time.
+enum Keep : uint8_t { KEEP_TREE, KEEP_CHAIN };
 constexpr int MANY_VALUES = 80;
 constexpr int KEEP_SPAN = 1024;
 constexpr int KEEP_BLOCK = 4096;
@@ -196,7 +196,7 @@ constexpr std::array<uint8_t, 256> make_binary_bytes() {
 }
 constexpr auto binary_byte = make_binary_bytes();
 constexpr int CHAIN_DEPTH = 3;
-constexpr int CHAIN_COVER = 3;  // the part of the text copies taken whole must cover, at least one in this
+constexpr int CHAIN_COVER = 3;  // the part of the input copies taken whole must cover, at least one in this
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -248,6 +248,7 @@ struct Finder {
     int32_t run_start;  // where the run at run_scan began
     int32_t keep_to;    // keep says how the block below this keeps positions inside copies
     Keep keep;
+    bool many;          // and whether it has many byte values
     int32_t whole;      // the bytes of the copies taken whole so far
 };
 Finder finder;
@@ -565,7 +566,8 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
         }
         int values = 0;
         for (uint8_t v : seen) values += v;
-        f.keep = binary < TEXT_BINARY ? KEEP_CHAIN : values >= MANY_VALUES ? KEEP_NONE : KEEP_TREE;
+        f.many = binary >= TEXT_BINARY && values >= MANY_VALUES;
+        f.keep = binary < TEXT_BINARY || f.many ? KEEP_CHAIN : KEEP_TREE;
         f.keep_to = p + KEEP_BLOCK;
     }
     if (p > f.inserted) finder_insert_upto(f, p);
@@ -725,6 +727,11 @@ constexpr int SEGMENT = 4096;
 // first and last positions do. Each length more costs about a tenth in
 // speed, which the monthly save pays.
 constexpr int TAKE_LENGTH = 10;
+// In binary data of many values (the image numbers of a busy map) copies
+// are taken whole from 8 bytes on: the parse has fewer positions to weigh,
+// a tenth of the time, and with the chain finding where the next copy
+// starts inside one that comes out smaller than leaving them out.
+constexpr int MANY_TAKE_LENGTH = 8;
 struct Parse {
     // The step that arrives at each position: its length (1 a literal) in the
     // low 16 bits, its distance above.
@@ -914,7 +921,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             finder_steps(f, p, ms);
             if (ms.count) {
                 const Match& longest = ms.m[ms.count - 1];
-                if (longest.len >= TAKE_LENGTH) {
+                if (longest.len >= (f.many ? MANY_TAKE_LENGTH : TAKE_LENGTH)) {
                     // The copy may well start before the position that found it.
                     int back = 0;
                     while (back < i && longest.len + back < MAX_MATCH && p - back - 1 - longest.dist >= 0 &&
