@@ -609,7 +609,8 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     // The nearest 3-byte copy: the tree is kept under four bytes, where its
     // walks are shorter. It is of use only where its distance code is
     // shorter than that of the step that covers length 3, so a step that
-    // near makes the look needless (most of them: it cost text a sixth).
+    // near makes the look needless: looking at every position cost short
+    // text about a twelfth of its time.
     uint32_t h3 = hash3(cur);
     const int three = ms.count && ms.m[0].len == MIN_MATCH;
     const int32_t cover = ms.count > three ? dist_bits[(ms.m[three].dist - 1) >> DICT_BITS] : INT32_MAX;
