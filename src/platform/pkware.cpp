@@ -138,7 +138,8 @@ void put_copy(BitWriter& w, int len, int dist) {
 // 3-byte hash for 3-byte copies and the last position of every 2-byte pair for
 // length-2 copies. The tree is searched and updated in one walk, the newest
 // position becoming the root, so a walk meets for every length the nearest
-// position that reaches it.
+// position that reaches it. Positions inside copies taken whole may go on a
+// chain under the same hash instead of into the tree.
 constexpr int HASH_BITS = 15;
 constexpr int HASH_SIZE = 1 << HASH_BITS;
 constexpr int TREE_SIZE = 2 * WINDOW;  // more than the window, a power of two
@@ -170,6 +171,32 @@ constexpr int SHORT_TAIL = 12;
 // besides those in the tree: its last ones. Every one of a long copy's would
 // halve the speed on runs.
 constexpr int HEAD3_TAIL = 32;
+// Inside copies taken whole in text the positions go on a chain under their
+// 4-byte hash instead, at the cost of two stores, and the latest few on it
+// are measured beside the walk: walking them into the tree cost text a third
+// of its time, and the chain's nearer copies keep it as small. In binary data
+// the tree finds much that the chain does not (grids of few values, image
+// numbers of a plain map), except where the values are many (the image
+// numbers of a busy map): there the chain serves as well, and copies are
+// taken whole from a shorter length on (see MANY_TAKE_LENGTH).
+// Each block is judged by its first span: text has next to no bytes outside
+// the printable ones, and fewer than 80 values; those rows have about a hundred.
+// Where copies taken whole cover under a third of the input so far (prose, as
+// the READMEs) there are too few such positions to pay for a look at every
+// one: they are left out, some 1% larger for a twelfth of the time.
+enum Keep : uint8_t { KEEP_TREE, KEEP_CHAIN };
+constexpr int MANY_VALUES = 80;
+constexpr int KEEP_SPAN = 1024;
+constexpr int KEEP_BLOCK = 4096;
+constexpr int TEXT_BINARY = KEEP_SPAN / 16;  // bytes of UTF-8 and the like a text may hold
+constexpr std::array<uint8_t, 256> make_binary_bytes() {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; b++) t[b] = !((b >= 0x20 && b < 0x7F) || (b >= 0x09 && b <= 0x0D));
+    return t;
+}
+constexpr auto binary_byte = make_binary_bytes();
+constexpr int CHAIN_DEPTH = 3;
+constexpr int CHAIN_COVER = 3;  // the part of the input copies taken whole must cover, at least one in this
 
 // Runs of one byte value, kept by their end: a run with what follows it is
 // often repeated from the tail of an earlier, longer run. The positions
@@ -187,9 +214,12 @@ constexpr int RECENT_DISTANCES = 4;
 constexpr int MIN_RUN = 4;
 
 struct Finder {
-    std::array<int32_t, HASH_SIZE> head;   // the tree's root under each 4-byte hash
+    // Under each 4-byte hash the tree's root and then the chain's latest
+    // position: a walk's root and the chain come in one cache line.
+    std::array<int32_t, 2 * HASH_SIZE> head;
     std::array<int32_t, HASH_SIZE> head3;  // the last position under each 3-byte hash
     std::array<int32_t, 2 * TREE_SIZE> son;  // smaller, larger child of each position
+    std::array<int32_t, TREE_SIZE> chain;    // the position before each on its chain, with the base
     // The low byte of the last position of every pair: a length-2 copy reaches
     // only 256 bytes back, and a guess that lands on other bytes is no copy
     // (had the pair been there, that place would be the last one).
@@ -216,6 +246,10 @@ struct Finder {
     std::array<uint8_t, 256> run_next;
     int32_t run_scan;   // runs ending before this are recorded
     int32_t run_start;  // where the run at run_scan began
+    int32_t keep_to;    // keep says how the block below this keeps positions inside copies
+    Keep keep;
+    bool many;          // and whether it has many byte values
+    int32_t whole;      // the bytes of the copies taken whole so far
 };
 Finder finder;
 
@@ -370,6 +404,27 @@ void add_step(Matches& ms, int len, int dist) {
     ms.m[ms.count++] = {len, dist};
 }
 
+// Puts (len, dist) among the steps, dropping those it outdoes (no longer
+// and no nearer), unless one of them outdoes it.
+void merge_step(Matches& ms, int len, int dist) {
+    int k = ms.count;
+    while (k > 0 && ms.m[k - 1].len >= len) k--;
+    if (k < ms.count && ms.m[k].dist <= dist) return;
+    int j = k;
+    while (j > 0 && ms.m[j - 1].dist >= dist) j--;
+    int to = k < ms.count && ms.m[k].len == len ? k + 1 : k;
+    if (to == j) {
+        if (ms.count == MAX_STEPS) return;
+        for (int i = ms.count; i > j; i--) ms.m[i] = ms.m[i - 1];
+        ms.count++;
+    } else if (to > j + 1) {
+        int i = j + 1;
+        for (int from = to; from < ms.count; from++) ms.m[i++] = ms.m[from];
+        ms.count = i;
+    }
+    ms.m[j] = {len, dist};
+}
+
 void drop_step(Matches& ms, int k) {
     for (k++; k < ms.count; k++) ms.m[k - 1] = ms.m[k];
     ms.count--;
@@ -401,9 +456,9 @@ void tree_walk(Finder& f, int32_t p, Matches* ms, int limit) {
     uint32_t h = hash4(cur);
     // The next walk's root, most often the next position's: its slot is
     // seldom in the first cache.
-    if (p + 5 < f.n) __builtin_prefetch(&f.head[hash4(cur + 1)]);
-    int32_t c = f.head[h] - f.base;
-    f.head[h] = p + f.base;
+    if (p + 5 < f.n) __builtin_prefetch(&f.head[2 * hash4(cur + 1)]);
+    int32_t c = f.head[2 * h] - f.base;
+    f.head[2 * h] = p + f.base;
     int32_t* smaller = son + 2 * (p & (TREE_SIZE - 1));
     int32_t* larger = smaller + 1;
     const int tree_limit = limit < TREE_LIMIT ? limit : TREE_LIMIT;
@@ -483,7 +538,18 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
         for (int32_t q = std::max(p, upto - HEAD3_TAIL), last = std::min(upto, f.n - 2); q < last; q++)
             head3[hash3(in + q)] = q + f.base;
-    if (f.inserted < f.skip_to) insert_inside_copy(f, upto);
+    if (f.inserted < f.skip_to && f.keep == KEEP_TREE) {
+        insert_inside_copy(f, upto);
+    } else if (f.inserted < f.skip_to && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= f.skip_to) {
+        int32_t* const head = f.head.data();
+        int32_t* const chain = f.chain.data();
+        for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
+            if (in_run(in + q)) continue;
+            int32_t& latest = head[2 * hash4(in + q) + 1];
+            chain[q & (TREE_SIZE - 1)] = latest;
+            latest = q + f.base;
+        }
+    }
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
 }
@@ -491,6 +557,19 @@ void finder_insert_upto(Finder& f, int32_t upto) {
 // Every (length, nearest distance) step at p, longest last; p joins the tables.
 void finder_steps(Finder& f, int32_t p, Matches& ms) {
     ms.count = 0;
+    if (p >= f.keep_to) {
+        std::array<uint8_t, 256> seen{};
+        int binary = 0;
+        for (int32_t q = p, e = std::min(f.n, p + KEEP_SPAN); q < e; q++) {
+            seen[f.in[q]] = 1;
+            binary += binary_byte[f.in[q]];
+        }
+        int values = 0;
+        for (uint8_t v : seen) values += v;
+        f.many = binary >= TEXT_BINARY && values >= MANY_VALUES;
+        f.keep = binary < TEXT_BINARY || f.many ? KEEP_CHAIN : KEEP_TREE;
+        f.keep_to = p + KEEP_BLOCK;
+    }
     if (p > f.inserted) finder_insert_upto(f, p);
     int32_t avail = f.n - p;
     if (avail < MIN_MATCH) return;
@@ -511,22 +590,41 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     last_pair = uint8_t(p);
     f.inserted = p + 1;
     if (avail < 3) return;
-    // The nearest 3-byte copy: the tree is kept under four bytes, where its
-    // walks are shorter.
-    uint32_t h3 = hash3(cur);
-    int32_t c3 = f.head3[h3] - f.base;
-    f.head3[h3] = p + f.base;
-    const int three = ms.count;
-    if (p - c3 <= WINDOW && f.in[c3] == cur[0] && f.in[c3 + 1] == cur[1] && f.in[c3 + 2] == cur[2])
-        ms.m[ms.count++] = {3, p - c3};
     if (avail > 3 && in_run(cur)) {
         // The tree holds no run: the copy of the byte before reaches the run's end.
         if (p > 0 && cur[-1] == cur[0]) add_step(ms, 1 + match_length(cur + 1, cur, limit - 1), 1);
     } else if (avail > 3) {
         tree_walk<true>(f, p, &ms, limit);
     }
-    // A 3-byte or length-2 step further than a longer copy's distance is no use.
-    if (ms.count > three + 1 && ms.m[three].len == 3 && ms.m[three].dist > ms.m[three + 1].dist) drop_step(ms, three);
+    // The chain's positions are nearer than the tree's copies of them, often
+    // nearer than any the walk met: shorter ones count too.
+    if (avail > 3 && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= p) {
+        int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
+        for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
+            int len = match_length(f.in + c, cur, limit);
+            if (len >= 4) merge_step(ms, len, p - c);
+            c = f.chain[c & (TREE_SIZE - 1)] - f.base;
+        }
+    }
+    // The nearest 3-byte copy: the tree is kept under four bytes, where its
+    // walks are shorter. It is of use only where its distance code is
+    // shorter than that of the step that covers length 3, so a step that
+    // near makes the look needless: looking at every position cost short
+    // text about a twelfth of its time.
+    uint32_t h3 = hash3(cur);
+    const int three = ms.count && ms.m[0].len == MIN_MATCH;
+    const int32_t cover = ms.count > three ? dist_bits[(ms.m[three].dist - 1) >> DICT_BITS] : INT32_MAX;
+    if (cover > dist_bits[0]) {
+        int32_t c3 = f.head3[h3] - f.base;
+        if (p - c3 <= WINDOW && f.in[c3] == cur[0] && f.in[c3 + 1] == cur[1] && f.in[c3 + 2] == cur[2] &&
+            dist_bits[(p - c3 - 1) >> DICT_BITS] < cover && ms.count < MAX_STEPS) {
+            for (int k = ms.count; k > three; k--) ms.m[k] = ms.m[k - 1];
+            ms.m[three] = {3, p - c3};
+            ms.count++;
+        }
+    }
+    f.head3[h3] = p + f.base;
+    // A length-2 step further than a longer copy's distance is no use.
     if (ms.count > 1 && ms.m[0].len == 2 && ms.m[0].dist > ms.m[1].dist) drop_step(ms, 0);
     int best = ms.count ? ms.m[ms.count - 1].len : 2;
     // In a run: the earlier runs as long or longer, ending where this one
@@ -630,6 +728,11 @@ constexpr int SEGMENT = 4096;
 // first and last positions do. Each length more costs about a tenth in
 // speed, which the monthly save pays.
 constexpr int TAKE_LENGTH = 10;
+// In binary data of many values (the image numbers of a busy map) copies
+// are taken whole from 8 bytes on: the parse has fewer positions to weigh,
+// a tenth of the time, and with the chain finding where the next copy
+// starts inside one that comes out smaller than leaving them out.
+constexpr int MANY_TAKE_LENGTH = 8;
 struct Parse {
     // The step that arrives at each position: its length (1 a literal) in the
     // low 16 bits, its distance above.
@@ -799,6 +902,8 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
     f.skip_to = 0;
     f.run_scan = 0;
     f.run_start = 0;
+    f.keep_to = 0;
+    f.whole = 0;
     f.recent.fill(0);
     f.rep_stale = true;
     Parse& ps = parse;
@@ -817,7 +922,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             finder_steps(f, p, ms);
             if (ms.count) {
                 const Match& longest = ms.m[ms.count - 1];
-                if (longest.len >= TAKE_LENGTH) {
+                if (longest.len >= (f.many ? MANY_TAKE_LENGTH : TAKE_LENGTH)) {
                     // The copy may well start before the position that found it.
                     int back = 0;
                     while (back < i && longest.len + back < MAX_MATCH && p - back - 1 - longest.dist >= 0 &&
@@ -850,6 +955,7 @@ PkwareStatus pkware_implode(const uint8_t* in, size_t in_len, uint8_t* out, size
             held = take;
             remember_distance(f, take.dist);
             f.skip_from = start;
+            f.whole += take.len;
             start += take.len;
             f.skip_to = start;
         }
