@@ -87,12 +87,6 @@ void keyed_by_class(const uint8_t* data) {
     else blit_copy_keyed_cut(plain_start(data));
 }
 
-// Internal image data in image_pixels, or nullptr.
-const uint8_t* internal_data(const ImageRecord& r) {
-    if (!image_pixels || r.offset <= 0 || r.offset >= GFX_MAIN_BYTES) return nullptr;
-    return image_pixels + r.offset;
-}
-
 // Bytes of an internal image's data from byte from on, inside the main pixels.
 int32_t internal_bytes(const ImageRecord& r, int32_t from) {
     int64_t n = int64_t(r.length) - from, room = int64_t(GFX_MAIN_BYTES) - r.offset - from;
@@ -167,7 +161,7 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
     if (r->kind == IMAGE_KIND_SPRITE && r->rle && !r->external && !image_tint_mask) {
         // A run-length sprite wholly inside, as nearly every figure is: a kept
         // one is drawn without setting up the blit, any other walked at once.
-        const uint8_t* data = internal_data(*r);
+        const uint8_t* data = image_internal_data(*r);
         BlitBounds b = blit_bounds();
         if (data && inside(b, x, y, r->width, r->height)) {
             int32_t bytes = internal_bytes(*r, 0);
@@ -183,7 +177,7 @@ int image_draw(int32_t id, int32_t x, int32_t y) {
         if (r->width <= screen_mode_width) return draw_external(id, *r);
         return draw_wide(id, *r, x, y);
     }
-    const uint8_t* data = internal_data(*r);
+    const uint8_t* data = image_internal_data(*r);
     if (!data) return 0;
     int32_t height = r->height;
     BlitBounds b = blit_bounds();
@@ -240,7 +234,7 @@ void image_draw_top(int32_t id, int32_t x, int32_t y) {
     const ImageRecord* r = image_record(id);
     if (!r || !r->has_top || r->offset < 1 || r->external || !screen_pixels) return;
     int tiles = r->kind == IMAGE_KIND_ISOMETRIC ? image_footprint_tiles(r->width) : 0;
-    const uint8_t* data = internal_data(*r);
+    const uint8_t* data = image_internal_data(*r);
     if (!tiles || !data) return;
     set_blit(*r, x - 30 * (tiles - 1), y - (r->height - 30 * tiles));
     blit_height = int16_t(r->height - (15 * tiles + 1));
@@ -253,7 +247,7 @@ void image_draw_top(int32_t id, int32_t x, int32_t y) {
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask) {
     const ImageRecord* r = image_record(id);
     if (!r || r->offset < 1 || r->external || !screen_pixels) return 0;
-    const uint8_t* data = internal_data(*r);
+    const uint8_t* data = image_internal_data(*r);
     if (!data) return 0;
     // Only data the loader checked for this reading is walked.
     int rle = r->rle && (r->kind == IMAGE_KIND_SPRITE || r->kind == IMAGE_KIND_COLOUR);
@@ -269,7 +263,7 @@ int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask) {
 static const uint8_t* pixel_pair_data(int32_t id) {
     const ImageRecord* r = image_record(id);
     if (!r || r->offset < 1 || r->external || r->length < 4) return nullptr;
-    return internal_data(*r);
+    return image_internal_data(*r);
 }
 
 void image_draw_pixel_pair(int32_t id, int32_t x, int32_t y) {

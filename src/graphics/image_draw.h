@@ -24,6 +24,11 @@ int image_draw(int32_t id, int32_t x, int32_t y);
 // against it: worked out once for a pass that draws a thousand diamonds under
 // one clip.
 BlitBounds image_clip_box();
+// An internal picture's data in image_pixels, or nullptr.
+inline const uint8_t* image_internal_data(const ImageRecord& r) {
+    if (!image_pixels || r.offset <= 0 || r.offset >= GFX_MAIN_BYTES) return nullptr;
+    return image_pixels + r.offset;
+}
 // A plain 58 x 30 diamond of the index (r, its record) at (x, y), as most
 // ground tiles are: drawn straight away, untinted, when its box lies wholly
 // inside the clip (box, from image_clip_box under the clip now set), and
@@ -40,9 +45,9 @@ inline int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, 
     if (x < box.left || int64_t(x) + ISO_TILE_WIDTH > box.right || y < box.top ||
         int64_t(y) + ISO_TILE_HEIGHT > box.bottom || image_tint_mask)
         return 0;
-    // Internal data, as image_draw takes it.
-    if (!image_pixels || r->offset <= 0 || r->offset >= GFX_MAIN_BYTES) return 0;
-    iso_draw_tile_at(image_pixels + r->offset, x, y);
+    const uint8_t* data = image_internal_data(*r);
+    if (!data) return 0;
+    iso_draw_tile_at(data, x, y);
     return 1;
 }
 void image_draw_top(int32_t id, int32_t x, int32_t y);

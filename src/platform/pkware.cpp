@@ -522,6 +522,12 @@ void insert_inside_copy(Finder& f, int32_t upto) {
     for (; p < end; p++) tree_insert(f, p);
 }
 
+// 1 when the block keeps the positions inside copies taken whole on the
+// chain, and those copies cover enough of the input up to at for it to pay.
+bool chains_upto(const Finder& f, int32_t at) {
+    return f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= at;
+}
+
 // Positions from f.inserted up to upto go into the pair table and the tree.
 void finder_insert_upto(Finder& f, int32_t upto) {
     // A pair further back than a length-2 copy reaches is never looked up again.
@@ -540,7 +546,7 @@ void finder_insert_upto(Finder& f, int32_t upto) {
             head3[hash3(in + q)] = q + f.base;
     if (f.inserted < f.skip_to && f.keep == KEEP_TREE) {
         insert_inside_copy(f, upto);
-    } else if (f.inserted < f.skip_to && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= f.skip_to) {
+    } else if (f.inserted < f.skip_to && chains_upto(f, f.skip_to)) {
         int32_t* const head = f.head.data();
         int32_t* const chain = f.chain.data();
         for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
@@ -598,7 +604,7 @@ void finder_steps(Finder& f, int32_t p, Matches& ms) {
     }
     // The chain's positions are nearer than the tree's copies of them, often
     // nearer than any the walk met: shorter ones count too.
-    if (avail > 3 && f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= p) {
+    if (avail > 3 && chains_upto(f, p)) {
         int32_t c = f.head[2 * hash4(cur) + 1] - f.base;
         for (int k = 0; k < CHAIN_DEPTH && p - c <= WINDOW; k++) {
             int len = match_length(f.in + c, cur, limit);
