@@ -48,6 +48,14 @@ inline int cityview_late_draws(const FigureRecord& r) {
     return (r.free_position && r.ghost == 0) + (r.in_building_ticks != 0);
 }
 
+// Asks for the whole of a figure's record, both its cache lines: the draw
+// reads fields from either half.
+inline void cityview_prefetch_figure(int32_t id) {
+    const char* r = reinterpret_cast<const char*>(&figure_records[id]);
+    __builtin_prefetch(r);
+    __builtin_prefetch(r + sizeof(FigureRecord) - 1);
+}
+
 // Calls fn(id) for each figure in the tile's list, in order. The walk ends at
 // an id outside the array and after as many steps as there are figures, so a
 // cyclic list from a damaged file cannot hang a frame.
@@ -57,7 +65,7 @@ void cityview_walk_figures(int32_t grid_offset, Fn fn) {
     for (int32_t steps = 0; steps < FIGURE_CAPACITY - 1 && figure_id_valid(id); steps++) {
         // The next record is asked for while this figure is drawn.
         if (int32_t next = figure_records[id].next_on_tile; figure_id_valid(next))
-            __builtin_prefetch(&figure_records[next]);
+            cityview_prefetch_figure(next);
         fn(id);
         id = figure_records[id].next_on_tile;
     }

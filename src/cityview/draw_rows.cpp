@@ -246,7 +246,7 @@ void draw_noted_rows(int32_t mode) {
         for (size_t k = from; k < to; k++) {
             const RowCell& r = row_cells[k];
             if (r.work & ROW_FIGURES)
-                __builtin_prefetch(&figure_records[static_cast<size_t>(map_figure_ids[static_cast<size_t>(r.c.g)])]);
+                cityview_prefetch_figure(map_figure_ids[static_cast<size_t>(r.c.g)]);
             if (r.work & ROW_TOP) draw_top(r.c);
         }
         for (size_t k = from; k < to; k++)
@@ -282,7 +282,7 @@ void cityview_draw_rows(int32_t mode) {
             if (c.g >= VIEW_CELL_OFF_MAP) return;
             size_t t = static_cast<size_t>(c.g);
             if (int32_t f = map_figure_ids[t]; figure_id_valid(f)) {
-                __builtin_prefetch(&figure_records[f]);
+                cityview_prefetch_figure(f);
                 with_figures[figures++] = c;
             }
             if (cityview_has_sprites(t, map_building_ids[t], image_record(map_images[t]))) with_sprites[sprites++] = c;
