@@ -29,13 +29,6 @@ void cityview_late_figures_note(int32_t figure_id, int32_t row, int32_t col);
 // pass draws; without one that pass has nothing to draw but noted figures.
 void cityview_late_hippodrome_note();
 
-// The ground pass notes, in its own order, each cell of the window where
-// the row pass has work (a top, figures or sprites), so the row pass sweeps
-// those alone instead of every cell of the window again (row_cells.h). The
-// row pass walks the whole window itself when no ground pass of this frame
-// noted them or the list ran over.
-void cityview_row_cells_begin();
-
 void cityview_draw_ground();
 void cityview_draw_rows(int32_t mode);
 void cityview_draw_bridge(int32_t x, int32_t y, int32_t grid_offset);

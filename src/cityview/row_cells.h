@@ -1,7 +1,10 @@
-// The list of cells where the row pass has work, which the ground pass fills
-// as it walks the window (draw_passes.h): inline, so that the ground pass
-// notes each of its 1,300 cells without a call and with the picture's record
-// it has already looked up. For the two passes only.
+// The list of cells where the row pass has work (a top, figures or sprites),
+// which the ground pass fills in its own order as it walks the window, so
+// the row pass sweeps those alone instead of every cell of the window again.
+// The row pass walks the whole window itself when no ground pass of this
+// frame noted them or the list ran over. The note is inline, so that the
+// ground pass notes each of its 1,300 cells without a call and with the
+// picture's record it has already looked up. For the two passes only.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -21,6 +24,9 @@ inline constexpr size_t ROW_CELLS_MAX = 8192;
 extern std::array<RowCell, ROW_CELLS_MAX> row_cells;
 extern size_t row_cell_count;
 extern int row_cells_noted;  // 1 from a ground pass until the row pass takes the list
+
+// Empties the list and opens it to notes, at the start of a ground pass.
+void cityview_row_cells_begin();
 
 // 1 when the sprite sweep has something to do at tile t of the building
 // building_id showing image: a bridge, a building (fort standards, gatehouse
