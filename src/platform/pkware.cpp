@@ -522,13 +522,29 @@ void insert_inside_copy(Finder& f, int32_t upto) {
     for (; p < end; p++) tree_insert(f, p);
 }
 
+// The positions of the copy taken whole last, from f.inserted on, on the
+// chain under their 4-byte hash; a run's are left to the run table.
+void chain_inside_copy(Finder& f, int32_t upto) {
+    // Locals: the stores could alias the finder's fields for the compiler.
+    const uint8_t* const in = f.in;
+    int32_t* const head = f.head.data();
+    int32_t* const chain = f.chain.data();
+    for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
+        if (in_run(in + q)) continue;
+        int32_t& latest = head[2 * hash4(in + q) + 1];
+        chain[q & (TREE_SIZE - 1)] = latest;
+        latest = q + f.base;
+    }
+}
+
 // 1 when the block keeps the positions inside copies taken whole on the
 // chain, and those copies cover enough of the input up to at for it to pay.
 bool chains_upto(const Finder& f, int32_t at) {
     return f.keep == KEEP_CHAIN && int64_t(f.whole) * CHAIN_COVER >= at;
 }
 
-// Positions from f.inserted up to upto go into the pair table and the tree.
+// Positions from f.inserted up to upto go into the pair table and the tree,
+// or, inside a copy taken whole, as the block keeps them.
 void finder_insert_upto(Finder& f, int32_t upto) {
     // A pair further back than a length-2 copy reaches is never looked up again.
     int32_t p = upto - f.inserted > SHORT_WINDOW ? upto - SHORT_WINDOW : f.inserted;
@@ -544,17 +560,9 @@ void finder_insert_upto(Finder& f, int32_t upto) {
     if (f.skip_to - f.skip_from < WHOLE_MIDDLE)
         for (int32_t q = std::max(p, upto - HEAD3_TAIL), last = std::min(upto, f.n - 2); q < last; q++)
             head3[hash3(in + q)] = q + f.base;
-    if (f.inserted < f.skip_to && f.keep == KEEP_TREE) {
-        insert_inside_copy(f, upto);
-    } else if (f.inserted < f.skip_to && chains_upto(f, f.skip_to)) {
-        int32_t* const head = f.head.data();
-        int32_t* const chain = f.chain.data();
-        for (int32_t q = f.inserted, last = std::min({f.skip_to, upto, f.n - 3}); q < last; q++) {
-            if (in_run(in + q)) continue;
-            int32_t& latest = head[2 * hash4(in + q) + 1];
-            chain[q & (TREE_SIZE - 1)] = latest;
-            latest = q + f.base;
-        }
+    if (f.inserted < f.skip_to) {
+        if (f.keep == KEEP_TREE) insert_inside_copy(f, upto);
+        else if (chains_upto(f, f.skip_to)) chain_inside_copy(f, upto);
     }
     for (p = f.inserted > f.skip_to ? f.inserted : f.skip_to; p < upto; p++) tree_insert(f, p);
     if (upto > f.inserted) f.inserted = upto;
