@@ -160,8 +160,18 @@ int start_once(const char* program, const ChildEnv& env, const cpu_set_t& given,
     }
     double seen = seconds_now();
     if (!exited) {
+        // Asked to quit, then killed if it has not within five seconds, so
+        // a program that sleeps through the request cannot hold the run.
         kill(child, SIGTERM);
-        wait4(child, &status, 0, &usage);
+        double asked = seconds_now();
+        while (wait4(child, &status, WNOHANG, &usage) != child) {
+            if (seconds_now() - asked > 5) {
+                kill(child, SIGKILL);
+                wait4(child, &status, 0, &usage);
+                break;
+            }
+            usleep(1000);
+        }
     }
     out->cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;

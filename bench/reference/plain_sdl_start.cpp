@@ -2,8 +2,9 @@
 // opens video and sound, a desktop-sized window with a renderer and a
 // 1024 x 768 streaming texture of 16-bit pixels, presents one black frame,
 // says so in status.txt as the editor does when its message loop starts,
-// and waits for the request to quit. The start-up benchmark runs it beside
-// the editor as a whole process. With --window-surface it draws the frame
+// and waits for the request to quit, waking every tenth of a second as the
+// editor's wait does. The start-up benchmark runs it beside the editor as a
+// whole process. With --window-surface it draws the frame
 // into the window's own framebuffer instead, as the editor does where SDL's
 // software renderer would draw there anyway.
 #include <SDL.h>
@@ -54,8 +55,11 @@ int main(int argc, char** argv) {
         std::fputs("OK :Launching game loop.\n", f);
         std::fclose(f);
     }
+    // A wait that wakes now and then: SDL turns SIGTERM into a quit event,
+    // but an X11 wait with no timeout sleeps through the signal.
     SDL_Event event;
-    while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+    for (;;) {
+        if (SDL_WaitEventTimeout(&event, 100) && event.type == SDL_QUIT) break;
     }
     if (audio) SDL_CloseAudioDevice(audio);
     if (texture) SDL_DestroyTexture(texture);
