@@ -107,6 +107,39 @@ __attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_whole_copy_masked(con
         }
     }
 }
+
+// The same walk cut to columns first .. first + count - 1 of the image,
+// whose column `first` lands at blit_x: each literal's lanes inside the
+// window are one masked load and store, so a run crossing the cut costs no
+// more than one wholly inside. The store's address may lie left of the
+// window; its lanes there are masked off and touch nothing.
+__attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_window_copy_masked(const uint8_t* source, int32_t first,
+                                                                              int32_t count) {
+    const int32_t width = blit_width, rows = blit_draw_rows, end = first + count;
+    uintptr_t row = reinterpret_cast<uintptr_t>(blit_row(blit_y) + blit_x) - 2 * uintptr_t(int64_t(first));
+    const int64_t pitch = screen_pitch;
+    for (int32_t r = 0; r < rows; r++, row += uintptr_t(pitch)) {
+        int32_t col = 0;
+        while (col < width) {
+            uint32_t b = *source;
+            if (b == RLE_SKIP) {
+                col += source[1];
+                source += 2;
+                continue;
+            }
+            // The run's lanes from..to-1 lie inside the window, both held to 0..16.
+            int32_t from = first - col, to = end - col;
+            from = from < 0 ? 0 : from > 16 ? 16 : from;
+            to = to < 0 ? 0 : to > int32_t(b) ? int32_t(b) : to;
+            __mmask16 m = static_cast<__mmask16>(_bzhi_u32(0xFFFFu, unsigned(to)) & ~_bzhi_u32(0xFFFFu, unsigned(from)));
+            if (m)
+                _mm256_mask_storeu_epi16(reinterpret_cast<void*>(row + 2 * uintptr_t(int64_t(col))), m,
+                                         _mm256_maskz_loadu_epi16(m, source + 1));
+            col += int32_t(b);
+            source += 1 + 2 * b;
+        }
+    }
+}
 #endif
 
 // Rows drawn only in columns first .. first + count - 1 of the image, whose
@@ -143,10 +176,19 @@ void blit_rle(const uint8_t* source) {
 #endif
     rle_whole<RleOp::Copy>(source, 0);
 }
-void blit_rle_cut_left(const uint8_t* source) {
-    rle_window<RleOp::Copy>(source, blit_skip_left, blit_draw_width, 0);
+// A sprite cut by the clip's left or right edge: columns first .. first +
+// count - 1 of its rows.
+static void rle_cut_copy(const uint8_t* source, int32_t first, int32_t count) {
+#ifdef ZV_MASKED_MOVES
+    if (blit_masked_moves()) {
+        rle_window_copy_masked(rle_skip_rows(source), first, count);
+        return;
+    }
+#endif
+    rle_window<RleOp::Copy>(source, first, count, 0);
 }
-void blit_rle_cut_right(const uint8_t* source) { rle_window<RleOp::Copy>(source, 0, blit_draw_width, 0); }
+void blit_rle_cut_left(const uint8_t* source) { rle_cut_copy(source, blit_skip_left, blit_draw_width); }
+void blit_rle_cut_right(const uint8_t* source) { rle_cut_copy(source, 0, blit_draw_width); }
 void blit_rle_tint(const uint8_t* source, uint16_t mask) { rle_whole<RleOp::Tint>(source, mask); }
 void blit_rle_tint_cut_left(const uint8_t* source, uint16_t mask) {
     rle_window<RleOp::Tint>(source, blit_skip_left, blit_draw_width, mask);
