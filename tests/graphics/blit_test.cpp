@@ -135,6 +135,45 @@ TEST_F(Blit, RunLengthCutsAtTheLeftEdge) {
     EXPECT_EQ(screen_copy()[size_t(5 * W)], 0x2204);
 }
 
+// One row: 4 literal pixels, 3 skipped, a full run of 16, 1 skipped, 2
+// literal (columns 0-3, 7-22 and 24-25), drawn at x = 50 under clips that
+// cut it inside, across and between its runs.
+TEST_F(Blit, RunLengthCutsInsideAndBetweenRuns) {
+    std::vector<uint8_t> data = {4};
+    auto literal = [&](int n, uint16_t base) {
+        for (int i = 1; i <= n; i++) { data.push_back(uint8_t(base + i)); data.push_back(uint8_t((base + i) >> 8)); }
+    };
+    literal(4, 0x1000);
+    data.insert(data.end(), {RLE_SKIP, 3, 16});
+    literal(16, 0x2000);
+    data.insert(data.end(), {RLE_SKIP, 1, 2});
+    literal(2, 0x3000);
+    ImageRecord r = record_of(IMAGE_KIND_SPRITE, 26, 1, int32_t(data.size()));
+    r.rle = 1;
+    image_put(6, r, data);
+    struct Case {
+        int32_t left, right;
+        int changed;
+        int32_t x;  // a screen column drawn, and what it shows
+        uint16_t shows;
+    } cases[] = {
+        {52, W, 20, 52, 0x1003},  // inside the first run
+        {60, W, 15, 60, 0x2004},  // inside the full run
+        {0, 60, 7, 59, 0x2003},   // the right edge inside the full run
+        {55, 74, 16, 72, 0x2010}, // both edges in skips: the full run alone
+        {73, 75, 1, 74, 0x3001},  // a skip and the last run's first pixel
+    };
+    for (const Case& c : cases) {
+        screen_setup(&screen, W, H);
+        screen_clip_left = c.left;
+        screen_clip_right = c.right;
+        std::vector<uint16_t> before = screen_copy();
+        image_draw(6, 50, 20);
+        EXPECT_EQ(changed(before), c.changed) << c.left << ".." << c.right;
+        EXPECT_EQ(screen_copy()[size_t(20 * W + c.x)], c.shows) << c.left << ".." << c.right;
+    }
+}
+
 TEST_F(Blit, RunLengthCutRightWithOneColumn) {
     std::vector<uint8_t> data;
     for (int row = 0; row < 3; row++) {
