@@ -1,5 +1,6 @@
 // The run-length decoders: draw, tint or fill the literal pixels of rows that
 // the loader has checked to add up to blit_width each.
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/blit.h"
@@ -108,37 +109,34 @@ __attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_whole_copy_masked(con
     }
 }
 
-// The same walk cut to columns first .. first + count - 1 of the image,
-// whose column `first` lands at blit_x: each literal's lanes inside the
-// window are one masked load and store, so a run crossing the cut costs no
-// more than one wholly inside. The store's address may lie left of the
-// window; its lanes there are masked off and touch nothing.
-__attribute__((target("avx512bw,avx512vl,bmi2"))) void rle_window_copy_masked(const uint8_t* source, int32_t first,
-                                                                              int32_t count) {
-    const int32_t width = blit_width, rows = blit_draw_rows, end = first + count;
-    uintptr_t row = reinterpret_cast<uintptr_t>(blit_row(blit_y) + blit_x) - 2 * uintptr_t(int64_t(first));
-    const int64_t pitch = screen_pitch;
-    for (int32_t r = 0; r < rows; r++, row += uintptr_t(pitch)) {
-        int32_t col = 0;
-        while (col < width) {
-            uint32_t b = *source;
-            if (b == RLE_SKIP) {
-                col += source[1];
-                source += 2;
-                continue;
-            }
-            // The run's lanes from..to-1 lie inside the window, both held to 0..16.
-            int32_t from = first - col, to = end - col;
-            from = from < 0 ? 0 : from > 16 ? 16 : from;
-            to = to < 0 ? 0 : to > int32_t(b) ? int32_t(b) : to;
-            __mmask16 m = static_cast<__mmask16>(_bzhi_u32(0xFFFFu, unsigned(to)) & ~_bzhi_u32(0xFFFFu, unsigned(from)));
-            if (m)
-                _mm256_mask_storeu_epi16(reinterpret_cast<void*>(row + 2 * uintptr_t(int64_t(col))), m,
-                                         _mm256_maskz_loadu_epi16(m, source + 1));
-            col += int32_t(b);
-            source += 1 + 2 * b;
-        }
+// The lanes of one literal run inside columns first .. end - 1, for rle_row
+// in the masked cut below: one masked load and store, so a run crossing the
+// cut costs no more than one wholly inside. row is where column 0 of the
+// image's row would land; the store's address may lie left of the window,
+// where its lanes are masked off and touch nothing.
+struct MaskedCutRun {
+    uintptr_t row;
+    int32_t first, end;
+    __attribute__((target("avx512bw,avx512vl,bmi2"))) void operator()(int32_t col, const uint8_t* s, int32_t n) const {
+        const uint32_t from = uint32_t(std::clamp(first - col, 0, n)), to = uint32_t(std::clamp(end - col, 0, n));
+        const __mmask16 m = static_cast<__mmask16>(_bzhi_u32(0xFFFFu, to) & ~_bzhi_u32(0xFFFFu, from));
+        if (m)
+            _mm256_mask_storeu_epi16(reinterpret_cast<void*>(row + 2 * uintptr_t(int64_t(col))), m,
+                                     _mm256_maskz_loadu_epi16(m, s));
     }
+};
+
+// The masked walk cut to columns first .. first + count - 1 of the image,
+// whose column `first` lands at blit_x. Flattened: the run's move is built
+// for AVX-512, so it goes inline only into a caller built for it, which
+// rle_row on its own is not.
+__attribute__((target("avx512bw,avx512vl,bmi2"), flatten)) void rle_window_copy_masked(const uint8_t* source,
+                                                                                       int32_t first, int32_t count) {
+    MaskedCutRun run{reinterpret_cast<uintptr_t>(blit_row(blit_y) + blit_x) - 2 * uintptr_t(int64_t(first)), first,
+                     first + count};
+    const int32_t width = blit_width, rows = blit_draw_rows;
+    const uintptr_t pitch = uintptr_t(int64_t(screen_pitch));
+    for (int32_t r = 0; r < rows; r++, run.row += pitch) source = rle_row(source, width, run);
 }
 #endif
 
