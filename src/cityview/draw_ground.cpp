@@ -1,3 +1,6 @@
+#include <array>
+#include <cstddef>
+
 #include "map/building.h"
 #include "city/citysound.h"
 #include "cityview/cell_walk.h"
@@ -7,6 +10,7 @@
 #include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
+#include "graphics/iso_blit.h"
 #include "map/construction.h"
 
 int32_t build_start_screen_x;
@@ -25,12 +29,44 @@ static int32_t ground_animated(int32_t id, int32_t g) {
     return id;
 }
 
+namespace {
+
+// Whole diamonds are drawn by halves: the upper half as the walk meets it,
+// the lower halves of a row when the row ends. The next row's upper halves
+// then land on back-buffer lines the lower halves have just brought into
+// the first-level cache, where a row of whole diamonds spans more lines
+// than that cache holds. The order shows nowhere: diamonds never overlap,
+// a picture reaches right of its place, a row's earlier cells lie left of
+// the place of anything drawn at a later one, and a footprint reaches left
+// only in the rows below.
+struct LowerHalves {
+    struct Half {
+        const uint8_t* pixels;
+        int32_t x, y;
+    };
+    std::array<Half, 64> halves;
+    size_t count = 0;
+
+    void draw() {
+        for (size_t k = 0; k < count; k++) iso_draw_tile_lower_at(halves[k].pixels, halves[k].x, halves[k].y);
+        count = 0;
+    }
+    void add(const uint8_t* pixels, int32_t x, int32_t y) {
+        iso_draw_tile_upper_at(pixels, x, y);
+        if (count == halves.size()) draw();
+        halves[count++] = {pixels, x, y};
+    }
+};
+
+}  // namespace
+
 void cityview_draw_ground() {
     int32_t cols = view_geometry.cols;
     // Drawing never moves the clip: its box holds for the whole pass.
     const BlitBounds box = image_clip_box();
+    LowerHalves lower;
     cityview_row_cells_begin();
-    cityview_walk_cells([&](ViewCell c) {
+    auto cell = [&](ViewCell c) {
         int32_t g = c.g;
         if (g == build_start_grid_offset) {
             build_start_screen_x = c.x;
@@ -60,7 +96,9 @@ void cityview_draw_ground() {
         if (n == 1) {
             id = ground_animated(id, g);
             drawn = image_record(id);
-            if (!image_draw_diamond_whole(drawn, c.x, c.y, box)) image_draw(id, c.x, c.y);
+            const uint8_t* pixels;
+            if (!image_diamond_whole(drawn, c.x, c.y, box, &pixels)) image_draw(id, c.x, c.y);
+            else if (pixels) lower.add(pixels, c.x, c.y);
         }
         else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;
@@ -68,5 +106,9 @@ void cityview_draw_ground() {
         // stands, which is the one drawn but for a previewed tile.
         int32_t shown = map_images[t];
         cityview_row_cells_note(c, 1, b, drawn && shown == id ? drawn : image_record(shown));
+    };
+    cityview_walk_rows([&](auto each) {
+        each(cell);
+        lower.draw();
     });
 }

@@ -30,14 +30,16 @@ inline const uint8_t* image_internal_data(const ImageRecord& r) {
     return image_pixels + r.offset;
 }
 // A plain 58 x 30 diamond of the index (r, its record) at (x, y), as most
-// ground tiles are: drawn straight away, untinted, when its box lies wholly
-// inside the clip (box, from image_clip_box under the clip now set), and
-// passed over when wholly outside it, as the window's margin cells are; 1
-// for either. 0, with nothing drawn, for any other picture, a set tint or a
-// box the clip's edge cuts, which image_draw takes.
+// ground tiles are: 1 with *pixels its data when it is untinted and its box
+// lies wholly inside the clip (box, from image_clip_box under the clip now
+// set), for the caller to copy; 1 with *pixels nullptr when the box lies
+// wholly outside, as the window's margin cells do. 0 for any other picture,
+// a set tint or a box the clip's edge cuts, which image_draw takes.
 // Inline: the ground pass asks for it at each of its 1,300 cells, a third
 // of them outside the clip.
-inline int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& box) {
+inline int image_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, const BlitBounds& box,
+                               const uint8_t** pixels) {
+    *pixels = nullptr;
     if (!r || r->external || r->kind != IMAGE_KIND_ISOMETRIC || r->width != ISO_TILE_WIDTH) return 0;
     if (x >= box.right || int64_t(x) + ISO_TILE_WIDTH <= box.left || y >= box.bottom ||
         int64_t(y) + ISO_TILE_HEIGHT <= box.top)
@@ -45,10 +47,8 @@ inline int image_draw_diamond_whole(const ImageRecord* r, int32_t x, int32_t y, 
     if (x < box.left || int64_t(x) + ISO_TILE_WIDTH > box.right || y < box.top ||
         int64_t(y) + ISO_TILE_HEIGHT > box.bottom || image_tint_mask)
         return 0;
-    const uint8_t* data = image_internal_data(*r);
-    if (!data) return 0;
-    iso_draw_tile_at(data, x, y);
-    return 1;
+    *pixels = image_internal_data(*r);
+    return *pixels != nullptr;
 }
 void image_draw_top(int32_t id, int32_t x, int32_t y);
 int image_draw_tinted(int32_t id, int32_t x, int32_t y, uint16_t mask);

@@ -93,6 +93,12 @@ uint16_t twin_mask() { return image_tint_mask ? image_tint_mask : 0xFFFF; }
 void iso_draw_tile_at(const uint8_t* data, int32_t x, int32_t y) {
     copy_diamond(data, x, y);
 }
+void iso_draw_tile_upper_at(const uint8_t* data, int32_t x, int32_t y) {
+    copy_part<0, ISO_TILE_WIDTH>(data, x, y, 0, 14);
+}
+void iso_draw_tile_lower_at(const uint8_t* data, int32_t x, int32_t y) {
+    copy_part<0, ISO_TILE_WIDTH>(data, x, y, 15, 29);
+}
 void iso_draw_tile(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, image_tint_mask); }
 void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y) { draw_part(data, clip_y, Part::Whole, twin_mask()); }
 void iso_draw_tile_right_part(const uint8_t* data, uint8_t clip_y) {

@@ -1,7 +1,7 @@
 // Isometric blitters: one 58 x 30 diamond whole, by halves or by side parts,
 // plain or ANDed with image_tint_mask, and footprints of 2 x 2 to 5 x 5
-// diamonds. Called by image_draw only (and its inline whole diamond); the
-// current blit gives the place.
+// diamonds. Called by image_draw, and by the ground pass for whole diamonds
+// by halves; the current blit gives the place.
 #pragma once
 #include <cstdint>
 
@@ -22,6 +22,9 @@ void iso_draw_tile(const uint8_t* data, uint8_t clip_y);
 // A whole untinted diamond whose box's corner at (x, y) the caller has found
 // inside the clip; the current blit is left as it is.
 void iso_draw_tile_at(const uint8_t* data, int32_t x, int32_t y);
+// Rows 0..14 or 15..29 of such a diamond, box corner at (x, y).
+void iso_draw_tile_upper_at(const uint8_t* data, int32_t x, int32_t y);
+void iso_draw_tile_lower_at(const uint8_t* data, int32_t x, int32_t y);
 void iso_draw_tile_tinted(const uint8_t* data, uint8_t clip_y);
 void iso_draw_tile_right_part(const uint8_t* data, uint8_t clip_y);
 void iso_draw_tile_right_part_tinted(const uint8_t* data, uint8_t clip_y);
