@@ -31,32 +31,66 @@ static int32_t ground_animated(int32_t id, int32_t g) {
 
 namespace {
 
-// Whole diamonds are drawn by halves: the upper half as the walk meets it,
-// the lower halves of a row when the row ends. The next row's upper halves
-// then land on back-buffer lines the lower halves have just brought into
-// the first-level cache, where a row of whole diamonds spans more lines
-// than that cache holds. The order shows nowhere: diamonds never overlap,
-// a picture reaches right of its place, a row's earlier cells lie left of
-// the place of anything drawn at a later one, and a footprint reaches left
-// only in the rows below.
-struct LowerHalves {
+// Whole diamonds are drawn by halves. The upper half is drawn as the walk
+// meets it; the lower half waits for the next row, whose walk draws one of
+// them at each of its cells, so that the back-buffer lines they bring in
+// arrive while the walk waits on the grids, and the next row's upper halves
+// land on lines already in the first-level cache (a row of whole diamonds
+// spans more lines than that cache holds). What is left of the row above is
+// drawn when a row ends. The order shows nowhere: diamonds on the tile
+// lattice never overlap one another, any other picture is drawn once the
+// row above is whole, and it reaches right of its place, where the lower
+// halves still waiting in its own row are not.
+class LowerHalves {
+public:
+    // One of the row above's lower halves, at each cell of a row.
+    void step() {
+        if (next < count[above()]) draw(above(), next++);
+    }
+    void add(const uint8_t* pixels, int32_t x, int32_t y) {
+        iso_draw_tile_upper_at(pixels, x, y);
+        if (count[row] == halves[row].size()) {
+            draw_above();
+            for (size_t k = 0; k < count[row]; k++) draw(row, k);
+            count[row] = 0;
+        }
+        halves[row][count[row]++] = {pixels, x, y};
+    }
+    void draw_above() {
+        while (next < count[above()]) draw(above(), next++);
+    }
+    void row_end() {
+        draw_above();
+        row = above();
+        count[row] = 0;
+        next = 0;
+    }
+
+private:
     struct Half {
         const uint8_t* pixels;
         int32_t x, y;
     };
-    std::array<Half, 64> halves;
-    size_t count = 0;
+    std::array<std::array<Half, 64>, 2> halves;
+    std::array<size_t, 2> count{};
+    size_t next = 0;  // the row above's first half not yet drawn
+    int row = 0;      // the row being walked; the other is the row above
 
-    void draw() {
-        for (size_t k = 0; k < count; k++) iso_draw_tile_lower_at(halves[k].pixels, halves[k].x, halves[k].y);
-        count = 0;
-    }
-    void add(const uint8_t* pixels, int32_t x, int32_t y) {
-        iso_draw_tile_upper_at(pixels, x, y);
-        if (count == halves.size()) draw();
-        halves[count++] = {pixels, x, y};
+    int above() const { return row ^ 1; }
+    void draw(int r, size_t k) {
+        const Half& h = halves[size_t(r)][k];
+        iso_draw_tile_lower_at(h.pixels, h.x, h.y);
     }
 };
+
+// image_draw of the picture id at (x, y), once the row above is whole
+// unless the picture is diamonds on the lattice or nothing at all.
+void draw_other(LowerHalves& lower, int32_t id, int32_t x, int32_t y) {
+    const ImageRecord* r = image_record(id);
+    if (r && r->offset > 0 && (r->external || r->kind != IMAGE_KIND_ISOMETRIC || !image_footprint_tiles(r->width)))
+        lower.draw_above();
+    image_draw(id, x, y);
+}
 
 }  // namespace
 
@@ -67,13 +101,14 @@ void cityview_draw_ground() {
     LowerHalves lower;
     cityview_row_cells_begin();
     auto cell = [&](ViewCell c) {
+        lower.step();
         int32_t g = c.g;
         if (g == build_start_grid_offset) {
             build_start_screen_x = c.x;
             build_start_screen_y = c.y;
         }
         if (g >= VIEW_CELL_OFF_MAP) {
-            image_draw(g - VIEW_CELL_OFF_MAP, c.x, c.y);
+            draw_other(lower, g - VIEW_CELL_OFF_MAP, c.x, c.y);
             return;
         }
         size_t t = static_cast<size_t>(g);
@@ -97,10 +132,10 @@ void cityview_draw_ground() {
             id = ground_animated(id, g);
             drawn = image_record(id);
             const uint8_t* pixels;
-            if (!image_diamond_whole(drawn, c.x, c.y, box, &pixels)) image_draw(id, c.x, c.y);
+            if (!image_diamond_whole(drawn, c.x, c.y, box, &pixels)) draw_other(lower, id, c.x, c.y);
             else if (pixels) lower.add(pixels, c.x, c.y);
         }
-        else if (n > 1) image_draw(id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
+        else if (n > 1) draw_other(lower, id, c.x + 30 * (n - 1), c.y - 15 * (n - 1));
         image_tint_mask = 0;
         // After the water's step: the row pass reads the image as it now
         // stands, which is the one drawn but for a previewed tile.
@@ -109,6 +144,8 @@ void cityview_draw_ground() {
     };
     cityview_walk_rows([&](auto each) {
         each(cell);
-        lower.draw();
+        lower.row_end();
     });
+    lower.row_end();
+    lower.draw_above();
 }

@@ -19,6 +19,7 @@
 #include "graphics/gfx_load.h"
 #include "cityview/overlay.h"
 #include "figures/figure.h"
+#include "graphics/image_draw.h"
 #include "graphics/image_groups.h"
 #include "graphics/image_index.h"
 #include "graphics/screenshot.h"
@@ -355,7 +356,8 @@ TEST_F(DrawTest, ABridgeTurnsWithTheView) {
 // A diamond's 900 pixels run row by row: row 0 is pixels 0, 1 at columns 28,
 // 29; rows 0..13 hold 2 + 4r pixels, 392 in all, so row 14 is pixels 392..449
 // at columns 0..57 and row 15 pixels 450..507; row 29 is pixels 898, 899.
-TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
+// A 40 x 40 map with no picture on any tile, on a cleared 640 x 480 screen.
+void blank_map(Scene& scene) {
     screen_set_geometry(640, 480);
     std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
     building_clear_all();
@@ -369,6 +371,22 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     for (auto* grid : {&map_footprint_pos, &map_tile_bits, &map_bridge}) grid->fill(0);
     map_building_ids.fill(0);
     map_figure_ids.fill(0);
+}
+
+// The view of the map as the hand-worked tests see it: camera at column 80,
+// row 156, the side panel open, the view's clip ending at x 478.
+void draw_hand_worked_view() {
+    cityview_build_table(0, 0);
+    sidepanel_collapsed = 0;
+    cityview_setup_normal();
+    ASSERT_EQ(view_geometry.clip_right, 478);
+    frame_now_ms = 1000;
+    view_geometry.anim_last_ms = 1000;
+    cityview_draw(80, 156, map_geometry.map_start_offset);
+}
+
+TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
+    blank_map(scene);
     const int32_t shrub = image_group_start[2], tree = image_group_start[4], grass = image_group_start[3] + 5;
     const int32_t edge = image_group_start[1];
     auto put = [](int32_t gx, int32_t gy, int32_t image) {
@@ -379,13 +397,7 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     put(80, 80, shrub);
     put(77, 78, tree);
     put(86, 74, grass);
-    cityview_build_table(0, 0);
-    sidepanel_collapsed = 0;
-    cityview_setup_normal();
-    ASSERT_EQ(view_geometry.clip_right, 478);
-    frame_now_ms = 1000;
-    view_geometry.anim_last_ms = 1000;
-    cityview_draw(80, 156, map_geometry.map_start_offset);
+    draw_hand_worked_view();
 
     auto data = [](int32_t id) {
         const ImageRecord* r = image_record(id);
@@ -422,6 +434,27 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     EXPECT_NE(t[450], e[450]);
     EXPECT_NE(g[392], e[392]);
     for (const Point& p : points) EXPECT_EQ(at(p.x, p.y), p.want) << p.what;
+}
+
+// A picture on a tile that is no diamond, here a 520 x 228 one, covers the
+// row above's diamonds where it reaches them, far to its right too, as the
+// ground is drawn row by row.
+TEST_F(DrawTest, AWidePictureOnTheGroundCoversTheRowAbove) {
+    blank_map(scene);
+    const int32_t grass = image_group_start[3] + 5, wide = image_group_start[IMAGE_GROUP_RATINGS_BACKGROUND];
+    ASSERT_EQ(image_record(wide)->width, 520);
+    map_images.fill(uint16_t(grass));
+    map_footprint_pos.fill(FOOTPRINT_ANCHOR);
+    map_images[size_t(80 * MAP_GRID_SIDE + 80)] = uint16_t(wide);  // its box at (90, 84)
+    draw_hand_worked_view();
+    // (445, 90) is row 21, column 25 of the diamond of the row above whose
+    // box is at (420, 69), and column 355, row 6 of the wide picture.
+    const uint16_t shown = scene.pixels[90 * 640 + 445];
+    const uint16_t* g = reinterpret_cast<const uint16_t*>(image_pixels + image_record(grass)->offset);
+    EXPECT_NE(shown, g[751]);
+    std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+    image_draw(wide, 90, 84);
+    EXPECT_EQ(shown, scene.pixels[90 * 640 + 445]);
 }
 
 // The warehouse the city trades through (chosen in its window) carries the
