@@ -342,20 +342,6 @@ TEST_F(DrawTest, ABridgeTurnsWithTheView) {
     map_geometry.map_rotation = 0;
 }
 
-// Pixels worked out by hand, not by the code: three tiles on an otherwise
-// empty grid (every other cell shows the map-edge picture, group 1), drawn at
-// 640 x 480 with the side panel open (8 x 31 cells, clip x 0..477, y 24..473)
-// from camera column 80, row 156. By the cell table at orientation 0 (row
-// 1 + x + y, doubled column 164 + x - y) and the cell placement (left edge
-// 60 (c - C), less 30 on odd rows; top edge 24 + 15 (r - R) - 15):
-// - grid (80, 80): row 161, column 82: its box at (90, 84);
-// - grid (77, 78): row 156, column 81: box at (60, 9), across the top edge, so
-//   only its rows 15..29 show, from y 24;
-// - grid (86, 74): row 161, column 88: box at (450, 84), across the right
-//   edge, so only its columns 0..27 show.
-// A diamond's 900 pixels run row by row: row 0 is pixels 0, 1 at columns 28,
-// 29; rows 0..13 hold 2 + 4r pixels, 392 in all, so row 14 is pixels 392..449
-// at columns 0..57 and row 15 pixels 450..507; row 29 is pixels 898, 899.
 // A 40 x 40 map with no picture on any tile, on a cleared 640 x 480 screen.
 void blank_map(Scene& scene) {
     screen_set_geometry(640, 480);
@@ -385,6 +371,20 @@ void draw_hand_worked_view() {
     cityview_draw(80, 156, map_geometry.map_start_offset);
 }
 
+// Pixels worked out by hand, not by the code: three tiles on an otherwise
+// empty grid (every other cell shows the map-edge picture, group 1), drawn at
+// 640 x 480 with the side panel open (8 x 31 cells, clip x 0..477, y 24..473)
+// from camera column 80, row 156. By the cell table at orientation 0 (row
+// 1 + x + y, doubled column 164 + x - y) and the cell placement (left edge
+// 60 (c - C), less 30 on odd rows; top edge 24 + 15 (r - R) - 15):
+// - grid (80, 80): row 161, column 82: its box at (90, 84);
+// - grid (77, 78): row 156, column 81: box at (60, 9), across the top edge, so
+//   only its rows 15..29 show, from y 24;
+// - grid (86, 74): row 161, column 88: box at (450, 84), across the right
+//   edge, so only its columns 0..27 show.
+// A diamond's 900 pixels run row by row: row 0 is pixels 0, 1 at columns 28,
+// 29; rows 0..13 hold 2 + 4r pixels, 392 in all, so row 14 is pixels 392..449
+// at columns 0..57 and row 15 pixels 450..507; row 29 is pixels 898, 899.
 TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     blank_map(scene);
     const int32_t shrub = image_group_start[2], tree = image_group_start[4], grass = image_group_start[3] + 5;
@@ -397,7 +397,7 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     put(80, 80, shrub);
     put(77, 78, tree);
     put(86, 74, grass);
-    draw_hand_worked_view();
+    ASSERT_NO_FATAL_FAILURE(draw_hand_worked_view());
 
     auto data = [](int32_t id) {
         const ImageRecord* r = image_record(id);
@@ -446,7 +446,7 @@ TEST_F(DrawTest, AWidePictureOnTheGroundCoversTheRowAbove) {
     map_images.fill(uint16_t(grass));
     map_footprint_pos.fill(FOOTPRINT_ANCHOR);
     map_images[size_t(80 * MAP_GRID_SIDE + 80)] = uint16_t(wide);  // its box at (90, 84)
-    draw_hand_worked_view();
+    ASSERT_NO_FATAL_FAILURE(draw_hand_worked_view());
     // (445, 90) is row 21, column 25 of the diamond of the row above whose
     // box is at (420, 69), and column 355, row 6 of the wide picture.
     const uint16_t shown = scene.pixels[90 * 640 + 445];
