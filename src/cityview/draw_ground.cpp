@@ -49,12 +49,9 @@ public:
     }
     void add(const uint8_t* pixels, int32_t x, int32_t y) {
         iso_draw_tile_upper_at(pixels, x, y);
-        if (count[row] == halves[row].size()) {
-            draw_above();
-            for (size_t k = 0; k < count[row]; k++) draw(row, k);
-            count[row] = 0;
-        }
-        halves[row][count[row]++] = {pixels, x, y};
+        // A row wider than the list draws the rest of its diamonds whole.
+        if (count[row] == halves[row].size()) iso_draw_tile_lower_at(pixels, x, y);
+        else halves[row][count[row]++] = {pixels, x, y};
     }
     void draw_above() {
         while (next < count[above()]) draw(above(), next++);

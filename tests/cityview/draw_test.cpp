@@ -193,7 +193,7 @@ TEST_F(DrawTest, AFigureInFlightEndsAboveTheFiguresDrawnAfterIt) {
 
 TEST_F(DrawTest, WaterAnimatesOnlyOnTheViewStep) {
     scene_build_map(0);
-    int32_t first = image_group_start[5];
+    int32_t first = image_group_start[IMAGE_GROUP_WATER];
     int32_t g = map_grid_offset(18, 21);
     ASSERT_NE(cityview_cell(0, 0), 0);
     struct Step {
@@ -215,7 +215,7 @@ TEST_F(DrawTest, BridgeCodesOnDryLandAreCleared) {
     size_t dry = size_t(map_grid_offset(17, 12)), wet = size_t(map_grid_offset(17, 21));
     map_bridge[dry] = 3;
     map_bridge[wet] = 3;
-    map_images[wet] = uint16_t(image_group_start[5] + 1);
+    map_images[wet] = uint16_t(image_group_start[IMAGE_GROUP_WATER] + 1);
     cityview_draw_at_camera();
     EXPECT_EQ(map_bridge[dry], 0);
     EXPECT_EQ(map_bridge[wet], 3);
@@ -387,8 +387,9 @@ void draw_hand_worked_view() {
 // at columns 0..57 and row 15 pixels 450..507; row 29 is pixels 898, 899.
 TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
     blank_map(scene);
-    const int32_t shrub = image_group_start[2], tree = image_group_start[4], grass = image_group_start[3] + 5;
-    const int32_t edge = image_group_start[1];
+    const int32_t shrub = image_group_start[IMAGE_GROUP_SHRUB], tree = image_group_start[IMAGE_GROUP_TREES];
+    const int32_t grass = image_group_start[IMAGE_GROUP_GRASS_FILL] + 5;
+    const int32_t edge = image_group_start[IMAGE_GROUP_MAP_EDGE];
     auto put = [](int32_t gx, int32_t gy, int32_t image) {
         const size_t g = size_t(gy * MAP_GRID_SIDE + gx);
         map_images[g] = uint16_t(image);
@@ -441,7 +442,8 @@ TEST_F(DrawTest, TilesLandOnTheirHandWorkedPixels) {
 // ground is drawn row by row.
 TEST_F(DrawTest, AWidePictureOnTheGroundCoversTheRowAbove) {
     blank_map(scene);
-    const int32_t grass = image_group_start[3] + 5, wide = image_group_start[IMAGE_GROUP_RATINGS_BACKGROUND];
+    const int32_t grass = image_group_start[IMAGE_GROUP_GRASS_FILL] + 5;
+    const int32_t wide = image_group_start[IMAGE_GROUP_RATINGS_BACKGROUND];
     ASSERT_EQ(image_record(wide)->width, 520);
     map_images.fill(uint16_t(grass));
     map_footprint_pos.fill(FOOTPRINT_ANCHOR);
@@ -466,7 +468,7 @@ TEST_F(DrawTest, TheTradeCentreCarriesItsMarkAboveTheWarehouse) {
     building_records[id].state = BUILDING_STATE_IN_USE;
     building_records[id].num_workers = 10;
     // The warehouse's main part is its one-tile corner; its spaces do not matter here.
-    footprint_add(id, wx, wy, 1, 1, image_group_start[82], TERRAIN_BUILDING);
+    footprint_add(id, wx, wy, 1, 1, image_group_start[IMAGE_GROUP_WAREHOUSE], TERRAIN_BUILDING);
     const int32_t anchor = map_grid_offset(wx, wy);
     cityview_centre_on(anchor);
     cityview_find_cell(anchor);
@@ -484,7 +486,7 @@ TEST_F(DrawTest, TheTradeCentreCarriesItsMarkAboveTheWarehouse) {
     };
     const std::vector<uint16_t> plain = draw(0), other = draw(id + 1), marked = draw(id);
     EXPECT_EQ(plain, other);
-    const int32_t mark = image_group_start[238];
+    const int32_t mark = image_group_start[IMAGE_GROUP_WAREHOUSE_MARK];
     const int32_t mw = image_width(mark), mh = image_height(mark);
     ASSERT_GT(mw, 0);
     int32_t changed = 0, outside = 0;
