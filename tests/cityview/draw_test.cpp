@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame.h"
@@ -457,6 +458,82 @@ TEST_F(DrawTest, AWidePictureOnTheGroundCoversTheRowAbove) {
     std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
     image_draw(wide, 90, 84);
     EXPECT_EQ(shown, scene.pixels[90 * 640 + 445]);
+}
+
+// A ground of plain diamonds against the clip. The view's boxes lie 60 pixels
+// apart along a row (x = 0 mod 60 on the rows whose box is at y = 9 mod 30,
+// 30 mod 60 on the others) and 15 apart down the rows (y = 9 mod 15), and the
+// diamonds tile the plane. Diamond row r holds 2 + 4r pixels from column
+// 28 - 2r, and row 29 - r as many.
+// - The view's own clip (x 0..477, y 24..473) is met by the boxes from x 0
+//   and 420 and from y 24 and 444 at their edges, and cut by the boxes from x
+//   -30 and 450 and from y 9 and 459 in halves: the ground fills it exactly.
+// - With the clip's edges moved through every place against the boxes, 60
+//   across and 15 down, nothing shows outside the clip, a diamond wholly
+//   inside shows every pixel, one that the right or the bottom edge alone
+//   cuts shows its left half (columns 0..27) or its upper half (rows 0..14)
+//   as far as the clip reaches, and one that the left or the top edge alone
+//   cuts shows at that edge, on its row 14 or its column 29.
+TEST_F(DrawTest, PlainDiamondsAgainstTheClip) {
+    blank_map(scene);
+    const int32_t grass = image_group_start[IMAGE_GROUP_GRASS_FILL] + 5;
+    const int32_t edge = image_group_start[IMAGE_GROUP_MAP_EDGE];
+    for (int32_t id : {grass, edge}) {
+        const uint16_t* p = reinterpret_cast<const uint16_t*>(image_pixels + image_record(id)->offset);
+        ASSERT_EQ(std::count(p, p + ISO_TILE_PIXELS, uint16_t(0)), 0) << "a black pixel would pass for one not drawn";
+    }
+    map_images.fill(uint16_t(grass));
+    map_footprint_pos.fill(FOOTPRINT_ANCHOR);
+    auto drawn = [&](int32_t x, int32_t y) { return scene.pixels[size_t(y) * 640 + size_t(x)] != 0; };
+    // Drawn pixels outside the clip, and blank ones inside it.
+    auto against = [&](int32_t left, int32_t right, int32_t top, int32_t bottom) {
+        std::pair<int32_t, int32_t> n{0, 0};
+        for (int32_t y = 0; y < 480; y++) {
+            for (int32_t x = 0; x < 640; x++) {
+                const bool inside = x >= left && x < right && y >= top && y < bottom;
+                n.first += !inside && drawn(x, y);
+                n.second += inside && !drawn(x, y);
+            }
+        }
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(draw_hand_worked_view());
+    EXPECT_EQ(against(0, 478, 24, 474), std::make_pair(0, 0));
+
+    for (int32_t d = 0; d < 60; d++) {
+        const int32_t left = 60 + d, right = 361 + d, top = 60 + d % 15, bottom = 331 + (d + 7) % 15;
+        std::fill(scene.pixels.begin(), scene.pixels.end(), 0);
+        screen_clip_left = left, screen_clip_right = right, screen_clip_top = top, screen_clip_bottom = bottom;
+        cityview_draw_ground();
+        cityview_draw_rows(CITYVIEW_FIGURES_ALL);
+        int32_t missing = 0;
+        for (int32_t by = 9 - 30; by < 480; by += 15) {
+            for (int32_t bx = ((by - 9) / 15 % 2 ? 30 : 0) - 60; bx < 640; bx += 60) {
+                const bool cut_left = bx < left, cut_right = bx + 58 > right;
+                const bool cut_top = by < top, cut_bottom = by + 30 > bottom;
+                if (bx + 58 <= left || bx >= right || by + 30 <= top || by >= bottom) continue;
+                if (cut_left + cut_right + cut_top + cut_bottom > 1) continue;  // a corner
+                if (cut_left || cut_top) {
+                    missing += cut_left ? !drawn(left, by + 14) : !drawn(bx + 29, top);
+                    continue;
+                }
+                for (int32_t r = 0; r < (cut_bottom ? 15 : 30); r++) {
+                    const int32_t n = r < 15 ? r : 29 - r;
+                    for (int32_t col = 28 - 2 * n; col < (cut_right ? 28 : 30 + 2 * n); col++) {
+                        const int32_t x = bx + col, y = by + r;
+                        if (x < right && y < bottom) missing += !drawn(x, y);
+                    }
+                }
+            }
+        }
+        const std::string clip = std::to_string(left) + ".." + std::to_string(right) + " x " +
+                                 std::to_string(top) + ".." + std::to_string(bottom);
+        EXPECT_EQ(against(left, right, top, bottom).first, 0) << clip;
+        EXPECT_EQ(missing, 0) << clip;
+    }
+    screen_clip_left = screen_clip_top = 0;
+    screen_clip_right = 640;
+    screen_clip_bottom = 480;
 }
 
 // The warehouse the city trades through (chosen in its window) carries the
