@@ -34,12 +34,12 @@ namespace {
 // Whole diamonds are drawn by halves. The upper half is drawn as the walk
 // meets it; the lower half waits for the next row, whose walk draws one of
 // them at each of its cells, so that the back-buffer lines they bring in
-// arrive while the walk waits on the grids, and the next row's upper halves
-// land on lines already in the first-level cache (a row of whole diamonds
-// spans more lines than that cache holds). What is left of the row above is
-// drawn when a row ends. The order shows nowhere: diamonds on the tile
-// lattice never overlap one another, any other picture is drawn once the
-// row above is whole, and it reaches right of its place, where the lower
+// arrive while the walk does its work at the cells, and the next row's upper
+// halves land on lines already in the first-level cache (a row of whole
+// diamonds spans more lines than that cache holds). What is left of the row
+// above is drawn when a row ends. The order shows nowhere: diamonds on the
+// tile lattice never overlap one another, any other picture is drawn once
+// the row above is whole, and it reaches right of its place, where the lower
 // halves still waiting in its own row are not.
 class LowerHalves {
 public:
@@ -143,6 +143,6 @@ void cityview_draw_ground() {
         each(cell);
         lower.row_end();
     });
+    // The last row's halves wait in the list above.
     lower.row_end();
-    lower.draw_above();
 }
